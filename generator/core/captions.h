@@ -1,0 +1,21 @@
+#pragma once
+// Texts of the run that the language file may replace (Windows-1252). The defaults are German.
+#include <string>
+
+namespace core {
+
+struct Captions {
+    std::string Zentrale = "Zentrale";
+    std::string Bedienfeld = "Bedienfeld";
+    std::string OpcServer = "OPC-Server";
+    std::string LsnClassic = "LSN-Classic";
+    std::string LsnTTapp = "LSN-TTapp";
+    std::string LsnImproved = "LSN- Improved";
+    std::string LsnRing = "LSN-Ring";
+    std::string LsnStich = "LSN-Stich";
+    std::string TTapHinweis = "Die Darstellung dieser Betriebsart wird momentan nicht unterst\xFCtzt !";
+    std::string FehlerPdf = "Fehler bei der PDF-Erstellung!";
+    std::string FehlerAnzeige = "Error bei PDF-Anzeige!";
+};
+
+} // namespace core

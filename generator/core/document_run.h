@@ -1,0 +1,58 @@
+#pragma once
+// The document run ("PDF erzeugen") behind a small interface, so that the window, velmora-cli
+// and the tests drive the very same code. Cover data in, output path in, progress and debug
+// lines out, the run's message and its cause out.
+#include "generator/core/captions.h"
+#include "generator/core/model.h"
+
+#include <QImage>
+#include <filesystem>
+#include <string>
+
+namespace core {
+
+class PageTemplates; // the six page templates (page_templates.h), owned by the caller
+
+// Cover data as the window holds it, Windows-1252.
+struct CoverData {
+    std::string Kundenname;
+    std::string Anlagenname;
+    std::string Datum; // empty after trimming: today's date in the short date format
+    std::string Erstellt;
+    std::string Geprueft;
+    std::string Ueberschrift1 = "Anlagendokumentation";
+    std::string Ueberschrift2 = "Brandmeldeanlage";
+    QImage Logo; // may be null: the cover then has no logo
+};
+
+class RunObserver {
+public:
+    virtual ~RunObserver() = default;
+    virtual void Progress(int /*position 0..110*/) {}
+    // After the cover page: the one moment the window shows its progress group and repaints.
+    virtual void CoverPrinted() {}
+    // Between pages, so a window stays painted during a long run.
+    virtual void KeepResponsive() {}
+};
+
+struct RunOutcome {
+    bool Ok = false;
+    std::string Message; // Captions::FehlerPdf on failure (Windows-1252)
+    std::string Cause;   // what to fix: file with its path, line and value (UTF-8)
+    std::filesystem::path Output;
+    int Pages = 0;
+};
+
+// The extension rule applied to the file name only, in the folder the user chose:
+// a name not ending in ".pdf" (compared in lower case) is cut after its first "." and gets "pdf";
+// a name without "." gets ".pdf".
+std::filesystem::path OutputName(const std::filesystem::path& chosen);
+
+// Runs the whole documentation into `output` (written atomically at the end; on failure nothing
+// is written and an earlier file there stays as it was). The date field of `cover` is filled
+// with today's date when empty, as the window shows it afterwards.
+RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, const Captions& captions,
+                       CoverData& cover, const std::string& exportFileName,
+                       const std::filesystem::path& output, RunObserver& observer);
+
+} // namespace core

@@ -1,0 +1,89 @@
+#pragma once
+// The installation model: the one in-memory picture of the opened export that the readers fill
+// and the page builders read. One instance is owned by whoever runs the program (the window,
+// the command line, a test) and passed by reference; there are no globals.
+// All texts are Windows-1252, as the export's values are after TextKorrektur.
+#include "platform/line_list.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+namespace core {
+
+constexpr int kMaxKnoten = 32;   // nodes 1..32; index 0 takes what stands before the first node
+constexpr int kMaxSlot = 50;     // slots 0..50; slot 0 is the panel's onboard part
+constexpr int kMaxElemente = 256; // bus elements 1..256; index 0 is scratch
+constexpr int kDetailAnzahl = 51; // detail lists 0..50
+
+struct TModul {
+    std::string Typ;    // "Panel" for slot 0, else the module code ("ModLSN0300")
+    int Start = 0;      // line of the opening tag; 0 = slot empty
+    int HeaderEnde = 0; // last line of the header (the one-line children after the opening line)
+    int Ende = 0;       // line of the closing tag
+    std::string Kurzinfo; // the module's label
+};
+
+struct TLSNModul {
+    int AnzElemente = 0;
+    int Anschluss1Start = 0;
+    int Anschluss2Start = 0;
+    int Anschluss1Ende = 0;
+    int Anschluss2Ende = 0;
+    int Redundanz = 0;
+    std::string Modus;
+    std::string Topologie;
+};
+
+struct TElement {
+    std::string Name; // tag name of the element's opening line, key into the names table
+    int Start = 0;
+    int Ende = 0;
+    int Anschluss = 0;
+};
+
+// Debug memos the readers fill; the window's debug view and velmora-cli --debug show them.
+struct DebugMemos {
+    platform::LineList SlotLog;   // "Slot: <n> -<code>" lines of the export reader
+    platform::LineList ModelDump; // the model dump after reading
+    platform::LineList LsnTrace;  // BusLesen trace and ElementeAuflisten lines, all modules of a run
+};
+
+struct Installation {
+    platform::LineList ExportZeilen;
+    std::filesystem::path ProgrammPfad; // program folder; data files are found below it
+    int KnotenAnzahl = 0;
+    std::array<int, kMaxKnoten + 1> KnotenTyp{};
+    std::array<std::array<TModul, kMaxSlot + 1>, kMaxKnoten + 1> Module{};
+    std::array<std::string, 6> ParamWert{}; // 1..5 used
+    std::array<std::string, kDetailAnzahl> Bezeichnung{}, SiNummer{}, SubNummer{}, ElementName{}, Port{};
+    int SeitenNr = 0;
+    bool ExportGeladen = false;
+    bool HilfeRtf = false;
+
+    // LSN bus data of the module being documented.
+    TLSNModul LSNModul;
+    std::array<TElement, kMaxElemente + 1> Elemente{};
+    int ElementAnzahl = 0;
+
+    DebugMemos Debug;
+
+    // Reset on opening an export: kinds 0, every slot empty (Typ "", Start 0).
+    void ResetModel() {
+        for (int n = 0; n <= kMaxKnoten; ++n) {
+            KnotenTyp[n] = 0;
+            for (auto& slot : Module[n]) {
+                slot.Typ.clear();
+                slot.Start = 0;
+            }
+        }
+    }
+
+    // Before each LSN module: count 0 and names of elements 1..256 emptied.
+    void ResetElemente() {
+        ElementAnzahl = 0;
+        for (int k = 1; k <= kMaxElemente; ++k) Elemente[k].Name.clear();
+    }
+};
+
+} // namespace core

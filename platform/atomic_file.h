@@ -1,0 +1,33 @@
+#pragma once
+// Files replaced atomically: written beside the target and renamed into place on Commit().
+// A failure at any point (including a short write on a full disk) leaves an earlier file at
+// that path as it was and no partial file behind.
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+class QSaveFile;
+
+namespace platform {
+
+class AtomicFile {
+public:
+    // Throws FileError when the temporary file beside the target cannot be created.
+    explicit AtomicFile(const std::filesystem::path& target);
+    ~AtomicFile(); // without Commit(): the temporary file is removed, the target untouched
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    // Throws FileError (and cancels the save) when not every byte was written.
+    void Write(std::string_view bytes);
+    void Commit();
+    const std::filesystem::path& Target() const { return target; }
+
+private:
+    std::filesystem::path target;
+    std::unique_ptr<QSaveFile> file;
+};
+
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+
+} // namespace platform

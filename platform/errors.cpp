@@ -1,0 +1,29 @@
+#include "platform/errors.h"
+
+namespace platform {
+
+std::string DisplayPath(const std::filesystem::path& file) {
+    auto u8 = file.u8string();
+    return std::string(u8.begin(), u8.end());
+}
+
+FileError::FileError(const std::string& what, const std::filesystem::path& file)
+    : PlatformError(what + ": " + DisplayPath(file)), file(file) {}
+
+namespace {
+std::string ConversionMessage(const std::string& value, const std::filesystem::path& file, int line) {
+    std::string message = "'" + value + "' ist keine gültige Ganzzahl";
+    if (!file.empty()) message += " (" + DisplayPath(file);
+    if (line >= 0) message += (file.empty() ? " (Zeile " : ", Zeile ") + std::to_string(line + 1);
+    if (!file.empty() || line >= 0) message += ")";
+    return message;
+}
+} // namespace
+
+ConversionError::ConversionError(const std::string& value, const std::filesystem::path& file, int line)
+    : PlatformError(ConversionMessage(value, file, line)), value(value) {}
+
+PictureError::PictureError(const std::string& what, const std::filesystem::path& file)
+    : PlatformError(what + ": " + DisplayPath(file)) {}
+
+} // namespace platform

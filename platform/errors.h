@@ -1,0 +1,45 @@
+#pragma once
+// Platform-level failures. Every message names what failed: the file, the line and the value,
+// so that the window and the command line can tell the installer what to fix.
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+class PlatformError : public std::runtime_error {
+public:
+    explicit PlatformError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// A file that is missing, cannot be read or cannot be written.
+class FileError : public PlatformError {
+public:
+    FileError(const std::string& what, const std::filesystem::path& file);
+    const std::filesystem::path& File() const { return file; }
+
+private:
+    std::filesystem::path file;
+};
+
+// A text that should be a number and is not. Line is a 0-based index, -1 when unknown.
+// Messages are UTF-8; values taken from Windows-1252 data are converted before they get here.
+class ConversionError : public PlatformError {
+public:
+    ConversionError(const std::string& value, const std::filesystem::path& file = {}, int line = -1);
+    const std::string& Value() const { return value; }
+
+private:
+    std::string value;
+};
+
+// A picture file that does not load as a bitmap.
+class PictureError : public PlatformError {
+public:
+    PictureError(const std::string& what, const std::filesystem::path& file);
+};
+
+// Path as shown in messages (UTF-8).
+std::string DisplayPath(const std::filesystem::path& file);
+
+} // namespace platform

@@ -1,0 +1,58 @@
+#include "platform/line_list.h"
+
+#include "platform/atomic_file.h"
+#include "platform/errors.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace platform {
+
+LineList LineList::FromText(std::string_view text) {
+    LineList list;
+    size_t start = 0;
+    const size_t n = text.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            list.lines.emplace_back(text.substr(start, i - start));
+            if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n) list.lines.emplace_back(text.substr(start));
+    return list;
+}
+
+LineList LineList::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::error_code ec;
+    if (!in || std::filesystem::is_directory(file, ec)) throw FileError("Datei nicht gefunden oder nicht lesbar", file);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw FileError("Datei nicht lesbar", file);
+    return FromText(bytes);
+}
+
+std::string LineList::Text() const {
+    std::string text;
+    size_t total = 0;
+    for (const auto& l : lines) total += l.size() + 2;
+    text.reserve(total);
+    for (const auto& l : lines) {
+        text += l;
+        text += "\r\n";
+    }
+    return text;
+}
+
+void LineList::Save(const std::filesystem::path& file) const { WriteFileAtomically(file, Text()); }
+
+std::string_view Trim(std::string_view text) {
+    size_t b = 0, e = text.size();
+    while (b < e && static_cast<unsigned char>(text[b]) <= 32) ++b;
+    while (e > b && static_cast<unsigned char>(text[e - 1]) <= 32) --e;
+    return text.substr(b, e - b);
+}
+
+std::string TrimmedCopy(std::string_view text) { return std::string(Trim(text)); }
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+// An ordered list of 8-bit text lines, indexed from 0, as the data files and the export are read.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class LineList {
+public:
+    LineList() = default;
+    explicit LineList(std::vector<std::string> lines) : lines(std::move(lines)) {}
+
+    // Splits at CR LF, LF or a lone CR; a last line without a line end is a line too,
+    // a line end at the very end adds no empty line. Throws FileError when the file cannot be read.
+    static LineList Load(const std::filesystem::path& file);
+    static LineList FromText(std::string_view text);
+
+    // Every line followed by CR LF, replaced atomically (nothing partial on failure).
+    void Save(const std::filesystem::path& file) const;
+    std::string Text() const; // lines joined, each followed by CR LF
+
+    size_t size() const { return lines.size(); }
+    int Count() const { return static_cast<int>(lines.size()); }
+    bool empty() const { return lines.empty(); }
+    const std::string& operator[](size_t i) const { return lines[i]; }
+    std::string& operator[](size_t i) { return lines[i]; }
+    void push_back(std::string line) { lines.push_back(std::move(line)); }
+    void clear() { lines.clear(); }
+    auto begin() const { return lines.begin(); }
+    auto end() const { return lines.end(); }
+    const std::vector<std::string>& Lines() const { return lines; }
+    std::vector<std::string>& Lines() { return lines; }
+
+private:
+    std::vector<std::string> lines;
+};
+
+// Trim as the readers trim: leading and trailing bytes up to and including the blank (code 32).
+std::string_view Trim(std::string_view text);
+std::string TrimmedCopy(std::string_view text);
+
+} // namespace platform
