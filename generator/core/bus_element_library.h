@@ -1,0 +1,61 @@
+#pragma once
+// What the bus picture reads from the program folder, loaded once per document run: the names
+// table, the position list, the element layout files and the element pictures. One instance
+// lives for one run (or one test); nothing is read again for the next element of the same kind.
+#include "generator/core/layout_files.h"
+
+#include <QImage>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+class BusElementBibliothek {
+public:
+    // Everything is read from programmPfad when first needed: "LSN\namen.kon", "posi.ini",
+    // "LSN\<layout>" and "LSN\<picture>".
+    explicit BusElementBibliothek(std::filesystem::path programmPfad);
+    // Names table and position list as loaded at start-up; layouts and pictures still come
+    // from programmPfad.
+    BusElementBibliothek(std::filesystem::path programmPfad, platform::LineList namenKon,
+                         platform::LineList posi);
+
+    // The layout of an element type, through the names table ("unbekannt.dat" without an
+    // entry). Throws platform::FileError naming the path when the layout file is missing.
+    const ElementLayout& Layout(std::string_view elementTyp);
+
+    // "LSN\" + bitmapName; a picture that is missing, is no file or does not load is replaced
+    // by "LSN\unbekannt.bmp". Throws platform::FileError when that one is missing too.
+    const QImage& Bild(std::string_view bitmapName);
+
+    // "LSN\Klemme.bmp", the bus terminal. Throws platform::FileError when it does not load.
+    const QImage& Klemme();
+
+    // The position list; throws platform::PlatformError naming the file when it has no row
+    // with X = 850 (platform::FileError when it is missing, ConversionError for a bad row).
+    const std::vector<Position>& Positionen();
+    std::filesystem::path PositionslistePfad() const;
+
+    // Files actually read so far (for the once-per-run guarantee).
+    int GeleseneDateien() const { return gelesen; }
+
+private:
+    const platform::LineList& NamenKon();
+    std::optional<QImage> LadeBild(std::string_view storedName);
+    const QImage& PflichtBild(std::string_view storedName);
+
+    std::filesystem::path programmPfad;
+    std::optional<platform::LineList> namenKon;
+    std::optional<platform::LineList> posiZeilen;
+    std::optional<std::vector<Position>> positionen;
+    std::map<std::string, std::string> layoutNamen; // element type (lower case) -> layout file
+    std::map<std::string, ElementLayout> layouts;   // layout file (lower case) -> layout
+    std::map<std::string, QImage> bilder;           // stored picture name (lower case) -> picture
+    int gelesen = 0;
+};
+
+} // namespace core

@@ -1,0 +1,79 @@
+#pragma once
+// The bus picture: the elements of one LSN module drawn in order along a meandering bus line,
+// down the columns at multiples of 100 and up the others, with a side line for the elements
+// that hang on an element with a side connection, a page per picture and a page per bus
+// connection. Pictures of 889 x 521 pixels, origin top left.
+#include "generator/core/bus_canvas.h"
+#include "generator/core/bus_element_library.h"
+#include "generator/core/model.h"
+
+#include <QImage>
+#include <string>
+
+namespace core {
+
+constexpr int kBusBildBreite = 889;
+constexpr int kBusBildHoehe = 521;
+
+// Receives every finished picture page.
+class BusSeitenDrucker {
+public:
+    virtual ~BusSeitenDrucker() = default;
+    virtual void SeiteDrucken(const QImage& bild) = 0;
+};
+
+struct BusZeichenZustand {
+    int PosiZeile = -1;    // current row of the position list
+    int PosX = 0;          // place of the current element
+    int PosY = 0;
+    int SpaltenGrenze = 0; // bottom of the last element in a downward column, top in an upward one
+    int VorX = 100;        // end of the bus line so far; the line runs at x = VorX + 5
+    int VorY = 30;
+    bool NakAktiv = false;       // side line active
+    int NakEnde = 0;             // line where the element that opened it ends
+    bool NakGestrichelt = false; // side line dotted
+};
+
+// A column is downward when its x is a multiple of 100.
+inline bool SpalteAbwaerts(int x) { return x % 100 == 0; }
+
+class BusBildZeichner {
+public:
+    BusBildZeichner(Installation& installation, BusElementBibliothek& bibliothek, BusCanvas& canvas,
+                    BusSeitenDrucker& drucker);
+
+    // Draws all elements of installation.Elemente and hands every page to the printer;
+    // nothing at all when the first entry has no name. A topology containing "LOOP" closes
+    // the ring back to a second terminal.
+    void BusBild(const std::string& topologie);
+
+    void SeiteBeginnen();
+    void ElementZeichnen(int k);
+    void ElementTexte(int k, int x, int y, const ElementLayout& layout, const QImage& bild);
+    void Verbinder(int off, BusStift stift, bool vorbei, int h);
+    // Places an element of height h: true when placed on this page, false at a page break
+    // (the element then takes the first row of the next page).
+    bool NaechstePosition(int h);
+    std::string InfoText(const std::string& key) const;
+    // The text shortened until w + its width in regular 12 is at most 100 pixels.
+    std::string Kuerzen(int w, std::string s);
+
+    BusZeichenZustand Zustand;
+
+private:
+    int Px(int zeile);
+    int Py(int zeile);
+    bool Seitenumbruch(int h);
+    BusStift NakStift() const;
+
+    Installation& installation;
+    BusElementBibliothek& bibliothek;
+    BusCanvas& canvas;
+    BusSeitenDrucker& drucker;
+};
+
+// Convenience: one drawing run with fresh state.
+void BusBild(Installation& installation, BusElementBibliothek& bibliothek, BusCanvas& canvas,
+             BusSeitenDrucker& drucker, const std::string& topologie);
+
+} // namespace core
