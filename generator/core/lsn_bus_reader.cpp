@@ -1,0 +1,194 @@
+#include "generator/core/lsn_bus_reader.h"
+
+#include "generator/core/export_reader.h"
+#include "platform/convert.h"
+#include "platform/cp1252.h"
+#include "platform/errors.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace core {
+
+namespace {
+
+// Line i trimmed; lines outside the export read as empty, so a stale range cannot read past it.
+std::string_view T(const Installation& inst, int i) {
+    if (i < 0 || i >= inst.ExportZeilen.Count()) return {};
+    return platform::Trim(inst.ExportZeilen[i]);
+}
+
+int Letzte(const Installation& inst) { return inst.ExportZeilen.Count() - 1; }
+
+// The next entry of the element table; a bus with more elements than the table holds is refused
+// rather than documented with elements missing.
+TElement& NeuesElement(Installation& inst, int modulStart) {
+    if (inst.ElementAnzahl >= kMaxElemente)
+        throw platform::PlatformError("Export, Zeile " + std::to_string(modulStart + 1) + ": das LSN-Modul \"" +
+                                      platform::Cp1252ToUtf8(T(inst, modulStart)) + "\" hat mehr als " +
+                                      std::to_string(kMaxElemente) + " Buselemente");
+    return inst.Elemente[++inst.ElementAnzahl];
+}
+
+void EinfachSammeln(Installation& inst, int modulStart, int c, int from, int to) {
+    to = std::min(to, Letzte(inst));
+    int l = from;
+    while (l < to) {
+        while (l <= to && T(inst, l).starts_with("</")) ++l;
+        // Only closing lines were left: no entry, so a second connection's elements follow on.
+        if (l > to) return;
+        TElement& e = NeuesElement(inst, modulStart);
+        e.Name = TagName(T(inst, l));
+        e.Start = l;
+        e.Anschluss = c;
+        const std::string schluss = "</" + e.Name;
+        int unterBus = -1;
+        for (int m = l; m <= to; ++m) {
+            std::string_view t = T(inst, m);
+            if (t.starts_with("<LSN_BUS_")) unterBus = m;
+            if (t.starts_with(schluss)) {
+                e.Ende = m;
+                // The elements of a nested sub-bus follow their parent as entries of their own.
+                l = unterBus >= 0 ? unterBus : m;
+                break;
+            }
+        }
+        ++l;
+    }
+}
+
+void TTapSammeln(Installation& inst, int modulStart, int c, int from, int to) {
+    to = std::min(to, Letzte(inst));
+    std::vector<std::string_view> arbeit; // closing lines, in the order of their elements' openings
+    for (int l = from; l < to;) {
+        const std::string schluss = "</" + TagName(T(inst, l));
+        int m = l;
+        while (m <= to && !T(inst, m).starts_with(schluss)) ++m;
+        if (m > to) {
+            ++l;
+            continue;
+        }
+        int n = 0;
+        while (m + n + 1 <= to && T(inst, m + n + 1).starts_with("</")) ++n;
+        for (int w = m + n; w >= l && T(inst, w).starts_with("</"); --w)
+            if (T(inst, w).find("</LSN_BUS>") == std::string_view::npos) arbeit.push_back(T(inst, w));
+        for (std::string_view kein : {"</RELAY>", "</AUXPOWER>", "</LSNRELAY>"})
+            if (!arbeit.empty() && arbeit.back().starts_with(kein)) arbeit.pop_back();
+        l = m + n + 1;
+    }
+
+    // Entries of this connection only: the first one closes nothing of the other connection.
+    TElement* vorher = nullptr;
+    int l = from;
+    for (std::string_view schluss : arbeit) {
+        std::string oeffnung(schluss);
+        if (oeffnung.size() > 1) oeffnung.erase(1, 1);
+        oeffnung = oeffnung.substr(0, oeffnung.find('>')) + " ";
+        int m = l;
+        while (m <= to && !T(inst, m).starts_with(oeffnung)) ++m;
+        if (m > to) continue;
+        if (vorher) vorher->Ende = m - 1;
+        TElement& e = NeuesElement(inst, modulStart);
+        e.Name = TagName(T(inst, m));
+        e.Start = m;
+        e.Anschluss = c;
+        vorher = &e;
+        l = m + 1;
+    }
+    if (vorher) vorher->Ende = to;
+}
+
+int Ganzzahl(const Installation& inst, int k, int zeile) {
+    return platform::StrToInt(inst.ParamWert[k], {}, zeile);
+}
+
+} // namespace
+
+std::string TagName(std::string_view line) {
+    std::string_view rest = platform::Trim(line);
+    if (rest.empty()) return {};
+    rest.remove_prefix(1);
+    if (auto blank = rest.find(' '); blank != std::string_view::npos) return std::string(rest.substr(0, blank));
+    if (!rest.empty()) rest.remove_suffix(1);
+    return std::string(rest);
+}
+
+int ErsteElementZeile(const Installation& installation, int a, int b) {
+    const int bis = std::min(b, Letzte(installation));
+    for (int i = std::max(a + 1, 0); i <= bis; ++i) {
+        std::string_view t = T(installation, i);
+        if (t.find("</") == std::string_view::npos && t.find("/>") == std::string_view::npos) return i;
+    }
+    return b;
+}
+
+void BusLesen(Installation& installation, int start, int headerEnde, int ende) {
+    Installation& inst = installation;
+    TLSNModul& bus = inst.LSNModul;
+    bus.Anschluss1Start = bus.Anschluss2Start = bus.Anschluss1Ende = bus.Anschluss2Ende = bus.Redundanz = 0;
+
+    TagScan(inst, start + 1, headerEnde, " ",
+            {"<nrOfElements>", "<mode>", "<topology>", "<redundantModule>", ""});
+    // The conversion error names the line of the value, or the module's line when it is missing.
+    auto zeileVon = [&](std::string_view tag) {
+        int found = start;
+        for (int l = std::max(start + 1, 0); l <= std::min(headerEnde, Letzte(inst)); ++l)
+            if (T(inst, l).starts_with(tag)) found = l;
+        return found;
+    };
+    try {
+        bus.AnzElemente = Ganzzahl(inst, 1, -1);
+    } catch (const platform::ConversionError&) {
+        Ganzzahl(inst, 1, zeileVon("<nrOfElements>"));
+    }
+    try {
+        bus.Redundanz = Ganzzahl(inst, 4, -1);
+    } catch (const platform::ConversionError&) {
+        Ganzzahl(inst, 4, zeileVon("<redundantModule>"));
+    }
+    bus.Modus = inst.ParamWert[2];
+    bus.Topologie = inst.ParamWert[3];
+
+    int l = std::max(headerEnde, 0);
+    const int bis = std::min(ende, Letzte(inst) + 1);
+    for (; l < bis; ++l) {
+        std::string_view t = T(inst, l);
+        if (t.starts_with("<LSN_BUS ")) bus.Anschluss1Start = ErsteElementZeile(inst, l, ende);
+        if (t.starts_with("</LSN_BUS>")) {
+            bus.Anschluss1Ende = l;
+            break;
+        }
+    }
+    for (; l < bis; ++l) {
+        std::string_view t = T(inst, l);
+        if (t.starts_with("<LSN_BUS ")) bus.Anschluss2Start = ErsteElementZeile(inst, l, ende);
+        if (t.starts_with("</LSN_BUS>")) bus.Anschluss2Ende = l;
+    }
+
+    auto& trace = inst.Debug.LsnTrace;
+    trace.push_back(" ");
+    trace.push_back("Anz.Elemente: " + std::to_string(bus.AnzElemente));
+    trace.push_back("Modus: " + bus.Modus);
+    trace.push_back("Topologie: " + bus.Topologie);
+    trace.push_back("Anschlu\xDF" "1: " + std::to_string(bus.Anschluss1Start) + "-" +
+                    std::to_string(bus.Anschluss1Ende));
+    trace.push_back("Anschlu\xDF" "2: " + std::to_string(bus.Anschluss2Start) + "-" +
+                    std::to_string(bus.Anschluss2Ende));
+    trace.push_back("+++++");
+
+    auto sammeln = bus.Modus == "LSN_TTAP" ? TTapSammeln : EinfachSammeln;
+    if (bus.Anschluss1Start > 0) sammeln(inst, start, 1, bus.Anschluss1Start, bus.Anschluss1Ende);
+    if (bus.Anschluss2Start > 0) sammeln(inst, start, 2, bus.Anschluss2Start, bus.Anschluss2Ende);
+}
+
+void ElementeAuflisten(Installation& installation) {
+    auto& trace = installation.Debug.LsnTrace;
+    for (int k = 1; k <= kMaxElemente && !installation.Elemente[k].Name.empty(); ++k) {
+        const TElement& e = installation.Elemente[k];
+        trace.push_back("An : " + std::to_string(e.Anschluss) + " Nr: " + std::to_string(k) + "; " + e.Name);
+        trace.push_back("        Start: " + std::to_string(e.Start) + "  Ende: " + std::to_string(e.Ende));
+        trace.push_back("---");
+    }
+}
+
+} // namespace core
