@@ -1,0 +1,96 @@
+#include "pdf/labels.h"
+
+#include "pdf/canvas.h"
+#include "pdf/document.h"
+#include "pdf/objects.h"
+#include "pdf/report.h"
+#include "pdf/report_page.h"
+#include "platform/line_list.h"
+
+namespace pdf {
+
+std::string PdfFontName(TPRFontName family, bool bold, bool italic) {
+    static const char* const names[3][4] = {
+        {"FixedWidth", "FixedWidth-Bold", "FixedWidth-Italic", "FixedWidth-BoldItalic"},
+        {"Arial", "Arial-Bold", "Arial-Italic", "Arial-BoldItalic"},
+        {"Times-Roman", "Times-Bold", "Times-Italic", "Times-BoldItalic"},
+    };
+    return names[static_cast<int>(family)][(bold ? 1 : 0) + (italic ? 2 : 0)];
+}
+
+void TPRCustomLabel::SetFontSize(float value) {
+    if (value != fontSize && value > 0) fontSize = value;
+}
+
+void TPRCustomLabel::SetFontColor(TColor value) {
+    if (value > 0x0FFFFFFF) throw EPdfInvalidValue("the color you selected is not allowed.");
+    fontColor = value;
+}
+
+void TPRCustomLabel::SetWordSpace(float value) {
+    if (value != wordSpace && value >= 0) wordSpace = value;
+}
+
+void TPRLabel::ApplyTextState(TPdfCanvas& canvas) const {
+    canvas.SetFont(PdfFontName(), FontSize());
+    canvas.SetFillColor(FontColor());
+    canvas.SetWordSpace(WordSpace());
+    if (alignJustified) {
+        canvas.SetCharSpace(0);
+        const float w = canvas.TextWidth(caption);
+        const int n = CharCount(caption);
+        const float s = n >= 2 ? (static_cast<float>(Width()) - w) / static_cast<float>(n - 1) : 0;
+        if (s > 0) canvas.SetCharSpace(s);
+    } else {
+        canvas.SetCharSpace(CharSpace());
+    }
+}
+
+float TPRLabel::GetTextWidth() const {
+    TPRPage* page = Page();
+    if (!page) throw Exception(Name() + " sits on no TPRPage");
+    TPdfCanvas& canvas = page->MeasureDoc().GetCanvas();
+    ApplyTextState(canvas);
+    return canvas.TextWidth(caption);
+}
+
+void TPRLabel::Print(TPRCanvas& canvas, const TRect& rect) {
+    if (caption.empty()) return;
+    ApplyTextState(canvas.PdfCanvas());
+    canvas.TextRect(rect, caption, static_cast<int>(alignment), clipping);
+}
+
+void TPRText::SetText(const std::string& text) { lines = platform::LineList::FromText(text).Lines(); }
+
+std::string TPRText::GetText() const {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    size_t begin = 0;
+    size_t end = text.size();
+    while (begin < end && isBlank(text[begin])) ++begin;
+    while (end > begin && isBlank(text[end - 1])) --end;
+    return text.substr(begin, end - begin);
+}
+
+void TPRText::SetLeading(float value) {
+    if (value != leading && value >= 0) leading = value;
+}
+
+void TPRText::Print(TPRCanvas& canvas, const TRect& rect) {
+    TPdfCanvas& pdfCanvas = canvas.PdfCanvas();
+    pdfCanvas.SetFont(PdfFontName(), FontSize());
+    pdfCanvas.SetFillColor(FontColor());
+    pdfCanvas.SetCharSpace(CharSpace());
+    pdfCanvas.SetWordSpace(WordSpace());
+    pdfCanvas.SetLeading(leading);
+    const float h = static_cast<float>(PageHeight());
+    pdfCanvas.WrappedTextInRect(PdfRectangle(static_cast<float>(rect.Left), h - static_cast<float>(rect.Top),
+                                             static_cast<float>(rect.Right), h - static_cast<float>(rect.Bottom)),
+                                GetText(), wordWrap);
+}
+
+} // namespace pdf

@@ -1,0 +1,111 @@
+#pragma once
+// The report component: owns one document run from BeginDocument to EndDocument, prints page
+// templates onto new pages, and writes the file atomically at the end.
+#include "pdf/document.h"
+#include "pdf/report_item.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace pdf {
+
+class TPdfCanvas;
+class TPRPage;
+
+// What print events and items receive: the page canvas of the open document.
+class TPRCanvas {
+public:
+    TPdfCanvas& PdfCanvas() const;
+    void SetPdfCanvas(TPdfCanvas* canvas) { pdfCanvas = canvas; }
+    bool HasCanvas() const { return pdfCanvas != nullptr; }
+    float PageHeight() const;
+    // The pixel rectangle flipped onto the page (H − Top, H − Bottom with H = PageHeight),
+    // then TextInRect with alignment 0 left, 1 right, 2 centre.
+    void TextRect(const TRect& rect, const std::string& text, int alignment, bool clipping);
+
+private:
+    TPdfCanvas* pdfCanvas = nullptr;
+};
+
+class TPReport : public TAbstractPReport {
+public:
+    using TDateTime = std::chrono::system_clock::time_point;
+
+    TPReport();
+    ~TPReport() override; // discards an open document
+
+    // Starts a run; an open run is discarded first.
+    void BeginDocument();
+    // Adds one page and prints the template onto it.
+    void PrintPage(TPRPage& page);
+    // Writes the document to FileName and closes it. The file is replaced atomically: when
+    // writing fails, an earlier file at that path stays as it was, no partial file remains,
+    // the error reaches the caller and the document stays open.
+    void EndDocument();
+    // Closes the document without writing.
+    void DiscardDocument();
+
+    bool HasDocument() const { return doc != nullptr; }
+    TPdfDoc& Doc() const; // throws while no document is open
+    TPRCanvas& Canvas() { return canvas; }
+    int PageCount() const { return pageCount; }
+
+    // Not refused while a document is open.
+    const std::filesystem::path& FileName() const { return fileName; }
+    void SetFileName(const std::filesystem::path& value) { fileName = value; }
+    TPdfCompressionMethod CompressionMethod() const { return compressionMethod; }
+    void SetCompressionMethod(TPdfCompressionMethod value) { compressionMethod = value; }
+
+    // Each refused with EPdfInvalidOperation while a document is open.
+    const std::string& Author() const { return author; }
+    void SetAuthor(const std::string& value);
+    const std::string& Creator() const { return creator; }
+    void SetCreator(const std::string& value);
+    const std::string& Keywords() const { return keywords; }
+    void SetKeywords(const std::string& value);
+    const std::string& Subject() const { return subject; }
+    void SetSubject(const std::string& value);
+    const std::string& Title() const { return title; }
+    void SetTitle(const std::string& value);
+    TDateTime CreationDate() const { return creationDate; }
+    void SetCreationDate(TDateTime value);
+    TDateTime ModDate() const { return modDate; }
+    void SetModDate(TDateTime value);
+    TPdfPageLayout PageLayout() const { return pageLayout; }
+    void SetPageLayout(TPdfPageLayout value);
+    TPdfPageMode PageMode() const { return pageMode; }
+    void SetPageMode(TPdfPageMode value);
+    // pmFullScreen is stored as pmUseNone.
+    TPdfPageMode NonFullScreenPageMode() const { return nonFullScreenPageMode; }
+    void SetNonFullScreenPageMode(TPdfPageMode value);
+    bool UseOutlines() const { return useOutlines; }
+    void SetUseOutlines(bool value);
+    TPdfViewerPreferences ViewerPreference() const { return viewerPreference; }
+    void SetViewerPreference(TPdfViewerPreferences value);
+
+private:
+    void RefuseWhileOpen(const char* message) const;
+
+    std::filesystem::path fileName = "default.pdf";
+    std::string author;
+    std::string creator;
+    std::string keywords;
+    std::string subject;
+    std::string title;
+    TDateTime creationDate = std::chrono::system_clock::now();
+    TDateTime modDate{};
+    TPdfPageLayout pageLayout = plSinglePage;
+    TPdfPageMode pageMode = pmUseNone;
+    TPdfPageMode nonFullScreenPageMode = pmUseNone;
+    TPdfCompressionMethod compressionMethod = cmNone;
+    bool useOutlines = false;
+    TPdfViewerPreferences viewerPreference{};
+
+    std::unique_ptr<TPdfDoc> doc;
+    TPRCanvas canvas;
+    int pageCount = 0;
+};
+
+} // namespace pdf

@@ -1,0 +1,77 @@
+#include "pdf/report_image.h"
+
+#include "pdf/canvas.h"
+#include "pdf/document.h"
+#include "pdf/image.h"
+#include "pdf/report.h"
+#include "platform/errors.h"
+#include "platform/paths.h"
+
+#include <QImageReader>
+#include <cstdlib>
+
+namespace pdf {
+
+namespace {
+
+// Under SOURCE_DATE_EPOCH every run picks the same image names, so equal input gives equal bytes.
+std::minstd_rand::result_type ImageNameSeed() {
+    if (std::getenv("SOURCE_DATE_EPOCH")) return 1;
+    std::random_device device;
+    return device();
+}
+
+} // namespace
+
+TPRImage::TPRImage(std::string name) : TPRItem(std::move(name)), random(ImageNameSeed()) {}
+
+void TPRImage::LoadPicture(const std::filesystem::path& file) {
+    QImageReader reader(platform::ToQString(file));
+    const QByteArray format = reader.format();
+    if (format.isEmpty()) throw platform::PictureError("Bild kann nicht gelesen werden", file);
+    if (format != "bmp") throw Exception("only bitmap image is allowed.");
+    QImage loaded = reader.read();
+    if (loaded.isNull()) throw platform::PictureError("Bild kann nicht gelesen werden", file);
+    picture = std::move(loaded);
+}
+
+std::string TPRImage::FreeImageName(const TPdfDoc& doc) {
+    std::uniform_int_distribution<int> start(0, 65533);
+    int n = start(random);
+    for (int taken = 0;; ++taken) {
+        if (taken >= 65535) throw Exception("image count over max value..");
+        std::string candidate = Name() + std::to_string(n);
+        if (!doc.FindXObject(candidate)) return candidate;
+        n = n == 65535 ? 0 : n + 1;
+    }
+}
+
+void TPRImage::Print(TPRCanvas& canvas, const TRect& rect) {
+    if (picture.isNull() || picture.width() == 0 || picture.height() == 0) return;
+    TPdfCanvas& pdfCanvas = canvas.PdfCanvas();
+    TPdfDoc& doc = pdfCanvas.GetDoc();
+
+    std::string imageName;
+    if (sharedImage) {
+        imageName = Name();
+        if (!doc.FindXObject(imageName)) doc.AddImage(imageName, CreatePdfImage(picture, "Pdf-Bitmap"));
+    } else {
+        imageName = FreeImageName(doc);
+        doc.AddImage(imageName, CreatePdfImage(picture, "Pdf-Bitmap"));
+    }
+
+    const float h = static_cast<float>(PageHeight());
+    const float left = static_cast<float>(rect.Left);
+    if (stretch) {
+        pdfCanvas.DrawXObject(left, h - static_cast<float>(rect.Bottom), static_cast<float>(Width()),
+                              static_cast<float>(Height()), imageName);
+    } else {
+        const float top = h - static_cast<float>(rect.Top);
+        pdfCanvas.DrawXObjectEx(left, top - static_cast<float>(picture.height()),
+                                static_cast<float>(picture.width()), static_cast<float>(picture.height()), left,
+                                top - static_cast<float>(Height()), static_cast<float>(Width()),
+                                static_cast<float>(Height()), imageName);
+    }
+}
+
+} // namespace pdf

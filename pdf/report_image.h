@@ -1,0 +1,43 @@
+#pragma once
+// Places a bitmap (logo, module and bus pictures) in its rectangle, stretched to it or at its
+// own size cut off at the item's edges. A shared image is embedded once per document under the
+// component's name; otherwise every print embeds a new image under a free name.
+#include "pdf/report_item.h"
+
+#include <QImage>
+#include <filesystem>
+#include <random>
+
+namespace pdf {
+
+class TPRImage : public TPRItem {
+public:
+    explicit TPRImage(std::string name);
+    std::string ClassName() const override { return "TPRImage"; }
+
+    const QImage& Picture() const { return picture; }
+    void SetPicture(const QImage& value) { picture = value; }
+    // Loads a picture file. Only a bitmap (BMP) is accepted: any other picture fails with
+    // Exception "only bitmap image is allowed." and the picture stays as it was; a file that does
+    // not load fails with platform::PictureError.
+    void LoadPicture(const std::filesystem::path& file);
+    void ClearPicture() { picture = QImage(); }
+
+    bool SharedImage() const { return sharedImage; }
+    void SetSharedImage(bool value) { sharedImage = value; }
+    bool Stretch() const { return stretch; }
+    void SetStretch(bool value) { stretch = value; }
+
+    void Print(TPRCanvas& canvas, const TRect& rect) override;
+
+private:
+    // A name no image of the document carries yet, tried from a pseudo-random start.
+    std::string FreeImageName(const class TPdfDoc& doc);
+
+    QImage picture;
+    bool sharedImage = true;
+    bool stretch = true;
+    std::minstd_rand random; // seeded once, fixed under SOURCE_DATE_EPOCH
+};
+
+} // namespace pdf
