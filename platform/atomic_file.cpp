@@ -19,20 +19,19 @@ AtomicFile::~AtomicFile() {
 }
 
 void AtomicFile::Write(std::string_view bytes) {
-    const char* p = bytes.data();
-    qint64 left = static_cast<qint64>(bytes.size());
-    while (left > 0) {
-        qint64 n = file->write(p, left);
-        if (n <= 0) {
-            file->cancelWriting();
-            throw FileError("Fehler beim Schreiben der Datei", target);
-        }
-        p += n;
-        left -= n;
+    if (bytes.empty()) return;
+    if (!file->isOpen()) throw FileError("Fehler beim Schreiben der Datei", target);
+    // Fewer bytes than asked means the disk is full or failing: the save is given up, since
+    // committing would rename a truncated file over the old one.
+    const qint64 size = static_cast<qint64>(bytes.size());
+    if (file->write(bytes.data(), size) != size) {
+        file->cancelWriting();
+        throw FileError("Fehler beim Schreiben der Datei", target);
     }
 }
 
 void AtomicFile::Commit() {
+    if (!file->isOpen()) throw FileError("Datei kann nicht gespeichert werden", target);
     // flush() surfaces a full disk here rather than after the rename.
     if (!file->flush() || file->error() != QFileDevice::NoError) {
         file->cancelWriting();

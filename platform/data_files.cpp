@@ -48,6 +48,9 @@ std::optional<fs::path> FindDataFile(const fs::path& programDir, std::string_vie
     fs::path current = programDir;
     for (const auto& part : SplitStoredName(storedName)) {
         if (part == ".") continue;
+        // Names come from data files and the export; none may lead out of the program folder
+        // (".."), and a drive or stream name (":") is never a file stored below it.
+        if (part == ".." || part.find(':') != std::string::npos) return std::nullopt;
         auto next = FindEntry(current, FromCp1252(part));
         if (!next) return std::nullopt;
         current = *next;
@@ -57,7 +60,19 @@ std::optional<fs::path> FindDataFile(const fs::path& programDir, std::string_vie
 
 fs::path DataFilePath(const fs::path& programDir, std::string_view storedName) {
     if (auto found = FindDataFile(programDir, storedName)) return *found;
-    return NaturalPath(programDir, SplitStoredName(storedName));
+    // The folders that exist in their case on disk, the rest as stored: the message then shows
+    // the very place an installer would look.
+    const auto parts = SplitStoredName(storedName);
+    fs::path current = programDir;
+    size_t i = 0;
+    for (; i < parts.size(); ++i) {
+        if (parts[i] == ".") continue;
+        if (parts[i] == ".." || parts[i].find(':') != std::string::npos) break;
+        auto next = FindEntry(current, FromCp1252(parts[i]));
+        if (!next) break;
+        current = *next;
+    }
+    return NaturalPath(current, {parts.begin() + static_cast<std::ptrdiff_t>(i), parts.end()});
 }
 
 fs::path RequireDataFile(const fs::path& programDir, std::string_view storedName) {

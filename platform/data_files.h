@@ -8,7 +8,8 @@
 
 namespace platform {
 
-// storedName is Windows-1252, as the data files hold it. Nothing found: std::nullopt.
+// storedName is Windows-1252, as the data files hold it. Nothing found: std::nullopt; a name with
+// a ".." part or a ":" is never found, so outside input cannot reach files beside the folder.
 std::optional<std::filesystem::path> FindDataFile(const std::filesystem::path& programDir,
                                                   std::string_view storedName);
 

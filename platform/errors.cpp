@@ -21,7 +21,7 @@ std::string ConversionMessage(const std::string& value, const std::filesystem::p
 } // namespace
 
 ConversionError::ConversionError(const std::string& value, const std::filesystem::path& file, int line)
-    : PlatformError(ConversionMessage(value, file, line)), value(value) {}
+    : PlatformError(ConversionMessage(value, file, line)), value(value), file(file), line(line) {}
 
 PictureError::PictureError(const std::string& what, const std::filesystem::path& file)
     : PlatformError(what + ": " + DisplayPath(file)) {}

@@ -22,15 +22,20 @@ private:
     std::filesystem::path file;
 };
 
-// A text that should be a number and is not. Line is a 0-based index, -1 when unknown.
+// A text that should be a number and is not. Line is a 0-based index (as the line lists count),
+// -1 when unknown; the message counts from 1 ("Zeile 1" is the first line), as an editor shows it.
 // Messages are UTF-8; values taken from Windows-1252 data are converted before they get here.
 class ConversionError : public PlatformError {
 public:
     ConversionError(const std::string& value, const std::filesystem::path& file = {}, int line = -1);
     const std::string& Value() const { return value; }
+    const std::filesystem::path& File() const { return file; }
+    int Line() const { return line; }
 
 private:
     std::string value;
+    std::filesystem::path file;
+    int line = -1;
 };
 
 // A picture file that does not load as a bitmap.

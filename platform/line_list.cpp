@@ -3,6 +3,7 @@
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -10,6 +11,7 @@ namespace platform {
 
 LineList LineList::FromText(std::string_view text) {
     LineList list;
+    list.lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     size_t start = 0;
     const size_t n = text.size();
     for (size_t i = 0; i < n; ++i) {
@@ -27,7 +29,11 @@ LineList LineList::Load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::error_code ec;
     if (!in || std::filesystem::is_directory(file, ec)) throw FileError("Datei nicht gefunden oder nicht lesbar", file);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (!ec) bytes.reserve(static_cast<size_t>(size));
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) bytes.append(buffer, static_cast<size_t>(in.gcount()));
     if (in.bad()) throw FileError("Datei nicht lesbar", file);
     return FromText(bytes);
 }

@@ -1,0 +1,100 @@
+#include "platform/atomic_file.h"
+#include "platform/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#ifdef __unix__
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class AtomicFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("velmora_af_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        target = dir / "Anlage.pdf";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    static std::string Read(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // Every file of the folder: a left-over temporary file shows up here.
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir, target;
+};
+
+} // namespace
+
+TEST_F(AtomicFileTest, WritesANewFileAndReplacesAnOldOne) {
+    platform::WriteFileAtomically(target, "erste");
+    EXPECT_EQ(Read(target), "erste");
+    platform::WriteFileAtomically(target, std::string("zweite\0\xFF", 8));
+    EXPECT_EQ(Read(target), std::string("zweite\0\xFF", 8));
+    EXPECT_EQ(Files(), std::vector<std::string>{"Anlage.pdf"});
+}
+
+TEST_F(AtomicFileTest, WithoutCommitTheOldFileStaysAndNoTemporaryFileRemains) {
+    platform::WriteFileAtomically(target, "alt");
+    {
+        platform::AtomicFile file(target);
+        file.Write("halb geschrieben");
+    }
+    EXPECT_EQ(Read(target), "alt");
+    EXPECT_EQ(Files(), std::vector<std::string>{"Anlage.pdf"});
+}
+
+TEST_F(AtomicFileTest, AFolderThatDoesNotExistIsReportedWithThePath) {
+    try {
+        platform::WriteFileAtomically(dir / "fehlt" / "x.pdf", "x");
+        FAIL();
+    } catch (const platform::FileError& e) {
+        EXPECT_EQ(e.File(), dir / "fehlt" / "x.pdf");
+    }
+    EXPECT_TRUE(Files().empty());
+}
+
+#ifdef __unix__
+// A file size limit makes the writes fail as a full disk does.
+TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileUntouchedAndNoTemporaryFile) {
+    platform::WriteFileAtomically(target, "alt");
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool thrown = false;
+    try {
+        platform::AtomicFile file(target);
+        const std::string block(1 << 20, 'x');
+        file.Write(block);
+        file.Commit();
+    } catch (const platform::FileError& e) {
+        thrown = true;
+        EXPECT_EQ(e.File(), target);
+    }
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_TRUE(thrown);
+    EXPECT_EQ(Read(target), "alt");
+    EXPECT_EQ(Files(), std::vector<std::string>{"Anlage.pdf"});
+}
+#endif
