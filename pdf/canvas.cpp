@@ -1,0 +1,414 @@
+#include "pdf/canvas.h"
+
+#include "pdf/document.h"
+#include "pdf/font.h"
+#include "pdf/number_format.h"
+
+#include <cmath>
+
+namespace pdf {
+
+// --- colours ---
+
+void AppendColorToRgb(std::string& out, std::int32_t color) {
+    if (color <= 0) {
+        out += "0 0 0";
+        return;
+    }
+    const auto value = static_cast<std::uint32_t>(color);
+    AppendCoordinate(out, static_cast<double>(value & 0xFF) / 255);
+    out += ' ';
+    AppendCoordinate(out, static_cast<double>((value >> 8) & 0xFF) / 255);
+    out += ' ';
+    AppendCoordinate(out, static_cast<double>((value >> 16) & 0xFF) / 255);
+}
+
+std::string ColorToRgb(std::int32_t color) {
+    std::string out;
+    AppendColorToRgb(out, color);
+    return out;
+}
+
+// --- text state ---
+
+void TPdfCanvasAttribute::SetWordSpace(float value) {
+    if (value < 0) throw EPdfInvalidValue("SetWordSpace --invalid word space");
+    if (value != wordSpace) wordSpace = value;
+}
+
+void TPdfCanvasAttribute::SetCharSpace(float value) {
+    if (value < -30 || value > 300) throw EPdfInvalidValue("SetCharSpace --invalid char space");
+    if (value != charSpace) charSpace = value;
+}
+
+void TPdfCanvasAttribute::SetFontSize(float value) {
+    if (value < 0 || value > 300) throw EPdfInvalidValue("SetCharSpace --invalid font size");
+    if (value != fontSize) fontSize = value;
+}
+
+void TPdfCanvasAttribute::SetLeading(float value) {
+    if (value < 0 || value > 300) throw EPdfInvalidValue("SetLeading --invalid font size");
+    if (value != leading) leading = value;
+}
+
+void TPdfCanvasAttribute::SetHorizontalScaling(std::uint16_t value) {
+    if (value < 10 || value > 300) throw EPdfInvalidValue("SetHorizontalScaling --invalid font size");
+    if (value != horizontalScaling) horizontalScaling = value;
+}
+
+float TPdfCanvasAttribute::CharAdvance(std::string_view text, std::size_t index) const {
+    float w = 0;
+    if (font != nullptr)
+        w = static_cast<float>(font->CharWidth(text, static_cast<std::int32_t>(index + 1))) * fontSize / 1000;
+    if (horizontalScaling != 100) w = w * static_cast<float>(horizontalScaling) / 100;
+    if (w > 0)
+        w += charSpace;
+    else
+        w = 0;
+    if (text[index] == ' ' && wordSpace > 0 && index + 1 != text.size()) w += wordSpace;
+    return w;
+}
+
+float TPdfCanvasAttribute::TextWidth(std::string_view text) const {
+    float sum = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) sum += CharAdvance(text, i);
+    return sum - charSpace;
+}
+
+std::int32_t TPdfCanvasAttribute::FitCharCount(std::string_view text, float width) const {
+    float sum = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        sum += CharAdvance(text, i);
+        if (sum > width) return static_cast<std::int32_t>(i);
+    }
+    return static_cast<std::int32_t>(text.size());
+}
+
+// --- page handling ---
+
+TPdfCanvas::TPdfCanvas(TPdfDoc* doc) : doc(doc) {}
+
+TPdfDictionary& TPdfCanvas::GetPage() const {
+    if (page == nullptr) throw EPdfInvalidOperation("GetPage --the Page is nil");
+    return *page;
+}
+
+TPdfDoc& TPdfCanvas::GetDoc() const {
+    if (doc == nullptr) throw EPdfInvalidOperation("ERROR: GetDoc documant is nil.");
+    return *doc;
+}
+
+namespace {
+
+TPdfNumber* MediaBoxNumber(const TPdfDictionary& page, std::size_t index) {
+    TPdfArray* box = page.FindArray("MediaBox");
+    return box != nullptr ? dynamic_cast<TPdfNumber*>(box->Items(index)) : nullptr;
+}
+
+} // namespace
+
+std::int32_t TPdfCanvas::PageHeight() const {
+    const TPdfNumber* height = MediaBoxNumber(GetPage(), 3);
+    return height != nullptr ? height->Value() : GetDoc().DefaultPageHeight();
+}
+
+std::int32_t TPdfCanvas::PageWidth() const {
+    const TPdfNumber* width = MediaBoxNumber(GetPage(), 2);
+    return width != nullptr ? width->Value() : GetDoc().DefaultPageWidth();
+}
+
+void TPdfCanvas::SetPageWidth(std::int32_t value) {
+    TPdfNumber* width = MediaBoxNumber(GetPage(), 2);
+    if (width == nullptr) throw EPdfInvalidOperation("Can not chenge width of this page..");
+    width->SetValue(value);
+}
+
+void TPdfCanvas::SetPageHeight(std::int32_t value) {
+    TPdfNumber* height = MediaBoxNumber(GetPage(), 3);
+    if (height == nullptr) throw EPdfInvalidOperation("Can not chenge width of this page..");
+    height->SetValue(value);
+}
+
+void TPdfCanvas::SetPage(TPdfDictionary* newPage) {
+    if (page != nullptr && newPage != nullptr) {
+        // Recorded so that returning to the page restores its state.
+        page->PutInternal("_Font", std::make_unique<TPdfName>(attribute.Font() ? attribute.Font()->Name() : ""));
+        page->PutInternal("_Font_Size", std::make_unique<TPdfReal>(attribute.FontSize()));
+        page->PutInternal("_Word_Space", std::make_unique<TPdfReal>(attribute.WordSpace()));
+        page->PutInternal("_Char_Space", std::make_unique<TPdfReal>(attribute.CharSpace()));
+        page->PutInternal("_Leading", std::make_unique<TPdfReal>(attribute.Leading()));
+        page->PutInternal("_HScalling", std::make_unique<TPdfNumber>(attribute.HorizontalScaling()));
+    }
+    // A finished page's content will not grow again: give back the spare capacity.
+    if (contentStream != nullptr && newPage != nullptr) contentStream->Data().shrink_to_fit();
+
+    page = newPage;
+    contentStream = page != nullptr ? page->FindStream("Contents") : nullptr;
+    if (page == nullptr) {
+        attribute.SetFont(nullptr); // the fonts go with the document
+        return;
+    }
+    if (const TPdfName* recorded = page->FindName("_Font"); recorded != nullptr && !recorded->Value().empty()) {
+        attribute.SetFont(&GetDoc().GetFont(recorded->Value()));
+        const auto real = [&](const char* key) {
+            const TPdfReal* value = page->FindReal(key);
+            return value != nullptr ? static_cast<float>(value->Value()) : 0.0f;
+        };
+        attribute.SetFontSize(real("_Font_Size"));
+        attribute.SetWordSpace(real("_Word_Space"));
+        attribute.SetCharSpace(real("_Char_Space"));
+        const TPdfNumber* scaling = page->FindNumber("_HScalling");
+        attribute.SetHorizontalScaling(static_cast<std::uint16_t>(scaling != nullptr ? scaling->Value() : 100));
+        attribute.SetLeading(real("_Leading"));
+        return;
+    }
+    attribute.SetFont(nullptr);
+    SetFont("Arial", 10);
+    attribute.SetCharSpace(0);
+    attribute.SetWordSpace(0);
+    attribute.SetHorizontalScaling(100);
+    attribute.SetLeading(0);
+}
+
+void TPdfCanvas::SetFont(const std::string& name, float size) {
+    TPdfFont& font = GetDoc().GetFont(name);
+    if (&font == attribute.Font() && size == attribute.FontSize()) return;
+    const TPdfName* key = font.Data()->FindName("Name");
+    const std::string resourceName = key != nullptr ? key->Value() : std::string();
+    TPdfDictionary* fonts = PageResource(GetPage(), "Font");
+    if (fonts != nullptr && fonts->Find(resourceName) == nullptr) fonts->Put(resourceName, *font.Data());
+    if (contentStream != nullptr) SetFontAndSize("/" + resourceName, size);
+    attribute.SetFont(&font);
+    attribute.SetFontSize(size);
+}
+
+// --- operators ---
+
+void TPdfCanvas::WriteOp(std::string_view op) {
+    if (Writes()) Out().append(op);
+}
+
+void TPdfCanvas::WriteNumbers(std::initializer_list<float> numbers, std::string_view op) {
+    if (!Writes()) return;
+    std::string& out = Out();
+    for (const float n : numbers) {
+        AppendCoordinate(out, n);
+        out += ' ';
+    }
+    out.append(op);
+}
+
+void TPdfCanvas::SaveState() { WriteOp("q\n"); }
+void TPdfCanvas::RestoreState() { WriteOp("Q\n"); }
+void TPdfCanvas::ConcatMatrix(float a, float b, float c, float d, float e, float f) {
+    WriteNumbers({a, b, c, d, e, f}, "cm\n");
+}
+
+void TPdfCanvas::SetDashPattern(std::span<const std::uint8_t> dashes, std::uint8_t phase) {
+    if (!Writes()) return;
+    std::string& out = Out();
+    out += '[';
+    if (!dashes.empty() && dashes.front() != 0) {
+        for (const auto d : dashes) {
+            AppendInteger(out, d);
+            out += ' ';
+        }
+    }
+    out += "] ";
+    AppendInteger(out, phase);
+    out += " d\n";
+}
+
+void TPdfCanvas::SetLineWidth(float width) { WriteNumbers({width}, "w\n"); }
+void TPdfCanvas::MoveTo(float x, float y) { WriteNumbers({x, y}, "m\n"); }
+void TPdfCanvas::LineTo(float x, float y) { WriteNumbers({x, y}, "l\n"); }
+void TPdfCanvas::CurveTo(float x1, float y1, float x2, float y2, float x3, float y3) {
+    WriteNumbers({x1, y1, x2, y2, x3, y3}, "c\n");
+}
+void TPdfCanvas::AppendRect(float x, float y, float width, float height) {
+    WriteNumbers({x, y, width, height}, "re\n");
+}
+void TPdfCanvas::ClosePath() { WriteOp("h\n"); }
+void TPdfCanvas::EndPath() { WriteOp("n\n"); }
+void TPdfCanvas::Stroke() { WriteOp("S\n"); }
+void TPdfCanvas::CloseAndStroke() { WriteOp("s\n"); }
+void TPdfCanvas::Fill() { WriteOp("f\n"); }
+void TPdfCanvas::CloseFillAndStroke() { WriteOp("b\n"); }
+void TPdfCanvas::ClipPath() { WriteOp("W\n"); }
+
+void TPdfCanvas::SetCharSpace(float value) {
+    if (value == attribute.CharSpace()) return;
+    attribute.SetCharSpace(value);
+    WriteNumbers({value}, "Tc\n");
+}
+
+void TPdfCanvas::SetWordSpace(float value) {
+    if (value == attribute.WordSpace()) return;
+    attribute.SetWordSpace(value);
+    WriteNumbers({value}, "Tw\n");
+}
+
+void TPdfCanvas::SetLeading(float value) {
+    if (value == attribute.Leading()) return;
+    attribute.SetLeading(value);
+    WriteNumbers({value}, "TL\n");
+}
+
+void TPdfCanvas::SetFontAndSize(std::string_view resourceName, float size) {
+    if (!Writes()) return;
+    std::string& out = Out();
+    out.append(resourceName);
+    out += ' ';
+    AppendCoordinate(out, size);
+    out += " Tf\n";
+}
+
+void TPdfCanvas::BeginText() { WriteOp("BT\n"); }
+void TPdfCanvas::EndText() { WriteOp("ET\n"); }
+void TPdfCanvas::MoveTextPos(float x, float y) { WriteNumbers({x, y}, "Td\n"); }
+void TPdfCanvas::NextLine() { WriteOp("T*\n"); }
+
+void TPdfCanvas::ShowText(std::string_view text) {
+    if (!Writes()) return;
+    std::string& out = Out();
+    AppendEscapedText(out, text);
+    out += " Tj\n";
+}
+
+void TPdfCanvas::PaintXObject(std::string_view name) {
+    if (!Writes()) return;
+    std::string& out = Out();
+    out += '/';
+    out.append(name);
+    out += " Do\n";
+}
+
+void TPdfCanvas::SetFillColor(std::int32_t color) {
+    if (!Writes()) return;
+    AppendColorToRgb(Out(), color);
+    Out() += " rg\n";
+}
+
+void TPdfCanvas::SetStrokeColor(std::int32_t color) {
+    if (!Writes()) return;
+    AppendColorToRgb(Out(), color);
+    Out() += " RG\n";
+}
+
+// --- composite operations ---
+
+void TPdfCanvas::TextInRect(const PdfRectangle& rect, std::string_view text, int alignment, bool clip) {
+    const float w = TextWidth(text);
+    float dx = 0;
+    if (alignment == 1)
+        dx = std::nearbyint((rect.Right - rect.Left) - w);
+    else if (alignment == 2)
+        dx = std::nearbyint(((rect.Right - rect.Left) - w) / 2);
+    if (clip) {
+        SaveState();
+        MoveTo(rect.Left, rect.Top);
+        LineTo(rect.Left, rect.Bottom);
+        LineTo(rect.Right, rect.Bottom);
+        LineTo(rect.Right, rect.Top);
+        ClosePath();
+        ClipPath();
+        EndPath();
+    }
+    BeginText();
+    MoveTextPos(rect.Left + dx, static_cast<float>(rect.Top - 0.85 * attribute.FontSize()));
+    ShowText(text);
+    EndText();
+    if (clip) RestoreState();
+}
+
+std::string_view NextWord(std::string_view text, std::size_t& position) {
+    const std::size_t start = position;
+    std::size_t i = start;
+    while (i < text.size()) {
+        const char c = text[i++];
+        if (c == ' ' || (c == '\n' && i >= 2 && text[i - 2] == '\r')) break;
+    }
+    position = i;
+    return text.substr(start, i - start);
+}
+
+void TPdfCanvas::ShowTextFitted(std::string_view text, float width) {
+    ShowText(text.substr(0, static_cast<std::size_t>(FitCharCount(text, width))));
+}
+
+void TPdfCanvas::WrappedTextInRect(PdfRectangle rect, std::string_view text, bool wordWrap) {
+    const float fontSize = attribute.FontSize();
+    float x = rect.Left;
+    const auto y = static_cast<float>(rect.Top - 0.85 * fontSize);
+    BeginText();
+    MoveTextPos(rect.Left, y);
+    const float width = rect.Right - rect.Left;
+    std::size_t position = 0;
+    std::string line(NextWord(text, position));
+    x += TextWidth(line);
+    if (!line.empty() && line.back() == ' ') x += attribute.WordSpace();
+    while (position < text.size()) {
+        bool forcedBreak = false;
+        if (line.size() >= 2 && line.ends_with("\r\n")) {
+            line.resize(line.size() - 2);
+            forcedBreak = true;
+        }
+        const std::string_view word = NextWord(text, position);
+        const float w = TextWidth(word);
+        if ((wordWrap && x + w > rect.Right) || forcedBreak) {
+            if (!line.empty()) ShowTextFitted(line, width);
+            line.clear();
+            NextLine();
+            rect.Top -= attribute.Leading();
+            if (rect.Bottom + fontSize > rect.Top) break;
+            x = rect.Left;
+        }
+        x += w;
+        if (!word.empty() && word.back() == ' ') x += attribute.WordSpace();
+        line.append(word);
+    }
+    if (!line.empty()) ShowTextFitted(line, width);
+    EndText();
+}
+
+void TPdfCanvas::EllipsePath(float x, float y, float width, float height) {
+    const double rx = width / 2.0, ry = height / 2.0;
+    const double cx = x + rx, cy = y + ry;
+    const double k = 11.0 / 20.0;
+    const auto f = [](double v) { return static_cast<float>(v); };
+    MoveTo(x, f(cy));
+    CurveTo(x, f(cy - k * ry), f(cx - k * rx), y, f(cx), y);
+    CurveTo(f(cx + k * rx), y, f(x + width), f(cy - k * ry), f(x + width), f(cy));
+    CurveTo(f(x + width), f(cy + k * ry), f(cx + k * rx), f(y + height), f(cx), f(y + height));
+    CurveTo(f(cx - k * rx), f(y + height), x, f(cy + k * ry), x, f(cy));
+}
+
+void TPdfCanvas::PaintImage(float x, float y, float width, float height, const std::string& name,
+                            const float* clip, const char* notFoundMessage) {
+    TPdfXObject* image = GetDoc().FindXObject(name);
+    if (image == nullptr) throw EPdfInvalidValue(notFoundMessage + name);
+    TPdfDictionary* xObjects = PageResource(GetPage(), "XObject");
+    if (xObjects != nullptr && xObjects->Find(name) == nullptr) xObjects->Put(name, *image);
+    SaveState();
+    if (clip != nullptr) {
+        AppendRect(clip[0], clip[1], clip[2], clip[3]);
+        ClipPath();
+        EndPath();
+    }
+    ConcatMatrix(width, 0, 0, height, x, y);
+    const TPdfName* ownName = image->Attributes().FindName("Name");
+    PaintXObject(ownName != nullptr ? ownName->Value() : name);
+    RestoreState();
+}
+
+void TPdfCanvas::DrawXObject(float x, float y, float width, float height, const std::string& name) {
+    PaintImage(x, y, width, height, name, nullptr, "DrawXObject --XObject not found: ");
+}
+
+void TPdfCanvas::DrawXObjectEx(float x, float y, float width, float height, float clipX, float clipY,
+                               float clipWidth, float clipHeight, const std::string& name) {
+    const float clip[4] = {clipX, clipY, clipWidth, clipHeight};
+    PaintImage(x, y, width, height, name, clip, "DrawXObjectEx --XObject not found: ");
+}
+
+} // namespace pdf

@@ -1,0 +1,146 @@
+#pragma once
+// The content stream of the current page: path, colour and text operators, text placement and
+// measuring with the metrics of the current font. Every coordinate is a page coordinate (origin
+// bottom left, y upwards, 1/72 inch). Each operator writes one line ending in LF, and only when
+// the canvas is not measure-only and has a content stream.
+#include "pdf/objects.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace pdf {
+
+class TPdfDoc;
+class TPdfFont;
+
+// Colours are 0x00BBGGRR; 0 and below (system colours) are black. "r g b" with FormatCoordinate.
+std::string ColorToRgb(std::int32_t color);
+void AppendColorToRgb(std::string& out, std::int32_t color);
+
+// The text state. Setters refuse values outside their ranges with EPdfInvalidValue; they write
+// nothing.
+class TPdfCanvasAttribute {
+public:
+    float WordSpace() const { return wordSpace; }
+    float CharSpace() const { return charSpace; }
+    float FontSize() const { return fontSize; }
+    TPdfFont* Font() const { return font; }
+    float Leading() const { return leading; }
+    std::uint16_t HorizontalScaling() const { return horizontalScaling; }
+
+    void SetWordSpace(float value);             // at least 0
+    void SetCharSpace(float value);             // -30 to 300
+    void SetFontSize(float value);              // 0 to 300
+    void SetFont(TPdfFont* value) { font = value; }
+    void SetLeading(float value);               // 0 to 300
+    void SetHorizontalScaling(std::uint16_t value); // 10 to 300 percent
+
+    // The advance of the text in page units, and how many leading characters fit a width.
+    float TextWidth(std::string_view text) const;
+    std::int32_t FitCharCount(std::string_view text, float width) const;
+
+private:
+    float CharAdvance(std::string_view text, std::size_t index) const;
+
+    float wordSpace = 0;
+    float charSpace = 0;
+    float fontSize = 0;
+    TPdfFont* font = nullptr;
+    float leading = 0;
+    std::uint16_t horizontalScaling = 100;
+};
+
+class TPdfCanvas {
+public:
+    explicit TPdfCanvas(TPdfDoc* doc);
+
+    TPdfDictionary& GetPage() const; // EPdfInvalidOperation "GetPage --the Page is nil"
+    TPdfDoc& GetDoc() const;         // EPdfInvalidOperation "ERROR: GetDoc documant is nil."
+    TPdfStream* ContentStream() const { return contentStream; }
+    bool HasPage() const { return page != nullptr; }
+    TPdfCanvasAttribute& Attribute() { return attribute; }
+    const TPdfCanvasAttribute& Attribute() const { return attribute; }
+    bool IsMeasureOnly() const { return isMeasureOnly; }
+    void SetIsMeasureOnly(bool value) { isMeasureOnly = value; }
+
+    std::int32_t PageHeight() const;
+    std::int32_t PageWidth() const;
+    void SetPageWidth(std::int32_t value);
+    void SetPageHeight(std::int32_t value);
+    // Called by the document: records the text state on the page left, takes the new page
+    // (nullptr detaches) and restores or resets the text state.
+    void SetPage(TPdfDictionary* page);
+    void SetFont(const std::string& name, float size);
+
+    float TextWidth(std::string_view text) const { return attribute.TextWidth(text); }
+    std::int32_t FitCharCount(std::string_view text, float width) const {
+        return attribute.FitCharCount(text, width);
+    }
+
+    void SaveState();
+    void RestoreState();
+    void ConcatMatrix(float a, float b, float c, float d, float e, float f);
+    void SetDashPattern(std::span<const std::uint8_t> dashes, std::uint8_t phase);
+    void SetDashPattern(std::initializer_list<std::uint8_t> dashes, std::uint8_t phase) {
+        SetDashPattern(std::span<const std::uint8_t>(dashes.begin(), dashes.size()), phase);
+    }
+    void SetLineWidth(float width);
+    void MoveTo(float x, float y);
+    void LineTo(float x, float y);
+    void CurveTo(float x1, float y1, float x2, float y2, float x3, float y3);
+    void AppendRect(float x, float y, float width, float height);
+    void ClosePath();
+    void EndPath();
+    void Stroke();
+    void CloseAndStroke();
+    void Fill();
+    void CloseFillAndStroke();
+    void ClipPath();
+    void SetCharSpace(float value);
+    void SetWordSpace(float value);
+    void SetLeading(float value);
+    void SetFontAndSize(std::string_view resourceName, float size); // name with its slash
+    void BeginText();
+    void EndText();
+    void MoveTextPos(float x, float y);
+    void NextLine();
+    void ShowText(std::string_view text);
+    void PaintXObject(std::string_view name); // without slash
+    void SetFillColor(std::int32_t color);
+    void SetStrokeColor(std::int32_t color);
+
+    // alignment: 0 left, 1 right, 2 centre. Baseline 0.85 x font size below Top.
+    void TextInRect(const PdfRectangle& rect, std::string_view text, int alignment, bool clip);
+    // Lines break after CR LF and, with wordWrap, before a word that would pass Right; each line
+    // is cut to the width; stops at the first line whose top lies less than the font size above
+    // Bottom. The caller sets the leading first.
+    void WrappedTextInRect(PdfRectangle rect, std::string_view text, bool wordWrap);
+    void ShowTextFitted(std::string_view text, float width);
+    // The ellipse inscribed in the box with lower left corner (x, y); neither closed nor painted.
+    void EllipsePath(float x, float y, float width, float height);
+    void DrawXObject(float x, float y, float width, float height, const std::string& name);
+    void DrawXObjectEx(float x, float y, float width, float height, float clipX, float clipY,
+                       float clipWidth, float clipHeight, const std::string& name);
+
+private:
+    bool Writes() const { return contentStream != nullptr && !isMeasureOnly; }
+    std::string& Out() { return contentStream->Data(); }
+    void WriteNumbers(std::initializer_list<float> numbers, std::string_view op);
+    void WriteOp(std::string_view op);
+    void PaintImage(float x, float y, float width, float height, const std::string& name,
+                    const float* clip, const char* notFoundMessage);
+
+    TPdfDoc* doc;
+    TPdfDictionary* page = nullptr;
+    TPdfStream* contentStream = nullptr;
+    TPdfCanvasAttribute attribute;
+    bool isMeasureOnly = false;
+};
+
+// From position, up to and including the first space, the first LF after a CR, or the end;
+// position moves past it. An empty word at the end.
+std::string_view NextWord(std::string_view text, std::size_t& position);
+
+} // namespace pdf

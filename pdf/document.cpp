@@ -1,0 +1,282 @@
+#include "pdf/document.h"
+
+#include "pdf/canvas.h"
+#include "pdf/number_format.h"
+#include "pdf/output_stream.h"
+#include "pdf/type1_fonts.h"
+
+namespace pdf {
+
+void TPdfHeader::WriteToStream(OutputStream& out) const { out.Write("%PDF-1.2 \r\n"); }
+
+TPdfTrailer::TPdfTrailer(const TPdfObjectMgr* registry) : attributes(registry) {
+    attributes.PutNumber("Size", 0);
+}
+
+void TPdfTrailer::WriteToStream(OutputStream& out) const {
+    out.Write("trailer\r\n");
+    attributes.WriteValue(out);
+    std::string tail = "\r\nstartxref\r\n";
+    AppendInteger(tail, XrefAddress);
+    tail += "\r\n%%EOF\r\n";
+    out.Write(tail);
+}
+
+void AddKid(TPdfDictionary& pages, const TPdfDictionary& kid) {
+    TPdfArray* kids = pages.FindArray("Kids");
+    if (kids == nullptr) {
+        pages.Put("Kids", std::make_unique<TPdfArray>(pages.Registry()));
+        kids = pages.FindArray("Kids");
+    }
+    kids->Add(kid);
+    const auto count = static_cast<std::int32_t>(kids->Count());
+    if (TPdfNumber* number = pages.FindNumber("Count"))
+        number->SetValue(count);
+    else
+        pages.PutNumber("Count", count);
+}
+
+TPdfDictionary* PageResource(const TPdfDictionary& page, std::string_view name) {
+    TPdfDictionary* resources = page.FindDictionary("Resources");
+    return resources != nullptr ? resources->FindDictionary(name) : nullptr;
+}
+
+TPdfDoc::TPdfDoc() : canvas(std::make_unique<TPdfCanvas>(this)) {}
+
+TPdfDoc::~TPdfDoc() { ReleaseDocument(); }
+
+void TPdfDoc::NewDocument() {
+    ReleaseDocument();
+    xref = std::make_unique<TPdfXref>();
+    header = std::make_unique<TPdfHeader>();
+    trailer = std::make_unique<TPdfTrailer>(xref.get());
+    xObjectList = std::make_unique<TPdfArray>(xref.get());
+    CreateCatalog();
+    if (useOutlines) CreateOutlineRoot();
+    CreateInfo();
+    info->StampCreationDate();
+    TPdfDictionary& pages = CreatePagesNode(nullptr);
+    currentPages = &pages;
+    root->SetPages(pages);
+    hasDocument = true;
+}
+
+void TPdfDoc::CreateCatalog() {
+    auto& dictionary = xref->Register(std::make_unique<TPdfDictionary>(xref.get()));
+    dictionary.PutName("Type", "Catalog");
+    trailer->Attributes().Put("Root", dictionary);
+    auto view = std::make_unique<TPdfCatalog>();
+    view->SetData(&dictionary);
+    root = view.get();
+    objectList.push_back(std::move(view));
+}
+
+void TPdfDoc::CreateInfo() {
+    auto& dictionary = xref->Register(std::make_unique<TPdfDictionary>(xref.get()));
+    dictionary.PutText("Producer", "Velmora PDF version 0.9");
+    trailer->Attributes().Put("Info", dictionary);
+    auto view = std::make_unique<TPdfInfo>();
+    view->SetData(&dictionary);
+    info = view.get();
+    objectList.push_back(std::move(view));
+}
+
+void TPdfDoc::CreateOutlineRoot() {
+    auto& dictionary = xref->Register(std::make_unique<TPdfDictionary>(xref.get()));
+    dictionary.PutName("Type", "Outlines");
+    root->Data()->Put("Outlines", dictionary);
+    std::unique_ptr<TPdfOutlineRoot> view(new TPdfOutlineRoot(*this));
+    view->SetData(&dictionary);
+    outlineRoot = view.get();
+    objectList.push_back(std::move(view));
+}
+
+TPdfDictionary& TPdfDoc::CreatePagesNode(TPdfDictionary* parent) {
+    auto& pages = xref->Register(std::make_unique<TPdfDictionary>(xref.get()));
+    pages.PutName("Type", "Pages");
+    pages.Put("Kids", std::make_unique<TPdfArray>(xref.get()));
+    pages.PutNumber("Count", 0);
+    if (parent != nullptr && TypeName(*parent) == "Pages") {
+        AddKid(*parent, pages);
+        pages.Put("Parent", *parent);
+    } else {
+        root->SetPages(pages);
+    }
+    return pages;
+}
+
+void TPdfDoc::ReleaseDocument() {
+    if (!hasDocument) return;
+    xObjectsByName.clear();
+    xObjectList.reset();
+    while (!fontList.empty()) fontList.pop_back();
+    while (!objectList.empty()) objectList.pop_back();
+    canvas->SetPage(nullptr);
+    xref.reset();
+    header.reset();
+    trailer.reset();
+    root = nullptr;
+    info = nullptr;
+    outlineRoot = nullptr;
+    currentPages = nullptr;
+    hasDocument = false;
+}
+
+TPdfCanvas& TPdfDoc::NewDocumentWithPage() {
+    NewDocument();
+    AddPage();
+    canvas->SetIsMeasureOnly(true);
+    return *canvas;
+}
+
+TPdfCanvas& TPdfDoc::GetCanvas() {
+    if (!hasDocument) throw EPdfInvalidOperation("GetCanvas --Document is null");
+    return *canvas;
+}
+
+TPdfInfo& TPdfDoc::GetInfo() {
+    if (!hasDocument) throw EPdfInvalidOperation("GetInfo --this method can not use this state..");
+    if (info == nullptr) CreateInfo();
+    return *info;
+}
+
+TPdfCatalog& TPdfDoc::GetRoot() {
+    if (!hasDocument) throw EPdfInvalidOperation("GetRoot --this method can not use this state..");
+    return *root;
+}
+
+TPdfOutlineRoot& TPdfDoc::GetOutlineRoot() {
+    if (!hasDocument) throw EPdfInvalidOperation("GetOutlineRoot --document is null..");
+    if (!useOutlines || outlineRoot == nullptr)
+        throw EPdfInvalidOperation("GetOutlineRoot --not use outline mode..");
+    return *outlineRoot;
+}
+
+TPdfXref& TPdfDoc::Xref() {
+    if (!hasDocument) throw EPdfInvalidOperation("Xref --document is null.");
+    return *xref;
+}
+
+void TPdfDoc::AdoptView(std::unique_ptr<TPdfDictionaryWrapper> view) { objectList.push_back(std::move(view)); }
+
+TPdfFont& TPdfDoc::GetFont(const std::string& name) {
+    if (!hasDocument) throw EPdfInvalidOperation("GetFont --document is null.");
+    for (const auto& font : fontList)
+        if (font->Name() == name) return *font;
+    return CreateFont(name);
+}
+
+TPdfFont& TPdfDoc::CreateFont(const std::string& name) {
+    if (!hasDocument) throw EPdfInvalidOperation("GetFont --document is null.");
+    const FontFactory factory = FindFontClass(name);
+    if (factory == nullptr) throw Exception("CreateFont --InvalidFontName:" + name);
+    std::unique_ptr<TPdfFont> font = factory(*xref, name);
+    font->Data()->PutName("Name", "F" + std::to_string(fontList.size()));
+    fontList.push_back(std::move(font));
+    return *fontList.back();
+}
+
+TPdfXObject* TPdfDoc::FindXObject(const std::string& name) const {
+    if (!hasDocument) return nullptr;
+    const auto it = xObjectsByName.find(name);
+    return it != xObjectsByName.end() ? it->second : nullptr;
+}
+
+TPdfXObject& TPdfDoc::RegisterXObject(std::unique_ptr<TPdfObject> object, const std::string& name) {
+    if (object == nullptr) throw EPdfInvalidValue("RegisterXObject --AObject is null");
+    auto* xObject = dynamic_cast<TPdfXObject*>(object.get());
+    if (xObject == nullptr || TypeName(xObject->Attributes()) != "XObject")
+        throw EPdfInvalidValue("RegisterXObject --not XObject");
+    if (!hasDocument) throw EPdfInvalidOperation("RegisterXObject --document is null.");
+    xref->AddObject(std::move(object));
+    return RegisterXObject(*xObject, name);
+}
+
+TPdfXObject& TPdfDoc::RegisterXObject(TPdfObject& object, const std::string& name) {
+    auto* xObject = dynamic_cast<TPdfXObject*>(&object);
+    if (xObject == nullptr || TypeName(xObject->Attributes()) != "XObject")
+        throw EPdfInvalidValue("RegisterXObject --not XObject");
+    if (!hasDocument) throw EPdfInvalidOperation("RegisterXObject --document is null.");
+    if (object.Kind() != okIndirect)
+        throw EPdfInvalidValue("RegisterXObject --the object must be owned by the document");
+    if (xObject->Attributes().Find("Name") != nullptr) return *xObject;
+    if (FindXObject(name) != nullptr) throw EPdfInvalidValue("RegisterXObject --dupulicate name: " + name);
+    xObjectList->Add(*xObject);
+    xObjectsByName.emplace(name, xObject);
+    xObject->Attributes().PutName("Name", name);
+    return *xObject;
+}
+
+TPdfXObject& TPdfDoc::AddImage(const std::string& name, std::unique_ptr<TPdfObject> image) {
+    if (FindXObject(name) != nullptr)
+        throw Exception("AddImage --the image named " + name + " is already exists..");
+    auto* xObject = dynamic_cast<TPdfXObject*>(image.get());
+    if (xObject == nullptr || TypeName(xObject->Attributes()) != "XObject" ||
+        xObject->Attributes().FindName("Subtype") == nullptr ||
+        xObject->Attributes().FindName("Subtype")->Value() != "Image")
+        throw Exception("AddImage --the image is not valid TPdfImage..");
+    if (!hasDocument) throw EPdfInvalidOperation("AddImage --document is null.");
+    xref->AddObject(std::move(image));
+    return RegisterXObject(*xObject, name);
+}
+
+TPdfDictionary& TPdfDoc::AddPage() {
+    if (currentPages == nullptr) throw EPdfInvalidOperation("AddPage --current pages null.");
+    auto& page = xref->Register(std::make_unique<TPdfDictionary>(xref.get()));
+    AddKid(*currentPages, page);
+    page.Reserve(6);
+    page.PutName("Type", "Page");
+    page.Put("Parent", *currentPages);
+    page.Put("MediaBox", TPdfArray::CreateFromIntegers(xref.get(), {0, 0, defaultPageWidth, defaultPageHeight}));
+    auto resources = std::make_unique<TPdfDictionary>(xref.get());
+    resources->Reserve(3);
+    resources->Put("Font", std::make_unique<TPdfDictionary>(xref.get()));
+    resources->Put("XObject", std::make_unique<TPdfDictionary>(xref.get()));
+    auto procSet = std::make_unique<TPdfArray>(xref.get());
+    procSet->Reserve(3);
+    for (const char* name : {"PDF", "Text", "ImageC"}) procSet->Add(std::make_unique<TPdfName>(name));
+    resources->Put("ProcSet", std::move(procSet));
+    page.Put("Resources", std::move(resources));
+    auto& contents = xref->Register(std::make_unique<TPdfStream>(xref.get()));
+    if (compressionMethod == cmFlateDecode) contents.AddFilter("FlateDecode");
+    page.Put("Contents", contents);
+    canvas->SetPage(&page);
+    return page;
+}
+
+void TPdfDoc::SaveToStream(OutputStream& out) {
+    if (!hasDocument || !canvas->HasPage())
+        throw EPdfInvalidOperation("SaveToStream --there is no document to save.");
+    GetInfo().StampModDate();
+    root->SaveOpenAction();
+    if (useOutlines && outlineRoot != nullptr) outlineRoot->Save();
+
+    const std::int64_t start = out.Position();
+    header->WriteToStream(out);
+    const std::size_t count = xref->ItemCount();
+    for (std::size_t i = 1; i < count; ++i) {
+        TPdfXrefEntry& entry = xref->Items(i);
+        entry.ByteOffset = static_cast<std::int32_t>(out.Position() - start);
+        WriteIndirect(*entry.Value, out);
+    }
+    trailer->XrefAddress = static_cast<std::int32_t>(out.Position() - start);
+    std::string table = "xref\r\n0 ";
+    AppendInteger(table, static_cast<std::int64_t>(count));
+    table += "\r\n";
+    table.reserve(table.size() + count * 20);
+    for (std::size_t i = 0; i < count; ++i) {
+        const TPdfXrefEntry& entry = xref->Items(i);
+        AppendPadded(table, entry.ByteOffset, 10);
+        table += ' ';
+        AppendPadded(table, entry.GenerationNumber, 5);
+        table += ' ';
+        table += entry.EntryType;
+        table += "\r\n";
+    }
+    out.Write(table);
+    trailer->Attributes().FindNumber("Size")->SetValue(static_cast<std::int32_t>(count)); // stays first
+    trailer->WriteToStream(out);
+    out.Flush();
+}
+
+} // namespace pdf

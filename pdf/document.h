@@ -1,0 +1,138 @@
+#pragma once
+// One PDF document while it is built, and its output in one pass: PDF 1.2, a classic
+// cross-reference table, one object per number, generation 0.
+//
+// States: without document (after construction or ReleaseDocument: only NewDocument and
+// destruction are allowed, the getters refuse) and with document (after NewDocument).
+#include "pdf/document_views.h"
+#include "pdf/font.h"
+#include "pdf/objects.h"
+#include "pdf/outlines.h"
+#include "pdf/xref.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace pdf {
+
+class OutputStream;
+class TPdfCanvas;
+
+enum class TPdfCompressionMethod { cmNone, cmFlateDecode };
+using enum TPdfCompressionMethod;
+
+// Base of the report component that owns a document run.
+class TAbstractPReport {
+public:
+    virtual ~TAbstractPReport() = default;
+};
+
+class TPdfHeader {
+public:
+    void WriteToStream(OutputStream& out) const; // "%PDF-1.2 \r\n"
+};
+
+class TPdfTrailer {
+public:
+    explicit TPdfTrailer(const TPdfObjectMgr* registry); // Attributes hold "Size" 0
+    TPdfDictionary& Attributes() { return attributes; }
+    std::int32_t XrefAddress = 0;
+    void WriteToStream(OutputStream& out) const;
+
+private:
+    TPdfDictionary attributes;
+};
+
+class TPdfDoc {
+public:
+    TPdfDoc();
+    ~TPdfDoc();
+    TPdfDoc(const TPdfDoc&) = delete;
+    TPdfDoc& operator=(const TPdfDoc&) = delete;
+
+    // Set by the owner before NewDocument.
+    TPdfCompressionMethod CompressionMethod() const { return compressionMethod; }
+    void SetCompressionMethod(TPdfCompressionMethod value) { compressionMethod = value; }
+    bool UseOutlines() const { return useOutlines; }
+    void SetUseOutlines(bool value) { useOutlines = value; }
+    std::uint16_t DefaultPageWidth() const { return defaultPageWidth; }
+    void SetDefaultPageWidth(std::uint16_t value) { defaultPageWidth = value; }
+    std::uint16_t DefaultPageHeight() const { return defaultPageHeight; }
+    void SetDefaultPageHeight(std::uint16_t value) { defaultPageHeight = value; }
+
+    // Starts a new document: 1 catalog, 2 information (3 outline root with outlines), then the
+    // page tree root.
+    void NewDocument();
+    void ReleaseDocument();
+    // NewDocument and one page, the canvas set to measure only.
+    TPdfCanvas& NewDocumentWithPage();
+    bool HasDocument() const { return hasDocument; }
+
+    TPdfCanvas& GetCanvas();
+    TPdfInfo& GetInfo();
+    TPdfCatalog& GetRoot();
+    TPdfOutlineRoot& GetOutlineRoot();
+    TPdfXref& Xref();
+
+    // The font of that registered name, created on first use.
+    TPdfFont& GetFont(const std::string& name);
+    // Refused for an unknown name with Exception "CreateFont --InvalidFontName:" + name.
+    TPdfFont& CreateFont(const std::string& name);
+    const std::vector<std::unique_ptr<TPdfFont>>& FontList() const { return fontList; }
+
+    // The registered image of that name, or nullptr.
+    TPdfXObject* FindXObject(const std::string& name) const;
+    // Registers (numbering it if needed) an XObject under a name. The first form takes an
+    // object not yet owned by anybody; the second one already in the registry.
+    TPdfXObject& RegisterXObject(std::unique_ptr<TPdfObject> object, const std::string& name);
+    TPdfXObject& RegisterXObject(TPdfObject& object, const std::string& name);
+    // Numbers and registers an image under a free name.
+    // The image must be an XObject stream with "Type" /XObject and "Subtype" /Image.
+    TPdfXObject& AddImage(const std::string& name, std::unique_ptr<TPdfObject> image);
+
+    // Appends a page to CurrentPages and hands it to the canvas.
+    TPdfDictionary& AddPage();
+    TPdfDictionary* CurrentPages() const { return currentPages; }
+    TPdfArray* XObjectList() const { return xObjectList.get(); }
+
+    // Writes the whole file and flushes the stream. Refused without document or page with
+    // EPdfInvalidOperation "SaveToStream --there is no document to save.".
+    void SaveToStream(OutputStream& out);
+
+    // Owner of the outline items (and of the other views the document frees).
+    void AdoptView(std::unique_ptr<TPdfDictionaryWrapper> view);
+
+private:
+    void CreateCatalog();
+    void CreateInfo();
+    void CreateOutlineRoot();
+    TPdfDictionary& CreatePagesNode(TPdfDictionary* parent);
+
+    std::unique_ptr<TPdfCanvas> canvas;
+    std::unique_ptr<TPdfXref> xref;
+    std::unique_ptr<TPdfHeader> header;
+    std::unique_ptr<TPdfTrailer> trailer;
+    TPdfCatalog* root = nullptr;
+    TPdfInfo* info = nullptr;
+    TPdfOutlineRoot* outlineRoot = nullptr;
+    TPdfDictionary* currentPages = nullptr;
+    std::vector<std::unique_ptr<TPdfFont>> fontList;
+    std::vector<std::unique_ptr<TPdfDictionaryWrapper>> objectList;
+    std::unique_ptr<TPdfArray> xObjectList;
+    std::unordered_map<std::string, TPdfXObject*> xObjectsByName; // index of xObjectList
+    bool hasDocument = false;
+    std::uint16_t defaultPageWidth = 596;
+    std::uint16_t defaultPageHeight = 842;
+    TPdfCompressionMethod compressionMethod = cmNone;
+    bool useOutlines = false;
+};
+
+// Adds kid to the node's "Kids" and sets "Count" to their number.
+void AddKid(TPdfDictionary& pages, const TPdfDictionary& kid);
+// The page's "Resources" sub-dictionary of that name ("Font", "XObject"), or nullptr.
+TPdfDictionary* PageResource(const TPdfDictionary& page, std::string_view name);
+
+} // namespace pdf

@@ -1,0 +1,93 @@
+#include "pdf/number_format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace pdf {
+
+namespace {
+
+// Digits of an unsigned value, written backwards ending at end; returns the first digit.
+char* UnsignedDigits(char* end, std::uint64_t value) {
+    do {
+        *--end = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    return end;
+}
+
+} // namespace
+
+void AppendInteger(std::string& out, std::int64_t value) {
+    char buffer[24];
+    char* end = buffer + sizeof(buffer);
+    const bool negative = value < 0;
+    std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    char* first = UnsignedDigits(end, magnitude);
+    if (negative) *--first = '-';
+    out.append(first, end);
+}
+
+void AppendPadded(std::string& out, std::int64_t value, int width) {
+    char buffer[24];
+    char* end = buffer + sizeof(buffer);
+    char* first = UnsignedDigits(end, value < 0 ? 0 : static_cast<std::uint64_t>(value));
+    for (int n = static_cast<int>(end - first); n < width; ++n) out += '0';
+    out.append(first, end);
+}
+
+void AppendCoordinate(std::string& out, double x) {
+    const double scaled = x * 100.0 + 0.5;
+    if (!std::isfinite(scaled)) {
+        out += '0';
+        return;
+    }
+    if (std::fabs(scaled) >= 9.0e15) { // beyond exact integers: the general form
+        out += FormatReal(std::trunc(scaled) / 100.0);
+        return;
+    }
+    const auto hundredths = static_cast<std::int64_t>(scaled); // truncates toward zero
+    const bool negative = hundredths < 0;
+    const std::uint64_t magnitude = negative ? static_cast<std::uint64_t>(-hundredths)
+                                             : static_cast<std::uint64_t>(hundredths);
+    char buffer[32];
+    char* end = buffer + sizeof(buffer);
+    char* first = end;
+    const unsigned fraction = static_cast<unsigned>(magnitude % 100);
+    if (fraction != 0) {
+        if (fraction % 10 != 0) *--first = static_cast<char>('0' + fraction % 10);
+        *--first = static_cast<char>('0' + fraction / 10);
+        *--first = '.';
+    }
+    first = UnsignedDigits(first, magnitude / 100);
+    if (negative) *--first = '-';
+    out.append(first, end);
+}
+
+std::string FormatCoordinate(double x) {
+    std::string out;
+    AppendCoordinate(out, x);
+    return out;
+}
+
+std::string FormatReal(double x) {
+    if (!std::isfinite(x)) return "0";
+    char buffer[400];
+    auto result = std::to_chars(buffer, buffer + sizeof(buffer), x, std::chars_format::general, 15);
+    std::string text(buffer, result.ptr);
+    if (text.find('e') == std::string::npos) return text;
+    // PDF has no exponent form: the same 15 significant digits in fixed notation.
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(x))));
+    const int precision = exponent >= 14 ? 0 : 14 - exponent;
+    result = std::to_chars(buffer, buffer + sizeof(buffer), x, std::chars_format::fixed, precision);
+    text.assign(buffer, result.ptr);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    if (text == "-0") text = "0";
+    return text;
+}
+
+} // namespace pdf

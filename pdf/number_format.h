@@ -1,0 +1,24 @@
+#pragma once
+// Number forms of the file. Always "." as the decimal separator, whatever the user's locale:
+// nothing here consults a locale.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pdf {
+
+// Content-stream numbers: x * 100 + 0.5, truncated toward zero, divided by 100, in the shortest
+// form ("10", "8.5", "-1.22", "0"). Not-a-number and infinities are written as 0, which keeps
+// the file readable.
+std::string FormatCoordinate(double x);
+void AppendCoordinate(std::string& out, double x);
+
+// Real objects: up to 15 significant digits, no exponent, no trailing zeros.
+std::string FormatReal(double x);
+
+// Plain decimal.
+void AppendInteger(std::string& out, std::int64_t value);
+// Decimal padded with leading zeros to width digits (cross-reference entries).
+void AppendPadded(std::string& out, std::int64_t value, int width);
+
+} // namespace pdf

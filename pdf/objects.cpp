@@ -1,0 +1,301 @@
+#include "pdf/objects.h"
+
+#include "pdf/deflate.h"
+#include "pdf/number_format.h"
+#include "pdf/output_stream.h"
+
+#include <algorithm>
+
+namespace pdf {
+
+namespace {
+
+const char* const WrongObject = "internal error. wrong object.";
+
+bool NeedsNameEscape(unsigned char c) {
+    if (c < 33 || c > 126) return true;
+    switch (c) {
+    case '#': case '%': case '(': case ')': case '/': case '<': case '>': case '[': case ']': case '{': case '}':
+        return true;
+    default:
+        return false;
+    }
+}
+
+char TextEscape(char c) {
+    switch (c) {
+    case '(': return '(';
+    case ')': return ')';
+    case '\\': return '\\';
+    case '\r': return 'r';
+    case '\n': return 'n';
+    case '\t': return 't';
+    case '\b': return 'b';
+    case '\f': return 'f';
+    default: return 0;
+    }
+}
+
+void WriteReference(const TPdfObject& object, OutputStream& out) {
+    std::string text;
+    AppendInteger(text, object.ObjectNumber());
+    text += ' ';
+    AppendInteger(text, object.GenerationNumber());
+    text += " R";
+    out.Write(text);
+}
+
+TPdfObject* Resolve(TPdfObject* object, const TPdfObjectMgr* registry) {
+    if (object == nullptr || object->Kind() != okVirtual) return object;
+    return registry != nullptr ? registry->ObjectByNumber(object->ObjectNumber()) : nullptr;
+}
+
+std::unique_ptr<TPdfObject> Reference(const TPdfObject& indirect) {
+    if (!indirect.IsIndirect()) throw EPdfInvalidValue(WrongObject);
+    return TPdfVirtualObject::CreateVirtual(indirect.ObjectNumber());
+}
+
+} // namespace
+
+void AppendEscapedText(std::string& out, std::string_view text) {
+    out += '(';
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char escape = TextEscape(text[i]);
+        if (escape == 0) continue;
+        out.append(text.data() + run, i - run);
+        out += '\\';
+        out += escape;
+        run = i + 1;
+    }
+    out.append(text.data() + run, text.size() - run);
+    out += ')';
+}
+
+void AppendEscapedName(std::string& out, std::string_view name) {
+    static const char hex[] = "0123456789ABCDEF";
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (NeedsNameEscape(byte)) {
+            out += '#';
+            out += hex[byte >> 4];
+            out += hex[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+}
+
+void Write(const TPdfObject& object, OutputStream& out) {
+    if (object.Kind() != okDirect)
+        WriteReference(object, out);
+    else
+        object.WriteValue(out);
+}
+
+void WriteIndirect(const TPdfObject& object, OutputStream& out) {
+    if (object.Kind() != okIndirect) throw EPdfInvalidOperation("internal error wrong object type");
+    std::string text;
+    AppendInteger(text, object.ObjectNumber());
+    text += ' ';
+    AppendInteger(text, object.GenerationNumber());
+    text += " obj\r\n";
+    out.Write(text);
+    object.WriteValue(out);
+    out.Write("\r\nendobj\r\n");
+}
+
+void WriteBytes(std::string_view text, OutputStream& out) { out.Write(text); }
+
+std::string TypeName(const TPdfDictionary& dictionary) {
+    const TPdfName* type = dictionary.FindName("Type");
+    return type != nullptr ? type->Value() : std::string();
+}
+
+// --- simple objects ---
+
+TPdfVirtualObject::TPdfVirtualObject(std::int32_t number) {
+    objectNumber = number;
+    generationNumber = 0;
+    kind = okVirtual;
+}
+
+std::unique_ptr<TPdfVirtualObject> TPdfVirtualObject::CreateVirtual(std::int32_t number) {
+    return std::unique_ptr<TPdfVirtualObject>(new TPdfVirtualObject(number));
+}
+
+void TPdfVirtualObject::WriteValue(OutputStream&) const {}
+
+void TPdfNull::WriteValue(OutputStream& out) const { out.Write("null"); }
+
+void TPdfBoolean::WriteValue(OutputStream& out) const { out.Write(value ? "true" : "false"); }
+
+void TPdfNumber::WriteValue(OutputStream& out) const {
+    std::string text;
+    AppendInteger(text, value);
+    out.Write(text);
+}
+
+void TPdfReal::WriteValue(OutputStream& out) const { out.Write(FormatReal(value)); }
+
+void TPdfText::WriteValue(OutputStream& out) const {
+    std::string text;
+    text.reserve(value.size() + 8);
+    AppendEscapedText(text, value);
+    out.Write(text);
+}
+
+void TPdfName::WriteValue(OutputStream& out) const {
+    std::string text;
+    text += '/';
+    AppendEscapedName(text, value);
+    out.Write(text);
+}
+
+void TPdfBinary::WriteValue(OutputStream& out) const { out.Write(data); }
+
+// --- arrays ---
+
+std::unique_ptr<TPdfArray> TPdfArray::CreateFromIntegers(const TPdfObjectMgr* registry,
+                                                        const std::vector<std::int32_t>& values) {
+    auto array = std::make_unique<TPdfArray>(registry);
+    array->items.reserve(values.size());
+    for (const auto v : values) array->items.push_back(std::make_unique<TPdfNumber>(v));
+    return array;
+}
+
+void TPdfArray::Add(std::unique_ptr<TPdfObject> object) {
+    if (object == nullptr || object->Kind() == okIndirect) throw EPdfInvalidValue(WrongObject);
+    items.push_back(std::move(object));
+}
+
+void TPdfArray::Add(const TPdfObject& indirect) { items.push_back(Reference(indirect)); }
+
+TPdfObject* TPdfArray::RawItems(std::size_t index) const {
+    return index < items.size() ? items[index].get() : nullptr;
+}
+
+TPdfObject* TPdfArray::Items(std::size_t index) const { return Resolve(RawItems(index), registry); }
+
+TPdfName* TPdfArray::FindName(std::string_view text) const {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        auto* name = dynamic_cast<TPdfName*>(Items(i));
+        if (name != nullptr && name->Value() == text) return name;
+    }
+    return nullptr;
+}
+
+void TPdfArray::WriteValue(OutputStream& out) const {
+    out.Put('[');
+    for (const auto& item : items) {
+        Write(*item, out);
+        out.Put(' ');
+    }
+    out.Put(']');
+}
+
+// --- dictionaries ---
+
+void TPdfDictionary::PutElement(std::string_view key, std::unique_ptr<TPdfObject> value, bool internal) {
+    if (value == nullptr || value->Kind() == okIndirect) throw EPdfInvalidValue(WrongObject);
+    Remove(key);
+    items.push_back(TPdfDictionaryElement{std::string(key), std::move(value), internal});
+}
+
+void TPdfDictionary::Put(std::string_view key, std::unique_ptr<TPdfObject> value) {
+    PutElement(key, std::move(value), false);
+}
+
+void TPdfDictionary::Put(std::string_view key, const TPdfObject& indirect) {
+    PutElement(key, Reference(indirect), false);
+}
+
+void TPdfDictionary::PutInternal(std::string_view key, std::unique_ptr<TPdfObject> value) {
+    PutElement(key, std::move(value), true);
+}
+
+void TPdfDictionary::PutName(std::string_view key, std::string value) {
+    Put(key, std::make_unique<TPdfName>(std::move(value)));
+}
+
+void TPdfDictionary::PutNumber(std::string_view key, std::int32_t value) {
+    Put(key, std::make_unique<TPdfNumber>(value));
+}
+
+void TPdfDictionary::PutText(std::string_view key, std::string value) {
+    Put(key, std::make_unique<TPdfText>(std::move(value)));
+}
+
+void TPdfDictionary::Remove(std::string_view key) {
+    auto it = std::find_if(items.begin(), items.end(), [&](const auto& e) { return e.Key == key; });
+    if (it != items.end()) items.erase(it);
+}
+
+TPdfObject* TPdfDictionary::Find(std::string_view key) const {
+    for (const auto& element : items)
+        if (element.Key == key) return Resolve(element.Value.get(), registry);
+    return nullptr;
+}
+
+TPdfStream* TPdfDictionary::FindStream(std::string_view key) const {
+    return dynamic_cast<TPdfStream*>(Find(key));
+}
+
+void TPdfDictionary::WriteValue(OutputStream& out) const {
+    out.Write("<<\r\n");
+    std::string key;
+    for (const auto& element : items) {
+        if (element.IsInternal) continue;
+        key.assign(1, '/');
+        AppendEscapedName(key, element.Key);
+        key += ' ';
+        out.Write(key);
+        Write(*element.Value, out);
+        out.Write("\r\n", 2);
+    }
+    out.Write(">>", 2);
+}
+
+// --- streams ---
+
+TPdfStream::TPdfStream(const TPdfObjectMgr* registry) : attributes(registry) {
+    attributes.Reserve(2);
+    attributes.PutNumber("Length", 0);
+    attributes.Put("Filter", std::make_unique<TPdfArray>(registry));
+}
+
+void TPdfStream::AddFilter(std::string name) {
+    TPdfArray* filter = attributes.FindArray("Filter");
+    if (filter == nullptr) {
+        attributes.Put("Filter", std::make_unique<TPdfArray>(attributes.Registry()));
+        filter = attributes.FindArray("Filter");
+    }
+    if (filter->FindName(name) == nullptr) filter->Add(std::make_unique<TPdfName>(std::move(name)));
+}
+
+void TPdfStream::SetEncodedData(std::string zlibBytes) {
+    data = std::move(zlibBytes);
+    dataEncoded = true;
+    AddFilter("FlateDecode");
+}
+
+void TPdfStream::WriteValue(OutputStream& out) const {
+    const std::string* bytes = &data;
+    std::string compressed;
+    const TPdfArray* filter = attributes.FindArray("Filter");
+    if (!dataEncoded && filter != nullptr && filter->FindName("FlateDecode") != nullptr) {
+        compressed = DeflateZlib(data, 9);
+        bytes = &compressed;
+    }
+    const auto length = static_cast<std::int32_t>(bytes->size());
+    if (TPdfNumber* number = attributes.FindNumber("Length"))
+        number->SetValue(length);
+    else
+        attributes.PutNumber("Length", length);
+    attributes.WriteValue(out);
+    out.Write("\r\nstream\r\n");
+    out.Write(*bytes);
+    out.Write("\nendstream");
+}
+
+} // namespace pdf

@@ -1,0 +1,27 @@
+#pragma once
+// The writer's failures. Messages are fixed English texts naming the operation, so that a
+// failed document run can be traced to the call that refused.
+#include <stdexcept>
+#include <string>
+
+namespace pdf {
+
+// The general failure of the writer; the two classes below narrow it.
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+};
+
+// A value handed to the writer that it cannot take.
+class EPdfInvalidValue : public Exception {
+public:
+    explicit EPdfInvalidValue(const std::string& message) : Exception(message) {}
+};
+
+// An operation called in a state that does not allow it.
+class EPdfInvalidOperation : public Exception {
+public:
+    explicit EPdfInvalidOperation(const std::string& message) : Exception(message) {}
+};
+
+} // namespace pdf

@@ -1,0 +1,33 @@
+#pragma once
+// The object registry and cross-reference table: entry n holds object number n.
+#include "pdf/objects.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace pdf {
+
+struct TPdfXrefEntry {
+    char EntryType = 'n'; // 'n' in use, 'f' the free entry 0
+    std::int32_t ByteOffset = -1;
+    std::int32_t GenerationNumber = 0;
+    std::unique_ptr<TPdfObject> Value; // owned by an 'n' entry
+};
+
+class TPdfXref final : public TPdfObjectMgr {
+public:
+    TPdfXref(); // with the free entry 0: 'f', generation 65535, offset -1
+
+    TPdfObject& AddObject(std::unique_ptr<TPdfObject> object) override;
+    TPdfObject* ObjectByNumber(std::int32_t number) const override;
+
+    std::size_t ItemCount() const { return entries.size(); }
+    TPdfXrefEntry& Items(std::size_t index) { return entries.at(index); }
+    const TPdfXrefEntry& Items(std::size_t index) const { return entries.at(index); }
+
+private:
+    std::vector<TPdfXrefEntry> entries;
+};
+
+} // namespace pdf
