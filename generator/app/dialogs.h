@@ -1,0 +1,38 @@
+#pragma once
+// What the main window asks of the user and of the desktop: file names, questions, messages and
+// the viewer. The window owns one implementation; the real one (modal dialogs, message boxes) lives
+// in main_window.cpp, and tests pass a scripted one so that no modal dialog ever blocks them.
+#include <QString>
+#include <filesystem>
+#include <optional>
+
+class QWidget;
+
+namespace app {
+
+class Dialogs {
+public:
+    enum class Buttons { YesNo, OkCancel };
+    enum class Level { Information, Warning, Critical };
+
+    virtual ~Dialogs() = default;
+
+    // Empty when the user cancels.
+    virtual QString OpenFileName(QWidget* parent, const QString& title, const QString& filter,
+                                 const QString& start) = 0;
+    // The dialog does not ask about an existing file: the window asks itself, for the name the
+    // extension rule really produces.
+    virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& filter,
+                                 const QString& preset) = 0;
+    // True for Yes / OK.
+    virtual bool Ask(QWidget* parent, const QString& title, const QString& question, Buttons buttons) = 0;
+    // nullopt when the user cancels.
+    virtual std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& prompt) = 0;
+    // A message; `detail` (may be empty) tells the cause.
+    virtual void Tell(QWidget* parent, Level level, const QString& title, const QString& text,
+                      const QString& detail) = 0;
+    // Hands a finished document to the desktop's viewer; false when it refuses.
+    virtual bool ShowDocument(const std::filesystem::path& file) = 0;
+};
+
+} // namespace app
