@@ -1,0 +1,89 @@
+#pragma once
+// The editor's one window: a layout file as a grid of 37 rows beside its element picture drawn
+// at three times its size, the file's lines as saved, and the names table as free text.
+#include "editor/editor_dialogs.h"
+#include "editor/layout_grid.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <array>
+#include <filesystem>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QScrollArea;
+class QTextEdit;
+
+namespace editor {
+
+class HelpWindow;
+class PicturePanel;
+
+class EditorWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // programDir is where the program starts its work: the first Arbeitsordner and the folder
+    // of the help pages.
+    EditorWindow(std::filesystem::path programDir, std::unique_ptr<EditorDialogs> dialogs,
+                 QWidget* parent = nullptr);
+    ~EditorWindow() override;
+
+    // The commands, as menu and tool bar run them.
+    void New();
+    void Open();
+    void SaveAllAs();
+    void SaveNamenKon();
+    void LoadBitmap();
+    void ShowHelpTopic(const char* topic);
+    void ShowInfo();
+
+    const std::filesystem::path& Arbeitsordner() const { return arbeitsordner; }
+    const platform::LineList& FileView() const { return fileView; }
+    const std::string& BitmapName() const { return bitmapName; }
+    const QImage& Picture() const { return picture; }
+    LayoutGrid GridFromWidgets() const;
+    HelpWindow* Help() const { return helpWindow; }
+
+private:
+    void BuildActions();
+    void BuildCentral();
+    void ShowFileView();
+    void ShowGrid(const LayoutGrid& grid);
+    void Einlesen();
+    void LoadNamesTable();
+    void SaveNamesTable();
+    void ClearPicture();
+    void SetPicture(QImage image);
+    QString WidgetTexts() const;
+
+    std::filesystem::path programDir;
+    std::unique_ptr<EditorDialogs> dialogs;
+    std::filesystem::path arbeitsordner;
+    std::filesystem::path pictureDir; // start folder of the picture dialog
+    std::filesystem::path saveFile;   // the save dialog's proposal
+    platform::LineList fileView;
+    std::string bitmapName;
+    QImage picture;
+
+    QAction* saveAllAsAction = nullptr;
+    QAction* saveNamenKonAction = nullptr;
+    std::array<QLineEdit*, LayoutGrid::TextZeilen> textEdits{};
+    std::array<QLineEdit*, LayoutGrid::SchluesselZeilen> keyEdits{};
+    QLineEdit* description = nullptr;
+    QCheckBox* nurKopf = nullptr;
+    QCheckBox* nak = nullptr;
+    QCheckBox* keinLsnBeiNak = nullptr;
+    QCheckBox* infoInZeile = nullptr;
+    QLabel* bitmapLabel = nullptr;
+    PicturePanel* picturePanel = nullptr;
+    QTextEdit* fileViewEdit = nullptr;
+    QPlainTextEdit* namesEdit = nullptr;
+    QScrollArea* scrollArea = nullptr;
+    HelpWindow* helpWindow = nullptr;
+};
+
+} // namespace editor

@@ -1,0 +1,322 @@
+#include "editor/editor_window.h"
+#include "editor/help_window.h"
+#include "platform/cp1252.h"
+#include "platform/data_files.h"
+#include "platform/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <deque>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+using editor::LayoutGrid;
+
+namespace {
+
+// The application lives from the first test to the last, and is gone before static
+// destruction begins (Qt's own globals may already be torn down by then).
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { app = std::make_unique<QApplication>(argc, argv); }
+    void TearDown() override { app.reset(); }
+
+private:
+    int argc = 1;
+    char name[20] = "editor_window_test";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<QApplication> app;
+};
+[[maybe_unused]] const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// Answers the window's dialogs from queues and records what it was told.
+struct FakeDialogs : editor::EditorDialogs {
+    std::deque<std::optional<fs::path>> answers;
+    std::vector<editor::FileChoice> choices;
+    QStringList informations, warnings, errors;
+    QString lastInfoCaption;
+
+    std::optional<fs::path> Next(const editor::FileChoice& choice) {
+        choices.push_back(choice);
+        if (answers.empty()) return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::optional<fs::path> OpenFile(QWidget*, const editor::FileChoice& c) override { return Next(c); }
+    std::optional<fs::path> SaveFile(QWidget*, const editor::FileChoice& c) override { return Next(c); }
+    void Information(QWidget*, const QString& caption, const QString& text) override {
+        lastInfoCaption = caption;
+        informations << text;
+    }
+    void Warning(QWidget*, const QString&, const QString& text) override { warnings << text; }
+    void Error(QWidget*, const QString&, const QString& text) override { errors << text; }
+};
+
+// A layout as the shipped ones are, written into its own LSN folder with its picture.
+std::string SampleLayout(const std::string& bitmap) {
+    LayoutGrid grid;
+    grid.BitmapName = bitmap;
+    grid.Beschreibung = "Automatischer Melder";
+    grid.InfoInZeile = true;
+    grid.Text(1) = "Melder";
+    grid.Text(2) = "Nr.:";
+    grid.Text(3) = "Bezeichnung";
+    for (int line = 4; line <= 8; ++line) {
+        grid.Text(line) = "Info " + std::to_string(line);
+        grid.Schluessel(line) = "MELDER;" + std::to_string(line - 3);
+    }
+    grid.Text(9) = "Gr\xF6\xDF"
+                   "e"; // "Größe"
+    return grid.Zusammenstellen().Text();
+}
+
+void WritePicture(const fs::path& file, int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    // One dark stripe per layout row (11 picture pixels), so a screenshot shows the row bands.
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if ((y / 11) % 2 == 0 && x < 6) image.setPixel(x, y, qRgb(200, 30, 30));
+    for (int x = 8; x < width - 2; ++x)
+        for (int y = 4; y < 28; ++y)
+            image.setPixel(x, y, qRgb(60, 60, 200));
+    ASSERT_TRUE(image.save(platform::ToQString(file), "BMP"));
+}
+
+class EditorWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(temp.isValid());
+        root = platform::FromQString(temp.path());
+        programDir = root / "bin";
+        lsn = programDir / "LSN";
+        fs::create_directories(lsn);
+        auto dialogs = std::make_unique<FakeDialogs>();
+        fake = dialogs.get();
+        fakeOwner = std::move(dialogs);
+    }
+    std::unique_ptr<editor::EditorWindow> MakeWindow() {
+        return std::make_unique<editor::EditorWindow>(programDir, std::move(fakeOwner));
+    }
+    template <class T> static T* Child(editor::EditorWindow& w, const char* name) {
+        auto* child = w.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    static void Trigger(editor::EditorWindow& w, const char* action) { Child<QAction>(w, action)->trigger(); }
+
+    QTemporaryDir temp;
+    fs::path root, programDir, lsn;
+    FakeDialogs* fake = nullptr;
+    std::unique_ptr<FakeDialogs> fakeOwner;
+};
+
+} // namespace
+
+TEST_F(EditorWindowTest, OpenChangeTextAndOptionSaveUnderNewNameReadsBack) {
+    WriteBytes(lsn / "Melder.dat", SampleLayout("Melder.bmp"));
+    WritePicture(lsn / "MELDER.BMP", 37, 120); // other case than line 0 names it
+    WriteBytes(lsn / "namen.kon", "MELDER:Melder.dat\r\nSOCKEL:Sockel.dat\r\n");
+    auto window = MakeWindow();
+    EXPECT_EQ(window->windowTitle(), "Velmora-Editor");
+    EXPECT_FALSE(Child<QAction>(*window, "MenuSaveAllAs")->isEnabled());
+    EXPECT_FALSE(Child<QAction>(*window, "MenuSaveNamenKon")->isEnabled());
+
+    fake->answers.push_back(lsn / "Melder.dat");
+    Trigger(*window, "MenuOpen");
+    ASSERT_EQ(fake->choices.size(), 1u);
+    EXPECT_EQ(fake->choices[0].filter, "LSN-Element (*.dat);;alle Dateien (*.*)");
+    EXPECT_EQ(fake->choices[0].defaultSuffix, "dat");
+    EXPECT_EQ(fake->choices[0].startDir, programDir);
+    EXPECT_TRUE(fake->warnings.isEmpty()) << fake->warnings.join("\n").toStdString();
+    EXPECT_EQ(window->windowTitle(), "Velmora-Editor [" + platform::ToQString(lsn / "Melder.dat") + "]");
+    EXPECT_EQ(window->Arbeitsordner(), lsn);
+    EXPECT_TRUE(Child<QAction>(*window, "MenuSaveAllAs")->isEnabled());
+    EXPECT_TRUE(Child<QAction>(*window, "MenuSaveNamenKon")->isEnabled());
+    EXPECT_EQ(Child<QPlainTextEdit>(*window, "Memo2")->toPlainText(), "MELDER:Melder.dat\nSOCKEL:Sockel.dat");
+    EXPECT_EQ(Child<QLineEdit>(*window, "Edit1")->text(), "Melder");
+    EXPECT_EQ(Child<QLineEdit>(*window, "Edit9")->text(), QString::fromUtf8("Größe"));
+    EXPECT_EQ(Child<QLineEdit>(*window, "Edit37")->text(), "MELDER;1"); // key of line 4
+    EXPECT_EQ(Child<QLineEdit>(*window, "Edit70")->text(), "Automatischer Melder");
+    EXPECT_TRUE(Child<QCheckBox>(*window, "InfoInZeile")->isChecked());
+    EXPECT_EQ(window->Picture().size(), QSize(37, 120));
+
+    window->show();
+    QApplication::processEvents();
+    window->grab().save(QStringLiteral("/tmp/velmoraedit_window.png"));
+    auto* scroll = Child<QScrollArea>(*window, "ScrollBox1")->verticalScrollBar();
+    scroll->setValue(scroll->maximum());
+    QApplication::processEvents();
+    window->grab().save(QStringLiteral("/tmp/velmoraedit_window_bottom.png"));
+    scroll->setValue(0);
+
+    Child<QLineEdit>(*window, "Edit5")->setText(QString::fromUtf8("  Geändert  "));
+    Child<QLineEdit>(*window, "Edit41")->setText("SOCKEL;2"); // key of line 8
+    Child<QCheckBox>(*window, "Nak")->setChecked(true);
+    Child<QPlainTextEdit>(*window, "Memo2")->setPlainText("MELDER:Melder.dat\nNEU:Neu.dat\n");
+    fake->answers.push_back(lsn / "Neu.dat");
+    Trigger(*window, "SpeedButton3");
+    ASSERT_EQ(fake->choices.size(), 2u);
+    EXPECT_EQ(fake->choices[1].filter, "LSN-Element (*.dat)");
+    EXPECT_EQ(fake->choices[1].selectedFile, lsn / "Melder.dat");
+    EXPECT_TRUE(fake->errors.isEmpty()) << fake->errors.join("\n").toStdString();
+    EXPECT_EQ(window->windowTitle(), "Velmora-Editor [" + platform::ToQString(lsn / "Neu.dat") + "]");
+
+    const std::string saved = ReadBytes(lsn / "Neu.dat");
+    const auto lines = platform::LineList::FromText(saved);
+    ASSERT_EQ(lines.Count(), 37);
+    EXPECT_EQ(lines[0], "Melder.bmp;Automatischer Melder;;a;g;;");
+    EXPECT_EQ(lines[5], "Ge\xE4ndert#MELDER;2");
+    EXPECT_EQ(lines[8], "Info 8#SOCKEL;2");
+    EXPECT_EQ(saved.find('\n') - 1, saved.find("\r\n"));
+    EXPECT_EQ(window->FileView().Lines(), lines.Lines());
+    EXPECT_EQ(ReadBytes(lsn / "namen.kon"), "MELDER:Melder.dat\r\nNEU:Neu.dat\r\n");
+    EXPECT_EQ(ReadBytes(lsn / "Melder.dat"), SampleLayout("Melder.bmp")); // the opened file is untouched
+
+    // Opened again, the saved file shows what was typed, trimmed, and saves to the same bytes.
+    fake->answers.push_back(lsn / "Neu.dat");
+    Trigger(*window, "SpeedButton2");
+    EXPECT_EQ(Child<QLineEdit>(*window, "Edit5")->text(), QString::fromUtf8("Geändert"));
+    EXPECT_TRUE(Child<QCheckBox>(*window, "Nak")->isChecked());
+    fake->answers.push_back(lsn / "Neu2.dat");
+    Trigger(*window, "MenuSaveAllAs");
+    EXPECT_EQ(ReadBytes(lsn / "Neu2.dat"), saved);
+}
+
+TEST_F(EditorWindowTest, MissingPictureStillFillsTheGridAndSavesTheSameFile) {
+    const std::string layout = SampleLayout("Fehlt.bmp");
+    WriteBytes(lsn / "Ohne.dat", layout);
+    auto window = MakeWindow();
+    fake->answers.push_back(lsn / "Ohne.dat");
+    window->Open();
+    ASSERT_EQ(fake->warnings.size(), 1);
+    EXPECT_TRUE(fake->warnings[0].contains("Fehlt.bmp")) << fake->warnings[0].toStdString();
+    EXPECT_TRUE(window->Picture().isNull());
+    EXPECT_EQ(Child<QLineEdit>(*window, "Edit4")->text(), "Info 4");
+    fake->answers.push_back(lsn / "Ohne.dat");
+    window->SaveAllAs();
+    EXPECT_EQ(ReadBytes(lsn / "Ohne.dat"), layout);
+}
+
+TEST_F(EditorWindowTest, ShortFileFillsWhatItHasSaysSoAndSavesAllLines) {
+    WriteBytes(lsn / "Kurz.dat", "K.bmp;Kurz;;;;;\r\nKopf#\r\nNr.:#\r\n#\r\nInfo#MELDER;1\r\n");
+    auto window = MakeWindow();
+    fake->answers.push_back(lsn / "Kurz.dat");
+    window->Open();
+    ASSERT_EQ(fake->warnings.size(), 1);
+    EXPECT_TRUE(fake->warnings[0].contains("nur 5 von 37")) << fake->warnings[0].toStdString();
+    EXPECT_TRUE(fake->warnings[0].contains("K.bmp")) << fake->warnings[0].toStdString();
+    EXPECT_EQ(Child<QLineEdit>(*window, "Edit4")->text(), "Info");
+    EXPECT_EQ(Child<QLineEdit>(*window, "Edit37")->text(), "MELDER;1");
+    EXPECT_EQ(Child<QLineEdit>(*window, "Edit5")->text(), "");
+    fake->answers.push_back(lsn / "Kurz.dat");
+    window->SaveAllAs();
+    const auto lines = platform::LineList::Load(lsn / "Kurz.dat");
+    ASSERT_EQ(lines.Count(), 37);
+    EXPECT_EQ(lines[4], "Info#MELDER;1");
+    EXPECT_EQ(lines[36], "#");
+}
+
+TEST_F(EditorWindowTest, SavingWithoutOpenedFileUsesProgramFolderAndEmptyPictureName) {
+    // Stored in capitals: the table is found, shown and written back into that very file.
+    WriteBytes(programDir / "NAMEN.KON", "MELDER:Melder.dat\r\n");
+    auto window = MakeWindow();
+    EXPECT_EQ(Child<QPlainTextEdit>(*window, "Memo2")->toPlainText(), "MELDER:Melder.dat");
+    Child<QLineEdit>(*window, "Edit1")->setText("Neu");
+    fake->answers.push_back(root / "Neu.dat");
+    Trigger(*window, "SpeedButton3");
+    EXPECT_EQ(fake->choices.at(0).startDir, programDir);
+    const auto lines = platform::LineList::Load(root / "Neu.dat");
+    ASSERT_EQ(lines.Count(), 37);
+    EXPECT_EQ(lines[0], ";;;;;;");
+    EXPECT_EQ(lines[1], "Neu#");
+    EXPECT_EQ(ReadBytes(programDir / "NAMEN.KON"), "MELDER:Melder.dat\r\n");
+    EXPECT_FALSE(fs::exists(programDir / "namen.kon") &&
+                 !fs::equivalent(programDir / "namen.kon", programDir / "NAMEN.KON"));
+    EXPECT_FALSE(fs::exists(root / "namen.kon")); // not beside the chosen file
+}
+
+TEST_F(EditorWindowTest, NewClearsGridAndPictureAndReloadsTheNamesTable) {
+    WriteBytes(lsn / "Melder.dat", SampleLayout("Melder.bmp"));
+    WritePicture(lsn / "Melder.bmp", 30, 60);
+    WriteBytes(lsn / "namen.kon", "MELDER:Melder.dat\r\n");
+    auto window = MakeWindow();
+    fake->answers.push_back(lsn / "Melder.dat");
+    window->Open();
+    Child<QPlainTextEdit>(*window, "Memo2")->setPlainText("ungespeichert");
+    Trigger(*window, "SpeedButton1");
+    EXPECT_EQ(window->windowTitle(), "Velmora-Editor");
+    EXPECT_EQ(window->FileView().Lines(), std::vector<std::string>(37, "."));
+    EXPECT_EQ(window->GridFromWidgets(), LayoutGrid());
+    EXPECT_TRUE(window->Picture().isNull());
+    EXPECT_EQ(Child<QPlainTextEdit>(*window, "Memo2")->toPlainText(), "MELDER:Melder.dat");
+}
+
+TEST_F(EditorWindowTest, LoadBitmapTakesOnlyBmpAndWarnsWhenItIsNotBesideTheLayout) {
+    WritePicture(lsn / "Sockel.bmp", 20, 40);
+    WritePicture(root / "Fremd.bmp", 10, 10);
+    QImage(5, 5, QImage::Format_RGB32).save(platform::ToQString(lsn / "Foto.png"), "PNG");
+    WriteBytes(lsn / "Melder.dat", SampleLayout("Melder.bmp"));
+    WritePicture(lsn / "Melder.bmp", 30, 60);
+    auto window = MakeWindow();
+    fake->answers.push_back(lsn / "Melder.dat");
+    window->Open();
+
+    fake->answers.push_back(lsn / "Foto.png");
+    Child<QPushButton>(*window, "Button1")->click();
+    EXPECT_EQ(fake->errors.size(), 1);
+    EXPECT_EQ(window->BitmapName(), "Melder.bmp");
+    EXPECT_EQ(fake->choices.back().startDir, lsn);
+    EXPECT_EQ(fake->choices.back().filter, "Bitmaps (*.bmp);;Alle (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf)");
+
+    fake->answers.push_back(lsn / "Sockel.bmp");
+    window->LoadBitmap();
+    EXPECT_EQ(window->BitmapName(), "Sockel.bmp");
+    EXPECT_EQ(window->Picture().size(), QSize(20, 40));
+    EXPECT_TRUE(fake->warnings.isEmpty());
+
+    fake->answers.push_back(root / "Fremd.bmp");
+    window->LoadBitmap();
+    EXPECT_EQ(window->BitmapName(), "Fremd.bmp");
+    ASSERT_EQ(fake->warnings.size(), 1);
+    EXPECT_TRUE(fake->warnings[0].contains("Fremd.bmp"));
+}
+
+TEST_F(EditorWindowTest, HelpPagesAndInfo) {
+    programDir = VELMORA_PROGRAM_DIR; // the shipped help pages; nothing is saved here
+    auto window = MakeWindow();
+    Trigger(*window, "SpeedButton4");
+    ASSERT_TRUE(fake->warnings.isEmpty()) << fake->warnings.join("\n").toStdString();
+    ASSERT_TRUE(window->Help()->isVisible());
+    EXPECT_TRUE(window->Help()->PageTitle().contains("Layout")) << window->Help()->PageTitle().toStdString();
+    Trigger(*window, "MenuUse");
+    EXPECT_EQ(Child<QAction>(*window, "MenuUse")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_TRUE(window->Help()->PageTitle().contains("Velmora-Editor"))
+        << window->Help()->PageTitle().toStdString();
+    Trigger(*window, "MenuInfo");
+    EXPECT_EQ(fake->lastInfoCaption, "VelmoraEdit.exe V:1.2");
+    ASSERT_EQ(fake->informations.size(), 1);
+    EXPECT_TRUE(fake->informations[0].contains("1.2"));
+    EXPECT_TRUE(fake->informations[0].contains("Velmora"));
+}
