@@ -36,7 +36,7 @@ private:
 // module has elements and its mode does not contain "TTAP". `exportFileName` may carry a folder;
 // the footer shows the name only. Throws what the library throws for missing data files.
 void BusElementSeitenDrucken(Installation& installation, BusElementBibliothek& bibliothek,
-                             PageTemplates& templates, pdf::TPReport& report,
-                             const std::string& topologie, const std::string& exportFileName);
+                             PageTemplates& templates, pdf::TPReport& report, const std::string& topologie,
+                             const std::string& exportFileName);
 
 } // namespace core

@@ -23,8 +23,8 @@ public:
 };
 
 struct BusZeichenZustand {
-    int PosiZeile = -1;    // current row of the position list
-    int PosX = 0;          // place of the current element
+    int PosiZeile = -1; // current row of the position list
+    int PosX = 0;       // place of the current element
     int PosY = 0;
     int SpaltenGrenze = 0; // bottom of the last element in a downward column, top in an upward one
     int VorX = 100;        // end of the bus line so far; the line runs at x = VorX + 5
@@ -35,7 +35,9 @@ struct BusZeichenZustand {
 };
 
 // A column is downward when its x is a multiple of 100.
-inline bool SpalteAbwaerts(int x) { return x % 100 == 0; }
+inline bool SpalteAbwaerts(int x) {
+    return x % 100 == 0;
+}
 
 class BusBildZeichner {
 public:

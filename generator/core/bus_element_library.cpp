@@ -1,0 +1,110 @@
+#include "generator/core/bus_element_library.h"
+
+#include "platform/cp1252.h"
+#include "platform/data_files.h"
+#include "platform/errors.h"
+#include "platform/paths.h"
+
+#include <QImageReader>
+#include <algorithm>
+#include <cctype>
+
+namespace core {
+
+namespace {
+constexpr std::string_view kUnbekanntBild = "LSN\\unbekannt.bmp";
+
+std::string Klein(std::string_view text) {
+    std::string result(text);
+    std::transform(result.begin(), result.end(), result.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return result;
+}
+} // namespace
+
+BusElementBibliothek::BusElementBibliothek(std::filesystem::path programmPfad)
+    : programmPfad(std::move(programmPfad)) {}
+
+BusElementBibliothek::BusElementBibliothek(std::filesystem::path programmPfad, platform::LineList namen,
+                                           platform::LineList posi)
+    : programmPfad(std::move(programmPfad)), namenKon(std::move(namen)), posiZeilen(std::move(posi)) {}
+
+const platform::LineList& BusElementBibliothek::NamenKon() {
+    if (!namenKon) {
+        namenKon = platform::LineList::Load(platform::RequireDataFile(programmPfad, "LSN\\namen.kon"));
+        ++gelesen;
+    }
+    return *namenKon;
+}
+
+std::filesystem::path BusElementBibliothek::PositionslistePfad() const {
+    return platform::DataFilePath(programmPfad, "posi.ini");
+}
+
+const std::vector<Position>& BusElementBibliothek::Positionen() {
+    if (positionen) return *positionen;
+    if (!posiZeilen) {
+        posiZeilen = platform::LineList::Load(platform::RequireDataFile(programmPfad, "posi.ini"));
+        ++gelesen;
+    }
+    std::vector<Position> liste = LesePositionsliste(*posiZeilen, PositionslistePfad());
+    if (std::none_of(liste.begin(), liste.end(), [](const Position& p) { return p.X == 850; }))
+        throw platform::PlatformError("Die Positionsliste " + platform::DisplayPath(PositionslistePfad()) +
+                                      " hat keine Zeile mit X = 850 (Seitenende)");
+    positionen = std::move(liste);
+    return *positionen;
+}
+
+const ElementLayout& BusElementBibliothek::Layout(std::string_view elementTyp) {
+    const std::string typ = Klein(elementTyp);
+    auto name = layoutNamen.find(typ);
+    if (name == layoutNamen.end())
+        name = layoutNamen.emplace(typ, LayoutDateiName(NamenKon(), elementTyp)).first;
+    const std::string schluessel = Klein(name->second);
+    auto layout = layouts.find(schluessel);
+    if (layout == layouts.end()) {
+        const auto datei = platform::RequireDataFile(programmPfad, "LSN\\" + name->second);
+        layout = layouts.emplace(schluessel, LeseLayoutDatei(datei)).first;
+        ++gelesen;
+    }
+    return layout->second;
+}
+
+std::optional<QImage> BusElementBibliothek::LadeBild(std::string_view storedName) {
+    const auto datei = platform::FindDataFile(programmPfad, storedName);
+    if (!datei || !platform::IsRegularFile(*datei)) return std::nullopt;
+    ++gelesen;
+    QImageReader reader(platform::ToQString(*datei));
+    reader.setDecideFormatFromContent(true);
+    QImage bild = reader.read();
+    if (bild.isNull()) return std::nullopt;
+    return bild;
+}
+
+const QImage& BusElementBibliothek::PflichtBild(std::string_view storedName) {
+    const std::string schluessel = Klein(storedName);
+    auto gefunden = bilder.find(schluessel);
+    if (gefunden != bilder.end()) return gefunden->second;
+    auto bild = LadeBild(storedName);
+    if (!bild)
+        throw platform::FileError("Bild nicht lesbar oder nicht gefunden",
+                                  platform::DataFilePath(programmPfad, storedName));
+    return bilder.emplace(schluessel, std::move(*bild)).first->second;
+}
+
+const QImage& BusElementBibliothek::Bild(std::string_view bitmapName) {
+    const std::string name = "LSN\\" + std::string(bitmapName);
+    const std::string schluessel = Klein(name);
+    auto gefunden = bilder.find(schluessel);
+    if (gefunden != bilder.end()) return gefunden->second;
+    if (auto bild = LadeBild(name)) return bilder.emplace(schluessel, std::move(*bild)).first->second;
+    // Remember the fallback under the missing name too, so the missing file is looked for once.
+    const QImage& ersatz = PflichtBild(kUnbekanntBild);
+    return bilder.emplace(schluessel, ersatz).first->second;
+}
+
+const QImage& BusElementBibliothek::Klemme() {
+    return PflichtBild("LSN\\Klemme.bmp");
+}
+
+} // namespace core

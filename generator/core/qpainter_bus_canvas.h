@@ -1,0 +1,44 @@
+#pragma once
+// The bus picture on an off-screen QImage: lines without anti-aliasing as a bitmap canvas
+// draws them, texts placed by their top left corner.
+#include "generator/core/bus_canvas.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <memory>
+
+namespace core {
+
+class QPainterBusCanvas : public BusCanvas {
+public:
+    // Needs a QGuiApplication for the fonts.
+    explicit QPainterBusCanvas(int breite = 889, int hoehe = 521);
+    ~QPainterBusCanvas() override;
+
+    void Fuellen() override;
+    void SetStift(BusStift stift) override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void SetSchrift(BusSchrift schrift) override;
+    void SetFarbe(BusFarbe farbe) override;
+    void TextOut(int x, int y, const std::string& text) override;
+    int TextBreite(const std::string& text) override;
+    void Zeichnen(int x, int y, const QImage& bild) override;
+    QImage Bild() override;
+
+private:
+    void Anwenden();
+
+    QImage bild;
+    std::unique_ptr<QPainter> painter;
+    BusStift stift = BusStift::Durchgezogen;
+    BusSchrift schrift = BusSchrift::Normal12;
+    BusFarbe farbe = BusFarbe::Schwarz;
+    QPoint position;
+};
+
+QFont BusFont(BusSchrift schrift);
+
+} // namespace core

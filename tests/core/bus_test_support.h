@@ -1,0 +1,242 @@
+#pragma once
+// Shared by the bus picture tests: a program folder with layouts, pictures and a position list
+// made by the test, an export of bus elements, and a canvas that records what is drawn.
+#include "generator/core/bus_canvas.h"
+#include "generator/core/bus_picture.h"
+#include "generator/core/model.h"
+#include "platform/line_list.h"
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace bustest {
+
+enum class Art { Linie, Text, Bild, Fuellen };
+
+// One drawing call. Lines: (x1, y1) -> (x2, y2) with the pen; texts and pictures: at (x1, y1),
+// pictures with their size in x2, y2.
+struct Aufruf {
+    Art art = Art::Fuellen;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    core::BusStift stift = core::BusStift::Durchgezogen;
+    std::string text;
+    core::BusSchrift schrift = core::BusSchrift::Normal12;
+    core::BusFarbe farbe = core::BusFarbe::Schwarz;
+    bool operator==(const Aufruf&) const = default;
+};
+
+inline Aufruf Linie(int x1, int y1, int x2, int y2, core::BusStift stift) {
+    return {Art::Linie, x1, y1, x2, y2, stift, {}, {}, {}};
+}
+inline Aufruf Text(int x, int y, std::string text, core::BusSchrift schrift, core::BusFarbe farbe) {
+    return {Art::Text, x, y, 0, 0, {}, std::move(text), schrift, farbe};
+}
+inline Aufruf Bild(int x, int y, int w, int h) {
+    return {Art::Bild, x, y, w, h, {}, {}, {}, {}};
+}
+inline Aufruf Fuellen() {
+    return {};
+}
+
+inline void PrintTo(const Aufruf& a, std::ostream* os) {
+    switch (a.art) {
+    case Art::Linie:
+        *os << "Linie(" << a.x1 << "," << a.y1 << " -> " << a.x2 << "," << a.y2
+            << (a.stift == core::BusStift::Gepunktet ? " dotted)" : " solid)");
+        break;
+    case Art::Text:
+        *os << "Text(" << a.x1 << "," << a.y1 << " \"" << a.text << "\" font " << static_cast<int>(a.schrift)
+            << (a.farbe == core::BusFarbe::Gruen ? " green)" : " black)");
+        break;
+    case Art::Bild:
+        *os << "Bild(" << a.x1 << "," << a.y1 << " " << a.x2 << "x" << a.y2 << ")";
+        break;
+    case Art::Fuellen:
+        *os << "Fuellen()";
+        break;
+    }
+}
+
+// Records the drawing calls page by page. Text widths: 6 pixels a character in regular 12,
+// 7 in the bold fonts.
+class Aufzeichnung : public core::BusCanvas, public core::BusSeitenDrucker {
+public:
+    std::vector<std::vector<Aufruf>> seiten; // finished pages
+    std::vector<Aufruf> aktuell;
+
+    void Fuellen() override { aktuell.push_back(bustest::Fuellen()); }
+    void SetStift(core::BusStift s) override { stift = s; }
+    void MoveTo(int x, int y) override { px = x, py = y; }
+    void LineTo(int x, int y) override {
+        aktuell.push_back(bustest::Linie(px, py, x, y, stift));
+        px = x, py = y;
+    }
+    void SetSchrift(core::BusSchrift s) override { schrift = s; }
+    void SetFarbe(core::BusFarbe f) override { farbe = f; }
+    void TextOut(int x, int y, const std::string& text) override {
+        aktuell.push_back(bustest::Text(x, y, text, schrift, farbe));
+    }
+    int TextBreite(const std::string& text) override {
+        return static_cast<int>(text.size()) * (schrift == core::BusSchrift::Normal12 ? 6 : 7);
+    }
+    void Zeichnen(int x, int y, const QImage& bild) override {
+        aktuell.push_back(bustest::Bild(x, y, bild.width(), bild.height()));
+    }
+    QImage Bild() override { return QImage(1, 1, QImage::Format_RGB32); }
+    void SeiteDrucken(const QImage&) override {
+        seiten.push_back(aktuell);
+        aktuell.clear();
+    }
+
+    static std::vector<Aufruf> Alle(const std::vector<Aufruf>& seite, Art art) {
+        std::vector<Aufruf> result;
+        for (const auto& a : seite)
+            if (a.art == art) result.push_back(a);
+        return result;
+    }
+    static std::vector<Aufruf> Texte(const std::vector<Aufruf>& seite) { return Alle(seite, Art::Text); }
+    // Element pictures only (the terminal is 40 wide, elements are 30 wide).
+    static std::vector<Aufruf> Elemente(const std::vector<Aufruf>& seite) {
+        std::vector<Aufruf> result;
+        for (const auto& b : Alle(seite, Art::Bild))
+            if (b.x2 == 30) result.push_back(b);
+        return result;
+    }
+
+private:
+    core::BusStift stift = core::BusStift::Durchgezogen;
+    core::BusSchrift schrift = core::BusSchrift::Normal12;
+    core::BusFarbe farbe = core::BusFarbe::Schwarz;
+    int px = 0, py = 0;
+};
+
+struct LayoutSpec {
+    std::string bitmap;
+    std::string flags = ";;;;"; // F2..F5, each followed by ";"
+    std::string heading = "Melder";
+    std::string number = "Nr.";
+    std::vector<std::pair<int, std::string>> infos; // line 4..36 -> "text#key"
+};
+
+// A program folder in a temporary directory.
+class Programmordner {
+public:
+    Programmordner() { QDir(dir.path()).mkdir("LSN"); }
+    std::filesystem::path Pfad() const { return dir.path().toStdString(); }
+
+    void Datei(const std::string& name, const std::vector<std::string>& zeilen) const {
+        platform::LineList(zeilen).Save(Pfad() / name);
+    }
+    // A picture of the given size, one colour.
+    void Bitmap(const std::string& name, int w, int h, QColor farbe = QColor(90, 90, 200)) const {
+        QImage bild(w, h, QImage::Format_RGB32);
+        bild.fill(farbe);
+        bild.save(QString::fromStdString((Pfad() / "LSN" / name).string()), "BMP");
+    }
+    void Layout(const std::string& name, const LayoutSpec& spec) const {
+        std::vector<std::string> zeilen(37, "#");
+        zeilen[0] = spec.bitmap + ";Beschreibung;" + spec.flags;
+        zeilen[1] = spec.heading + "#";
+        zeilen[2] = spec.number + "#";
+        zeilen[3] = ".#";
+        for (const auto& [t, text] : spec.infos)
+            zeilen[t] = text;
+        Datei("LSN/" + name, zeilen);
+    }
+    // Columns 100..700, downward ones from Y 30 to 440, upward ones back, every 10 pixels;
+    // then the end-of-page row.
+    void Positionen() const {
+        std::vector<std::string> zeilen;
+        for (int x : {100, 250, 400, 550, 700}) {
+            for (int i = 0; i <= 41; ++i) {
+                const int y = core::SpalteAbwaerts(x) ? 30 + 10 * i : 440 - 10 * i;
+                zeilen.push_back(std::to_string(x) + ", " + std::to_string(y));
+            }
+        }
+        zeilen.push_back("850,30");
+        Datei("posi.ini", zeilen);
+    }
+
+    // The usual set: terminal, fallback, a detector 30x100, a small one 30x40, a coupler
+    // that opens a side line, one that opens a dotted side line, a module with ports.
+    void Standard() const {
+        Bitmap("Klemme.bmp", 40, 45, QColor(120, 120, 120));
+        Bitmap("unbekannt.bmp", 30, 60, QColor(200, 0, 0));
+        Bitmap("Melder.bmp", 30, 100);
+        Bitmap("Klein.bmp", 30, 40);
+        Layout("unbekannt.dat", {"unbekannt.bmp", ";;;;", "Unbekannt", "Nr.", {}});
+        Layout("melder.dat", {"Melder.bmp", ";;;;", "Melder", "Nr.", {}});
+        Layout("klein.dat", {"Klein.bmp", ";;;;", "Klein", "Nr.", {}});
+        Layout("koppler.dat", {"Klein.bmp", ";a;;;", "Koppler", "Nr.", {}});
+        Layout("stichx.dat", {"Klein.bmp", ";a;;X;", "Stich", "Nr.", {}});
+        Layout("modul.dat", {"Melder.bmp",
+                             ";;;;",
+                             "Modul",
+                             "Nr.",
+                             {{4, "Eingang 1#INPUT;1"}, {6, "Eingang 2#INPUT;2"}, {8, "Eingang 3#INPUT;3"}}});
+        Layout("modulg.dat", {"Melder.bmp", ";;g;;", "Modul", "Nr.", {{4, "E1#INPUT;1"}, {5, "E2#INPUT;2"}}});
+        Layout("kopf.dat", {"Melder.bmp", "e;;;;", "Kopf", "Nr.", {{4, "Eingang 1#INPUT;1"}}});
+        Datei("LSN/namen.kon",
+              {"MELDER:melder.dat", "KLEIN:klein.dat", "KOPPLER:koppler.dat", "STICHX:stichx.dat",
+               "MODUL:modul.dat", "MODULG:modulg.dat", "KOPF:kopf.dat"});
+        Positionen();
+    }
+
+private:
+    QTemporaryDir dir;
+};
+
+struct Port {
+    std::string port, si, sub, label;
+};
+
+// Builds the export lines of bus elements and their entries in Elemente.
+class Bus {
+public:
+    explicit Bus(core::Installation& in) : in(in) { in.ExportZeilen.push_back("<EXPORT>"); }
+
+    // An element; returns its index k. `innen` elements are added inside it afterwards with
+    // Oeffnen/Schliessen.
+    int Element(const std::string& typ, const std::string& si, const std::string& label, int anschluss = 1,
+                const std::string& sub = "", const std::vector<Port>& ports = {}) {
+        const int k = Oeffnen(typ, si, label, anschluss, sub);
+        for (const auto& p : ports) {
+            Zeile("  <INPUT id=\"" + p.port + "\">");
+            Zeile("    <port>" + p.port + "</port>");
+            Zeile("    <siNumber>" + p.si + "</siNumber>");
+            Zeile("    <subNumber>" + p.sub + "</subNumber>");
+            Zeile("    <label>" + p.label + "</label>");
+            Zeile("  </INPUT>");
+        }
+        Schliessen(k);
+        return k;
+    }
+    int Oeffnen(const std::string& typ, const std::string& si, const std::string& label, int anschluss = 1,
+                const std::string& sub = "") {
+        const int k = ++in.ElementAnzahl;
+        auto& e = in.Elemente[k];
+        e.Name = typ;
+        e.Anschluss = anschluss;
+        e.Start = Zeile("<" + typ + " id=\"" + std::to_string(k) + "\">");
+        Zeile("  <siNumber>" + si + "</siNumber>");
+        Zeile("  <subNumber>" + sub + "</subNumber>");
+        Zeile("  <label>" + label + "</label>");
+        return k;
+    }
+    void Schliessen(int k) { in.Elemente[k].Ende = Zeile("</" + in.Elemente[k].Name + ">"); }
+
+private:
+    int Zeile(const std::string& text) {
+        in.ExportZeilen.push_back(text);
+        return in.ExportZeilen.Count() - 1;
+    }
+    core::Installation& in;
+};
+
+} // namespace bustest
