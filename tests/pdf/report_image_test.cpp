@@ -1,0 +1,139 @@
+#include "pdf/report_image.h"
+
+#include "pdf/image.h"
+
+#include "platform/errors.h"
+#include "report_test_support.h"
+
+#include <QImage>
+#include <QtGlobal>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace pdf;
+using testing_support::TemplatePage;
+using Lines = std::vector<std::string>;
+namespace fs = std::filesystem;
+
+namespace {
+
+QImage Picture(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(qRgb(200, 30, 40));
+    return image;
+}
+
+TPRImage& AddImage(TemplatePage& t, const QImage& picture) {
+    auto& image = t.panel->Add<TPRImage>("PRImage1");
+    image.SetBounds(100, 50, 40, 60);
+    image.SetPicture(picture);
+    return image;
+}
+
+// The image names the printed pages use, in page order.
+std::vector<std::string> PrintTenPages(TemplatePage& t) {
+    std::vector<std::string> names;
+    t.report.BeginDocument();
+    for (int i = 0; i < 10; ++i) {
+        t.report.PrintPage(t.page);
+        for (const auto& line : t.Written())
+            if (line.ends_with(" Do")) names.push_back(line.substr(1, line.size() - 4));
+    }
+    return names;
+}
+
+struct FixedSeed {
+    FixedSeed() { qputenv("SOURCE_DATE_EPOCH", "1700000000"); }
+    ~FixedSeed() { qunsetenv("SOURCE_DATE_EPOCH"); }
+};
+
+} // namespace
+
+TEST(ReportImage, SharedImageIsEmbeddedOncePerDocument) {
+    TemplatePage t;
+    AddImage(t, Picture(8, 8)).SetSharedImage(true);
+    const auto names = PrintTenPages(t);
+    EXPECT_EQ(names, std::vector<std::string>(10, "PRImage1"));
+    EXPECT_EQ(t.report.Doc().XObjectList()->Count(), 1u);
+}
+
+TEST(ReportImage, OwnImageIsEmbeddedAtEveryPrintUnderANewName) {
+    TemplatePage t;
+    AddImage(t, Picture(8, 8)).SetSharedImage(false);
+    const auto names = PrintTenPages(t);
+    ASSERT_EQ(names.size(), 10u);
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 10u);
+    for (const auto& name : names) {
+        ASSERT_TRUE(name.starts_with("PRImage1")) << name;
+        const int n = std::stoi(name.substr(8));
+        EXPECT_TRUE(n >= 0 && n <= 65535) << name;
+    }
+    EXPECT_EQ(t.report.Doc().XObjectList()->Count(), 10u);
+}
+
+TEST(ReportImage, TakenNamesAreSkippedInOrderFromAFixedStart) {
+    FixedSeed fixed;
+    std::string first;
+    {
+        TemplatePage t;
+        AddImage(t, Picture(4, 4)).SetSharedImage(false);
+        first = PrintTenPages(t).front();
+    }
+    const int n = std::stoi(first.substr(8));
+    TemplatePage t;
+    AddImage(t, Picture(4, 4)).SetSharedImage(false);
+    t.report.BeginDocument();
+    // Under SOURCE_DATE_EPOCH a new component starts from the same number; when that name and
+    // the next are taken, the one after follows.
+    auto taken = [](int k) { return "PRImage1" + std::to_string(k % 65536); };
+    t.report.Doc().AddImage(taken(n), CreatePdfImage(Picture(1, 1), "Pdf-Bitmap"));
+    t.report.Doc().AddImage(taken(n + 1), CreatePdfImage(Picture(1, 1), "Pdf-Bitmap"));
+    t.report.PrintPage(t.page);
+    EXPECT_EQ(t.Written()[2], "/" + taken(n + 2) + " Do");
+}
+
+TEST(ReportImage, PlacementStretchedOrClippedAtItsOwnSize) {
+    struct Case {
+        bool stretch;
+        QImage picture;
+        Lines expected;
+    } cases[] = {
+        {true, Picture(80, 90), {"q", "40 0 0 60 100 499 cm", "/PRImage1 Do", "Q"}},
+        // Top left at the item's top left (609 - 50), cut at its right and bottom edges.
+        {false, Picture(80, 90), {"q", "100 499 40 60 re", "W", "n", "80 0 0 90 100 469 cm", "/PRImage1 Do", "Q"}},
+        {false, Picture(20, 30), {"q", "100 499 40 60 re", "W", "n", "20 0 0 30 100 529 cm", "/PRImage1 Do", "Q"}},
+    };
+    for (const auto& c : cases) {
+        TemplatePage t;
+        AddImage(t, c.picture).SetStretch(c.stretch);
+        EXPECT_EQ(t.Print(), c.expected);
+    }
+}
+
+TEST(ReportImage, WithoutPictureNothingIsPrinted) {
+    TemplatePage t;
+    AddImage(t, QImage());
+    EXPECT_TRUE(t.Print().empty());
+    EXPECT_EQ(t.report.Doc().XObjectList()->Count(), 0u);
+}
+
+TEST(ReportImage, OnlyBitmapFilesAreAccepted) {
+    const fs::path dir = fs::temp_directory_path() / "velmora_report_image_files";
+    fs::create_directories(dir);
+    ASSERT_TRUE(Picture(3, 2).save(QString::fromStdString((dir / "bild.bmp").string()), "BMP"));
+    ASSERT_TRUE(Picture(5, 5).save(QString::fromStdString((dir / "bild.png").string()), "PNG"));
+
+    TPRImage image("PRImage1");
+    image.LoadPicture(dir / "bild.bmp");
+    EXPECT_EQ(image.Picture().size(), QSize(3, 2));
+    try {
+        image.LoadPicture(dir / "bild.png");
+        ADD_FAILURE() << "PNG taken";
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), "only bitmap image is allowed.");
+    }
+    EXPECT_EQ(image.Picture().size(), QSize(3, 2)) << "refused picture leaves the old one";
+    EXPECT_THROW(image.LoadPicture(dir / "fehlt.bmp"), platform::PictureError);
+    fs::remove_all(dir);
+}
