@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -21,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -28,6 +28,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace editor {
 
@@ -55,11 +56,11 @@ constexpr int GridTop = Row0Top + RowPitch; // band of line 1, inside the group
 constexpr int PictureWidth = 111;
 constexpr int PictureHeight = LayoutGrid::TextZeilen * RowPitch;
 constexpr int TextX = Margin + PictureWidth + Margin;
-constexpr int TextWidth = 210;
+constexpr int TextWidth = 200;
 constexpr int KeyX = TextX + TextWidth + Margin;
-constexpr int KeyWidth = 130;
+constexpr int KeyWidth = 120;
 constexpr int OptionX = KeyX + KeyWidth + Margin;
-constexpr int OptionWidth = 140;
+constexpr int OptionWidth = 130;
 constexpr int GroupX = 4;
 constexpr int GroupY = 4;
 constexpr int GroupWidth = OptionX + OptionWidth + Margin;
@@ -67,7 +68,7 @@ constexpr int GroupHeight = GridTop + PictureHeight + Margin;
 constexpr int NumberX = GroupX + GroupWidth + Margin;
 constexpr int NumberWidth = 22;
 constexpr int ViewX = NumberX + NumberWidth + 8;
-constexpr int ViewWidth = 270;
+constexpr int ViewWidth = 250;
 constexpr int ContentWidth = ViewX + ViewWidth + 4;
 constexpr int ContentHeight = GroupY + GroupHeight + 4;
 
@@ -222,10 +223,10 @@ void EditorWindow::BuildActions() {
 }
 
 void EditorWindow::BuildCentral() {
-    auto* central = new QWidget(this);
-    auto* layout = new QHBoxLayout(central);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(6);
+    // A splitter, so that long names table entries can be given room at the grid's expense.
+    auto* central = new QSplitter(Qt::Horizontal, this);
+    central->setChildrenCollapsible(false);
+    central->setContentsMargins(4, 4, 4, 4);
 
     scrollArea = new QScrollArea(central);
     scrollArea->setObjectName(QStringLiteral("ScrollBox1"));
@@ -314,8 +315,7 @@ void EditorWindow::BuildCentral() {
     fileViewEdit->setGeometry(ViewX, GroupY + Row0Top, ViewWidth, LayoutGrid::ZeilenAnzahl * RowPitch);
     fileViewEdit->lower(); // beneath the column head, should the view be moved up into it
     scrollArea->setWidget(content);
-    layout->addWidget(scrollArea, 0);
-    scrollArea->setMinimumWidth(ContentWidth + scrollArea->verticalScrollBar()->sizeHint().width() + 4);
+    central->addWidget(scrollArea);
 
     auto* side = new QWidget(central);
     auto* sideLayout = new QVBoxLayout(side);
@@ -329,7 +329,13 @@ void EditorWindow::BuildCentral() {
     namesEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
     sideLayout->addWidget(namesLabel);
     sideLayout->addWidget(namesEdit, 1);
-    layout->addWidget(side, 1);
+    central->addWidget(side);
+    central->setStretchFactor(0, 1);
+    central->setStretchFactor(1, 0);
+    side->setMinimumWidth(120);
+    const int scrollWidth =
+        ContentWidth + 2 * scrollArea->frameWidth() + scrollArea->verticalScrollBar()->sizeHint().width();
+    central->setSizes({scrollWidth, std::max(120, width() - scrollWidth - 20)});
 
     setCentralWidget(central);
 }
@@ -354,6 +360,7 @@ void EditorWindow::ShowGrid(const LayoutGrid& grid) {
     bitmapName = grid.BitmapName;
     bitmapLabel->setText(QStringLiteral("Bitmap: ") + FromFile(bitmapName));
     description->setText(FromFile(grid.Beschreibung));
+    description->setCursorPosition(0);
     nurKopf->setChecked(grid.NurKopf);
     nak->setChecked(grid.Nak);
     keinLsnBeiNak->setChecked(grid.KeinLsnBeiNak);
@@ -361,8 +368,11 @@ void EditorWindow::ShowGrid(const LayoutGrid& grid) {
     for (int line = 1; line < LayoutGrid::ZeilenAnzahl; ++line) {
         textEdits[line - 1]->setText(FromFile(grid.Text(line)));
         textEdits[line - 1]->setCursorPosition(0);
-        if (line >= LayoutGrid::ErsteInfoZeile)
-            keyEdits[line - LayoutGrid::ErsteInfoZeile]->setText(FromFile(grid.Schluessel(line)));
+        if (line >= LayoutGrid::ErsteInfoZeile) {
+            auto* key = keyEdits[line - LayoutGrid::ErsteInfoZeile];
+            key->setText(FromFile(grid.Schluessel(line)));
+            key->setCursorPosition(0);
+        }
     }
 }
 

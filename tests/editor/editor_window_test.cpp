@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <iterator>
@@ -162,15 +163,6 @@ TEST_F(EditorWindowTest, OpenChangeTextAndOptionSaveUnderNewNameReadsBack) {
     EXPECT_TRUE(Child<QCheckBox>(*window, "InfoInZeile")->isChecked());
     EXPECT_EQ(window->Picture().size(), QSize(37, 120));
 
-    window->show();
-    QApplication::processEvents();
-    window->grab().save(QStringLiteral("/tmp/velmoraedit_window.png"));
-    auto* scroll = Child<QScrollArea>(*window, "ScrollBox1")->verticalScrollBar();
-    scroll->setValue(scroll->maximum());
-    QApplication::processEvents();
-    window->grab().save(QStringLiteral("/tmp/velmoraedit_window_bottom.png"));
-    scroll->setValue(0);
-
     Child<QLineEdit>(*window, "Edit5")->setText(QString::fromUtf8("  Geändert  "));
     Child<QLineEdit>(*window, "Edit41")->setText("SOCKEL;2"); // key of line 8
     Child<QCheckBox>(*window, "Nak")->setChecked(true);
@@ -202,6 +194,47 @@ TEST_F(EditorWindowTest, OpenChangeTextAndOptionSaveUnderNewNameReadsBack) {
     fake->answers.push_back(lsn / "Neu2.dat");
     Trigger(*window, "MenuSaveAllAs");
     EXPECT_EQ(ReadBytes(lsn / "Neu2.dat"), saved);
+}
+
+TEST_F(EditorWindowTest, ShippedLayoutsOpenWithTheirPicturesAndSaveBackTheSameGrid) {
+    const fs::path shipped = fs::path(VELMORA_SOURCE_DIR) / "data" / "LSN";
+    std::vector<fs::path> layouts;
+    if (fs::is_directory(shipped))
+        for (const auto& entry : fs::directory_iterator(shipped))
+            if (entry.path().extension() == ".dat") layouts.push_back(entry.path().filename());
+    if (layouts.empty()) GTEST_SKIP() << "no layout files shipped in " << shipped;
+    fs::copy(shipped, lsn, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    std::sort(layouts.begin(), layouts.end());
+
+    auto window = MakeWindow();
+    window->show();
+    for (const auto& name : layouts) {
+        SCOPED_TRACE(name.string());
+        const auto original = platform::LineList::Load(lsn / name);
+        fake->answers.push_back(lsn / name);
+        window->Open();
+        EXPECT_TRUE(fake->warnings.isEmpty()) << fake->warnings.join("\n").toStdString();
+        fake->warnings.clear();
+        const LayoutGrid grid = LayoutGrid::Einlesen(original);
+        EXPECT_EQ(window->GridFromWidgets(), grid);
+        EXPECT_FALSE(window->Picture().isNull());
+        EXPECT_GT(Child<QPlainTextEdit>(*window, "Memo2")->toPlainText().size(), 0);
+        if (name == "EA4.dat") {
+            // The tallest shipped picture with info lines: the screenshot shows whether every
+            // text row stands beside its part of the picture, its file line and its number.
+            QApplication::processEvents();
+            window->grab().save(QStringLiteral("/tmp/velmoraedit_window.png"));
+            auto* scroll = Child<QScrollArea>(*window, "ScrollBox1")->verticalScrollBar();
+            scroll->setValue(scroll->maximum());
+            QApplication::processEvents();
+            window->grab().save(QStringLiteral("/tmp/velmoraedit_window_bottom.png"));
+            scroll->setValue(0);
+        }
+        fake->answers.push_back(root / "Kopie.dat");
+        window->SaveAllAs();
+        EXPECT_TRUE(fake->errors.isEmpty()) << fake->errors.join("\n").toStdString();
+        EXPECT_EQ(LayoutGrid::Einlesen(platform::LineList::Load(root / "Kopie.dat")), grid.Getrimmt());
+    }
 }
 
 TEST_F(EditorWindowTest, MissingPictureStillFillsTheGridAndSavesTheSameFile) {
