@@ -33,6 +33,8 @@ public:
     virtual void CoverPrinted() {}
     // Between pages, so a window stays painted during a long run.
     virtual void KeepResponsive() {}
+    // The run goes on with node n (0..32); progress positions start again for each node.
+    virtual void NodeStarted(int /*n*/) {}
 };
 
 struct RunOutcome {
@@ -47,6 +49,10 @@ struct RunOutcome {
 // a name not ending in ".pdf" (compared in lower case) is cut after its first "." and gets "pdf";
 // a name without "." gets ".pdf".
 std::filesystem::path OutputName(const std::filesystem::path& chosen);
+
+// The output an export gets when none is chosen: beside the export, its name with the last three
+// characters replaced by "pdf", then the rule above ("anlage.xml" -> "anlage.pdf").
+std::filesystem::path DefaultOutputName(const std::filesystem::path& exportFile);
 
 // Runs the whole documentation into `output` (written atomically at the end; on failure nothing
 // is written and an earlier file there stays as it was). The date field of `cover` is filled

@@ -1,0 +1,66 @@
+#include "command_line.h"
+
+#include <map>
+
+namespace cli {
+
+namespace {
+std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
+} // namespace
+
+const char* UsageText() {
+    return "Aufruf: velmora-cli EXPORT.xml [-o AUSGABE.pdf] [--program-dir ORDNER]\n"
+           "                   [--customer T] [--installation T] [--date T] [--author T] [--checker T]\n"
+           "                   [--heading1 T] [--heading2 T] [--logo DATEI.bmp] [--show] [--quiet] [--debug]\n";
+}
+
+Options ParseCommandLine(const QStringList& arguments) {
+    Options options;
+    const std::map<QString, std::optional<QString> Options::*> valued = {
+        {"-o", &Options::Output},
+        {"--program-dir", &Options::ProgramDir},
+        {"--customer", &Options::Customer},
+        {"--installation", &Options::Installation},
+        {"--date", &Options::Date},
+        {"--author", &Options::Author},
+        {"--checker", &Options::Checker},
+        {"--heading1", &Options::Heading1},
+        {"--heading2", &Options::Heading2},
+        {"--logo", &Options::Logo},
+    };
+    const std::map<QString, bool Options::*> flags = {
+        {"--show", &Options::Show},   {"--quiet", &Options::Quiet}, {"--debug", &Options::Debug},
+        {"--help", &Options::Help},   {"-h", &Options::Help},
+    };
+    bool onlyFiles = false;
+    bool haveExport = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        if (!onlyFiles && arg == "--") {
+            onlyFiles = true;
+            continue;
+        }
+        if (!onlyFiles && arg.startsWith('-') && arg.size() > 1) {
+            if (auto v = valued.find(arg); v != valued.end()) {
+                if (i + 1 >= arguments.size()) throw UsageError("Option " + Utf8(arg) + " erwartet einen Wert");
+                if (options.*(v->second)) throw UsageError("Option " + Utf8(arg) + " ist doppelt angegeben");
+                options.*(v->second) = arguments[++i];
+                continue;
+            }
+            if (auto f = flags.find(arg); f != flags.end()) {
+                options.*(f->second) = true;
+                continue;
+            }
+            throw UsageError("Unbekannte Option: " + Utf8(arg));
+        }
+        if (haveExport) throw UsageError("Mehr als eine Exportdatei angegeben: " + Utf8(arg));
+        options.Export = arg;
+        haveExport = true;
+    }
+    if (options.Help) return options;
+    if (!haveExport || options.Export.isEmpty()) throw UsageError("Keine Exportdatei angegeben");
+    if (options.Output && options.Output->isEmpty()) throw UsageError("Option -o erwartet einen Dateinamen");
+    return options;
+}
+
+} // namespace cli

@@ -1,0 +1,37 @@
+#pragma once
+// The command line of velmora-cli:
+//   velmora-cli EXPORT.xml [-o OUT.pdf] [--program-dir DIR]
+//               [--customer T] [--installation T] [--date T] [--author T] [--checker T]
+//               [--heading1 T] [--heading2 T] [--logo FILE.bmp] [--show] [--quiet] [--debug]
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <stdexcept>
+
+namespace cli {
+
+struct Options {
+    QString Export;
+    std::optional<QString> Output;
+    std::optional<QString> ProgramDir;
+    std::optional<QString> Customer, Installation, Date, Author, Checker;
+    std::optional<QString> Heading1, Heading2;
+    std::optional<QString> Logo;
+    bool Show = false;
+    bool Quiet = false;
+    bool Debug = false;
+    bool Help = false;
+};
+
+// A command line that cannot be taken; the message says why (UTF-8).
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// `arguments` without the program name. Throws UsageError.
+Options ParseCommandLine(const QStringList& arguments);
+
+const char* UsageText();
+
+} // namespace cli

@@ -1,0 +1,188 @@
+// velmora-cli: the documentation of an export as a PDF, without a window.
+// Exit status 0 on success, 1 when the document run fails, 2 for a wrong command line or an
+// export that cannot be read. Messages go to standard error, --debug output to standard output.
+#include "command_line.h"
+
+#include "generator/core/cover_data.h"
+#include "generator/core/document_run.h"
+#include "generator/core/export_reader.h"
+#include "generator/core/page_templates.h"
+#include "platform/cp1252.h"
+#include "platform/errors.h"
+#include "platform/paths.h"
+#include "platform/terminal.h"
+#include "platform/viewer.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <iostream>
+#include <vector>
+
+namespace cli {
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kRunFailed = 1;
+constexpr int kBadInput = 2;
+
+namespace fs = std::filesystem;
+
+std::string Cp(const QString& text) { return platform::ToCp1252(text); }
+
+void Error(const std::string& utf8) { std::cerr << "velmora-cli: " << utf8 << '\n'; }
+
+// Progress on standard error while it is a terminal: one line, rewritten in place.
+class TerminalProgress : public core::RunObserver {
+public:
+    explicit TerminalProgress(bool enabled) : enabled(enabled) {}
+    ~TerminalProgress() override { Finish(); }
+    void CoverPrinted() override { Show(); }
+    void NodeStarted(int n) override {
+        node = n;
+        position = 0;
+        Show();
+    }
+    void Progress(int p) override {
+        if (p == position) return;
+        position = p;
+        Show();
+    }
+    void Finish() {
+        if (enabled && shown) std::cerr << '\n' << std::flush;
+        shown = false;
+    }
+
+private:
+    void Show() {
+        if (!enabled) return;
+        constexpr int width = 20;
+        const int filled = position * width / 100;
+        std::string bar(size_t(filled), '#');
+        bar.append(size_t(width - filled), '-');
+        std::fprintf(stderr, "\rPDF erzeugen: Knoten %2d [%s] %3d%%", node < 0 ? 0 : node, bar.c_str(),
+                     position);
+        std::fflush(stderr);
+        shown = true;
+    }
+
+    bool enabled;
+    bool shown = false;
+    int node = -1;
+    int position = 0;
+};
+
+void PrintMemo(const platform::LineList& memo) {
+    for (const auto& line : memo) std::cout << platform::Cp1252ToUtf8(line) << '\n';
+}
+
+void PrintDebug(const core::Installation& installation, bool withLsn) {
+    PrintMemo(installation.Debug.SlotLog);
+    PrintMemo(installation.Debug.ModelDump);
+    if (withLsn) PrintMemo(installation.Debug.LsnTrace);
+    std::cout << std::flush;
+}
+
+int Run(const Options& options) {
+    core::Installation installation;
+    installation.ProgrammPfad =
+        options.ProgramDir ? platform::FromQString(*options.ProgramDir) : platform::ExecutableDir();
+    const fs::path exportFile = platform::FromQString(options.Export);
+    std::error_code ec;
+    if (options.ProgramDir && !fs::is_directory(installation.ProgrammPfad, ec)) {
+        Error("Programmordner nicht gefunden: " + platform::DisplayPath(installation.ProgrammPfad));
+        return kBadInput;
+    }
+
+    try {
+        installation.ExportZeilen = platform::LineList::Load(exportFile);
+        installation.ResetModel();
+        installation.ExportGeladen = true;
+        core::ExportLesen(installation);
+    } catch (const std::exception& e) {
+        if (options.Debug) PrintDebug(installation, false);
+        Error(std::string("Export nicht lesbar: ") + e.what());
+        return kBadInput;
+    }
+
+    core::CoverData cover;
+    try {
+        core::LeseOptionen(installation.ProgrammPfad, cover);
+        core::LeseProjektDatei(core::ProjektDatei(installation.ProgrammPfad, exportFile), cover);
+        if (options.Logo) cover.Logo = core::LadeLogo(platform::FromQString(*options.Logo));
+    } catch (const std::exception& e) {
+        Error(e.what());
+        return kBadInput;
+    }
+    if (options.Customer) cover.Kundenname = Cp(*options.Customer);
+    if (options.Installation) cover.Anlagenname = Cp(*options.Installation);
+    if (options.Date) cover.Datum = Cp(*options.Date);
+    if (options.Author) cover.Erstellt = Cp(*options.Author);
+    if (options.Checker) cover.Geprueft = Cp(*options.Checker);
+    if (options.Heading1) cover.Ueberschrift1 = Cp(*options.Heading1);
+    if (options.Heading2) cover.Ueberschrift2 = Cp(*options.Heading2);
+
+    const fs::path output =
+        options.Output ? platform::FromQString(*options.Output) : core::DefaultOutputName(exportFile);
+    const std::string exportName = Cp(platform::ToQString(exportFile.filename()));
+
+    core::RunOutcome outcome;
+    {
+        core::PageTemplates templates(installation.ProgrammPfad);
+        core::Captions captions;
+        TerminalProgress progress(!options.Quiet && platform::StandardErrorIsTerminal());
+        outcome = core::DocumentRun(installation, templates, captions, cover, exportName, output, progress);
+        progress.Finish();
+    }
+    if (options.Debug) PrintDebug(installation, true);
+    if (!outcome.Ok) {
+        std::cerr << platform::Cp1252ToUtf8(outcome.Message) << '\n' << outcome.Cause << '\n';
+        return kRunFailed;
+    }
+    if (!options.Quiet)
+        std::cerr << "Geschrieben: " << platform::DisplayPath(outcome.Output) << " (" << outcome.Pages
+                  << " Seiten)\n";
+    if (options.Show && !platform::OpenInViewer(outcome.Output))
+        std::cerr << platform::Cp1252ToUtf8(core::Captions().FehlerAnzeige) << '\n';
+    return kOk;
+}
+
+// Qt's note that it picked a runtime folder itself says nothing to the user of a command line.
+void QuietQtNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith("QStandardPaths:")) return;
+    std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << '\n';
+}
+
+// Without a display (a CI job, a server) the offscreen platform still gives fonts and painting.
+void ChooseOffscreenWithoutDisplay() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+}
+
+} // namespace
+} // namespace cli
+
+int main(int argc, char** argv) {
+    // Our own arguments are taken before Qt sees argv, so a value such as "-title" stays ours.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments.push_back(QString::fromLocal8Bit(argv[i]));
+    cli::Options options;
+    try {
+        options = cli::ParseCommandLine(arguments);
+    } catch (const cli::UsageError& e) {
+        cli::Error(e.what());
+        std::cerr << cli::UsageText();
+        return cli::kBadInput;
+    }
+    if (options.Help) {
+        std::cout << cli::UsageText();
+        return cli::kOk;
+    }
+    cli::ChooseOffscreenWithoutDisplay();
+    qInstallMessageHandler(cli::QuietQtNotes);
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    return cli::Run(options);
+}

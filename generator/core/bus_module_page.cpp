@@ -1,0 +1,72 @@
+#include "generator/core/bus_module_page.h"
+
+#include "generator/core/page_columns.h"
+#include "generator/core/page_templates.h"
+
+namespace core {
+
+namespace {
+bool Enthaelt(const std::string& text, const char* teil) {
+    return text.find(teil) != std::string::npos;
+}
+} // namespace
+
+std::string LsnTypText(const std::string& modulCode) {
+    if (modulCode == "ModLSN0300") return "LSN 0300 A";
+    if (modulCode == "ModLSN1500") return "LSN 1500 A";
+    return {};
+}
+
+bool IstLsnModul(const std::string& modulCode) {
+    return !LsnTypText(modulCode).empty();
+}
+
+bool IstTTap(const std::string& modus) {
+    return Enthaelt(modus, "TTAP");
+}
+
+BusmodulInhalt BusmodulSeite(const TLSNModul& lsn, int slot, const std::string& typText,
+                             const std::string& kurzinfo, const Captions& captions) {
+    BusmodulInhalt inhalt;
+    inhalt.Nummer = std::to_string(slot);
+    inhalt.Typ = typText;
+    inhalt.Kurzinfo = kurzinfo;
+
+    std::string modus = captions.LsnImproved;
+    if (Enthaelt(lsn.Modus, "_CLASSIC"))
+        modus = captions.LsnClassic;
+    else if (Enthaelt(lsn.Modus, "_TTAP"))
+        modus = captions.LsnTTapp;
+    const bool ring = Enthaelt(lsn.Topologie, "_LOOP");
+    inhalt.Parameter = {modus,
+                        " ",
+                        ring ? captions.LsnRing : captions.LsnStich,
+                        " ",
+                        std::to_string(lsn.AnzElemente),
+                        " ",
+                        lsn.Redundanz > 0 ? std::to_string(lsn.Redundanz) : "-"};
+
+    // The picture follows "LOOP" anywhere in the topology, the bus type "_LOOP".
+    const bool loop = Enthaelt(lsn.Topologie, "LOOP");
+    if (IstTTap(lsn.Modus)) {
+        inhalt.Hinweis = captions.TTapHinweis;
+        inhalt.Bild = loop ? "Module\\LSNAnschlTTap.bmp" : "Module\\LSNAnschlTTapStich.bmp";
+    } else {
+        inhalt.Bild = loop ? "Module\\LSNAnschlRing.bmp" : "Module\\LSNAnschl2Stich.bmp";
+    }
+    return inhalt;
+}
+
+void BusmodulSeiteFuellen(PageTemplates& templates, const std::filesystem::path& programDir,
+                          const BusmodulInhalt& inhalt, int seitenNr, const std::string& dateiName) {
+    templates.Label("PRLabel19").SetCaption(inhalt.Nummer);
+    templates.Label("PRLabel20").SetCaption(inhalt.Typ);
+    templates.Label("PRLabel21").SetCaption(inhalt.Kurzinfo);
+    templates.Text("PRText8").SetText(SpaltenText(inhalt.Parameter));
+    templates.Text("PRText13").SetText(inhalt.Hinweis);
+    BildLaden(templates.Image("PRImage3"), programDir, inhalt.Bild);
+    templates.Label("PRLabel32").SetCaption(std::to_string(seitenNr));
+    templates.Label("PRLabel35").SetCaption(dateiName);
+}
+
+} // namespace core

@@ -1,0 +1,164 @@
+#include "generator/core/central_module_page.h"
+
+#include "generator/core/export_reader.h"
+#include "generator/core/page_columns.h"
+#include "generator/core/page_templates.h"
+#include "platform/data_files.h"
+#include "platform/errors.h"
+#include "platform/line_list.h"
+
+#include <algorithm>
+
+namespace core {
+
+namespace {
+constexpr int kPanelParameter = 5;
+constexpr std::array<std::string_view, kPanelParameter> kPanelTags = {
+    "<panelAddress>", "<ipAddress>", "<firmware>", "<language>", "<serialNumber>"};
+
+bool BeginntMit(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+// "number;designation;function;": the three fields, each followed by ";".
+ModulZeile ZeileAus(std::string_view line) {
+    std::string felder[3];
+    size_t start = 0;
+    for (auto& feld : felder) {
+        const size_t cut = line.find(';', start);
+        feld = platform::TrimmedCopy(line.substr(start, cut == std::string_view::npos ? line.npos : cut - start));
+        if (cut == std::string_view::npos) break;
+        start = cut + 1;
+    }
+    return {felder[0], felder[1], felder[2]};
+}
+
+// Line 2 of a module text: "Pa..." is the panel's display picture; a bare name lies in "Module\".
+std::string BildName(std::string_view wert) {
+    if (wert.empty()) return {};
+    if (BeginntMit(wert, "Pa")) return "Module\\Display2.bmp";
+    std::string name(wert);
+    if (name.find_first_of("\\/") != std::string::npos) return name;
+    if (name.find('.') == std::string::npos) name += ".bmp";
+    return "Module\\" + name;
+}
+
+std::string Adresse(const std::string& si, const std::string& sub) { return sub.empty() ? si : si + "/" + sub; }
+} // namespace
+
+ModulText LeseModulText(const std::filesystem::path& programDir, const std::string& modulCode) {
+    const std::filesystem::path file = platform::RequireDataFile(programDir, "Module\\" + modulCode + ".txt");
+    const platform::LineList lines = platform::LineList::Load(file);
+    ModulText text;
+    if (lines.Count() > 0) text.TypName = platform::TrimmedCopy(lines[0]);
+    if (lines.Count() > 1) text.Bild = BildName(platform::Trim(lines[1]));
+    int last = lines.Count();
+    while (last > 2 && platform::Trim(lines[size_t(last) - 1]).empty()) --last;
+    for (int i = 2; i < last; ++i) text.Zeilen.push_back(ZeileAus(lines[size_t(i)]));
+    if (int(text.Zeilen.size()) > kModulZeilenMax)
+        throw platform::PlatformError("Modultext mit " + std::to_string(text.Zeilen.size()) +
+                                      " Zeilen, die Modulseite fasst " + std::to_string(kModulZeilenMax) +
+                                      ": " + platform::DisplayPath(file));
+    return text;
+}
+
+ZeilenArt ZeilenArtVon(const std::string& modulCode) {
+    if (modulCode == "Panel") return ZeilenArt::Zentrale;
+    if (modulCode == "ModLSN0300" || modulCode == "ModLSN1500") return ZeilenArt::Busmodul;
+    return ZeilenArt::Kanaele;
+}
+
+int LeseModulEintraege(Installation& installation, const TModul& modul) {
+    // Cleared for every module: an entry this module does not supply must not show an earlier
+    // module's address or label.
+    for (auto* liste : {&installation.Bezeichnung, &installation.SiNummer, &installation.SubNummer})
+        std::fill(liste->begin(), liste->end(), std::string());
+    const auto& zeilen = installation.ExportZeilen;
+    int bis = std::min(modul.Ende, zeilen.Count() - 1);
+    if (bis < modul.Start) bis = std::min(modul.HeaderEnde, zeilen.Count() - 1); // no closing line
+    int eintrag = 0;
+    bool eigenesEtikett = false;
+    for (int l = modul.Start; l <= bis && eintrag < kDetailAnzahl; ++l) {
+        const std::string_view t = platform::Trim(zeilen[size_t(l)]);
+        if (BeginntMit(t, "<LSN_BUS")) break;
+        if (BeginntMit(t, "<siNumber")) {
+            installation.SiNummer[size_t(eintrag)] = WertAusZeile(t);
+        } else if (BeginntMit(t, "<subNumber")) {
+            installation.SubNummer[size_t(eintrag)] = WertAusZeile(t);
+        } else if (BeginntMit(t, "<label")) {
+            installation.Bezeichnung[size_t(eintrag)] = WertAusZeile(t);
+            if (eintrag == 0 && l <= modul.HeaderEnde) eigenesEtikett = true;
+            ++eintrag;
+        }
+    }
+    return eigenesEtikett ? 1 : 0;
+}
+
+void LesePanelParameter(Installation& installation, int knoten) {
+    const TModul& panel = installation.Module[size_t(knoten)][0];
+    if (panel.Start == 0) {
+        for (auto& wert : installation.ParamWert) wert.clear();
+        return;
+    }
+    TagScan(installation, panel.Start + 1, std::min(panel.HeaderEnde, installation.ExportZeilen.Count() - 1), " ",
+            kPanelTags);
+}
+
+ZentralmodulInhalt ZentralmodulSeite(Installation& installation, int knoten, int slot, const ModulText& text) {
+    const TModul& modul = installation.Module[size_t(knoten)][size_t(slot)];
+    const ZeilenArt art = ZeilenArtVon(modul.Typ);
+    const int kanal1 = LeseModulEintraege(installation, modul);
+    if (art == ZeilenArt::Zentrale) LesePanelParameter(installation, knoten);
+
+    ZentralmodulInhalt inhalt;
+    inhalt.Nummer = std::to_string(slot);
+    inhalt.Typ = text.TypName;
+    inhalt.Kurzinfo = modul.Kurzinfo;
+    inhalt.Bild = text.Bild;
+    for (int r = 1; r <= int(text.Zeilen.size()); ++r) {
+        const ModulZeile& zeile = text.Zeilen[size_t(r) - 1];
+        inhalt.Nr.push_back(zeile.Nr);
+        inhalt.Bez.push_back(zeile.Bez);
+        inhalt.Funktion.push_back(zeile.Funktion);
+        std::string adresse, kurzinfo;
+        int kanal = 0; // 0: the row shows no channel
+        if (art == ZeilenArt::Kanaele) kanal = r;
+        if (art == ZeilenArt::Zentrale) {
+            if (r <= kPanelParameter)
+                kurzinfo = installation.ParamWert[size_t(r)];
+            else
+                kanal = r - kPanelParameter;
+        }
+        if (kanal > 0) {
+            const int e = kanal1 + kanal - 1;
+            if (e < kDetailAnzahl) {
+                adresse = Adresse(installation.SiNummer[size_t(e)], installation.SubNummer[size_t(e)]);
+                kurzinfo = installation.Bezeichnung[size_t(e)];
+            }
+        }
+        inhalt.Adresse.push_back(adresse);
+        inhalt.KurzInfo.push_back(kurzinfo);
+    }
+    return inhalt;
+}
+
+void ZentralmodulSeiteFuellen(PageTemplates& templates, const std::filesystem::path& programDir,
+                              const ZentralmodulInhalt& inhalt, int seitenNr, const std::string& dateiName,
+                              const QImage& vorlageBild) {
+    templates.Label("PRLabel11").SetCaption(inhalt.Nummer);
+    templates.Label("PRLabel13").SetCaption(inhalt.Typ);
+    templates.Label("PRLabel14").SetCaption(inhalt.Kurzinfo);
+    auto& bild = templates.Image("PRImage1");
+    if (inhalt.Bild.empty())
+        bild.SetPicture(vorlageBild);
+    else
+        BildLaden(bild, programDir, inhalt.Bild);
+    templates.Text("PRText1").SetText(SpaltenText(inhalt.Nr));
+    templates.Text("PRText2").SetText(SpaltenText(inhalt.Bez));
+    templates.Text("PRText3").SetText(SpaltenText(inhalt.Funktion));
+    templates.Text("PRText4").SetText(SpaltenText(inhalt.Adresse));
+    templates.Text("PRText5").SetText(SpaltenText(inhalt.KurzInfo));
+    templates.Text("PRText6").SetText({});
+    templates.Label("PRLabel30").SetCaption(std::to_string(seitenNr));
+    templates.Label("PRLabel34").SetCaption(dateiName);
+}
+
+} // namespace core

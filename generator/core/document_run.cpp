@@ -1,0 +1,192 @@
+#include "generator/core/document_run.h"
+
+#include "generator/core/bus_element_library.h"
+#include "generator/core/bus_element_pages.h"
+#include "generator/core/bus_module_page.h"
+#include "generator/core/central_module_page.h"
+#include "generator/core/cover_page.h"
+#include "generator/core/lsn_bus_reader.h"
+#include "generator/core/network_page.h"
+#include "generator/core/node_page.h"
+#include "generator/core/page_templates.h"
+#include "pdf/report.h"
+
+#include <QImage>
+#include <cctype>
+#include <map>
+#include <vector>
+
+namespace core {
+
+namespace fs = std::filesystem;
+
+fs::path OutputName(const fs::path& chosen) {
+    std::u16string name = chosen.filename().u16string();
+    std::u16string lower = name;
+    for (auto& c : lower)
+        if (c < 128) c = char16_t(std::tolower(int(c)));
+    if (lower.size() >= 4 && lower.compare(lower.size() - 4, 4, u".pdf") == 0) return chosen;
+    const size_t dot = name.find(u'.');
+    if (dot == std::u16string::npos)
+        name += u".pdf";
+    else
+        name = name.substr(0, dot + 1) + u"pdf";
+    return chosen.parent_path() / fs::path(name);
+}
+
+fs::path DefaultOutputName(const fs::path& exportFile) {
+    std::u16string name = exportFile.filename().u16string();
+    if (name.size() >= 3) name = name.substr(0, name.size() - 3) + u"pdf";
+    return OutputName(exportFile.parent_path() / fs::path(name));
+}
+
+namespace {
+
+// What the fillers change on the templates, kept from before the run and put back after it, so
+// every run starts from the templates as designed (their own pictures included) and a window's
+// design view shows them so again.
+class VorlagenStand {
+public:
+    explicit VorlagenStand(PageTemplates& templates) : templates(templates) {
+        for (const auto& page : PageTemplates::PageNames()) {
+            for (const TemplateObject& object : templates.Objects(page)) {
+                switch (object.Kind) {
+                case TemplateKind::Label:
+                    captions[object.Name] = templates.Label(object.Name).Caption();
+                    break;
+                case TemplateKind::Text:
+                    lines[object.Name] = templates.Text(object.Name).Lines();
+                    break;
+                case TemplateKind::Image: {
+                    const auto& image = templates.Image(object.Name);
+                    pictures[object.Name] = {image.Picture(), image.Printable()};
+                    break;
+                }
+                default:
+                    break;
+                }
+            }
+        }
+    }
+    ~VorlagenStand() {
+        for (const auto& [name, caption] : captions) templates.Label(name).SetCaption(caption);
+        for (const auto& [name, text] : lines) templates.Text(name).Lines() = text;
+        for (const auto& [name, picture] : pictures) {
+            templates.Image(name).SetPicture(picture.first);
+            templates.Image(name).SetPrintable(picture.second);
+        }
+    }
+    VorlagenStand(const VorlagenStand&) = delete;
+    VorlagenStand& operator=(const VorlagenStand&) = delete;
+
+    QImage Bild(const std::string& name) const {
+        auto it = pictures.find(name);
+        return it == pictures.end() ? QImage() : it->second.first;
+    }
+
+private:
+    PageTemplates& templates;
+    std::map<std::string, std::string> captions;
+    std::map<std::string, std::vector<std::string>> lines;
+    std::map<std::string, std::pair<QImage, bool>> pictures;
+};
+
+// Where the run stood when it failed, for the cause shown to the installer.
+std::string Stelle(int knoten, int slot, const std::string& typ) {
+    if (knoten < 0) return {};
+    std::string stelle = " (Knoten " + std::to_string(knoten);
+    if (slot >= 0) stelle += ", Steckplatz " + std::to_string(slot) + " " + typ;
+    return stelle + ")";
+}
+
+} // namespace
+
+RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, const Captions& captions,
+                       CoverData& cover, const std::string& exportFileName, const fs::path& output,
+                       RunObserver& observer) {
+    RunOutcome outcome;
+    outcome.Output = OutputName(output);
+    VorlagenStand vorlagen(templates);
+    pdf::TPReport report;
+    int knoten = -1, slot = -1;
+    std::string typ;
+    try {
+        const fs::path& programDir = installation.ProgrammPfad;
+        const std::string dateiName = DateiNameOhneOrdner(exportFileName);
+        const QImage modulVorlage = vorlagen.Bild("PRImage1");
+        installation.Debug.LsnTrace.clear();
+        report.SetFileName(outcome.Output);
+
+        DeckblattFuellen(templates, cover, dateiName);
+        report.BeginDocument();
+        installation.SeitenNr = 1;
+        report.PrintPage(templates.Cover());
+        observer.CoverPrinted();
+
+        if (installation.KnotenAnzahl > 1) {
+            NetzwerkSeiteFuellen(templates, installation, programDir, installation.SeitenNr, dateiName);
+            report.PrintPage(templates.Network());
+            installation.SeitenNr += 1;
+        }
+
+        BusElementBibliothek bibliothek(programDir);
+        for (knoten = 0; knoten <= kMaxKnoten; ++knoten) {
+            slot = -1;
+            observer.NodeStarted(knoten);
+            if (auto inhalt = KnotenSeite(installation, knoten, captions)) {
+                KnotenSeiteFuellen(templates, programDir, *inhalt, knoten, installation.SeitenNr, dateiName);
+                report.PrintPage(templates.Node());
+                installation.SeitenNr += 1;
+                observer.KeepResponsive();
+            }
+            auto& module = installation.Module[size_t(knoten)];
+            for (slot = 0; slot <= kMaxSlot; ++slot) {
+                observer.Progress(slot);
+                const TModul& modul = module[size_t(slot)];
+                if (modul.Start == 0) continue;
+                typ = modul.Typ;
+                const ModulText text = LeseModulText(programDir, modul.Typ);
+                const ZentralmodulInhalt inhalt = ZentralmodulSeite(installation, knoten, slot, text);
+                ZentralmodulSeiteFuellen(templates, programDir, inhalt, installation.SeitenNr, dateiName,
+                                         modulVorlage);
+                report.PrintPage(templates.CentralModule());
+                installation.SeitenNr += 1;
+                observer.KeepResponsive();
+            }
+            for (slot = 1; slot <= kMaxSlot; ++slot) {
+                observer.Progress(slot + 50);
+                const TModul& modul = module[size_t(slot)];
+                if (modul.Start == 0 || !IstLsnModul(modul.Typ)) continue;
+                typ = modul.Typ;
+                installation.ResetElemente();
+                BusLesen(installation, modul.Start, modul.HeaderEnde, modul.Ende);
+                ElementeAuflisten(installation);
+                const TLSNModul& lsn = installation.LSNModul;
+                const BusmodulInhalt inhalt =
+                    BusmodulSeite(lsn, slot, LsnTypText(modul.Typ), modul.Kurzinfo, captions);
+                BusmodulSeiteFuellen(templates, programDir, inhalt, installation.SeitenNr, dateiName);
+                report.PrintPage(templates.BusModule());
+                installation.SeitenNr += 1;
+                if (lsn.AnzElemente > 0 && !IstTTap(lsn.Modus))
+                    BusElementSeitenDrucken(installation, bibliothek, templates, report, lsn.Topologie,
+                                            exportFileName);
+                observer.KeepResponsive();
+            }
+        }
+        knoten = slot = -1;
+        outcome.Pages = report.PageCount();
+        report.EndDocument();
+        outcome.Ok = true;
+    } catch (const std::exception& e) {
+        report.DiscardDocument();
+        outcome.Message = captions.FehlerPdf;
+        outcome.Cause = e.what() + Stelle(knoten, slot, typ);
+    } catch (...) {
+        report.DiscardDocument();
+        outcome.Message = captions.FehlerPdf;
+        outcome.Cause = "Unbekannter Fehler" + Stelle(knoten, slot, typ);
+    }
+    return outcome;
+}
+
+} // namespace core
