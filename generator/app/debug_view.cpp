@@ -31,10 +31,24 @@ QString MemoText(const platform::LineList& lines) {
 constexpr T kDesignTabs[] = {T::TabDeckblatt, T::TabNetzwerk, T::TabKnoten,
                              T::TabZModule,   T::TabLsnBus,   T::TabBusseite};
 
+QWidget* PageWithTabs(QWidget* parent, QTabWidget*& tabs, const char* name) {
+    auto* page = new QWidget(parent);
+    page->setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    tabs = new QTabWidget(page);
+    tabs->setDocumentMode(true);
+    layout->addWidget(tabs);
+    return page;
+}
+
 } // namespace
 
 DebugView::DebugView(const core::PageTemplates* templates, const LanguageTexts& texts, QObject* parent)
     : QObject(parent), templates(templates), texts(texts), holder(std::make_unique<QWidget>()) {
+    debugPage = PageWithTabs(holder.get(), debugTabs, "Debug");
+    designPage = PageWithTabs(holder.get(), designTabs, "Entwurf");
+
     QWidget* slotPage = MemoPage(slotMemo, slotInfo, slotCount);
     slotPage->setObjectName(QStringLiteral("DebugSlots"));
     auto* buttons = new QHBoxLayout;
@@ -49,17 +63,16 @@ DebugView::DebugView(const core::PageTemplates* templates, const LanguageTexts& 
     buttons->addStretch();
     buttons->addWidget(hide);
     static_cast<QVBoxLayout*>(slotPage->layout())->insertLayout(0, buttons);
-    pages.push_back(slotPage);
-
+    debugTabs->addTab(slotPage, QString());
     QWidget* model = MemoPage(modelMemo, modelInfo, modelCount);
     model->setObjectName(QStringLiteral("DebugModell"));
-    pages.push_back(model);
+    debugTabs->addTab(model, QString());
     QWidget* lsn = MemoPage(lsnMemo, lsnInfo, lsnCount);
     lsn->setObjectName(QStringLiteral("DebugLsn"));
-    pages.push_back(lsn);
+    debugTabs->addTab(lsn, QString());
 
     for (size_t i = 0; i < std::size(kDesignTabs); ++i) {
-        auto* page = new QWidget(holder.get());
+        auto* page = new QWidget;
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(4, 4, 4, 4);
         auto* info = new QLabel(page);
@@ -72,14 +85,15 @@ DebugView::DebugView(const core::PageTemplates* templates, const LanguageTexts& 
         } else {
             layout->addStretch(1);
         }
-        pages.push_back(page);
+        designTabs->addTab(page, QString());
     }
+    ApplyTexts();
 }
 
 DebugView::~DebugView() = default;
 
 QWidget* DebugView::MemoPage(QPlainTextEdit*& memo, QLabel*& info, QLabel*& count) {
-    auto* page = new QWidget(holder.get());
+    auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(6, 6, 6, 6);
     auto* header = new QHBoxLayout;
@@ -98,23 +112,19 @@ QWidget* DebugView::MemoPage(QPlainTextEdit*& memo, QLabel*& info, QLabel*& coun
 
 void DebugView::Show(QTabWidget& tabs) {
     if (!visible) {
-        for (QWidget* page : pages)
-            tabs.addTab(page, QString());
+        tabs.addTab(debugPage, QString());
+        tabs.addTab(designPage, QString());
         visible = true;
     }
+    tabs.setTabText(tabs.indexOf(debugPage), texts.Get(T::MenuDebug));
+    tabs.setTabText(tabs.indexOf(designPage), texts.Get(T::TabEntwurf));
     ApplyTexts();
-    const int first = tabs.indexOf(pages.front());
-    const QString titles[] = {texts.Get(T::TabSlots), texts.Get(T::TabModell), texts.Get(T::TabLsn)};
-    for (int i = 0; i < 3; ++i)
-        tabs.setTabText(first + i, titles[i]);
-    for (size_t i = 0; i < std::size(kDesignTabs); ++i)
-        tabs.setTabText(first + 3 + static_cast<int>(i), texts.Get(kDesignTabs[i]));
-    tabs.setCurrentWidget(pages.front());
+    tabs.setCurrentWidget(debugPage);
 }
 
 void DebugView::Hide(QTabWidget& tabs) {
     if (!visible) return;
-    for (QWidget* page : pages) {
+    for (QWidget* page : {debugPage, designPage}) {
         tabs.removeTab(tabs.indexOf(page));
         page->setParent(holder.get());
     }
@@ -122,6 +132,11 @@ void DebugView::Hide(QTabWidget& tabs) {
 }
 
 void DebugView::ApplyTexts() {
+    debugTabs->setTabText(0, texts.Get(T::TabSlots));
+    debugTabs->setTabText(1, texts.Get(T::TabModell));
+    debugTabs->setTabText(2, texts.Get(T::TabLsn));
+    for (int i = 0; i < static_cast<int>(std::size(kDesignTabs)); ++i)
+        designTabs->setTabText(i, texts.Get(kDesignTabs[i]));
     pdfModule->setText(texts.Get(T::ButtonPdfModule));
     pdfModule->setToolTip(texts.Get(T::HintPdfModule));
     clear->setText(texts.Get(T::ButtonLeeren));
@@ -146,8 +161,8 @@ void DebugView::Refresh(const core::Installation& installation) {
     lineCounts[1] = installation.Debug.ModelDump.Count();
     lineCounts[2] = installation.Debug.LsnTrace.Count();
     ApplyTexts();
-    for (QWidget* page : pages)
-        if (auto* view = page->findChild<TemplateView*>()) view->update();
+    for (auto* view : designPage->findChildren<TemplateView*>())
+        view->update();
 }
 
 } // namespace app

@@ -30,7 +30,8 @@ public:
     DebugView(const core::PageTemplates* templates, const LanguageTexts& texts, QObject* parent = nullptr);
     ~DebugView() override;
 
-    // Adds the tabs behind the user's tabs of `tabs` (once).
+    // Adds two tabs behind the user's tabs of `tabs` (once): "Debug" with the three memos and
+    // "Entwurf" with the six page templates, each a tab of its own.
     void Show(QTabWidget& tabs);
     void Hide(QTabWidget& tabs);
     bool Visible() const { return visible; }
@@ -43,7 +44,10 @@ public:
     QPushButton& PdfModuleButton() { return *pdfModule; }
     QPushButton& ClearButton() { return *clear; }
     QPushButton& HideButton() { return *hide; }
-    const std::vector<QWidget*>& Pages() const { return pages; }
+    QWidget& DebugPage() { return *debugPage; }
+    QWidget& DesignPage() { return *designPage; }
+    QTabWidget& DebugTabs() { return *debugTabs; }
+    QTabWidget& DesignTabs() { return *designTabs; }
 
 private:
     QWidget* MemoPage(QPlainTextEdit*& memo, QLabel*& info, QLabel*& count);
@@ -52,8 +56,11 @@ private:
     const LanguageTexts& texts;
     int lineCounts[3] = {0, 0, 0};
     bool visible = false;
-    std::unique_ptr<QWidget> holder; // parent of the pages while they are hidden
-    std::vector<QWidget*> pages;     // parented to the tab widget while shown
+    std::unique_ptr<QWidget> holder; // parent of the two pages while they are hidden
+    QWidget* debugPage = nullptr;    // parented to the window's tabs while shown
+    QWidget* designPage = nullptr;
+    QTabWidget* debugTabs = nullptr;
+    QTabWidget* designTabs = nullptr;
     QPlainTextEdit* slotMemo = nullptr;
     QPlainTextEdit* modelMemo = nullptr;
     QPlainTextEdit* lsnMemo = nullptr;

@@ -174,9 +174,9 @@ constexpr std::array<LanguageEntry, kLanguageEntries> kTable{{
      "Schlie\xDF"
      "en"},
     // Debug and design tabs
-    {"TabSlots", W, "Debug Slots"},
-    {"TabModell", W, "Debug Modell"},
-    {"TabLsn", W, "Debug LSN"},
+    {"TabSlots", W, "Slots"},
+    {"TabModell", W, "Modell"},
+    {"TabLsn", W, "LSN-Busse"},
     {"TabDeckblatt", W, "Deckblatt"},
     {"TabNetzwerk", W, "Netzwerk"},
     {"TabKnoten", W, "Knoten"},
@@ -215,7 +215,7 @@ constexpr std::array<LanguageEntry, kLanguageEntries> kTable{{
     {"UeberschriftStandard1", W, "Anlagendokumentation"},
     {"UeberschriftStandard2", W, "Brandmeldeanlage"},
     {"ButtonAusblenden", W, "Ausblenden"},
-    {"ToolbarTitel", W, "Werkzeuge"},
+    {"TabEntwurf", W, "Entwurf"},
     // Fixed texts of the page templates, by object name. Cover page:
     {"PRLabel22", P, "Kunde:"},
     {"PRLabel23", P, "Anlage:"},

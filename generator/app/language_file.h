@@ -165,7 +165,7 @@ enum class T : int {
     UeberschriftStandard1,
     UeberschriftStandard2,
     ButtonAusblenden,
-    ToolbarTitel,
+    TabEntwurf,
     Count
 };
 

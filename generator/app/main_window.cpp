@@ -461,7 +461,6 @@ void MainWindow::ApplyTexts() {
     menuDatei->setTitle(texts.Get(T::MenuDatei));
     menuBearbeiten->setTitle(texts.Get(T::MenuBearbeiten));
     menuHilfe->setTitle(texts.Get(T::MenuHilfe));
-    toolBar->setWindowTitle(texts.Get(T::ToolbarTitel));
     struct ActionTexts {
         QAction* action;
         T menu, status;

@@ -122,7 +122,6 @@ QSize TemplateView::sizeHint() const {
 
 void TemplateView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
     const double scale = std::min(width() / double(kPageWidth), height() / double(kPageHeight));
     const double dx = (width() - kPageWidth * scale) / 2;
     const double dy = (height() - kPageHeight * scale) / 2;

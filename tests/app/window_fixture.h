@@ -1,0 +1,141 @@
+#pragma once
+// What the window tests share: an application, a scratch copy of the program folder, and
+// dialogs that answer from a script and record what the window told the user.
+#include "generator/app/dialogs.h"
+#include "generator/app/main_window.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <deque>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora_test {
+
+namespace fs = std::filesystem;
+
+inline QApplication& Application() {
+    static int argc = 1;
+    static char name[] = "app_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* application = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return *application;
+}
+
+struct Told {
+    app::Dialogs::Level Level;
+    QString Title, Text, Detail;
+};
+
+struct Script {
+    std::deque<QString> OpenFiles; // answers of the open dialog; empty: cancel
+    std::deque<QString> SaveFiles;
+    std::deque<bool> Answers; // Yes/OK or No/Cancel; none left: Yes
+    std::deque<std::optional<QString>> TextAnswers;
+    std::vector<QString> Questions;
+    std::vector<Told> Messages;
+    std::vector<fs::path> Shown;
+    std::vector<QString> OpenTitles, OpenFilters, SaveFilters, SavePresets;
+    bool ViewerWorks = true;
+};
+
+class ScriptedDialogs : public app::Dialogs {
+public:
+    explicit ScriptedDialogs(std::shared_ptr<Script> script) : script(std::move(script)) {}
+    QString OpenFileName(QWidget*, const QString& title, const QString& filter, const QString&) override {
+        script->OpenTitles.push_back(title);
+        script->OpenFilters.push_back(filter);
+        return Next(script->OpenFiles);
+    }
+    QString SaveFileName(QWidget*, const QString&, const QString& filter, const QString& preset) override {
+        script->SaveFilters.push_back(filter);
+        script->SavePresets.push_back(preset);
+        return Next(script->SaveFiles);
+    }
+    bool Ask(QWidget*, const QString&, const QString& question, Buttons) override {
+        script->Questions.push_back(question);
+        if (script->Answers.empty()) return true;
+        bool answer = script->Answers.front();
+        script->Answers.pop_front();
+        return answer;
+    }
+    std::optional<QString> AskText(QWidget*, const QString&, const QString& prompt) override {
+        script->Questions.push_back(prompt);
+        if (script->TextAnswers.empty()) return std::nullopt;
+        auto answer = script->TextAnswers.front();
+        script->TextAnswers.pop_front();
+        return answer;
+    }
+    void Tell(QWidget*, Level level, const QString& title, const QString& text,
+              const QString& detail) override {
+        script->Messages.push_back({level, title, text, detail});
+    }
+    bool ShowDocument(const fs::path& file) override {
+        script->Shown.push_back(file);
+        return script->ViewerWorks;
+    }
+
+private:
+    static QString Next(std::deque<QString>& queue) {
+        if (queue.empty()) return {};
+        QString answer = queue.front();
+        queue.pop_front();
+        return answer;
+    }
+    std::shared_ptr<Script> script;
+};
+
+// A scratch program folder: the data of the built program folder, without its executables.
+class ProgramFolder {
+public:
+    ProgramFolder() {
+        root = fs::path(dir.path().toStdString()) / "Programm";
+        fs::create_directories(root);
+        for (const auto& entry : fs::directory_iterator(VELMORA_PROGRAM_DIR)) {
+            const fs::path name = entry.path().filename();
+            if (entry.is_directory())
+                fs::copy(entry.path(), root / name, fs::copy_options::recursive);
+            else if (entry.path().has_extension() && name.extension() != ".exe")
+                fs::copy_file(entry.path(), root / name);
+        }
+        fs::create_directories(root / "Projekte");
+        work = fs::path(dir.path().toStdString()) / "Arbeit";
+        fs::create_directories(work);
+    }
+    const fs::path& Root() const { return root; }
+    const fs::path& Work() const { return work; } // a folder for exports and PDFs
+    // The shipped example export copied into the work folder.
+    fs::path Export(const std::string& name = "Kleinanlage.xml") const {
+        const fs::path target = work / name;
+        fs::copy_file(fs::path(VELMORA_SOURCE_DIR) / "data" / "examples" / "Kleinanlage.xml", target,
+                      fs::copy_options::overwrite_existing);
+        return target;
+    }
+
+private:
+    QTemporaryDir dir;
+    fs::path root;
+    fs::path work;
+};
+
+struct WindowUnderTest {
+    explicit WindowUnderTest(const fs::path& programDir) : script(std::make_shared<Script>()) {
+        Application();
+        window = std::make_unique<app::MainWindow>(programDir, std::make_unique<ScriptedDialogs>(script));
+    }
+    std::shared_ptr<Script> script;
+    std::unique_ptr<app::MainWindow> window;
+};
+
+inline QString Q(const fs::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+} // namespace velmora_test
