@@ -58,7 +58,8 @@ void QPainterBusCanvas::MoveTo(int x, int y) {
 
 void QPainterBusCanvas::LineTo(int x, int y) {
     const QPoint ziel(x, y);
-    painter->drawLine(position, ziel);
+    // A bitmap canvas leaves out a line's last pixel, so a line of no length draws nothing.
+    if (ziel != position) painter->drawLine(position, ziel);
     position = ziel;
 }
 

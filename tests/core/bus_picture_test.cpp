@@ -115,6 +115,10 @@ struct PlatzFall {
     int posiZeile, posX, posY, spaltenGrenze;
 };
 
+void PrintTo(const PlatzFall& fall, std::ostream* os) {
+    *os << fall.name;
+}
+
 // Rows of the test's position list: column c (0..4) row j has index 42 c + j; downward columns
 // have Y = 30 + 10 j, upward ones Y = 440 - 10 j; index 210 is the end-of-page row.
 class NaechstePositionTest : public ::testing::TestWithParam<PlatzFall> {};
@@ -180,6 +184,10 @@ struct NakFall {
     const char* typ;
     BusStift stift;
 };
+
+void PrintTo(const NakFall& fall, std::ostream* os) {
+    *os << fall.typ;
+}
 
 class SideLineTest : public BusPictureTest, public ::testing::WithParamInterface<NakFall> {};
 
