@@ -14,7 +14,7 @@ namespace core {
 namespace {
 constexpr int kPanelParameter = 5;
 constexpr std::array<std::string_view, kPanelParameter> kPanelTags = {
-    "<panelAddress>", "<ipAddress>", "<firmware>", "<language>", "<serialNumber>"};
+    "<networkAddress>", "<ipAddress>", "<language>", "<softwareVersion>", "<serialNumber>"};
 
 bool BeginntMit(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
