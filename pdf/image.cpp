@@ -29,7 +29,9 @@ void AppendHexByte(std::string& out, int value) {
 
 } // namespace
 
-std::unique_ptr<TPdfImage> TPdfImageCreator::CreateImage(const QImage&) { return nullptr; }
+std::unique_ptr<TPdfImage> TPdfImageCreator::CreateImage(const QImage&) {
+    return nullptr;
+}
 
 std::unique_ptr<TPdfImage> TPdfBitmapImage::CreateImage(const QImage& bitmap) {
     // The image is owned here until it is returned, so a failure on the way frees it.

@@ -60,7 +60,9 @@ void TPRLabel::Print(TPRCanvas& canvas, const TRect& rect) {
     canvas.TextRect(rect, caption, static_cast<int>(alignment), clipping);
 }
 
-void TPRText::SetText(const std::string& text) { lines = platform::LineList::FromText(text).Lines(); }
+void TPRText::SetText(const std::string& text) {
+    lines = platform::LineList::FromText(text).Lines();
+}
 
 std::string TPRText::GetText() const {
     std::string text;
@@ -71,8 +73,10 @@ std::string TPRText::GetText() const {
     auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
     size_t begin = 0;
     size_t end = text.size();
-    while (begin < end && isBlank(text[begin])) ++begin;
-    while (end > begin && isBlank(text[end - 1])) --end;
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
     return text.substr(begin, end - begin);
 }
 
@@ -89,7 +93,8 @@ void TPRText::Print(TPRCanvas& canvas, const TRect& rect) {
     pdfCanvas.SetLeading(leading);
     const float h = static_cast<float>(PageHeight());
     pdfCanvas.WrappedTextInRect(PdfRectangle(static_cast<float>(rect.Left), h - static_cast<float>(rect.Top),
-                                             static_cast<float>(rect.Right), h - static_cast<float>(rect.Bottom)),
+                                             static_cast<float>(rect.Right),
+                                             h - static_cast<float>(rect.Bottom)),
                                 GetText(), wordWrap);
 }
 

@@ -76,10 +76,12 @@ void TPRGridPanel::Print(TPRCanvas& canvas, const TRect& rect) {
     if (BeforePrint) BeforePrint(*this, canvas, rect);
     if (printDirection == TPrintDirection::pdHorz) {
         for (int row = 0; row < rowCount; ++row)
-            for (int col = 0; col < colCount; ++col) PrintCell(canvas, rect, col, row);
+            for (int col = 0; col < colCount; ++col)
+                PrintCell(canvas, rect, col, row);
     } else {
         for (int col = 0; col < colCount; ++col)
-            for (int row = 0; row < rowCount; ++row) PrintCell(canvas, rect, col, row);
+            for (int row = 0; row < rowCount; ++row)
+                PrintCell(canvas, rect, col, row);
     }
     if (AfterPrint) AfterPrint(*this, canvas, rect);
 }

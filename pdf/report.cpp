@@ -18,7 +18,9 @@ public:
     explicit AtomicFileOutputStream(platform::AtomicFile& file) : file(file) {}
 
 protected:
-    void WriteToSink(const char* data, std::size_t size) override { file.Write(std::string_view(data, size)); }
+    void WriteToSink(const char* data, std::size_t size) override {
+        file.Write(std::string_view(data, size));
+    }
 
 private:
     platform::AtomicFile& file;
@@ -31,7 +33,9 @@ TPdfCanvas& TPRCanvas::PdfCanvas() const {
     return *pdfCanvas;
 }
 
-float TPRCanvas::PageHeight() const { return static_cast<float>(PdfCanvas().PageHeight()); }
+float TPRCanvas::PageHeight() const {
+    return static_cast<float>(PdfCanvas().PageHeight());
+}
 
 void TPRCanvas::TextRect(const TRect& rect, const std::string& text, int alignment, bool clipping) {
     const float h = PageHeight();
@@ -42,7 +46,9 @@ void TPRCanvas::TextRect(const TRect& rect, const std::string& text, int alignme
 
 TPReport::TPReport() = default;
 
-TPReport::~TPReport() { DiscardDocument(); }
+TPReport::~TPReport() {
+    DiscardDocument();
+}
 
 TPdfDoc& TPReport::Doc() const {
     if (!doc) throw EPdfInvalidOperation("document is null..");

@@ -68,8 +68,8 @@ void TPRImage::Print(TPRCanvas& canvas, const TRect& rect) {
     } else {
         const float top = h - static_cast<float>(rect.Top);
         pdfCanvas.DrawXObjectEx(left, top - static_cast<float>(picture.height()),
-                                static_cast<float>(picture.width()), static_cast<float>(picture.height()), left,
-                                top - static_cast<float>(Height()), static_cast<float>(Width()),
+                                static_cast<float>(picture.width()), static_cast<float>(picture.height()),
+                                left, top - static_cast<float>(Height()), static_cast<float>(Width()),
                                 static_cast<float>(Height()), imageName);
     }
 }

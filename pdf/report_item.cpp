@@ -79,9 +79,11 @@ void TPRControl::Realign() {
                 client.Right -= c.width;
                 break;
             case TAlign::alClient:
-                c.SetBounds(client.Left, client.Top, std::max(0, client.Width()), std::max(0, client.Height()));
+                c.SetBounds(client.Left, client.Top, std::max(0, client.Width()),
+                            std::max(0, client.Height()));
                 break;
-            case TAlign::alNone: break;
+            case TAlign::alNone:
+                break;
             }
         }
     }

@@ -8,7 +8,8 @@
 
 namespace pdf {
 
-TPRPage::TPRPage(std::string name) : TPRControl(std::move(name), 596, 842), measureDoc(std::make_unique<TPdfDoc>()) {
+TPRPage::TPRPage(std::string name)
+    : TPRControl(std::move(name), 596, 842), measureDoc(std::make_unique<TPdfDoc>()) {
     measureDoc->NewDocumentWithPage();
 }
 
@@ -28,10 +29,18 @@ void TPRPage::SetMargin(int& margin, int value) {
     Realign();
 }
 
-void TPRPage::SetMarginTop(int value) { SetMargin(marginTop, value); }
-void TPRPage::SetMarginLeft(int value) { SetMargin(marginLeft, value); }
-void TPRPage::SetMarginRight(int value) { SetMargin(marginRight, value); }
-void TPRPage::SetMarginBottom(int value) { SetMargin(marginBottom, value); }
+void TPRPage::SetMarginTop(int value) {
+    SetMargin(marginTop, value);
+}
+void TPRPage::SetMarginLeft(int value) {
+    SetMargin(marginLeft, value);
+}
+void TPRPage::SetMarginRight(int value) {
+    SetMargin(marginRight, value);
+}
+void TPRPage::SetMarginBottom(int value) {
+    SetMargin(marginBottom, value);
+}
 
 void TPRPage::Print(TPRCanvas& canvas) {
     TPdfCanvas& pdfCanvas = canvas.PdfCanvas();

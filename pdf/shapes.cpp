@@ -8,12 +8,23 @@ namespace pdf {
 void ApplyDash(TPdfCanvas& canvas, TPenStyle style) {
     switch (style) {
     case TPenStyle::psSolid:
-    case TPenStyle::psInsideFrame: canvas.SetDashPattern({}, 0); break;
-    case TPenStyle::psDash: canvas.SetDashPattern({16, 8}, 0); break;
-    case TPenStyle::psDot: canvas.SetDashPattern({3}, 0); break;
-    case TPenStyle::psDashDot: canvas.SetDashPattern({8, 7, 2, 7}, 0); break;
-    case TPenStyle::psDashDotDot: canvas.SetDashPattern({8, 4, 2, 4, 2, 4}, 0); break;
-    case TPenStyle::psClear: break;
+    case TPenStyle::psInsideFrame:
+        canvas.SetDashPattern({}, 0);
+        break;
+    case TPenStyle::psDash:
+        canvas.SetDashPattern({16, 8}, 0);
+        break;
+    case TPenStyle::psDot:
+        canvas.SetDashPattern({3}, 0);
+        break;
+    case TPenStyle::psDashDot:
+        canvas.SetDashPattern({8, 7, 2, 7}, 0);
+        break;
+    case TPenStyle::psDashDotDot:
+        canvas.SetDashPattern({8, 4, 2, 4, 2, 4}, 0);
+        break;
+    case TPenStyle::psClear:
+        break;
     }
 }
 

@@ -321,8 +321,8 @@ struct PageTable {
     size_t count;
 };
 
-template <size_t N> constexpr PageTable Table(const char* name, const char* tab, const char* panel,
-                                              const Row (&rows)[N]) {
+template <size_t N>
+constexpr PageTable Table(const char* name, const char* tab, const char* panel, const Row (&rows)[N]) {
     return {name, tab, panel, rows, N};
 }
 
@@ -430,7 +430,8 @@ PageTemplates::~PageTemplates() = default;
 const std::vector<std::string>& PageTemplates::PageNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> result;
-        for (const PageTable& table : Pages) result.emplace_back(table.name);
+        for (const PageTable& table : Pages)
+            result.emplace_back(table.name);
         return result;
     }();
     return names;
@@ -457,7 +458,9 @@ const PageTemplates::Entry& PageTemplates::FindObject(std::string_view name, Tem
     return it->second;
 }
 
-pdf::TPRPage& PageTemplates::Page(std::string_view name) const { return *FindPage(name).Page; }
+pdf::TPRPage& PageTemplates::Page(std::string_view name) const {
+    return *FindPage(name).Page;
+}
 
 pdf::TPRLabel& PageTemplates::Label(std::string_view name) const {
     return static_cast<pdf::TPRLabel&>(*FindObject(name, TemplateKind::Label, "Label").Item);

@@ -56,7 +56,8 @@ QImage Bmp(int width, int bitsPerPixel, const std::vector<std::uint32_t>& palett
     }
     file += pixels;
     QImage image;
-    EXPECT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(file.data()), static_cast<int>(file.size()), "BMP"));
+    EXPECT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(file.data()), static_cast<int>(file.size()),
+                                   "BMP"));
     return image;
 }
 
@@ -64,7 +65,8 @@ std::string Inflate(const std::string& zlibBytes, size_t rawSize) {
     std::string raw(rawSize + 16, '\0');
     uLongf size = static_cast<uLongf>(raw.size());
     EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(raw.data()), &size,
-                         reinterpret_cast<const Bytef*>(zlibBytes.data()), static_cast<uLong>(zlibBytes.size())),
+                         reinterpret_cast<const Bytef*>(zlibBytes.data()),
+                         static_cast<uLong>(zlibBytes.size())),
               Z_OK);
     raw.resize(size);
     return raw;
@@ -80,11 +82,14 @@ std::string Written(const TPdfObject& object) {
     return bytes;
 }
 
-int Number(const TPdfImage& image, const char* key) { return image.Attributes().FindNumber(key)->Value(); }
+int Number(const TPdfImage& image, const char* key) {
+    return image.Attributes().FindNumber(key)->Value();
+}
 
 std::string Bytes(std::initializer_list<int> values) {
     std::string s;
-    for (int v : values) s.push_back(static_cast<char>(v));
+    for (int v : values)
+        s.push_back(static_cast<char>(v));
     return s;
 }
 
@@ -157,7 +162,8 @@ TEST(BitmapImage, OtherFormatsBecomeRgbInRedGreenBlueOrder) {
 TEST(BitmapImage, CompressedOnceGivesTheBytesOfCompressingAtSave) {
     QImage bitmap(40, 30, QImage::Format_RGB32);
     for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 40; ++x) bitmap.setPixel(x, y, qRgb(x * 6, y * 8, (x * y) & 0xFF));
+        for (int x = 0; x < 40; ++x)
+            bitmap.setPixel(x, y, qRgb(x * 6, y * 8, (x * y) & 0xFF));
     auto image = CreatePdfImage(bitmap, "Pdf-Bitmap");
     EXPECT_TRUE(image->IsDataEncoded());
 
@@ -174,7 +180,8 @@ TEST(BitmapImage, CompressedOnceGivesTheBytesOfCompressingAtSave) {
     const std::string written = Written(*image);
     EXPECT_EQ(written, Written(plain));
     EXPECT_TRUE(written.starts_with("<<\r\n/Length ")) << written.substr(0, 40);
-    EXPECT_NE(written.find("/Filter [/FlateDecode ]\r\n/Type /XObject\r\n/Subtype /Image\r\n"), std::string::npos);
+    EXPECT_NE(written.find("/Filter [/FlateDecode ]\r\n/Type /XObject\r\n/Subtype /Image\r\n"),
+              std::string::npos);
 }
 
 TEST(BitmapImage, Refusals) {
@@ -185,10 +192,13 @@ TEST(BitmapImage, Refusals) {
         std::function<void()> call;
         const char* message;
     } cases[] = {
-        {"colour space of a 24-bit picture", [] { BuildIndexedColorSpace(QImage(2, 2, QImage::Format_RGB888)); },
+        {"colour space of a 24-bit picture",
+         [] { BuildIndexedColorSpace(QImage(2, 2, QImage::Format_RGB888)); },
          "only 8 bit color image is allowed."},
-        {"colour space without palette", [&] { BuildIndexedColorSpace(noPalette); }, "failed to get Palette.."},
-        {"image without palette", [&] { TPdfBitmapImage().CreateImage(noPalette); }, "failed to get Palette.."},
+        {"colour space without palette", [&] { BuildIndexedColorSpace(noPalette); },
+         "failed to get Palette.."},
+        {"image without palette", [&] { TPdfBitmapImage().CreateImage(noPalette); },
+         "failed to get Palette.."},
         {"unknown creator", [] { CreatePdfImage(QImage(1, 1, QImage::Format_RGB32), "Pdf-Jpeg"); },
          "AddImage --InvalidImageClassName:Pdf-Jpeg"},
     };

@@ -54,7 +54,8 @@ TEST(Labels, FontNamesFollowFamilyAndStyle) {
         {TPRFontName::fnTimesRoman, false, true, "Times-Italic"},
         {TPRFontName::fnTimesRoman, true, true, "Times-BoldItalic"},
     };
-    for (const auto& c : cases) EXPECT_EQ(PdfFontName(c.family, c.bold, c.italic), c.name);
+    for (const auto& c : cases)
+        EXPECT_EQ(PdfFontName(c.family, c.bold, c.italic), c.name);
 }
 
 TEST(Labels, AlignmentPlacesTheTextInItsRectangle) {
@@ -95,7 +96,8 @@ TEST(Labels, JustifiedCaptionSpansTheLabelWidth) {
             EXPECT_TRUE(Contains(written, c.charSpace));
         } else {
             EXPECT_FLOAT_EQ(label.GetTextWidth(), 6);
-            EXPECT_TRUE(std::none_of(written.begin(), written.end(), [](auto& l) { return l.ends_with("Tc"); }));
+            EXPECT_TRUE(
+                std::none_of(written.begin(), written.end(), [](auto& l) { return l.ends_with("Tc"); }));
         }
     }
 }
@@ -105,8 +107,8 @@ TEST(Labels, ClippingWrapsTheTextInAClipPath) {
     auto& label = FortyPointLabel(t);
     label.SetClipping(true);
     const Lines written = t.Print();
-    const Lines expected = {"q", "100 559 m", "100 539 l", "200 539 l", "200 559 l", "h", "W", "n",
-                            "BT", "100 550.5 Td", "(ABCDE) Tj", "ET", "Q"};
+    const Lines expected = {"q", "100 559 m", "100 539 l",    "200 539 l",  "200 559 l", "h", "W",
+                            "n", "BT",        "100 550.5 Td", "(ABCDE) Tj", "ET",        "Q"};
     ASSERT_GE(written.size(), expected.size());
     EXPECT_EQ(Lines(written.end() - static_cast<long>(expected.size()), written.end()), expected);
 }

@@ -101,8 +101,12 @@ TEST(ReportImage, PlacementStretchedOrClippedAtItsOwnSize) {
     } cases[] = {
         {true, Picture(80, 90), {"q", "40 0 0 60 100 499 cm", "/PRImage1 Do", "Q"}},
         // Top left at the item's top left (609 - 50), cut at its right and bottom edges.
-        {false, Picture(80, 90), {"q", "100 499 40 60 re", "W", "n", "80 0 0 90 100 469 cm", "/PRImage1 Do", "Q"}},
-        {false, Picture(20, 30), {"q", "100 499 40 60 re", "W", "n", "20 0 0 30 100 529 cm", "/PRImage1 Do", "Q"}},
+        {false,
+         Picture(80, 90),
+         {"q", "100 499 40 60 re", "W", "n", "80 0 0 90 100 469 cm", "/PRImage1 Do", "Q"}},
+        {false,
+         Picture(20, 30),
+         {"q", "100 499 40 60 re", "W", "n", "20 0 0 30 100 529 cm", "/PRImage1 Do", "Q"}},
     };
     for (const auto& c : cases) {
         TemplatePage t;

@@ -47,7 +47,8 @@ fs::path FreshFolder(const std::string& name) {
 
 std::vector<std::string> FolderEntries(const fs::path& dir) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -88,7 +89,8 @@ TEST(Report, ItemsPrintBeforePanelsAndSkippedItemsPrintNothing) {
     AddRect(*t.panel, "PRRect4", 4, 0);
 
     std::vector<std::string> order;
-    for (auto* child : t.panel->Children()) order.push_back(child->Name());
+    for (auto* child : t.panel->Children())
+        order.push_back(child->Name());
     EXPECT_EQ(order, (std::vector<std::string>{"PRRect1", "PRRect2", "PRRect4", "PRLayoutPanelA"}));
 
     Lines moves;
@@ -166,7 +168,8 @@ TEST(Report, PropertiesAreRefusedWhileADocumentIsOpen) {
         {[&] { report.SetTitle("x"); }, "SetTitle --invalid operation."},
         {[&] { report.SetPageLayout(plOneColumn); }, "SetPageLayout --invalid operation."},
         {[&] { report.SetPageMode(pmUseThumbs); }, "SetPageMode --invalid operation."},
-        {[&] { report.SetNonFullScreenPageMode(pmUseThumbs); }, "SetNonFullScreenPageMode --invalid operation."},
+        {[&] { report.SetNonFullScreenPageMode(pmUseThumbs); },
+         "SetNonFullScreenPageMode --invalid operation."},
         {[&] { report.SetUseOutlines(true); }, "SetUseOutlines --invalid operation."},
         {[&] { report.SetViewerPreference({vpFitWindow}); }, "SetViewerPreference --invalid operation."},
     };
@@ -261,9 +264,10 @@ TEST(Report, GridPrintsItsChildPanelOnceInEveryCell) {
 
     TPRGridPanel grid("PRGridPanel2");
     grid.SetBounds(0, 0, 300, 100);
-    for (auto [set, message] : {std::pair<std::function<void()>, const char*>{[&] { grid.SetColCount(0); }, "invalid colcount"},
-                                {[&] { grid.SetColCount(31); }, "invalid colcount"},
-                                {[&] { grid.SetRowCount(11); }, "invalid rowcount"}}) {
+    for (auto [set, message] :
+         {std::pair<std::function<void()>, const char*>{[&] { grid.SetColCount(0); }, "invalid colcount"},
+          {[&] { grid.SetColCount(31); }, "invalid colcount"},
+          {[&] { grid.SetRowCount(11); }, "invalid rowcount"}}) {
         try {
             set();
             ADD_FAILURE() << message << " not refused";
@@ -299,7 +303,8 @@ TEST(Report, FailedWriteKeepsTheEarlierFile) {
     std::ofstream(target, std::ios::binary) << earlier;
 
     TemplatePage t;
-    for (int i = 0; i < 400; ++i) AddRect(*t.panel, "PRRect" + std::to_string(i), i, i);
+    for (int i = 0; i < 400; ++i)
+        AddRect(*t.panel, "PRRect" + std::to_string(i), i, i);
     t.report.SetFileName(target);
     t.Print();
 

@@ -16,7 +16,8 @@ namespace testing_support {
 inline std::vector<std::string> SplitLines(const std::string& content) {
     std::vector<std::string> lines;
     std::istringstream in(content);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 

@@ -13,7 +13,8 @@ TEST(Shapes, FrameRectangleRunsThroughTheOutermostPixels) {
     auto& rect = t.panel->Add<TPRRect>("PRRect21");
     rect.SetBounds(16, 24, 905, 569);
     rect.SetLineWidth(2);
-    EXPECT_EQ(t.Print(), (Lines{"[] 0 d", "16 585 m", "920 585 l", "920 17 l", "16 17 l", "0 0 0 RG", "2 w", "s"}));
+    EXPECT_EQ(t.Print(),
+              (Lines{"[] 0 d", "16 585 m", "920 585 l", "920 17 l", "16 17 l", "0 0 0 RG", "2 w", "s"}));
 }
 
 TEST(Shapes, OnePixelSidesAreLines) {
@@ -39,9 +40,12 @@ TEST(Shapes, EveryPenStyleWritesItsDashPattern) {
         TPenStyle style;
         const char* dash; // nullptr: no dash line at all
     } cases[] = {
-        {TPenStyle::psSolid, "[] 0 d"},          {TPenStyle::psInsideFrame, "[] 0 d"},
-        {TPenStyle::psDash, "[16 8 ] 0 d"},      {TPenStyle::psDot, "[3 ] 0 d"},
-        {TPenStyle::psDashDot, "[8 7 2 7 ] 0 d"}, {TPenStyle::psDashDotDot, "[8 4 2 4 2 4 ] 0 d"},
+        {TPenStyle::psSolid, "[] 0 d"},
+        {TPenStyle::psInsideFrame, "[] 0 d"},
+        {TPenStyle::psDash, "[16 8 ] 0 d"},
+        {TPenStyle::psDot, "[3 ] 0 d"},
+        {TPenStyle::psDashDot, "[8 7 2 7 ] 0 d"},
+        {TPenStyle::psDashDotDot, "[8 4 2 4 2 4 ] 0 d"},
         {TPenStyle::psClear, nullptr},
     };
     for (const auto& c : cases) {
@@ -85,7 +89,8 @@ TEST(Shapes, FillAndOutlineChooseThePaintingOperator) {
 }
 
 TEST(Shapes, LinesWithoutOutlineAreSkipped) {
-    for (auto [color, style] : {std::pair{clNone, TPenStyle::psSolid}, std::pair{clBlack, TPenStyle::psClear}}) {
+    for (auto [color, style] :
+         {std::pair{clNone, TPenStyle::psSolid}, std::pair{clBlack, TPenStyle::psClear}}) {
         TemplatePage t;
         auto& rect = t.panel->Add<TPRRect>("PRRect1");
         rect.SetBounds(10, 10, 200, 1);
