@@ -1,6 +1,6 @@
 #include "pdf/image.h"
 
-#include "pdf/output_stream.h"
+#include "report_test_support.h"
 
 #include <QImage>
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <zlib.h>
 
 using namespace pdf;
+using testing_support::WrittenValue;
 
 namespace {
 
@@ -72,16 +73,6 @@ std::string Inflate(const std::string& zlibBytes, size_t rawSize) {
     return raw;
 }
 
-std::string Written(const TPdfObject& object) {
-    std::string bytes;
-    {
-        StringOutputStream out(bytes);
-        object.WriteValue(out);
-        out.Flush();
-    }
-    return bytes;
-}
-
 int Number(const TPdfImage& image, const char* key) {
     return image.Attributes().FindNumber(key)->Value();
 }
@@ -116,7 +107,7 @@ TEST(BitmapImage, PaletteBitmapsBecomeEightBitIndexedImages) {
         EXPECT_EQ(Number(*image, "Width"), 3);
         EXPECT_EQ(Number(*image, "Height"), 2);
         EXPECT_EQ(Number(*image, "BitsPerComponent"), 8);
-        const std::string colorSpace = Written(*image->Attributes().FindArray("ColorSpace"));
+        const std::string colorSpace = WrittenValue(*image->Attributes().FindArray("ColorSpace"));
         ASSERT_TRUE(colorSpace.starts_with(prefix)) << colorSpace;
         // Always 256 entries of "RRGGBB "; those the palette lacks are black.
         EXPECT_EQ(colorSpace.size(), prefix.size() + 256 * 7 + 3);
@@ -177,8 +168,8 @@ TEST(BitmapImage, CompressedOnceGivesTheBytesOfCompressingAtSave) {
     plain.Attributes().PutNumber("BitsPerComponent", 8);
     plain.AddFilter("FlateDecode");
     plain.Data() = Inflate(image->Data(), 40 * 30 * 3);
-    const std::string written = Written(*image);
-    EXPECT_EQ(written, Written(plain));
+    const std::string written = WrittenValue(*image);
+    EXPECT_EQ(written, WrittenValue(plain));
     EXPECT_TRUE(written.starts_with("<<\r\n/Length ")) << written.substr(0, 40);
     EXPECT_NE(written.find("/Filter [/FlateDecode ]\r\n/Type /XObject\r\n/Subtype /Image\r\n"),
               std::string::npos);

@@ -1,7 +1,6 @@
 #include "pdf/report.h"
 
 #include "pdf/labels.h"
-#include "pdf/output_stream.h"
 #include "pdf/shapes.h"
 #include "report_test_support.h"
 
@@ -18,20 +17,11 @@
 
 using namespace pdf;
 using testing_support::TemplatePage;
+using testing_support::WrittenValue;
 using Lines = std::vector<std::string>;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Written(const TPdfObject& object) {
-    std::string bytes;
-    {
-        StringOutputStream out(bytes);
-        object.WriteValue(out);
-        out.Flush();
-    }
-    return bytes;
-}
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -64,7 +54,7 @@ TPRRect& AddRect(TPRControl& parent, const std::string& name, int left, int top)
 TEST(Report, PageSizeBecomesTheMediaBox) {
     TemplatePage t;
     t.Print();
-    EXPECT_EQ(Written(*t.report.Doc().GetCanvas().GetPage().FindArray("MediaBox")), "[0 0 937 609 ]");
+    EXPECT_EQ(WrittenValue(*t.report.Doc().GetCanvas().GetPage().FindArray("MediaBox")), "[0 0 937 609 ]");
     EXPECT_EQ(t.report.PageCount(), 1);
 }
 

@@ -3,6 +3,7 @@
 // content stream of the printed page split into operator lines.
 #include "pdf/canvas.h"
 #include "pdf/document.h"
+#include "pdf/output_stream.h"
 #include "pdf/panels.h"
 #include "pdf/report.h"
 #include "pdf/report_page.h"
@@ -12,6 +13,17 @@
 #include <vector>
 
 namespace testing_support {
+
+// The object's value as it is written in place.
+inline std::string WrittenValue(const pdf::TPdfObject& object) {
+    std::string bytes;
+    {
+        pdf::StringOutputStream out(bytes);
+        object.WriteValue(out);
+        out.Flush();
+    }
+    return bytes;
+}
 
 inline std::vector<std::string> SplitLines(const std::string& content) {
     std::vector<std::string> lines;
