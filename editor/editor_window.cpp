@@ -312,7 +312,8 @@ void EditorWindow::BuildCentral() {
     fileViewEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fileViewEdit->setFrameShape(QFrame::NoFrame);
     fileViewEdit->setToolTip(QStringLiteral("Die Zeilen der Datei, wie sie gespeichert sind"));
-    fileViewEdit->setGeometry(ViewX, GroupY + Row0Top, ViewWidth, LayoutGrid::ZeilenAnzahl * RowPitch);
+    // A row taller than the lines, so that the view itself never has anything to scroll.
+    fileViewEdit->setGeometry(ViewX, GroupY + Row0Top, ViewWidth, (LayoutGrid::ZeilenAnzahl + 1) * RowPitch);
     fileViewEdit->lower(); // beneath the column head, should the view be moved up into it
     scrollArea->setWidget(content);
     central->addWidget(scrollArea);
@@ -338,6 +339,12 @@ void EditorWindow::BuildCentral() {
     central->setSizes({scrollWidth, std::max(120, width() - scrollWidth - 20)});
 
     setCentralWidget(central);
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event) {
+    // The help window goes with the editor, so that closing the editor ends the program.
+    helpWindow->close();
+    QMainWindow::closeEvent(event);
 }
 
 LayoutGrid EditorWindow::GridFromWidgets() const {

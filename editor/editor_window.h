@@ -48,6 +48,9 @@ public:
     LayoutGrid GridFromWidgets() const;
     HelpWindow* Help() const { return helpWindow; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void BuildActions();
     void BuildCentral();

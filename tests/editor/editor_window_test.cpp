@@ -297,13 +297,18 @@ TEST_F(EditorWindowTest, NewClearsGridAndPictureAndReloadsTheNamesTable) {
     auto window = MakeWindow();
     fake->answers.push_back(lsn / "Melder.dat");
     window->Open();
+    Child<QPlainTextEdit>(*window, "Memo2")
+        ->setPlainText(QString::fromUtf8("MELDER:Melder.dat\nMÜLL:Müll.dat"));
+    Trigger(*window, "MenuSaveNamenKon");
+    EXPECT_EQ(ReadBytes(lsn / "namen.kon"), "MELDER:Melder.dat\r\nM\xDCLL:M\xFCll.dat\r\n");
     Child<QPlainTextEdit>(*window, "Memo2")->setPlainText("ungespeichert");
     Trigger(*window, "SpeedButton1");
     EXPECT_EQ(window->windowTitle(), "Velmora-Editor");
     EXPECT_EQ(window->FileView().Lines(), std::vector<std::string>(37, "."));
     EXPECT_EQ(window->GridFromWidgets(), LayoutGrid());
     EXPECT_TRUE(window->Picture().isNull());
-    EXPECT_EQ(Child<QPlainTextEdit>(*window, "Memo2")->toPlainText(), "MELDER:Melder.dat");
+    EXPECT_EQ(Child<QPlainTextEdit>(*window, "Memo2")->toPlainText(),
+              QString::fromUtf8("MELDER:Melder.dat\nMÜLL:Müll.dat"));
 }
 
 TEST_F(EditorWindowTest, LoadBitmapTakesOnlyBmpAndWarnsWhenItIsNotBesideTheLayout) {
@@ -352,4 +357,42 @@ TEST_F(EditorWindowTest, HelpPagesAndInfo) {
     ASSERT_EQ(fake->informations.size(), 1);
     EXPECT_TRUE(fake->informations[0].contains("1.2"));
     EXPECT_TRUE(fake->informations[0].contains("Velmora"));
+
+    // "Exit" asks nothing and takes the help window along.
+    window->show();
+    Trigger(*window, "MenuExit");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->Help()->isVisible());
+    EXPECT_TRUE(fake->warnings.isEmpty() && fake->errors.isEmpty());
+}
+
+TEST_F(EditorWindowTest, SavingTellsWhenTheFileWillNotReadBackAsTyped) {
+    struct Case {
+        const char* edit;
+        const char* text;    // UTF-8
+        const char* warning; // empty: no warning
+    };
+    const Case cases[] = {
+        {"Edit7", "Größe  ", ""},       {"Edit5", "a#b", "\"#\""},
+        {"Edit2", "Nr.#", "\"#\""},     {"Edit70", "Melder; e-Version", "\";\""},
+        {"Edit6", "Ω", "Windows-1252"}, {"Edit40", "KEY;Ω", "Windows-1252"},
+    };
+    auto window = MakeWindow();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edit);
+        window->New();
+        Child<QLineEdit>(*window, c.edit)->setText(QString::fromUtf8(c.text));
+        fake->warnings.clear();
+        fake->answers.push_back(root / "Test.dat");
+        window->SaveAllAs();
+        EXPECT_TRUE(fake->errors.isEmpty());
+        EXPECT_TRUE(fs::exists(root / "Test.dat"));
+        if (*c.warning == 0) {
+            EXPECT_TRUE(fake->warnings.isEmpty()) << fake->warnings.join("\n").toStdString();
+        } else {
+            ASSERT_EQ(fake->warnings.size(), 1);
+            EXPECT_TRUE(fake->warnings[0].contains(QString::fromUtf8(c.warning)))
+                << fake->warnings[0].toStdString();
+        }
+    }
 }
