@@ -71,7 +71,8 @@ float TPdfCanvasAttribute::CharAdvance(std::string_view text, std::size_t index)
 
 float TPdfCanvasAttribute::TextWidth(std::string_view text) const {
     float sum = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) sum += CharAdvance(text, i);
+    for (std::size_t i = 0; i < text.size(); ++i)
+        sum += CharAdvance(text, i);
     return sum - charSpace;
 }
 
@@ -132,7 +133,8 @@ void TPdfCanvas::SetPageHeight(std::int32_t value) {
 void TPdfCanvas::SetPage(TPdfDictionary* newPage) {
     if (page != nullptr && newPage != nullptr) {
         // Recorded so that returning to the page restores its state.
-        page->PutInternal("_Font", std::make_unique<TPdfName>(attribute.Font() ? attribute.Font()->Name() : ""));
+        page->PutInternal("_Font",
+                          std::make_unique<TPdfName>(attribute.Font() ? attribute.Font()->Name() : ""));
         page->PutInternal("_Font_Size", std::make_unique<TPdfReal>(attribute.FontSize()));
         page->PutInternal("_Word_Space", std::make_unique<TPdfReal>(attribute.WordSpace()));
         page->PutInternal("_Char_Space", std::make_unique<TPdfReal>(attribute.CharSpace()));
@@ -148,7 +150,8 @@ void TPdfCanvas::SetPage(TPdfDictionary* newPage) {
         attribute.SetFont(nullptr); // the fonts go with the document
         return;
     }
-    if (const TPdfName* recorded = page->FindName("_Font"); recorded != nullptr && !recorded->Value().empty()) {
+    if (const TPdfName* recorded = page->FindName("_Font");
+        recorded != nullptr && !recorded->Value().empty()) {
         attribute.SetFont(&GetDoc().GetFont(recorded->Value()));
         const auto real = [&](const char* key) {
             const TPdfReal* value = page->FindReal(key);
@@ -158,7 +161,8 @@ void TPdfCanvas::SetPage(TPdfDictionary* newPage) {
         attribute.SetWordSpace(real("_Word_Space"));
         attribute.SetCharSpace(real("_Char_Space"));
         const TPdfNumber* scaling = page->FindNumber("_HScalling");
-        attribute.SetHorizontalScaling(static_cast<std::uint16_t>(scaling != nullptr ? scaling->Value() : 100));
+        attribute.SetHorizontalScaling(
+            static_cast<std::uint16_t>(scaling != nullptr ? scaling->Value() : 100));
         attribute.SetLeading(real("_Leading"));
         return;
     }
@@ -177,6 +181,10 @@ void TPdfCanvas::SetFont(const std::string& name, float size) {
     const std::string resourceName = key != nullptr ? key->Value() : std::string();
     TPdfDictionary* fonts = PageResource(GetPage(), "Font");
     if (fonts != nullptr && fonts->Find(resourceName) == nullptr) fonts->Put(resourceName, *font.Data());
+    if (size < 0 || size > 300) { // refused after the font was selected, before anything is written
+        attribute.SetFont(&font);
+        attribute.SetFontSize(size);
+    }
     if (contentStream != nullptr) SetFontAndSize("/" + resourceName, size);
     attribute.SetFont(&font);
     attribute.SetFontSize(size);
@@ -198,8 +206,12 @@ void TPdfCanvas::WriteNumbers(std::initializer_list<float> numbers, std::string_
     out.append(op);
 }
 
-void TPdfCanvas::SaveState() { WriteOp("q\n"); }
-void TPdfCanvas::RestoreState() { WriteOp("Q\n"); }
+void TPdfCanvas::SaveState() {
+    WriteOp("q\n");
+}
+void TPdfCanvas::RestoreState() {
+    WriteOp("Q\n");
+}
 void TPdfCanvas::ConcatMatrix(float a, float b, float c, float d, float e, float f) {
     WriteNumbers({a, b, c, d, e, f}, "cm\n");
 }
@@ -219,22 +231,42 @@ void TPdfCanvas::SetDashPattern(std::span<const std::uint8_t> dashes, std::uint8
     out += " d\n";
 }
 
-void TPdfCanvas::SetLineWidth(float width) { WriteNumbers({width}, "w\n"); }
-void TPdfCanvas::MoveTo(float x, float y) { WriteNumbers({x, y}, "m\n"); }
-void TPdfCanvas::LineTo(float x, float y) { WriteNumbers({x, y}, "l\n"); }
+void TPdfCanvas::SetLineWidth(float width) {
+    WriteNumbers({width}, "w\n");
+}
+void TPdfCanvas::MoveTo(float x, float y) {
+    WriteNumbers({x, y}, "m\n");
+}
+void TPdfCanvas::LineTo(float x, float y) {
+    WriteNumbers({x, y}, "l\n");
+}
 void TPdfCanvas::CurveTo(float x1, float y1, float x2, float y2, float x3, float y3) {
     WriteNumbers({x1, y1, x2, y2, x3, y3}, "c\n");
 }
 void TPdfCanvas::AppendRect(float x, float y, float width, float height) {
     WriteNumbers({x, y, width, height}, "re\n");
 }
-void TPdfCanvas::ClosePath() { WriteOp("h\n"); }
-void TPdfCanvas::EndPath() { WriteOp("n\n"); }
-void TPdfCanvas::Stroke() { WriteOp("S\n"); }
-void TPdfCanvas::CloseAndStroke() { WriteOp("s\n"); }
-void TPdfCanvas::Fill() { WriteOp("f\n"); }
-void TPdfCanvas::CloseFillAndStroke() { WriteOp("b\n"); }
-void TPdfCanvas::ClipPath() { WriteOp("W\n"); }
+void TPdfCanvas::ClosePath() {
+    WriteOp("h\n");
+}
+void TPdfCanvas::EndPath() {
+    WriteOp("n\n");
+}
+void TPdfCanvas::Stroke() {
+    WriteOp("S\n");
+}
+void TPdfCanvas::CloseAndStroke() {
+    WriteOp("s\n");
+}
+void TPdfCanvas::Fill() {
+    WriteOp("f\n");
+}
+void TPdfCanvas::CloseFillAndStroke() {
+    WriteOp("b\n");
+}
+void TPdfCanvas::ClipPath() {
+    WriteOp("W\n");
+}
 
 void TPdfCanvas::SetCharSpace(float value) {
     if (value == attribute.CharSpace()) return;
@@ -263,10 +295,18 @@ void TPdfCanvas::SetFontAndSize(std::string_view resourceName, float size) {
     out += " Tf\n";
 }
 
-void TPdfCanvas::BeginText() { WriteOp("BT\n"); }
-void TPdfCanvas::EndText() { WriteOp("ET\n"); }
-void TPdfCanvas::MoveTextPos(float x, float y) { WriteNumbers({x, y}, "Td\n"); }
-void TPdfCanvas::NextLine() { WriteOp("T*\n"); }
+void TPdfCanvas::BeginText() {
+    WriteOp("BT\n");
+}
+void TPdfCanvas::EndText() {
+    WriteOp("ET\n");
+}
+void TPdfCanvas::MoveTextPos(float x, float y) {
+    WriteNumbers({x, y}, "Td\n");
+}
+void TPdfCanvas::NextLine() {
+    WriteOp("T*\n");
+}
 
 void TPdfCanvas::ShowText(std::string_view text) {
     if (!Writes()) return;

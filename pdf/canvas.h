@@ -30,11 +30,11 @@ public:
     float Leading() const { return leading; }
     std::uint16_t HorizontalScaling() const { return horizontalScaling; }
 
-    void SetWordSpace(float value);             // at least 0
-    void SetCharSpace(float value);             // -30 to 300
-    void SetFontSize(float value);              // 0 to 300
+    void SetWordSpace(float value); // at least 0
+    void SetCharSpace(float value); // -30 to 300
+    void SetFontSize(float value);  // 0 to 300
     void SetFont(TPdfFont* value) { font = value; }
-    void SetLeading(float value);               // 0 to 300
+    void SetLeading(float value);                   // 0 to 300
     void SetHorizontalScaling(std::uint16_t value); // 10 to 300 percent
 
     // The advance of the text in page units, and how many leading characters fit a width.
@@ -121,16 +121,16 @@ public:
     // The ellipse inscribed in the box with lower left corner (x, y); neither closed nor painted.
     void EllipsePath(float x, float y, float width, float height);
     void DrawXObject(float x, float y, float width, float height, const std::string& name);
-    void DrawXObjectEx(float x, float y, float width, float height, float clipX, float clipY,
-                       float clipWidth, float clipHeight, const std::string& name);
+    void DrawXObjectEx(float x, float y, float width, float height, float clipX, float clipY, float clipWidth,
+                       float clipHeight, const std::string& name);
 
 private:
     bool Writes() const { return contentStream != nullptr && !isMeasureOnly; }
     std::string& Out() { return contentStream->Data(); }
     void WriteNumbers(std::initializer_list<float> numbers, std::string_view op);
     void WriteOp(std::string_view op);
-    void PaintImage(float x, float y, float width, float height, const std::string& name,
-                    const float* clip, const char* notFoundMessage);
+    void PaintImage(float x, float y, float width, float height, const std::string& name, const float* clip,
+                    const char* notFoundMessage);
 
     TPdfDoc* doc;
     TPdfDictionary* page = nullptr;

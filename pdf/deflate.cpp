@@ -9,8 +9,9 @@ namespace pdf {
 std::string DeflateZlib(std::string_view raw, int level) {
     uLongf size = compressBound(static_cast<uLong>(raw.size()));
     std::string out(size, '\0');
-    const int rc = compress2(reinterpret_cast<Bytef*>(out.data()), &size,
-                             reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()), level);
+    const int rc =
+        compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
+                  static_cast<uLong>(raw.size()), level);
     if (rc != Z_OK) throw Exception("DeflateZlib --compression failed.");
     out.resize(size);
     return out;

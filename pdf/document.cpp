@@ -7,7 +7,9 @@
 
 namespace pdf {
 
-void TPdfHeader::WriteToStream(OutputStream& out) const { out.Write("%PDF-1.2 \r\n"); }
+void TPdfHeader::WriteToStream(OutputStream& out) const {
+    out.Write("%PDF-1.2 \r\n");
+}
 
 TPdfTrailer::TPdfTrailer(const TPdfObjectMgr* registry) : attributes(registry) {
     attributes.PutNumber("Size", 0);
@@ -43,7 +45,9 @@ TPdfDictionary* PageResource(const TPdfDictionary& page, std::string_view name) 
 
 TPdfDoc::TPdfDoc() : canvas(std::make_unique<TPdfCanvas>(this)) {}
 
-TPdfDoc::~TPdfDoc() { ReleaseDocument(); }
+TPdfDoc::~TPdfDoc() {
+    ReleaseDocument();
+}
 
 void TPdfDoc::NewDocument() {
     ReleaseDocument();
@@ -109,8 +113,10 @@ void TPdfDoc::ReleaseDocument() {
     if (!hasDocument) return;
     xObjectsByName.clear();
     xObjectList.reset();
-    while (!fontList.empty()) fontList.pop_back();
-    while (!objectList.empty()) objectList.pop_back();
+    while (!fontList.empty())
+        fontList.pop_back();
+    while (!objectList.empty())
+        objectList.pop_back();
     canvas->SetPage(nullptr);
     xref.reset();
     header.reset();
@@ -124,8 +130,8 @@ void TPdfDoc::ReleaseDocument() {
 
 TPdfCanvas& TPdfDoc::NewDocumentWithPage() {
     NewDocument();
+    canvas->SetIsMeasureOnly(true); // before AddPage, so not even the font selection is written
     AddPage();
-    canvas->SetIsMeasureOnly(true);
     return *canvas;
 }
 
@@ -157,7 +163,9 @@ TPdfXref& TPdfDoc::Xref() {
     return *xref;
 }
 
-void TPdfDoc::AdoptView(std::unique_ptr<TPdfDictionaryWrapper> view) { objectList.push_back(std::move(view)); }
+void TPdfDoc::AdoptView(std::unique_ptr<TPdfDictionaryWrapper> view) {
+    objectList.push_back(std::move(view));
+}
 
 TPdfFont& TPdfDoc::GetFont(const std::string& name) {
     if (!hasDocument) throw EPdfInvalidOperation("GetFont --document is null.");
@@ -227,14 +235,16 @@ TPdfDictionary& TPdfDoc::AddPage() {
     page.Reserve(6);
     page.PutName("Type", "Page");
     page.Put("Parent", *currentPages);
-    page.Put("MediaBox", TPdfArray::CreateFromIntegers(xref.get(), {0, 0, defaultPageWidth, defaultPageHeight}));
+    page.Put("MediaBox",
+             TPdfArray::CreateFromIntegers(xref.get(), {0, 0, defaultPageWidth, defaultPageHeight}));
     auto resources = std::make_unique<TPdfDictionary>(xref.get());
     resources->Reserve(3);
     resources->Put("Font", std::make_unique<TPdfDictionary>(xref.get()));
     resources->Put("XObject", std::make_unique<TPdfDictionary>(xref.get()));
     auto procSet = std::make_unique<TPdfArray>(xref.get());
     procSet->Reserve(3);
-    for (const char* name : {"PDF", "Text", "ImageC"}) procSet->Add(std::make_unique<TPdfName>(name));
+    for (const char* name : {"PDF", "Text", "ImageC"})
+        procSet->Add(std::make_unique<TPdfName>(name));
     resources->Put("ProcSet", std::move(procSet));
     page.Put("Resources", std::move(resources));
     auto& contents = xref->Register(std::make_unique<TPdfStream>(xref.get()));

@@ -4,6 +4,7 @@
 //
 // States: without document (after construction or ReleaseDocument: only NewDocument and
 // destruction are allowed, the getters refuse) and with document (after NewDocument).
+#include "pdf/canvas.h"
 #include "pdf/document_views.h"
 #include "pdf/font.h"
 #include "pdf/objects.h"

@@ -31,13 +31,27 @@ const char* PageModeName(TPdfPageMode value) {
     return names[static_cast<int>(value)];
 }
 
-void TPdfInfo::SetAuthor(const std::string& value) { Dictionary(*this).PutText("Author", value); }
-void TPdfInfo::SetCreator(const std::string& value) { Dictionary(*this).PutText("Creator", value); }
-void TPdfInfo::SetTitle(const std::string& value) { Dictionary(*this).PutText("Title", value); }
-void TPdfInfo::SetSubject(const std::string& value) { Dictionary(*this).PutText("Subject", value); }
-void TPdfInfo::SetKeywords(const std::string& value) { Dictionary(*this).PutText("Keywords", value); }
-void TPdfInfo::StampCreationDate() { Dictionary(*this).PutText("CreationDate", PdfDateNow()); }
-void TPdfInfo::StampModDate() { Dictionary(*this).PutText("ModDate", PdfDateNow()); }
+void TPdfInfo::SetAuthor(const std::string& value) {
+    Dictionary(*this).PutText("Author", value);
+}
+void TPdfInfo::SetCreator(const std::string& value) {
+    Dictionary(*this).PutText("Creator", value);
+}
+void TPdfInfo::SetTitle(const std::string& value) {
+    Dictionary(*this).PutText("Title", value);
+}
+void TPdfInfo::SetSubject(const std::string& value) {
+    Dictionary(*this).PutText("Subject", value);
+}
+void TPdfInfo::SetKeywords(const std::string& value) {
+    Dictionary(*this).PutText("Keywords", value);
+}
+void TPdfInfo::StampCreationDate() {
+    Dictionary(*this).PutText("CreationDate", PdfDateNow());
+}
+void TPdfInfo::StampModDate() {
+    Dictionary(*this).PutText("ModDate", PdfDateNow());
+}
 
 void TPdfCatalog::SetPages(const TPdfDictionary& pages) {
     if (TypeName(pages) == "Pages") Dictionary(*this).Put("Pages", pages);

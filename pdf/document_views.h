@@ -26,7 +26,8 @@ class TPdfViewerPreferences {
 public:
     TPdfViewerPreferences() = default;
     TPdfViewerPreferences(std::initializer_list<TPdfViewerPreference> values) {
-        for (auto v : values) Include(v);
+        for (auto v : values)
+            Include(v);
     }
     void Include(TPdfViewerPreference v) { bits |= Bit(v); }
     void Exclude(TPdfViewerPreference v) { bits &= static_cast<std::uint8_t>(~Bit(v)); }
@@ -35,7 +36,9 @@ public:
     bool operator==(const TPdfViewerPreferences&) const = default;
 
 private:
-    static std::uint8_t Bit(TPdfViewerPreference v) { return static_cast<std::uint8_t>(1u << static_cast<int>(v)); }
+    static std::uint8_t Bit(TPdfViewerPreference v) {
+        return static_cast<std::uint8_t>(1u << static_cast<int>(v));
+    }
     std::uint8_t bits = 0;
 };
 

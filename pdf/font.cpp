@@ -2,6 +2,8 @@
 
 namespace pdf {
 
-std::int32_t TPdfFont::CharWidth(std::string_view, std::int32_t) const { return 0; }
+std::int32_t TPdfFont::CharWidth(std::string_view, std::int32_t) const {
+    return 0;
+}
 
 } // namespace pdf

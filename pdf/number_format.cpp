@@ -23,7 +23,8 @@ void AppendInteger(std::string& out, std::int64_t value) {
     char buffer[24];
     char* end = buffer + sizeof(buffer);
     const bool negative = value < 0;
-    std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     char* first = UnsignedDigits(end, magnitude);
     if (negative) *--first = '-';
     out.append(first, end);
@@ -33,7 +34,8 @@ void AppendPadded(std::string& out, std::int64_t value, int width) {
     char buffer[24];
     char* end = buffer + sizeof(buffer);
     char* first = UnsignedDigits(end, value < 0 ? 0 : static_cast<std::uint64_t>(value));
-    for (int n = static_cast<int>(end - first); n < width; ++n) out += '0';
+    for (int n = static_cast<int>(end - first); n < width; ++n)
+        out += '0';
     out.append(first, end);
 }
 
@@ -49,8 +51,8 @@ void AppendCoordinate(std::string& out, double x) {
     }
     const auto hundredths = static_cast<std::int64_t>(scaled); // truncates toward zero
     const bool negative = hundredths < 0;
-    const std::uint64_t magnitude = negative ? static_cast<std::uint64_t>(-hundredths)
-                                             : static_cast<std::uint64_t>(hundredths);
+    const std::uint64_t magnitude =
+        negative ? static_cast<std::uint64_t>(-hundredths) : static_cast<std::uint64_t>(hundredths);
     char buffer[32];
     char* end = buffer + sizeof(buffer);
     char* first = end;
@@ -83,7 +85,8 @@ std::string FormatReal(double x) {
     result = std::to_chars(buffer, buffer + sizeof(buffer), x, std::chars_format::fixed, precision);
     text.assign(buffer, result.ptr);
     if (text.find('.') != std::string::npos) {
-        while (text.back() == '0') text.pop_back();
+        while (text.back() == '0')
+            text.pop_back();
         if (text.back() == '.') text.pop_back();
     }
     if (text == "-0") text = "0";

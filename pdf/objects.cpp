@@ -15,7 +15,17 @@ const char* const WrongObject = "internal error. wrong object.";
 bool NeedsNameEscape(unsigned char c) {
     if (c < 33 || c > 126) return true;
     switch (c) {
-    case '#': case '%': case '(': case ')': case '/': case '<': case '>': case '[': case ']': case '{': case '}':
+    case '#':
+    case '%':
+    case '(':
+    case ')':
+    case '/':
+    case '<':
+    case '>':
+    case '[':
+    case ']':
+    case '{':
+    case '}':
         return true;
     default:
         return false;
@@ -24,15 +34,24 @@ bool NeedsNameEscape(unsigned char c) {
 
 char TextEscape(char c) {
     switch (c) {
-    case '(': return '(';
-    case ')': return ')';
-    case '\\': return '\\';
-    case '\r': return 'r';
-    case '\n': return 'n';
-    case '\t': return 't';
-    case '\b': return 'b';
-    case '\f': return 'f';
-    default: return 0;
+    case '(':
+        return '(';
+    case ')':
+        return ')';
+    case '\\':
+        return '\\';
+    case '\r':
+        return 'r';
+    case '\n':
+        return 'n';
+    case '\t':
+        return 't';
+    case '\b':
+        return 'b';
+    case '\f':
+        return 'f';
+    default:
+        return 0;
     }
 }
 
@@ -105,7 +124,9 @@ void WriteIndirect(const TPdfObject& object, OutputStream& out) {
     out.Write("\r\nendobj\r\n");
 }
 
-void WriteBytes(std::string_view text, OutputStream& out) { out.Write(text); }
+void WriteBytes(std::string_view text, OutputStream& out) {
+    out.Write(text);
+}
 
 std::string TypeName(const TPdfDictionary& dictionary) {
     const TPdfName* type = dictionary.FindName("Type");
@@ -126,9 +147,13 @@ std::unique_ptr<TPdfVirtualObject> TPdfVirtualObject::CreateVirtual(std::int32_t
 
 void TPdfVirtualObject::WriteValue(OutputStream&) const {}
 
-void TPdfNull::WriteValue(OutputStream& out) const { out.Write("null"); }
+void TPdfNull::WriteValue(OutputStream& out) const {
+    out.Write("null");
+}
 
-void TPdfBoolean::WriteValue(OutputStream& out) const { out.Write(value ? "true" : "false"); }
+void TPdfBoolean::WriteValue(OutputStream& out) const {
+    out.Write(value ? "true" : "false");
+}
 
 void TPdfNumber::WriteValue(OutputStream& out) const {
     std::string text;
@@ -136,7 +161,9 @@ void TPdfNumber::WriteValue(OutputStream& out) const {
     out.Write(text);
 }
 
-void TPdfReal::WriteValue(OutputStream& out) const { out.Write(FormatReal(value)); }
+void TPdfReal::WriteValue(OutputStream& out) const {
+    out.Write(FormatReal(value));
+}
 
 void TPdfText::WriteValue(OutputStream& out) const {
     std::string text;
@@ -152,15 +179,18 @@ void TPdfName::WriteValue(OutputStream& out) const {
     out.Write(text);
 }
 
-void TPdfBinary::WriteValue(OutputStream& out) const { out.Write(data); }
+void TPdfBinary::WriteValue(OutputStream& out) const {
+    out.Write(data);
+}
 
 // --- arrays ---
 
 std::unique_ptr<TPdfArray> TPdfArray::CreateFromIntegers(const TPdfObjectMgr* registry,
-                                                        const std::vector<std::int32_t>& values) {
+                                                         const std::vector<std::int32_t>& values) {
     auto array = std::make_unique<TPdfArray>(registry);
     array->items.reserve(values.size());
-    for (const auto v : values) array->items.push_back(std::make_unique<TPdfNumber>(v));
+    for (const auto v : values)
+        array->items.push_back(std::make_unique<TPdfNumber>(v));
     return array;
 }
 
@@ -169,13 +199,17 @@ void TPdfArray::Add(std::unique_ptr<TPdfObject> object) {
     items.push_back(std::move(object));
 }
 
-void TPdfArray::Add(const TPdfObject& indirect) { items.push_back(Reference(indirect)); }
+void TPdfArray::Add(const TPdfObject& indirect) {
+    items.push_back(Reference(indirect));
+}
 
 TPdfObject* TPdfArray::RawItems(std::size_t index) const {
     return index < items.size() ? items[index].get() : nullptr;
 }
 
-TPdfObject* TPdfArray::Items(std::size_t index) const { return Resolve(RawItems(index), registry); }
+TPdfObject* TPdfArray::Items(std::size_t index) const {
+    return Resolve(RawItems(index), registry);
+}
 
 TPdfName* TPdfArray::FindName(std::string_view text) const {
     for (std::size_t i = 0; i < items.size(); ++i) {

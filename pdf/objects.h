@@ -286,8 +286,12 @@ void AppendEscapedName(std::string& out, std::string_view name);
 std::string TypeName(const TPdfDictionary& dictionary);
 
 // Under the Western single-byte code pages this program runs with, every character is one byte.
-inline bool HasMultiByteChars(std::string_view) { return false; }
-inline std::int32_t CharCount(std::string_view text) { return static_cast<std::int32_t>(text.size()); }
+inline bool HasMultiByteChars(std::string_view) {
+    return false;
+}
+inline std::int32_t CharCount(std::string_view text) {
+    return static_cast<std::int32_t>(text.size());
+}
 
 struct PdfRectangle {
     float Left = 0, Top = 0, Right = 0, Bottom = 0;

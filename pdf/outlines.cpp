@@ -17,11 +17,28 @@ std::unique_ptr<TPdfArray> TPdfDestination::ToArray(const TPdfObjectMgr* registr
             array->Add(std::make_unique<TPdfReal>(v));
     };
     switch (Type) {
-    case dtXYZ: number(Left); number(Top); number(Zoom); break;
-    case dtFitH: case dtFitBH: number(Top); break;
-    case dtFitV: case dtFitBV: number(Left); break;
-    case dtFitR: number(Left); number(Bottom); number(Right); number(Top); break;
-    case dtFit: case dtFitB: break;
+    case dtXYZ:
+        number(Left);
+        number(Top);
+        number(Zoom);
+        break;
+    case dtFitH:
+    case dtFitBH:
+        number(Top);
+        break;
+    case dtFitV:
+    case dtFitBV:
+        number(Left);
+        break;
+    case dtFitR:
+        number(Left);
+        number(Bottom);
+        number(Right);
+        number(Top);
+        break;
+    case dtFit:
+    case dtFitB:
+        break;
     }
     return array;
 }
@@ -45,7 +62,8 @@ TPdfOutlineEntry& TPdfOutlineEntry::CreateEntry(TPdfOutlineEntry* parent, const 
 
 int TPdfOutlineEntry::AllDescendants() const {
     int n = 0;
-    for (const TPdfOutlineEntry* child = first; child != nullptr; child = child->Next()) n += 1 + child->AllDescendants();
+    for (const TPdfOutlineEntry* child = first; child != nullptr; child = child->Next())
+        n += 1 + child->AllDescendants();
     return n;
 }
 
@@ -81,7 +99,8 @@ void TPdfOutlineEntry::Save() {
     PutLink(d, "Prev", prev);
     PutLink(d, "Next", next);
     PutLink(d, "Parent", parent); // viewers need the way up to open an item's ancestors
-    for (TPdfOutlineEntry* child = first; child != nullptr; child = child->Next()) child->Save();
+    for (TPdfOutlineEntry* child = first; child != nullptr; child = child->Next())
+        child->Save();
 }
 
 void TPdfOutlineRoot::Save() {
@@ -89,7 +108,8 @@ void TPdfOutlineRoot::Save() {
     d.PutNumber("Count", VisibleDescendants());
     PutLink(d, "First", first);
     PutLink(d, "Last", last);
-    for (TPdfOutlineEntry* child = first; child != nullptr; child = child->Next()) child->Save();
+    for (TPdfOutlineEntry* child = first; child != nullptr; child = child->Next())
+        child->Save();
 }
 
 } // namespace pdf

@@ -38,7 +38,10 @@ public:
     void SetTitle(std::string value) { title = std::move(value); }
     bool Opened() const { return opened; }
     void SetOpened(bool value) { opened = value; }
-    void SetDest(const TPdfDestination& value) { dest = value; hasDest = true; }
+    void SetDest(const TPdfDestination& value) {
+        dest = value;
+        hasDest = true;
+    }
     bool HasDest() const { return hasDest; }
 
     // Items shown when everything above them is open: an open item shows its children.

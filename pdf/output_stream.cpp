@@ -11,16 +11,16 @@ void OutputStream::Flush() {
     const std::size_t n = used;
     used = 0;
     flushed += static_cast<std::int64_t>(n);
-    WriteToSink(buffer, n);
+    WriteToSink(buffer.get(), n);
 }
 
 void OutputStream::WriteLarge(const char* data, std::size_t size) {
     Flush();
-    if (size >= sizeof(buffer) / 2) {
+    if (size >= BufferSize / 2) {
         flushed += static_cast<std::int64_t>(size);
         WriteToSink(data, size);
     } else {
-        std::memcpy(buffer, data, size);
+        std::memcpy(buffer.get(), data, size);
         used = size;
     }
 }

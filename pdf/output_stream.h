@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,14 +15,14 @@ namespace pdf {
 
 class OutputStream {
 public:
-    OutputStream() = default;
+    OutputStream() : buffer(new char[BufferSize]) {}
     virtual ~OutputStream() = default;
     OutputStream(const OutputStream&) = delete;
     OutputStream& operator=(const OutputStream&) = delete;
 
     void Write(const char* data, std::size_t size) {
-        if (size <= sizeof(buffer) - used) {
-            std::memcpy(buffer + used, data, size);
+        if (size <= BufferSize - used) {
+            std::memcpy(buffer.get() + used, data, size);
             used += size;
         } else {
             WriteLarge(data, size);
@@ -29,7 +30,7 @@ public:
     }
     void Write(std::string_view bytes) { Write(bytes.data(), bytes.size()); }
     void Put(char c) {
-        if (used == sizeof(buffer)) Flush();
+        if (used == BufferSize) Flush();
         buffer[used++] = c;
     }
     std::int64_t Position() const { return flushed + static_cast<std::int64_t>(used); }
@@ -45,7 +46,8 @@ protected:
 private:
     void WriteLarge(const char* data, std::size_t size);
 
-    char buffer[64 * 1024];
+    static constexpr std::size_t BufferSize = 64 * 1024;
+    std::unique_ptr<char[]> buffer;
     std::size_t used = 0;
     std::int64_t flushed = 0;
 };

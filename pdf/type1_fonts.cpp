@@ -11,14 +11,16 @@ TPdfType1Font::TPdfType1Font(TPdfObjectMgr& registry, std::string name, std::str
     : TPdfFont(registry, std::move(name)) {
     auto& dictionary = registry.Register(std::make_unique<TPdfDictionary>(&registry));
     dictionary.Reserve(8);
-    static const TPDF_STR_TBL names[] = {{"Type", "Font"}, {"Subtype", "Type1"}, {"Encoding", "WinAnsiEncoding"}};
+    static const TPDF_STR_TBL names[] = {
+        {"Type", "Font"}, {"Subtype", "Type1"}, {"Encoding", "WinAnsiEncoding"}};
     static const TPDF_INT_TBL integers[] = {{"FirstChar", 32}, {"LastChar", 255}};
     AddNameTable(dictionary, names);
     AddIntegerTable(dictionary, integers);
     dictionary.PutName("BaseFont", std::string(baseFont));
     auto widthArray = std::make_unique<TPdfArray>(&registry);
     widthArray->Reserve(224);
-    for (const auto w : widthTable) widthArray->Add(std::make_unique<TPdfNumber>(w));
+    for (const auto w : widthTable)
+        widthArray->Add(std::make_unique<TPdfNumber>(w));
     dictionary.Put("Widths", std::move(widthArray));
     SetData(&dictionary);
 }
@@ -44,8 +46,8 @@ std::int32_t TPdfType1Font::CharWidth(std::string_view text, std::int32_t positi
     return widths[static_cast<unsigned char>(text[static_cast<std::size_t>(position - 1)])];
 }
 
-#define VELMORA_TYPE1_FONT_BODY(ClassName, BaseFont, Table)                                          \
-    ClassName::ClassName(TPdfObjectMgr& registry, std::string name)                                \
+#define VELMORA_TYPE1_FONT_BODY(ClassName, BaseFont, Table)                                                  \
+    ClassName::ClassName(TPdfObjectMgr& registry, std::string name)                                          \
         : TPdfType1Font(registry, std::move(name), BaseFont, Table) {}
 VELMORA_TYPE1_FONT_BODY(TPdfFixedWidth, "Courier", CourierWidths)
 VELMORA_TYPE1_FONT_BODY(TPdfFixedWidthBold, "Courier-Bold", CourierWidths)

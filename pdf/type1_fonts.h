@@ -31,10 +31,10 @@ private:
     std::array<std::uint16_t, 256> widths{};
 };
 
-#define VELMORA_TYPE1_FONT(ClassName)                                                               \
-    class ClassName final : public TPdfType1Font {                                                 \
-    public:                                                                                        \
-        ClassName(TPdfObjectMgr& registry, std::string name);                                      \
+#define VELMORA_TYPE1_FONT(ClassName)                                                                        \
+    class ClassName final : public TPdfType1Font {                                                           \
+    public:                                                                                                  \
+        ClassName(TPdfObjectMgr& registry, std::string name);                                                \
     };
 VELMORA_TYPE1_FONT(TPdfFixedWidth)
 VELMORA_TYPE1_FONT(TPdfFixedWidthBold)

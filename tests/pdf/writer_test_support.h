@@ -1,0 +1,73 @@
+#pragma once
+// Helpers shared by the writer's tests: saving to bytes, reading a page's content, fixing the
+// date stamp.
+#include "pdf/canvas.h"
+#include "pdf/document.h"
+#include "pdf/output_stream.h"
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace pdf::test {
+
+inline std::string SaveToString(TPdfDoc& doc) {
+    std::string bytes;
+    StringOutputStream out(bytes);
+    doc.SaveToStream(out);
+    return bytes;
+}
+
+inline std::string WrittenValue(const TPdfObject& object) {
+    std::string bytes;
+    {
+        StringOutputStream out(bytes);
+        Write(object, out);
+        out.Flush();
+    }
+    return bytes;
+}
+
+// The object's own value, also for an indirect object.
+inline std::string OwnValue(const TPdfObject& object) {
+    std::string bytes;
+    {
+        StringOutputStream out(bytes);
+        object.WriteValue(out);
+        out.Flush();
+    }
+    return bytes;
+}
+
+// What the current page's content stream holds.
+inline std::string Content(TPdfCanvas& canvas) {
+    return canvas.ContentStream()->Data();
+}
+
+// Sets an environment variable for the lifetime of the object, restoring the old value.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name(name) {
+        if (const char* old = std::getenv(name)) previous = old;
+        Set(value);
+    }
+    ~ScopedEnv() { Set(previous ? previous->c_str() : nullptr); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    void Set(const char* value) {
+#ifdef _WIN32
+        _putenv_s(name.c_str(), value ? value : "");
+#else
+        if (value)
+            setenv(name.c_str(), value, 1);
+        else
+            unsetenv(name.c_str());
+#endif
+    }
+    std::string name;
+    std::optional<std::string> previous;
+};
+
+} // namespace pdf::test
