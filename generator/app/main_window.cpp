@@ -806,15 +806,18 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
-    const auto urls = event->mimeData()->urls();
-    if (urls.size() != 1 || !urls.first().isLocalFile()) return;
+    if (OpenDropped(*event->mimeData())) event->acceptProposedAction();
+}
+
+bool MainWindow::OpenDropped(const QMimeData& data) {
+    const auto urls = data.urls();
+    if (running || urls.size() != 1 || !urls.first().isLocalFile()) return false;
     const QString file = urls.first().toLocalFile();
     if (!file.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive)) {
         Status(texts.Get(T::FehlerDrop));
-        return;
+        return false;
     }
-    event->acceptProposedAction();
-    OpenExport(file);
+    return OpenExport(file);
 }
 
 HelpWindow& MainWindow::Help() {

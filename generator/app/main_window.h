@@ -17,6 +17,7 @@ class QMenu;
 class QToolBar;
 class QGroupBox;
 class QLabel;
+class QMimeData;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -50,6 +51,8 @@ public:
     void OpenExportDialog();
     // True when the export was read; a failure is reported and leaves no export open.
     bool OpenExport(const QString& file);
+    // A file dropped onto the window: an export opens as if chosen in the dialog.
+    bool OpenDropped(const QMimeData& data);
     void GeneratePdf();
     bool SaveCoverData(); // false (reported) when the project file cannot be written
     void SaveOptions();

@@ -1,0 +1,340 @@
+// The window driven as a user drives it: open an export, generate the PDF, save what was typed,
+// quit, and what the window reports when something is missing.
+#include "generator/app/debug_view.h"
+#include "generator/app/help_window.h"
+#include "generator/core/cover_data.h"
+#include "platform/line_list.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <fstream>
+
+using namespace velmora_test;
+
+namespace {
+
+std::vector<std::string> Lines(const fs::path& file) {
+    return platform::LineList::Load(file).Lines();
+}
+
+TEST(MainWindow, StartsWithTheCommandsOfAWindowWithoutExport) {
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    app::MainWindow& window = *w.window;
+    EXPECT_TRUE(w.script->Messages.empty()) << w.script->Messages.front().Detail.toStdString();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Velmora"));
+    EXPECT_TRUE(window.OpenAction().isEnabled());
+    EXPECT_TRUE(window.QuitAction().isEnabled());
+    EXPECT_FALSE(window.PdfAction().isEnabled());
+    EXPECT_FALSE(window.SaveCoverAction().isEnabled());
+    EXPECT_FALSE(window.ProgressGroup().isVisibleTo(&window));
+    EXPECT_EQ(window.ProgressBar().maximum(), 110);
+    EXPECT_EQ(window.QuitAction().shortcut(), QKeySequence(QStringLiteral("Ctrl+X")));
+    EXPECT_EQ(window.HelpAction().shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(window.Tabs().tabText(0), QStringLiteral("Allg. Angaben"));
+    EXPECT_EQ(window.Tabs().tabText(1), QStringLiteral("Optionen"));
+    EXPECT_EQ(window.Ueberschrift1Edit().text(), QStringLiteral("Anlagendokumentation"));
+    EXPECT_EQ(window.Ueberschrift2Edit().text(), QStringLiteral("Brandmeldeanlage"));
+    EXPECT_FALSE(window.Logo().isNull()) << "the shipped Velm\\Logo1.bmp";
+
+    // The tool bar's four buttons are the menu's actions, not copies of them.
+    auto* bar = window.findChild<QToolBar*>(QStringLiteral("ToolBar"));
+    ASSERT_NE(bar, nullptr);
+    const QList<QAction*> tools = bar->actions();
+    ASSERT_EQ(tools.size(), 4);
+    EXPECT_EQ(tools[0], &window.OpenAction());
+    EXPECT_EQ(tools[1], &window.PdfAction());
+    EXPECT_EQ(tools[2], &window.HelpAction());
+    EXPECT_EQ(tools[3], &window.QuitAction());
+    const char* captions[] = {"Datei \xC3\xB6"
+                              "ffnen",
+                              "PDF erzeugen", "Hilfe anzeigen", "Beenden"};
+    for (int i = 0; i < 4; ++i) {
+        auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(tools[i]));
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->autoRaise());
+        EXPECT_EQ(button->text(), QString::fromUtf8(captions[i]));
+        EXPECT_EQ(tools[i]->toolTip(), QString::fromUtf8(captions[i]));
+    }
+    EXPECT_EQ(window.OpenAction().text(), QString::fromUtf8("\xC3\x96"
+                                                            "ffnen"));
+    EXPECT_EQ(window.SaveCoverAction().text(), QStringLiteral("Speichern Deckblatt"));
+    EXPECT_EQ(window.AboutAction().text(), QString::fromUtf8("\xC3\xBC"
+                                                             "ber"));
+
+    window.FillToday();
+    EXPECT_FALSE(window.DatumEdit().text().isEmpty());
+}
+
+TEST(MainWindow, ReportsMissingWorkingListsWithTheirPathAndOpensAllTheSame) {
+    ProgramFolder folder;
+    fs::remove(folder.Root() / "LSN" / "namen.kon");
+    fs::remove(folder.Root() / "posi.ini");
+    WindowUnderTest w(folder.Root());
+    ASSERT_EQ(w.script->Messages.size(), 2u);
+    EXPECT_TRUE(w.script->Messages[0].Detail.contains(Q(folder.Root() / "LSN")))
+        << w.script->Messages[0].Detail.toStdString();
+    EXPECT_TRUE(w.script->Messages[0].Detail.contains(QStringLiteral("namen.kon")));
+    EXPECT_TRUE(w.script->Messages[1].Detail.contains(Q(folder.Root() / "posi.ini")));
+    EXPECT_TRUE(w.window->OpenAction().isEnabled());
+}
+
+TEST(MainWindow, OpeningAnExportSetsCaptionCommandsAndLoadsItsProjectFile) {
+    ProgramFolder folder;
+    core::CoverData saved;
+    saved.Kundenname = "Stadtwerke M\xFChlheim";
+    saved.Anlagenname = "Rathaus";
+    saved.Datum = "01.02.2026";
+    saved.Erstellt = "A. J\xE4ger";
+    saved.Geprueft = "B. Gro\xDF";
+    core::SchreibeProjektDatei(folder.Root() / "Projekte" / "Kleinanlage.velm", saved);
+
+    WindowUnderTest w(folder.Root());
+    app::MainWindow& window = *w.window;
+    w.script->OpenFiles.push_back(Q(folder.Export()));
+    window.OpenAction().trigger();
+
+    EXPECT_EQ(w.script->OpenFilters.at(0), QStringLiteral("XML (*.xml)"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Velmora  [Kleinanlage.xml]"));
+    EXPECT_TRUE(window.PdfAction().isEnabled());
+    EXPECT_TRUE(window.SaveCoverAction().isEnabled());
+    EXPECT_TRUE(window.ExportGeladen());
+    EXPECT_GE(window.Model().KnotenAnzahl, 1);
+    EXPECT_EQ(window.KundeEdit().text(), QString::fromUtf8("Stadtwerke M\xC3\xBChlheim"));
+    EXPECT_EQ(window.AnlageEdit().text(), QStringLiteral("Rathaus"));
+    EXPECT_EQ(window.DatumEdit().text(), QStringLiteral("01.02.2026"));
+    EXPECT_EQ(window.ErstelltEdit().text(), QString::fromUtf8("A. J\xC3\xA4ger"));
+    EXPECT_EQ(window.GeprueftEdit().text(), QString::fromUtf8("B. Gro\xC3\x9F"));
+    EXPECT_TRUE(window.ProjektLabel().text().endsWith(QStringLiteral("Kleinanlage.velm")));
+
+    // Cancelling the dialog changes nothing.
+    window.OpenAction().trigger();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Velmora  [Kleinanlage.xml]"));
+}
+
+TEST(MainWindow, AnExportThatCannotBeReadLeavesNoExportOpen) {
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    EXPECT_FALSE(w.window->OpenExport(Q(folder.Work() / "fehlt.xml")));
+    ASSERT_EQ(w.script->Messages.size(), 1u);
+    EXPECT_TRUE(w.script->Messages[0].Detail.contains(QStringLiteral("fehlt.xml")));
+    EXPECT_EQ(w.window->windowTitle(), QStringLiteral("Velmora"));
+    EXPECT_FALSE(w.window->PdfAction().isEnabled());
+}
+
+TEST(MainWindow, GeneratesThePdfShowsProgressAndHandsItToTheViewer) {
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    app::MainWindow& window = *w.window;
+    ASSERT_TRUE(window.OpenExport(Q(folder.Export())));
+    // The user picks a name ending in .xml: the document gets ".pdf" in the chosen folder.
+    w.script->SaveFiles.push_back(Q(folder.Work() / "Doku.xml"));
+    bool groupShownWhileMoving = false;
+    int highest = 0;
+    QObject::connect(&window.ProgressBar(), &QProgressBar::valueChanged, [&](int value) {
+        highest = std::max(highest, value);
+        if (value > 0) groupShownWhileMoving = window.ProgressGroup().isVisibleTo(&window);
+    });
+    window.DatumEdit().clear();
+    window.PdfAction().trigger();
+
+    ASSERT_TRUE(w.script->Messages.empty()) << w.script->Messages.front().Text.toStdString() << ": "
+                                            << w.script->Messages.front().Detail.toStdString();
+    EXPECT_EQ(w.script->SaveFilters.at(0), QStringLiteral("PDF-File [*.pdf] (*.pdf)"));
+    EXPECT_TRUE(w.script->SavePresets.at(0).endsWith(QStringLiteral("Kleinanlage.pdf")));
+    const fs::path pdf = folder.Work() / "Doku.pdf";
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_GT(fs::file_size(pdf), 1000u);
+    EXPECT_FALSE(fs::exists(folder.Work() / "Doku.xml"));
+    ASSERT_EQ(w.script->Shown.size(), 1u);
+    EXPECT_EQ(w.script->Shown[0], pdf);
+    EXPECT_TRUE(groupShownWhileMoving);
+    EXPECT_GT(highest, 0);
+    EXPECT_FALSE(window.ProgressGroup().isVisibleTo(&window));
+    EXPECT_FALSE(window.DatumEdit().text().isEmpty()) << "the run fills an empty date";
+    EXPECT_TRUE(window.PdfAction().isEnabled());
+
+    // The next run offers the last name, and replacing the file is asked for.
+    w.script->SaveFiles.push_back(Q(pdf));
+    w.script->Answers.push_back(false);
+    const auto before = fs::last_write_time(pdf);
+    window.PdfAction().trigger();
+    EXPECT_EQ(w.script->SavePresets.at(1), Q(pdf));
+    ASSERT_EQ(w.script->Questions.size(), 1u);
+    EXPECT_TRUE(w.script->Questions[0].contains(QStringLiteral("Doku.pdf")));
+    EXPECT_EQ(fs::last_write_time(pdf), before);
+}
+
+TEST(MainWindow, AFailedRunShowsTheRunsMessageWithItsCauseAndWritesNothing) {
+    ProgramFolder folder;
+    // Every documented central panel needs its node picture.
+    fs::remove(folder.Root() / "Bilder" / "Geh6Start.bmp");
+    WindowUnderTest w(folder.Root());
+    app::MainWindow& window = *w.window;
+    ASSERT_TRUE(window.OpenExport(Q(folder.Export())));
+    w.script->SaveFiles.push_back(Q(folder.Work() / "Doku.pdf"));
+    window.PdfAction().trigger();
+
+    ASSERT_EQ(w.script->Messages.size(), 1u);
+    EXPECT_EQ(w.script->Messages[0].Level, app::Dialogs::Level::Critical);
+    EXPECT_EQ(w.script->Messages[0].Text, QStringLiteral("Fehler bei der PDF-Erstellung!"));
+    EXPECT_TRUE(w.script->Messages[0].Detail.contains(QStringLiteral("Geh6Start.bmp")))
+        << w.script->Messages[0].Detail.toStdString();
+    EXPECT_FALSE(fs::exists(folder.Work() / "Doku.pdf"));
+    EXPECT_TRUE(w.script->Shown.empty());
+    EXPECT_FALSE(window.ProgressGroup().isVisibleTo(&window));
+    EXPECT_TRUE(window.PdfAction().isEnabled());
+}
+
+TEST(MainWindow, SavesTheProjectFileAndReadsItBack) {
+    ProgramFolder folder;
+    const fs::path exportFile = folder.Export("Anlage.v2.xml");
+    {
+        WindowUnderTest w(folder.Root());
+        ASSERT_TRUE(w.window->OpenExport(Q(exportFile)));
+        w.window->KundeEdit().setText(QString::fromUtf8("M\xC3\xBCller & S\xC3\xB6hne"));
+        w.window->AnlageEdit().setText(QStringLiteral("Halle 3"));
+        w.window->DatumEdit().setText(QStringLiteral("24.12.2026"));
+        w.window->ErstelltEdit().setText(QStringLiteral("Anna"));
+        w.window->GeprueftEdit().setText(QStringLiteral("Bernd"));
+        w.window->SaveCoverAction().trigger();
+        EXPECT_TRUE(w.script->Messages.empty());
+    }
+    // Named after the export up to its first ".".
+    const fs::path project = folder.Root() / "Projekte" / "Anlage.velm";
+    ASSERT_TRUE(fs::exists(project));
+    EXPECT_EQ(Lines(project), (std::vector<std::string>{"#KDaten", "M\xFCller & S\xF6hne", "Halle 3",
+                                                        "24.12.2026", "Anna", "Bernd"}));
+    WindowUnderTest again(folder.Root());
+    ASSERT_TRUE(again.window->OpenExport(Q(exportFile)));
+    EXPECT_EQ(again.window->KundeEdit().text(), QString::fromUtf8("M\xC3\xBCller & S\xC3\xB6hne"));
+    EXPECT_EQ(again.window->GeprueftEdit().text(), QStringLiteral("Bernd"));
+}
+
+TEST(MainWindow, QuitAsksSavesAndStaysOpenWhenTheSaveFails) {
+    struct Case {
+        const char* name;
+        bool answer;
+        bool removeProjectFolder;
+        bool expectClosed;
+        bool expectSaved;
+        size_t expectMessages;
+    };
+    const Case cases[] = {
+        {"No keeps the program open and saves nothing", false, false, false, false, 0},
+        {"Yes saves the project file and ends", true, false, true, true, 0},
+        {"Yes with the project folder missing reports and stays open", true, true, false, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        if (c.removeProjectFolder) fs::remove_all(folder.Root() / "Projekte");
+        WindowUnderTest w(folder.Root());
+        w.window->show();
+        ASSERT_TRUE(w.window->OpenExport(Q(folder.Export())));
+        w.window->KundeEdit().setText(QStringLiteral("Kunde"));
+        w.script->Answers.push_back(c.answer);
+        w.window->QuitAction().trigger();
+        EXPECT_EQ(w.script->Questions.at(0), QStringLiteral("Velmora jetzt beenden?"));
+        EXPECT_EQ(!w.window->isVisible(), c.expectClosed);
+        EXPECT_EQ(fs::exists(folder.Root() / "Projekte" / "Kleinanlage.velm"), c.expectSaved);
+        ASSERT_EQ(w.script->Messages.size(), c.expectMessages);
+        if (c.expectMessages) {
+            EXPECT_TRUE(w.script->Messages[0].Detail.contains(QStringLiteral("Projekte")));
+        }
+    }
+}
+
+TEST(MainWindow, SavesTheOptionsOnlyAfterOk) {
+    for (bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        ProgramFolder folder;
+        fs::remove(folder.Root() / "Velm" / "Logo1.txt");
+        {
+            WindowUnderTest w(folder.Root());
+            w.window->Ueberschrift1Edit().setText(QString::fromUtf8("Geb\xC3\xA4udedokumentation"));
+            w.window->Ueberschrift2Edit().setText(QStringLiteral("Halle 3"));
+            w.script->Answers.push_back(ok);
+            w.window->SaveOptions();
+            EXPECT_EQ(w.script->Questions.at(0), QString::fromUtf8("Sollen die vorhandene Optionen \xC3\xBC"
+                                                                   "berschrieben werden?"));
+        }
+        ASSERT_EQ(fs::exists(folder.Root() / "Velm" / "Logo1.txt"), ok);
+        WindowUnderTest again(folder.Root());
+        EXPECT_EQ(again.window->Ueberschrift1Edit().text(),
+                  ok ? QString::fromUtf8("Geb\xC3\xA4udedokumentation")
+                     : QStringLiteral("Anlagendokumentation"));
+        EXPECT_FALSE(again.window->Logo().isNull());
+    }
+}
+
+TEST(MainWindow, TheDebugWordShowsTheMemosAndTheTemplates) {
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    app::MainWindow& window = *w.window;
+    ASSERT_TRUE(window.OpenExport(Q(folder.Export())));
+    for (const char* wrong : {"debug", ""}) {
+        w.script->TextAnswers.push_back(QString::fromLatin1(wrong));
+        window.DebugAction().trigger();
+        EXPECT_EQ(window.Tabs().count(), 2) << wrong;
+    }
+    w.script->TextAnswers.push_back(std::nullopt);
+    window.DebugAction().trigger();
+    EXPECT_EQ(window.Tabs().count(), 2);
+    EXPECT_EQ(w.script->Questions.at(0), QStringLiteral("Command:"));
+
+    w.script->TextAnswers.push_back(QStringLiteral(" diagnose "));
+    window.DebugAction().trigger();
+    ASSERT_EQ(window.Tabs().count(), 4);
+    EXPECT_EQ(window.Tabs().tabText(2), QStringLiteral("Debug"));
+    EXPECT_EQ(window.Tabs().tabText(3), QStringLiteral("Entwurf"));
+    EXPECT_EQ(window.Debug().DesignTabs().count(), 6);
+    EXPECT_EQ(window.Debug().DesignTabs().tabText(3), QStringLiteral("Z.Module"));
+    EXPECT_TRUE(window.Debug().SlotMemo().toPlainText().contains(QStringLiteral("Slot:")));
+    EXPECT_FALSE(window.Debug().ModelMemo().toPlainText().isEmpty());
+
+    window.Debug().HideButton().click();
+    EXPECT_EQ(window.Tabs().count(), 2);
+}
+
+TEST(MainWindow, AnExportDroppedOnTheWindowOpensAsFromTheDialog) {
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    const struct {
+        fs::path file;
+        bool opens;
+    } cases[] = {{folder.Work() / "bild.bmp", false}, {folder.Export(), true}};
+    for (const auto& c : cases) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(Q(c.file))});
+        EXPECT_EQ(w.window->OpenDropped(data), c.opens) << c.file;
+        EXPECT_EQ(w.window->ExportGeladen(), c.opens) << c.file;
+    }
+    EXPECT_EQ(w.window->windowTitle(), QStringLiteral("Velmora  [Kleinanlage.xml]"));
+}
+
+TEST(MainWindow, HelpTopicsOpenTheShippedPagesAndAMissingOneIsReported) {
+    ProgramFolder folder;
+    fs::create_directories(folder.Root() / "help");
+    std::ofstream(folder.Root() / "help" / "Deckblatt.htm") << "<html><body><h1>Deckblatt</h1></body></html>";
+    fs::remove(folder.Root() / "help" / "info.htm");
+    WindowUnderTest w(folder.Root());
+    w.window->ShowHelpTopic("::Deckblatt.htm");
+    EXPECT_TRUE(w.script->Messages.empty());
+    EXPECT_TRUE(w.window->Help().isVisible());
+    w.window->InfoAction().trigger();
+    ASSERT_EQ(w.script->Messages.size(), 1u);
+    EXPECT_TRUE(w.script->Messages[0].Detail.endsWith(QStringLiteral("info.htm")));
+}
+
+} // namespace
