@@ -233,7 +233,8 @@ TEST_F(EditorWindowTest, ShippedLayoutsOpenWithTheirPicturesAndSaveBackTheSameGr
         fake->answers.push_back(root / "Kopie.dat");
         window->SaveAllAs();
         EXPECT_TRUE(fake->errors.isEmpty()) << fake->errors.join("\n").toStdString();
-        EXPECT_EQ(LayoutGrid::Einlesen(platform::LineList::Load(root / "Kopie.dat")), grid.Getrimmt());
+        // The shipped files are in the editor's own form, so a copy is the same to the byte.
+        EXPECT_EQ(ReadBytes(root / "Kopie.dat"), ReadBytes(lsn / name));
     }
 }
 
