@@ -272,6 +272,39 @@ TEST_F(EditorWindowTest, ShortFileFillsWhatItHasSaysSoAndSavesAllLines) {
     EXPECT_EQ(lines[36], "#");
 }
 
+TEST_F(EditorWindowTest, LongFileIsShownUpToLineThirtySixAndSaysWhatSavingDrops) {
+    std::string layout = SampleLayout("Fehlt.bmp");
+    layout += "Zusatz#MELDER;9\r\nNoch eine#\r\n";
+    WriteBytes(lsn / "Lang.dat", layout);
+    auto window = MakeWindow();
+    fake->answers.push_back(lsn / "Lang.dat");
+    window->Open();
+    ASSERT_EQ(fake->warnings.size(), 1);
+    EXPECT_TRUE(fake->warnings[0].contains("39 Zeilen")) << fake->warnings[0].toStdString();
+    EXPECT_TRUE(fake->warnings[0].contains("Fehlt.bmp")) << fake->warnings[0].toStdString();
+    EXPECT_EQ(window->FileView().Count(), 39);
+}
+
+TEST_F(EditorWindowTest, FileThatCannotBeReadChangesNothing) {
+    WriteBytes(lsn / "Melder.dat", SampleLayout("Melder.bmp"));
+    WritePicture(lsn / "Melder.bmp", 30, 60);
+    fs::create_directories(lsn / "Ordner.dat");
+    auto window = MakeWindow();
+    fake->answers.push_back(lsn / "Melder.dat");
+    window->Open();
+    const LayoutGrid before = window->GridFromWidgets();
+    const QString caption = window->windowTitle();
+    fake->answers.push_back(lsn / "Ordner.dat");
+    fake->answers.push_back(lsn / "Weg.dat");
+    window->Open();
+    window->Open();
+    ASSERT_EQ(fake->errors.size(), 2);
+    EXPECT_TRUE(fake->errors[1].contains("Weg.dat")) << fake->errors[1].toStdString();
+    EXPECT_EQ(window->GridFromWidgets(), before);
+    EXPECT_EQ(window->windowTitle(), caption);
+    EXPECT_FALSE(window->Picture().isNull());
+}
+
 TEST_F(EditorWindowTest, SavingWithoutOpenedFileUsesProgramFolderAndEmptyPictureName) {
     // Stored in capitals: the table is found, shown and written back into that very file.
     WriteBytes(programDir / "NAMEN.KON", "MELDER:Melder.dat\r\n");
