@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <vector>
 
@@ -150,18 +151,29 @@ void ModulLesen(Installation& inst, const ZeilenIndex& index, int n, size_t art,
     }
 }
 
+// "text" + number (+ "tail"), built in place: the dump has 8,448 lines.
+std::string Text(std::string_view text, int number, std::string_view tail = {}) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    std::string line;
+    line.reserve(text.size() + static_cast<size_t>(end - digits) + tail.size());
+    line.append(text).append(digits, end).append(tail);
+    return line;
+}
+
 void ModellAusgeben(Installation& inst) {
-    auto& dump = inst.Debug.ModelDump;
+    auto& dump = inst.Debug.ModelDump.Lines();
     dump.clear();
+    dump.reserve((kMaxKnoten + 1) * (1 + (kMaxSlot + 1) * 5));
     for (int n = 0; n <= kMaxKnoten; ++n) {
-        dump.push_back("Zentrale: " + std::to_string(n) + " Typ: " + std::to_string(inst.KnotenTyp[n]));
+        dump.push_back(Text("Zentrale: ", n, " Typ: ") + std::to_string(inst.KnotenTyp[n]));
         for (int s = 0; s <= kMaxSlot; ++s) {
             const TModul& m = inst.Module[n][s];
-            dump.push_back("Modul : " + std::to_string(s) + "  Typ: " + m.Typ);
-            dump.push_back("    Start: " + std::to_string(m.Start));
-            dump.push_back("    Header bis: " + std::to_string(m.HeaderEnde));
-            dump.push_back("    KI : " + m.Kurzinfo);
-            dump.push_back("    Ende: " + std::to_string(m.Ende));
+            dump.push_back(Text("Modul : ", s, "  Typ: ").append(m.Typ));
+            dump.push_back(Text("    Start: ", m.Start));
+            dump.push_back(Text("    Header bis: ", m.HeaderEnde));
+            dump.push_back(std::string("    KI : ").append(m.Kurzinfo));
+            dump.push_back(Text("    Ende: ", m.Ende));
         }
     }
 }
