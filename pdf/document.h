@@ -9,6 +9,7 @@
 #include "pdf/font.h"
 #include "pdf/objects.h"
 #include "pdf/outlines.h"
+#include "pdf/output_stream.h"
 #include "pdf/xref.h"
 
 #include <cstdint>
