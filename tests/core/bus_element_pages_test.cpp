@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <functional>
@@ -19,14 +18,6 @@
 namespace {
 
 using namespace bustest;
-
-QGuiApplication& App() {
-    static int argc = 1;
-    static char name[] = "bus_element_pages_test";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
-}
 
 struct Lauf {
     int exitCode = -1;

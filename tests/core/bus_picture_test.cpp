@@ -5,7 +5,6 @@
 
 #include "bus_test_support.h"
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -18,12 +17,15 @@ using core::BusStift;
 constexpr auto S = BusStift::Durchgezogen;
 constexpr auto D = BusStift::Gepunktet;
 
-QGuiApplication& App() {
-    static int argc = 1;
-    static char name[] = "bus_picture_test";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
+// A fresh picture page: cleared, the terminal and its lines, the connection's label.
+std::vector<Aufruf> SeitenAnfang(const std::string& lsn) {
+    return {Fuellen(),
+            Bild(5, 5, 40, 45),
+            Linie(50, 30, 70, 30, S),
+            Linie(70, 30, 70, 19, S),
+            Linie(70, 19, 105, 20, S),
+            Linie(105, 20, 105, 30, S),
+            Text(10, 55, lsn, BusSchrift::Fett12, BusFarbe::Schwarz)};
 }
 
 bool Enthaelt(const std::vector<Aufruf>& seite, const Aufruf& aufruf) {
@@ -59,20 +61,14 @@ TEST_F(BusPictureTest, FirstElementStandsAt100_30BehindTheTerminal) {
     bus.Element("MELDER", "12", "Flur Ost", 1, "3");
     Zeichnen();
     ASSERT_EQ(rec.seiten.size(), 1u);
-    const std::vector<Aufruf> erwartet = {
-        Fuellen(),
-        Bild(5, 5, 40, 45),
-        Linie(50, 30, 70, 30, S),
-        Linie(70, 30, 70, 19, S),
-        Linie(70, 19, 105, 20, S),
-        Linie(105, 20, 105, 30, S),
-        Text(10, 55, "LSN: 1", BusSchrift::Fett12, BusFarbe::Schwarz),
-        Bild(100, 30, 30, 100),
-        Text(135, 28, "Melder", BusSchrift::Fett14, BusFarbe::Schwarz),
-        Text(135, 40, "Nr. 12/3", BusSchrift::Normal12, BusFarbe::Schwarz),
-        Text(135, 50, "Flur Ost", BusSchrift::Normal12, BusFarbe::Gruen),
-        Linie(105, 30, 105, 30, S),
-    };
+    std::vector<Aufruf> erwartet = SeitenAnfang("LSN: 1");
+    erwartet.insert(erwartet.end(), {
+                                        Bild(100, 30, 30, 100),
+                                        Text(135, 28, "Melder", BusSchrift::Fett14, BusFarbe::Schwarz),
+                                        Text(135, 40, "Nr. 12/3", BusSchrift::Normal12, BusFarbe::Schwarz),
+                                        Text(135, 50, "Flur Ost", BusSchrift::Normal12, BusFarbe::Gruen),
+                                        Linie(105, 30, 105, 30, S),
+                                    });
     EXPECT_EQ(rec.seiten[0], erwartet);
 }
 
@@ -302,14 +298,8 @@ TEST_F(BusPictureTest, EachConnectionStartsAPageOfItsOwn) {
     Melder(2, 2);
     Zeichnen("LSN_LOOP");
     ASSERT_EQ(rec.seiten.size(), 2u);
-    const std::vector<Aufruf> anfang = {Fuellen(),
-                                        Bild(5, 5, 40, 45),
-                                        Linie(50, 30, 70, 30, S),
-                                        Linie(70, 30, 70, 19, S),
-                                        Linie(70, 19, 105, 20, S),
-                                        Linie(105, 20, 105, 30, S),
-                                        Text(10, 55, "LSN: 2", BusSchrift::Fett12, BusFarbe::Schwarz),
-                                        Bild(100, 30, 30, 100)};
+    std::vector<Aufruf> anfang = SeitenAnfang("LSN: 2");
+    anfang.push_back(Bild(100, 30, 30, 100));
     const auto& zweite = rec.seiten[1];
     EXPECT_EQ(std::vector<Aufruf>(zweite.begin(), zweite.begin() + anfang.size()), anfang);
     EXPECT_EQ(Aufzeichnung::Elemente(zweite).size(), 2u);

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -16,6 +17,15 @@
 #include <vector>
 
 namespace bustest {
+
+// Fonts need a QGuiApplication; one for the whole test program.
+inline QGuiApplication& App() {
+    static int argc = 1;
+    static char name[] = "bus_test";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+    return app;
+}
 
 enum class Art { Linie, Text, Bild, Fuellen };
 
