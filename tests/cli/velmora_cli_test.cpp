@@ -1,0 +1,155 @@
+#include "run_program_folder.h"
+#include "run_test_support.h"
+
+#include "platform/cp1252.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+using namespace testing_run;
+
+namespace {
+
+const fs::path kVerbund = fs::path(VELMORA_FIXTURES_DIR) / "run" / "Verbund.xml";
+
+struct Result {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+Result Cli(QStringList arguments, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(VELMORA_CLI, arguments);
+    process.closeWriteChannel();
+    Result result;
+    if (!process.waitForFinished(120000)) return result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = process.readAllStandardOutput().toStdString();
+    result.err = process.readAllStandardError().toStdString();
+    return result;
+}
+
+QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class VelmoraCli : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { EnsureApplication(); }
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        programDir = WriteProgramFolder(Path(dir) / "programm");
+    }
+    QStringList Base(const fs::path& output) const {
+        return {Q(kVerbund), "-o", Q(output), "--program-dir", Q(programDir)};
+    }
+    QTemporaryDir dir;
+    fs::path programDir;
+};
+
+TEST_F(VelmoraCli, ExitStatusAndMessageTellWhatWentWrong) {
+    fs::path incomplete = WriteProgramFolder(Path(dir) / "unvollstaendig");
+    fs::remove(incomplete / "Module" / "ModRML0008.txt");
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        std::string message;
+    } cases[] = {
+        {{}, 2, "Keine Exportdatei"},
+        {{Q(kVerbund), "--colour"}, 2, "Unbekannte Option: --colour"},
+        {{Q(kVerbund), "-o"}, 2, "-o erwartet einen Wert"},
+        {{Q(kVerbund), Q(kVerbund)}, 2, "Mehr als eine Exportdatei"},
+        {{Q(Path(dir) / "fehlt.xml"), "--program-dir", Q(programDir)}, 2, "fehlt.xml"},
+        {{Q(kVerbund), "--program-dir", Q(Path(dir) / "nirgends")}, 2, "nirgends"},
+        {{Q(kVerbund), "--program-dir", Q(programDir), "--logo", Q(Path(dir) / "kein.bmp")}, 2, "kein.bmp"},
+        {{Q(kVerbund), "-o", Q(Path(dir) / "a.pdf"), "--program-dir", Q(incomplete)},
+         1,
+         "Fehler bei der PDF-Erstellung!\n"},
+        {{Q(kVerbund), "-o", Q(Path(dir) / "a.pdf"), "--program-dir", Q(incomplete)}, 1, "ModRML0008.txt"},
+        {{Q(kVerbund), "-o", Q(Path(dir) / "keinordner" / "a.pdf"), "--program-dir", Q(programDir)},
+         1,
+         "keinordner"},
+        {{Q(kVerbund), "-o", Q(Path(dir) / "gut.pdf"), "--program-dir", Q(programDir), "--quiet"}, 0, ""},
+    };
+    for (const auto& c : cases) {
+        const Result r = Cli(c.arguments);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.arguments.join(' ').toStdString() << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.arguments.join(' ').toStdString() << "\n" << r.err;
+        if (c.exitCode == 0) {
+            EXPECT_EQ(r.err, "") << "--quiet says nothing on success";
+        }
+        EXPECT_EQ(r.out, "") << "only --debug writes to standard output";
+    }
+    EXPECT_FALSE(fs::exists(Path(dir) / "a.pdf"));
+    EXPECT_GT(PageCount(Path(dir) / "gut.pdf"), 20);
+}
+
+TEST_F(VelmoraCli, WithoutOutputThePdfGoesBesideTheExport) {
+    const fs::path exportFile = Path(dir) / "daten.2024" / "Anlage.xml";
+    fs::create_directories(exportFile.parent_path());
+    fs::copy_file(kVerbund, exportFile);
+    const Result r = Cli({Q(exportFile), "--program-dir", Q(programDir)});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(fs::exists(exportFile.parent_path() / "Anlage.pdf"));
+    EXPECT_NE(r.err.find("Anlage.pdf"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\r'), std::string::npos) << "no progress while standard error is no terminal";
+}
+
+TEST_F(VelmoraCli, OptionsWinOverTheProjectFileAndTheOptionsFiles) {
+    platform::LineList({"#KDaten", "Kunde aus Datei", "Anlage aus Datei", "03.04.2025", "Autor aus Datei",
+                        "Pr\xFC" "fer aus Datei"})
+        .Save(programDir / "Projekte" / "Verbund.velm");
+    platform::LineList({"Titel aus Datei", "Untertitel aus Datei"}).Save(programDir / "Velm" / "Logo1.txt");
+    const fs::path pdf = Path(dir) / "deckblatt.pdf";
+    QStringList arguments = Base(pdf);
+    arguments << "--customer" << "Kunde Müller" << "--heading1" << "Anlagenbuch" << "--quiet";
+    const Result r = Cli(arguments);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string cover = PageText(pdf, 1);
+    for (const char* shown : {"Kunde Müller", "Anlage aus Datei", "03.04.2025", "Autor aus Datei", "Prüfer aus Datei",
+                              "Anlagenbuch", "Untertitel aus Datei"})
+        EXPECT_NE(cover.find(shown), std::string::npos) << shown << "\n" << cover;
+    EXPECT_EQ(cover.find("Kunde aus Datei"), std::string::npos);
+    EXPECT_EQ(cover.find("Titel aus Datei"), std::string::npos);
+}
+
+TEST_F(VelmoraCli, DebugWritesSlotLogModelDumpAndLsnTraceInThatOrder) {
+    QStringList arguments = Base(Path(dir) / "debug.pdf");
+    arguments << "--debug" << "--quiet";
+    const Result r = Cli(arguments);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_TRUE(platform::IsValidUtf8(r.out));
+    const size_t slot = r.out.find("Slot: 1 -ModIOP0008");
+    const size_t dump = r.out.find("Zentrale: 0 Typ: 0");
+    const size_t trace = r.out.find("Anz.Elemente: 3");
+    const size_t list = r.out.find("Nr: 1; OPTICAL_DETECTOR");
+    const size_t second = r.out.find("Anz.Elemente: 5");
+    EXPECT_NE(slot, std::string::npos) << r.out.substr(0, 400);
+    EXPECT_LT(slot, dump);
+    EXPECT_LT(dump, trace);
+    EXPECT_LT(trace, list);
+    EXPECT_LT(list, second) << "each LSN module: its trace, then its element list";
+    EXPECT_NE(r.out.find("Anschlu\xC3\x9F" "1: "), std::string::npos) << "Windows-1252 given out as UTF-8";
+}
+
+TEST_F(VelmoraCli, UnderSourceDateEpochTwoRunsWriteTheSameBytes) {
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("SOURCE_DATE_EPOCH", "1767225600");
+    const Result first = Cli(Base(Path(dir) / "eins.pdf"), environment);
+    const Result second = Cli(Base(Path(dir) / "zwei.pdf"), environment);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_TRUE(Bytes(Path(dir) / "eins.pdf") == Bytes(Path(dir) / "zwei.pdf"));
+}
+
+} // namespace
