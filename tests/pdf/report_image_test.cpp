@@ -138,6 +138,9 @@ TEST(ReportImage, OnlyBitmapFilesAreAccepted) {
         EXPECT_STREQ(e.what(), "only bitmap image is allowed.");
     }
     EXPECT_EQ(image.Picture().size(), QSize(3, 2)) << "refused picture leaves the old one";
+    // What counts is the content, not the name.
+    fs::copy_file(dir / "bild.png", dir / "getarnt.bmp", fs::copy_options::overwrite_existing);
+    EXPECT_THROW(image.LoadPicture(dir / "getarnt.bmp"), Exception);
     EXPECT_THROW(image.LoadPicture(dir / "fehlt.bmp"), platform::PictureError);
     fs::remove_all(dir);
 }
