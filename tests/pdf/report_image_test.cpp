@@ -93,6 +93,24 @@ TEST(ReportImage, TakenNamesAreSkippedInOrderFromAFixedStart) {
     EXPECT_EQ(t.Written()[2], "/" + taken(n + 2) + " Do");
 }
 
+TEST(ReportImage, AllNamesTakenEndsThePrint) {
+    TemplatePage t;
+    AddImage(t, Picture(4, 4)).SetSharedImage(false);
+    t.report.BeginDocument();
+    for (int n = 0; n <= 65535; ++n) {
+        auto taken = std::make_unique<TPdfImage>();
+        taken->Attributes().PutName("Type", "XObject");
+        taken->Attributes().PutName("Subtype", "Image");
+        t.report.Doc().AddImage("PRImage1" + std::to_string(n), std::move(taken));
+    }
+    try {
+        t.report.PrintPage(t.page);
+        ADD_FAILURE() << "printed without a free name";
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), "image count over max value..");
+    }
+}
+
 TEST(ReportImage, PlacementStretchedOrClippedAtItsOwnSize) {
     struct Case {
         bool stretch;
