@@ -29,7 +29,8 @@ std::vector<std::string> SplitStoredName(std::string_view name) {
 
 fs::path NaturalPath(const fs::path& programDir, const std::vector<std::string>& parts) {
     fs::path p = programDir;
-    for (const auto& part : parts) p /= FromQString(FromCp1252(part));
+    for (const auto& part : parts)
+        p /= FromQString(FromCp1252(part));
     return p;
 }
 

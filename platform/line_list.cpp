@@ -28,12 +28,14 @@ LineList LineList::FromText(std::string_view text) {
 LineList LineList::Load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::error_code ec;
-    if (!in || std::filesystem::is_directory(file, ec)) throw FileError("Datei nicht gefunden oder nicht lesbar", file);
+    if (!in || std::filesystem::is_directory(file, ec))
+        throw FileError("Datei nicht gefunden oder nicht lesbar", file);
     std::string bytes;
     const auto size = std::filesystem::file_size(file, ec);
     if (!ec) bytes.reserve(static_cast<size_t>(size));
     char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) bytes.append(buffer, static_cast<size_t>(in.gcount()));
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        bytes.append(buffer, static_cast<size_t>(in.gcount()));
     if (in.bad()) throw FileError("Datei nicht lesbar", file);
     return FromText(bytes);
 }
@@ -41,7 +43,8 @@ LineList LineList::Load(const std::filesystem::path& file) {
 std::string LineList::Text() const {
     std::string text;
     size_t total = 0;
-    for (const auto& l : lines) total += l.size() + 2;
+    for (const auto& l : lines)
+        total += l.size() + 2;
     text.reserve(total);
     for (const auto& l : lines) {
         text += l;
@@ -50,15 +53,21 @@ std::string LineList::Text() const {
     return text;
 }
 
-void LineList::Save(const std::filesystem::path& file) const { WriteFileAtomically(file, Text()); }
+void LineList::Save(const std::filesystem::path& file) const {
+    WriteFileAtomically(file, Text());
+}
 
 std::string_view Trim(std::string_view text) {
     size_t b = 0, e = text.size();
-    while (b < e && static_cast<unsigned char>(text[b]) <= 32) ++b;
-    while (e > b && static_cast<unsigned char>(text[e - 1]) <= 32) --e;
+    while (b < e && static_cast<unsigned char>(text[b]) <= 32)
+        ++b;
+    while (e > b && static_cast<unsigned char>(text[e - 1]) <= 32)
+        --e;
     return text.substr(b, e - b);
 }
 
-std::string TrimmedCopy(std::string_view text) { return std::string(Trim(text)); }
+std::string TrimmedCopy(std::string_view text) {
+    return std::string(Trim(text));
+}
 
 } // namespace platform

@@ -44,12 +44,12 @@ constexpr int kKeine = std::numeric_limits<int>::max();
 // then jump between these lines instead of rescanning the text, so an export whose elements
 // lack their closing lines still reads in time proportional to its length.
 struct ZeilenIndex {
-    std::vector<std::string_view> t; // trimmed lines
-    std::vector<int> label;          // begins with "<label>"
-    std::vector<int> slot;           // begins with "<slot>"
-    std::vector<int> ohneSchluss;    // contains no "</"
-    std::vector<int> ohneSchraegstrich; // contains no "/"
-    std::vector<int> onboard;        // begins with "</ONBOARD"
+    std::vector<std::string_view> t;                            // trimmed lines
+    std::vector<int> label;                                     // begins with "<label>"
+    std::vector<int> slot;                                      // begins with "<slot>"
+    std::vector<int> ohneSchluss;                               // contains no "</"
+    std::vector<int> ohneSchraegstrich;                         // contains no "/"
+    std::vector<int> onboard;                                   // begins with "</ONBOARD"
     std::array<std::vector<int>, kModulTabelle.size()> schluss; // begins with "</" + element name
 
     explicit ZeilenIndex(const platform::LineList& zeilen) {
@@ -57,8 +57,10 @@ struct ZeilenIndex {
         for (int i = 0; i < zeilen.Count(); ++i) {
             std::string_view line = platform::Trim(zeilen[i]);
             t.push_back(line);
-            if (line.starts_with("<label>")) label.push_back(i);
-            else if (line.starts_with("<slot>")) slot.push_back(i);
+            if (line.starts_with("<label>"))
+                label.push_back(i);
+            else if (line.starts_with("<slot>"))
+                slot.push_back(i);
             if (line.find('/') == std::string_view::npos) {
                 ohneSchraegstrich.push_back(i);
                 ohneSchluss.push_back(i);
@@ -85,7 +87,9 @@ struct ZeilenIndex {
     }
 };
 
-std::string Zeile(int index) { return "Zeile " + std::to_string(index + 1); }
+std::string Zeile(int index) {
+    return "Zeile " + std::to_string(index + 1);
+}
 
 void PanelLesen(Installation& inst, const ZeilenIndex& index, int n, int b) {
     TModul& panel = inst.Module[n][0];
@@ -119,7 +123,8 @@ void ModulLesen(Installation& inst, const ZeilenIndex& index, int n, size_t art,
     size_t li = ZeilenIndex::Pos(index.label, i + 1);
     size_t si = ZeilenIndex::Pos(index.slot, i + 1);
     for (;;) {
-        const int nextLabel = kopf && li < index.label.size() && index.label[li] <= labelBis ? index.label[li] : kKeine;
+        const int nextLabel =
+            kopf && li < index.label.size() && index.label[li] <= labelBis ? index.label[li] : kKeine;
         const int nextSlot = si < index.slot.size() && index.slot[si] <= bis ? index.slot[si] : kKeine;
         const int nextKopf = kopf && kopfEnde <= bis ? kopfEnde : kKeine;
         const int b = std::min({nextLabel, nextSlot, nextKopf});
@@ -134,7 +139,9 @@ void ModulLesen(Installation& inst, const ZeilenIndex& index, int n, size_t art,
             const int s = platform::StrToInt(wert, {}, b);
             if (s < 0 || s > kMaxSlot)
                 throw platform::PlatformError("Export, " + Zeile(b) + ": Steckplatz " + std::to_string(s) +
-                                              " liegt au\xC3\x9F" "erhalb von 0.." + std::to_string(kMaxSlot));
+                                              " liegt au\xC3\x9F"
+                                              "erhalb von 0.." +
+                                              std::to_string(kMaxSlot));
             slot = &inst.Module[n][s];
             slot->Typ = std::string(modul.Code);
             slot->Start = i;
@@ -208,7 +215,8 @@ std::string WertAusZeile(std::string_view line) {
 
 void TagScan(Installation& installation, int from, int to, std::string_view endName,
              const std::array<std::string_view, 5>& tags) {
-    for (int k = 1; k <= 5; ++k) installation.ParamWert[k].clear();
+    for (int k = 1; k <= 5; ++k)
+        installation.ParamWert[k].clear();
     const auto& zeilen = installation.ExportZeilen;
     const std::string schluss = "</" + std::string(endName);
     from = std::max(from, 0);
@@ -230,10 +238,12 @@ void ExportLesen(Installation& installation) {
         if (!t.starts_with('<')) continue;
         if (t.starts_with("<NODE ")) {
             if (inst.KnotenAnzahl == kMaxKnoten)
-                throw platform::PlatformError("Export, " + Zeile(i) + ": Knoten " +
-                                              std::to_string(kMaxKnoten + 1) + " (\"" +
-                                              platform::Cp1252ToUtf8(t) + "\"), h\xC3\xB6" "chstens " +
-                                              std::to_string(kMaxKnoten) + " Knoten werden unterst\xC3\xBCtzt");
+                throw platform::PlatformError(
+                    "Export, " + Zeile(i) + ": Knoten " + std::to_string(kMaxKnoten + 1) + " (\"" +
+                    platform::Cp1252ToUtf8(t) +
+                    "\"), h\xC3\xB6"
+                    "chstens " +
+                    std::to_string(kMaxKnoten) + " Knoten werden unterst\xC3\xBCtzt");
             ++inst.KnotenAnzahl;
         }
         if (t.starts_with("<nodeTyp")) inst.KnotenTyp[inst.KnotenAnzahl] = KnotenArt(WertAusZeile(t));

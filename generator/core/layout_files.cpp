@@ -90,7 +90,8 @@ std::vector<Position> LesePositionsliste(const platform::LineList& posi, const s
         // A blank line (often one typed at the end) holds no position; skipping it is harmless.
         if (platform::Trim(line).empty()) continue;
         auto comma = line.find(',');
-        if (comma == std::string_view::npos) throw platform::ConversionError(platform::Cp1252ToUtf8(line), file, i);
+        if (comma == std::string_view::npos)
+            throw platform::ConversionError(platform::Cp1252ToUtf8(line), file, i);
         Position p;
         p.X = platform::StrToInt(platform::Trim(line.substr(0, comma)), file, i);
         p.Y = platform::StrToInt(platform::Trim(line.substr(comma + 1)), file, i);

@@ -18,15 +18,17 @@ std::string_view T(const Installation& inst, int i) {
     return platform::Trim(inst.ExportZeilen[i]);
 }
 
-int Letzte(const Installation& inst) { return inst.ExportZeilen.Count() - 1; }
+int Letzte(const Installation& inst) {
+    return inst.ExportZeilen.Count() - 1;
+}
 
 // The next entry of the element table; a bus with more elements than the table holds is refused
 // rather than documented with elements missing.
 TElement& NeuesElement(Installation& inst, int modulStart) {
     if (inst.ElementAnzahl >= kMaxElemente)
-        throw platform::PlatformError("Export, Zeile " + std::to_string(modulStart + 1) + ": das LSN-Modul \"" +
-                                      platform::Cp1252ToUtf8(T(inst, modulStart)) + "\" hat mehr als " +
-                                      std::to_string(kMaxElemente) + " Buselemente");
+        throw platform::PlatformError("Export, Zeile " + std::to_string(modulStart + 1) +
+                                      ": das LSN-Modul \"" + platform::Cp1252ToUtf8(T(inst, modulStart)) +
+                                      "\" hat mehr als " + std::to_string(kMaxElemente) + " Buselemente");
     return inst.Elemente[++inst.ElementAnzahl];
 }
 
@@ -34,7 +36,8 @@ void EinfachSammeln(Installation& inst, int modulStart, int c, int from, int to)
     to = std::min(to, Letzte(inst));
     int l = from;
     while (l < to) {
-        while (l <= to && T(inst, l).starts_with("</")) ++l;
+        while (l <= to && T(inst, l).starts_with("</"))
+            ++l;
         // Only closing lines were left: no entry, so a second connection's elements follow on.
         if (l > to) return;
         TElement& e = NeuesElement(inst, modulStart);
@@ -63,13 +66,15 @@ void TTapSammeln(Installation& inst, int modulStart, int c, int from, int to) {
     for (int l = from; l < to;) {
         const std::string schluss = "</" + TagName(T(inst, l));
         int m = l;
-        while (m <= to && !T(inst, m).starts_with(schluss)) ++m;
+        while (m <= to && !T(inst, m).starts_with(schluss))
+            ++m;
         if (m > to) {
             ++l;
             continue;
         }
         int n = 0;
-        while (m + n + 1 <= to && T(inst, m + n + 1).starts_with("</")) ++n;
+        while (m + n + 1 <= to && T(inst, m + n + 1).starts_with("</"))
+            ++n;
         for (int w = m + n; w >= l && T(inst, w).starts_with("</"); --w)
             if (T(inst, w).find("</LSN_BUS>") == std::string_view::npos) arbeit.push_back(T(inst, w));
         for (std::string_view kein : {"</RELAY>", "</AUXPOWER>", "</LSNRELAY>"})
@@ -85,7 +90,8 @@ void TTapSammeln(Installation& inst, int modulStart, int c, int from, int to) {
         if (oeffnung.size() > 1) oeffnung.erase(1, 1);
         oeffnung = oeffnung.substr(0, oeffnung.find('>')) + " ";
         int m = l;
-        while (m <= to && !T(inst, m).starts_with(oeffnung)) ++m;
+        while (m <= to && !T(inst, m).starts_with(oeffnung))
+            ++m;
         if (m > to) continue;
         if (vorher) vorher->Ende = m - 1;
         TElement& e = NeuesElement(inst, modulStart);
@@ -108,7 +114,8 @@ std::string TagName(std::string_view line) {
     std::string_view rest = platform::Trim(line);
     if (rest.empty()) return {};
     rest.remove_prefix(1);
-    if (auto blank = rest.find(' '); blank != std::string_view::npos) return std::string(rest.substr(0, blank));
+    if (auto blank = rest.find(' '); blank != std::string_view::npos)
+        return std::string(rest.substr(0, blank));
     if (!rest.empty()) rest.remove_suffix(1);
     return std::string(rest);
 }
@@ -170,10 +177,12 @@ void BusLesen(Installation& installation, int start, int headerEnde, int ende) {
     trace.push_back("Anz.Elemente: " + std::to_string(bus.AnzElemente));
     trace.push_back("Modus: " + bus.Modus);
     trace.push_back("Topologie: " + bus.Topologie);
-    trace.push_back("Anschlu\xDF" "1: " + std::to_string(bus.Anschluss1Start) + "-" +
-                    std::to_string(bus.Anschluss1Ende));
-    trace.push_back("Anschlu\xDF" "2: " + std::to_string(bus.Anschluss2Start) + "-" +
-                    std::to_string(bus.Anschluss2Ende));
+    trace.push_back("Anschlu\xDF"
+                    "1: " +
+                    std::to_string(bus.Anschluss1Start) + "-" + std::to_string(bus.Anschluss1Ende));
+    trace.push_back("Anschlu\xDF"
+                    "2: " +
+                    std::to_string(bus.Anschluss2Start) + "-" + std::to_string(bus.Anschluss2Ende));
     trace.push_back("+++++");
 
     auto sammeln = bus.Modus == "LSN_TTAP" ? TTapSammeln : EinfachSammeln;

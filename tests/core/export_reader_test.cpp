@@ -20,7 +20,8 @@ std::unique_ptr<Installation> Lies(std::vector<std::string> lines) {
 int BelegteSlots(const Installation& inst) {
     int n = 0;
     for (const auto& knoten : inst.Module)
-        for (const auto& slot : knoten) n += slot.Start != 0;
+        for (const auto& slot : knoten)
+            n += slot.Start != 0;
     return n;
 }
 
@@ -29,18 +30,33 @@ int BelegteSlots(const Installation& inst) {
 std::string UmlautReparatur(std::string_view text) {
     std::string s;
     int removed = 0;
-    for (char c : text) (static_cast<unsigned char>(c) == 0xC3 ? (void)++removed : s.push_back(c));
+    for (char c : text)
+        (static_cast<unsigned char>(c) == 0xC3 ? (void)++removed : s.push_back(c));
     s.append(static_cast<size_t>(removed), ' ');
     s = std::string(platform::Trim(s));
     for (char& c : s) {
         switch (static_cast<unsigned char>(c)) {
-        case 0x84: c = '\xC4'; break;
-        case 0x96: c = '\xD6'; break;
-        case 0x9C: c = '\xDC'; break;
-        case 0xA4: c = '\xE4'; break;
-        case 0xB6: c = '\xF6'; break;
-        case 0xBC: c = '\xFC'; break;
-        case 0x9F: c = '\xDF'; break;
+        case 0x84:
+            c = '\xC4';
+            break;
+        case 0x96:
+            c = '\xD6';
+            break;
+        case 0x9C:
+            c = '\xDC';
+            break;
+        case 0xA4:
+            c = '\xE4';
+            break;
+        case 0xB6:
+            c = '\xF6';
+            break;
+        case 0xBC:
+            c = '\xFC';
+            break;
+        case 0x9F:
+            c = '\xDF';
+            break;
         }
     }
     return s;
@@ -115,8 +131,9 @@ TEST(ExportLesen, NodeKinds) {
     for (const auto& c : cases) {
         auto inst = Lies(c.lines);
         EXPECT_EQ(inst->KnotenAnzahl, c.knoten) << c.lines[0];
-        EXPECT_EQ((std::array{inst->KnotenTyp[0], inst->KnotenTyp[1], inst->KnotenTyp[2], inst->KnotenTyp[3]}),
-                  c.typ)
+        EXPECT_EQ(
+            (std::array{inst->KnotenTyp[0], inst->KnotenTyp[1], inst->KnotenTyp[2], inst->KnotenTyp[3]}),
+            c.typ)
             << c.lines[0];
     }
 }
@@ -159,8 +176,8 @@ TEST(ExportLesen, ModuleHeadersSlotsAndLabels) {
          {"ModBCM0000B", 1, 2, 3, ""},
          1},
         {"closing by the element name prefix",
-         {"<NODE 1>", "<BATTERY_CONTR_MODULE id=\"b\">", "<slot>4</slot>", "<label>Akku</label>", "<BATTERY a>",
-          "</BATTERY>", "</BATTERY_CONTR_MODULE>"},
+         {"<NODE 1>", "<BATTERY_CONTR_MODULE id=\"b\">", "<slot>4</slot>", "<label>Akku</label>",
+          "<BATTERY a>", "</BATTERY>", "</BATTERY_CONTR_MODULE>"},
          4,
          {"ModBCM0000", 1, 3, 6, "Akku"},
          1},
@@ -221,7 +238,8 @@ TEST(ExportLesen, Panels) {
          {"<NODE 1>", "<PANEL id=\"z\">", "<label>BMZ</label>", "</ONBOARD>", "<MODULES>"},
          {"Panel", 1, 66, 3, "BMZ"}},
         {"the header ends at the first line without a slash",
-         {"<NODE 1>", "<PANEL id=\"z\">", "<a/>", "<b>1</b>", "<MODULES>", "<label>spaet</label>", "</ONBOARD>"},
+         {"<NODE 1>", "<PANEL id=\"z\">", "<a/>", "<b>1</b>", "<MODULES>", "<label>spaet</label>",
+          "</ONBOARD>"},
          {"Panel", 1, 3, 6, "vorher"}},
     };
     for (const auto& c : cases) {
@@ -249,15 +267,18 @@ TEST(TextKorrektur, DecodesUtf8LabelsAndKeepsWindows1252Ones) {
              {"  Flur  ", "Flur"},
              {"B\xC3\xBCro", "B\xFCro"},
              {"\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F", "\xC4\xD6\xDC\xE4\xF6\xFC\xDF"},
-             {"Caf\xC3\xA9", "Caf\xE9"},                          // no longer "Caf\xA9"
+             {"Caf\xC3\xA9", "Caf\xE9"}, // no longer "Caf\xA9"
              {"\xC3\x89tage \xC3\xA0 Gen\xC3\xA8ve", "\xC9tage \xE0 Gen\xE8ve"},
-             {"5 \xE2\x82\xAC \xE2\x80\x93 Pr\xC3\xBC" "fung", "5 \x80 \x96 Pr\xFC" "fung"}, // euro sign, en dash
-             {"\xCE\xA9 \xE6\x97\xA5", "? ?"},                    // no Windows-1252 byte for these
-             {"B\xFCro", "B\xFCro"},                              // a Windows-1252 export stays readable
-             {"1\xBC Zoll \xB6", "1\xBC Zoll \xB6"},              // ... and is not "repaired" into umlauts
-             {"B\xC3\xBCro \xFC", "B\xC3\xBCro \xFC"},            // not UTF-8 as a whole: bytes kept
+             {"5 \xE2\x82\xAC \xE2\x80\x93 Pr\xC3\xBC"
+              "fung",
+              "5 \x80 \x96 Pr\xFC"
+              "fung"},                                 // euro sign, en dash
+             {"\xCE\xA9 \xE6\x97\xA5", "? ?"},         // no Windows-1252 byte for these
+             {"B\xFCro", "B\xFCro"},                   // a Windows-1252 export stays readable
+             {"1\xBC Zoll \xB6", "1\xBC Zoll \xB6"},   // ... and is not "repaired" into umlauts
+             {"B\xC3\xBCro \xFC", "B\xC3\xBCro \xFC"}, // not UTF-8 as a whole: bytes kept
              {"MP_SI_0123456789012345678901234567890", "0123456789012345678901234"},
-             {"MP_SI_  B\xC3\xBCro ", "  B\xC3\xBCro "},           // taken as it stands
+             {"MP_SI_  B\xC3\xBCro ", "  B\xC3\xBCro "}, // taken as it stands
              {"MP_SI", "MP_SI"},
              {"", ""},
          })
@@ -265,9 +286,18 @@ TEST(TextKorrektur, DecodesUtf8LabelsAndKeepsWindows1252Ones) {
 }
 
 TEST(TextKorrektur, GermanLettersComeOutAsThePlainUmlautRepairGaveThem) {
-    for (std::string_view word : {"B\xC3\xBCro", "K\xC3\xBC" "che", "Gr\xC3\xB6\xC3\x9F" "e", "Stra\xC3\x9F" "e",
-                                  " \xC3\x9C" "bergabe ", "Fluchtweg S\xC3\xBC" "d", "Ma\xC3\x9F",
-                                  "\xC3\x84rger \xC3\x96l \xC3\xA4 \xC3\xB6", "ohne"})
+    for (std::string_view word : {"B\xC3\xBCro",
+                                  "K\xC3\xBC"
+                                  "che",
+                                  "Gr\xC3\xB6\xC3\x9F"
+                                  "e",
+                                  "Stra\xC3\x9F"
+                                  "e",
+                                  " \xC3\x9C"
+                                  "bergabe ",
+                                  "Fluchtweg S\xC3\xBC"
+                                  "d",
+                                  "Ma\xC3\x9F", "\xC3\x84rger \xC3\x96l \xC3\xA4 \xC3\xB6", "ohne"})
         EXPECT_EQ(core::TextKorrektur(word), UmlautReparatur(word)) << word;
 }
 
@@ -289,12 +319,12 @@ TEST(WertAusZeile, TakesTheTextBetweenTheFirstTags) {
 TEST(TagScan, LaterLinesReplaceEarlierOnesAndTagsArePrefixes) {
     Installation inst;
     inst.ExportZeilen = platform::LineList({
-        "<LSN300_MODULE x>",                 // 0
-        "  <mode>LSN_CLASSIC</mode>",        // 1
+        "<LSN300_MODULE x>",          // 0
+        "  <mode>LSN_CLASSIC</mode>", // 1
         "  <redundantModule>0</redundantModule>",
-        "  <mode>LSN_TTAP</mode>",           // 3
+        "  <mode>LSN_TTAP</mode>", // 3
         "  <siNumber>4</siNumber>",
-        "  </ELEMENT>",                      // 5
+        "  </ELEMENT>", // 5
         "  <label>danach</label>",
     });
     inst.ParamWert[5] = "alt";
@@ -315,7 +345,8 @@ TEST(TagScan, LaterLinesReplaceEarlierOnesAndTagsArePrefixes) {
 
 TEST(ExportLesen, RefusesWhatTheTablesCannotHold) {
     std::vector<std::string> nodes;
-    for (int i = 0; i < 33; ++i) nodes.push_back("<NODE id=\"" + std::to_string(i + 1) + "\">");
+    for (int i = 0; i < 33; ++i)
+        nodes.push_back("<NODE id=\"" + std::to_string(i + 1) + "\">");
     std::vector<std::string> nodes32(nodes.begin(), nodes.end() - 1);
     EXPECT_EQ(Lies(nodes32)->KnotenAnzahl, 32);
 
@@ -324,9 +355,11 @@ TEST(ExportLesen, RefusesWhatTheTablesCannotHold) {
         std::vector<std::string> inMessage;
     } cases[] = {
         {nodes, {"Zeile 33", "Knoten 33", "<NODE id=\"33\">", "32"}},
-        {{"<NODE 1>", "<NAC_MODULE x>", "<slot>51</slot>", "</NAC_MODULE>"}, {"Zeile 3", "Steckplatz 51", "0..50"}},
+        {{"<NODE 1>", "<NAC_MODULE x>", "<slot>51</slot>", "</NAC_MODULE>"},
+         {"Zeile 3", "Steckplatz 51", "0..50"}},
         {{"<NODE 1>", "<NAC_MODULE x>", "<slot>-1</slot>", "</NAC_MODULE>"}, {"Zeile 3", "Steckplatz -1"}},
-        {{"<NODE 1>", "<NAC_MODULE x>", "<slot>99999999999</slot>", "</NAC_MODULE>"}, {"Zeile 3", "99999999999"}},
+        {{"<NODE 1>", "<NAC_MODULE x>", "<slot>99999999999</slot>", "</NAC_MODULE>"},
+         {"Zeile 3", "99999999999"}},
     };
     for (const auto& c : cases) {
         try {
@@ -353,7 +386,8 @@ TEST(ExportLesen, ASlotThatIsNoNumberStopsTheReadingAndKeepsWhatWasRead) {
     }
     EXPECT_EQ(inst.Module[1][2].Typ, "ModNZM0002");
     EXPECT_EQ(inst.Module[1][2].Ende, 3);
-    EXPECT_EQ(inst.Debug.SlotLog.Lines(), (std::vector<std::string>{"Slot: 2 -ModNZM0002", "Slot: B\xFC -ModNZM0002"}));
+    EXPECT_EQ(inst.Debug.SlotLog.Lines(),
+              (std::vector<std::string>{"Slot: 2 -ModNZM0002", "Slot: B\xFC -ModNZM0002"}));
 }
 
 TEST(ExportLesen, WritesTheModelDump) {

@@ -17,7 +17,8 @@ std::vector<std::string> Layout(const std::string& zeile0) {
     lines.push_back("Eingang 2 # INPUT;2 ");
     lines.push_back("ohne Schl\xFCssel#");
     lines.push_back("kein Trenner");
-    while (lines.size() < 37) lines.push_back("#");
+    while (lines.size() < 37)
+        lines.push_back("#");
     return lines;
 }
 
@@ -26,7 +27,9 @@ std::vector<std::string> Layout(const std::string& zeile0) {
 TEST(LayoutDateiName, LooksUpTheElementTypeWithoutRegardToCase) {
     const LineList namen({"  OPTICAL_DETECTOR:Melder.dat  ", "heat_detector:Waerme.DAT", "ohne Doppelpunkt",
                           "MANUAL_CALL_POINT : Handmelder.dat", "MANUAL_CALL_POINT:Handmelder.dat",
-                          "INPUT_MODULE_2:Ein:Aus.dat", "Heat_Detector:zweiter.dat", "T\xDC" "R:Tuer.dat",
+                          "INPUT_MODULE_2:Ein:Aus.dat", "Heat_Detector:zweiter.dat",
+                          "T\xDC"
+                          "R:Tuer.dat",
                           ":leer.dat"});
     struct Case {
         std::string_view typ, datei;
@@ -34,10 +37,10 @@ TEST(LayoutDateiName, LooksUpTheElementTypeWithoutRegardToCase) {
     for (const Case& c : std::initializer_list<Case>{
              {"OPTICAL_DETECTOR", "Melder.dat"},
              {"optical_detector", "Melder.dat"},
-             {"HEAT_DETECTOR", "Waerme.DAT"},             // the first match wins, the value as written
-             {"MANUAL_CALL_POINT", "Handmelder.dat"},      // "MANUAL_CALL_POINT " is another key
-             {"MANUAL_CALL_POINT ", " Handmelder.dat"},    // ... whose value keeps its blank
-             {"INPUT_MODULE_2", "Ein:Aus.dat"},            // split at the first ":"
+             {"HEAT_DETECTOR", "Waerme.DAT"},           // the first match wins, the value as written
+             {"MANUAL_CALL_POINT", "Handmelder.dat"},   // "MANUAL_CALL_POINT " is another key
+             {"MANUAL_CALL_POINT ", " Handmelder.dat"}, // ... whose value keeps its blank
+             {"INPUT_MODULE_2", "Ein:Aus.dat"},         // split at the first ":"
              {"t\xFCr", "Tuer.dat"},
              {"ohne Doppelpunkt", "unbekannt.dat"},
              {"ALARM_SOUNDER", "unbekannt.dat"},
@@ -53,19 +56,24 @@ TEST(ParseLayout, ReadsTheHeadTheFlagsAndTheInfoLines) {
         std::array<bool, 4> flags; // head only, side line, same line, dotted
         size_t infos;
     } cases[] = {
-        {"Melder.bmp;Optischer Melder;;;;;", "Melder.bmp", "Optischer Melder", {false, false, false, false}, 2},
+        {"Melder.bmp;Optischer Melder;;;;;",
+         "Melder.bmp",
+         "Optischer Melder",
+         {false, false, false, false},
+         2},
         {"Melder.bmp;Kopf;e;a;g;X;", "Melder.bmp", "Kopf", {true, true, true, true}, 0},
         {"Koppler.bmp;;;a;;X;", "Koppler.bmp", "", {false, true, false, true}, 2},
-        {"x.bmp;y;;;g", "x.bmp", "y", {false, false, false, false}, 2}, // "g" not closed by ";"
-        {"x.bmp;y;ex;ab;gh;Xy;", "x.bmp", "y", {true, true, true, true}, 0},  // first letters count
-        {"x.bmp;y;;A;G;x;", "x.bmp", "y", {false, false, false, false}, 2},   // and their case
+        {"x.bmp;y;;;g", "x.bmp", "y", {false, false, false, false}, 2},      // "g" not closed by ";"
+        {"x.bmp;y;ex;ab;gh;Xy;", "x.bmp", "y", {true, true, true, true}, 0}, // first letters count
+        {"x.bmp;y;;A;G;x;", "x.bmp", "y", {false, false, false, false}, 2},  // and their case
         {"nur Name", "", "", {false, false, false, false}, 2},
     };
     for (const auto& c : cases) {
         const auto layout = core::ParseLayout(LineList(Layout(c.zeile0)));
         EXPECT_EQ(layout.Bitmap, c.bitmap) << c.zeile0;
         EXPECT_EQ(layout.Beschreibung, c.beschreibung) << c.zeile0;
-        EXPECT_EQ((std::array{layout.NurKopf(), layout.OeffnetNak(), layout.GleicheZeile(), layout.NakGestrichelt()}),
+        EXPECT_EQ((std::array{layout.NurKopf(), layout.OeffnetNak(), layout.GleicheZeile(),
+                              layout.NakGestrichelt()}),
                   c.flags)
             << c.zeile0;
         EXPECT_EQ(layout.Ueberschrift, "Melder");
@@ -108,7 +116,8 @@ TEST(LeseLayoutDatei, ReadsTheFileOrNamesTheMissingOne) {
     std::filesystem::create_directories(dir);
     {
         std::ofstream out(dir / "Melder.dat", std::ios::binary);
-        for (const auto& line : Layout("Melder.bmp;Optisch;e;;;;")) out << line << "\r\n";
+        for (const auto& line : Layout("Melder.bmp;Optisch;e;;;;"))
+            out << line << "\r\n";
     }
     const auto layout = core::LeseLayoutDatei(dir / "Melder.dat");
     EXPECT_EQ(layout.Bitmap, "Melder.bmp");
@@ -134,7 +143,8 @@ TEST(LesePositionsliste, ReadsXAndYOfEveryLine) {
 TEST(LesePositionsliste, ErrorsNameTheFileTheLineAndTheValue) {
     struct Case {
         std::string line, value;
-    } cases[] = {{"100;30", "100;30"}, {"x,30", "x"}, {"100,", ""}, {"100,30,1", "30,1"}, {"1\xBD,2", "1\xC2\xBD"}};
+    } cases[] = {
+        {"100;30", "100;30"}, {"x,30", "x"}, {"100,", ""}, {"100,30,1", "30,1"}, {"1\xBD,2", "1\xC2\xBD"}};
     for (const auto& c : cases) {
         try {
             core::LesePositionsliste(LineList({"100,30", c.line}), "/p/posi.ini");

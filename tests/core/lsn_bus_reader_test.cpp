@@ -32,7 +32,8 @@ std::vector<std::string> Modul(std::string_view mode, const std::vector<std::str
                                       "    <mode>" + std::string(mode) + "</mode>",
                                       "    <topology>LSN_LOOP</topology>",
                                       "    <redundantModule>0</redundantModule>"};
-    for (const auto& line : bus) lines.push_back("    " + line);
+    for (const auto& line : bus)
+        lines.push_back("    " + line);
     lines.push_back("  </LSN300_MODULE>");
     return lines;
 }
@@ -59,13 +60,14 @@ std::vector<Element> Elemente(const Installation& inst) {
 }
 
 std::vector<std::string> Melder(const std::string& tag, int si) {
-    return {"<" + tag + " id=\"e" + std::to_string(si) + "\">", "  <siNumber>" + std::to_string(si) + "</siNumber>",
-            "</" + tag + ">"};
+    return {"<" + tag + " id=\"e" + std::to_string(si) + "\">",
+            "  <siNumber>" + std::to_string(si) + "</siNumber>", "</" + tag + ">"};
 }
 
 std::vector<std::string> Verbinden(std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    for (const auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
     return all;
 }
 
@@ -87,8 +89,8 @@ TEST(TagName, IsTheTagOfTheOpeningLineWithOrWithoutAttributes) {
 
 TEST(ErsteElementZeile, IsTheFirstLineThatIsNeitherClosingNorEmptyElement) {
     Installation inst;
-    inst.ExportZeilen = platform::LineList(
-        {"<LSN_BUS id=\"b\">", "  <busNumber>1</busNumber>", "  <flag/>", "  <DETECTOR id=\"1\">", "</LSN_BUS>"});
+    inst.ExportZeilen = platform::LineList({"<LSN_BUS id=\"b\">", "  <busNumber>1</busNumber>", "  <flag/>",
+                                            "  <DETECTOR id=\"1\">", "</LSN_BUS>"});
     EXPECT_EQ(core::ErsteElementZeile(inst, 0, 4), 3);
     EXPECT_EQ(core::ErsteElementZeile(inst, 3, 4), 4);  // none: the end
     EXPECT_EQ(core::ErsteElementZeile(inst, 0, 2), 2);  // none within the range
@@ -96,21 +98,28 @@ TEST(ErsteElementZeile, IsTheFirstLineThatIsNeitherClosingNorEmptyElement) {
 }
 
 TEST(BusLesen, ReadsTheParametersAndWritesTheTrace) {
-    auto inst = BusVon(Modul("LSN_CLASSIC", Verbinden({{"<LSN_BUS id=\"b1\">"}, Melder("OPTICAL_DETECTOR", 1),
-                                                      Melder("HEAT_DETECTOR", 2), {"</LSN_BUS>"},
-                                                      {"<LSN_BUS id=\"b2\">"}, Melder("MANUAL_CALL_POINT", 3),
-                                                      {"</LSN_BUS>"}})));
+    auto inst = BusVon(Modul("LSN_CLASSIC", Verbinden({{"<LSN_BUS id=\"b1\">"},
+                                                       Melder("OPTICAL_DETECTOR", 1),
+                                                       Melder("HEAT_DETECTOR", 2),
+                                                       {"</LSN_BUS>"},
+                                                       {"<LSN_BUS id=\"b2\">"},
+                                                       Melder("MANUAL_CALL_POINT", 3),
+                                                       {"</LSN_BUS>"}})));
     const auto& bus = inst->LSNModul;
     EXPECT_EQ(bus.AnzElemente, 3);
     EXPECT_EQ(bus.Redundanz, 0);
     EXPECT_EQ(bus.Modus, "LSN_CLASSIC");
     EXPECT_EQ(bus.Topologie, "LSN_LOOP");
-    EXPECT_EQ(inst->Debug.LsnTrace.Lines(),
-              (std::vector<std::string>{" ", "Anz.Elemente: 3", "Modus: LSN_CLASSIC", "Topologie: LSN_LOOP",
-                                        "Anschlu\xDF" "1: 9-15", "Anschlu\xDF" "2: 17-20", "+++++",
-                                        "An : 1 Nr: 1; OPTICAL_DETECTOR", "        Start: 9  Ende: 11", "---",
-                                        "An : 1 Nr: 2; HEAT_DETECTOR", "        Start: 12  Ende: 14", "---",
-                                        "An : 2 Nr: 3; MANUAL_CALL_POINT", "        Start: 17  Ende: 19", "---"}));
+    EXPECT_EQ(
+        inst->Debug.LsnTrace.Lines(),
+        (std::vector<std::string>{" ", "Anz.Elemente: 3", "Modus: LSN_CLASSIC", "Topologie: LSN_LOOP",
+                                  "Anschlu\xDF"
+                                  "1: 9-15",
+                                  "Anschlu\xDF"
+                                  "2: 17-20",
+                                  "+++++", "An : 1 Nr: 1; OPTICAL_DETECTOR", "        Start: 9  Ende: 11",
+                                  "---", "An : 1 Nr: 2; HEAT_DETECTOR", "        Start: 12  Ende: 14", "---",
+                                  "An : 2 Nr: 3; MANUAL_CALL_POINT", "        Start: 17  Ende: 19", "---"}));
 }
 
 TEST(BusLesen, SectionsAndCollectors) {
@@ -123,21 +132,32 @@ TEST(BusLesen, SectionsAndCollectors) {
     } cases[] = {
         {"one section",
          "LSN_CLASSIC",
-         Verbinden({{"<LSN_BUS id=\"b1\">", "  <busNumber>1</busNumber>"}, Melder("A", 1), Melder("B", 2),
+         Verbinden({{"<LSN_BUS id=\"b1\">", "  <busNumber>1</busNumber>"},
+                    Melder("A", 1),
+                    Melder("B", 2),
                     {"</LSN_BUS>"}}),
          {10, 16, 0, 16},
          {{"A", 10, 12, 1}, {"B", 13, 15, 1}}},
         {"closing lines before both sections' ends: the second connection follows on",
          "LSN_IMPROVED",
-         Verbinden({{"<LSN_BUS id=\"b1\">"}, Melder("A", 1), {"</GROUP>"}, {"</LSN_BUS>"}, {"<LSN_BUS id=\"b2\">"},
-                    Melder("B", 2), {"</GROUP>", "</ZONE>"}, {"</LSN_BUS>"}}),
+         Verbinden({{"<LSN_BUS id=\"b1\">"},
+                    Melder("A", 1),
+                    {"</GROUP>"},
+                    {"</LSN_BUS>"},
+                    {"<LSN_BUS id=\"b2\">"},
+                    Melder("B", 2),
+                    {"</GROUP>", "</ZONE>"},
+                    {"</LSN_BUS>"}}),
          {9, 13, 15, 20},
          {{"A", 9, 11, 1}, {"B", 15, 17, 2}}},
         {"a nested sub-bus: its elements follow their parent",
          "LSN_CLASSIC",
          Verbinden({{"<LSN_BUS id=\"b1\">", "<T_MODULE id=\"t\">", "  <siNumber>1</siNumber>",
                      "  <LSN_BUS_STUB id=\"s\">"},
-                    Melder("C", 2), Melder("D", 3), {"  </LSN_BUS_STUB>", "</T_MODULE>"}, Melder("E", 4),
+                    Melder("C", 2),
+                    Melder("D", 3),
+                    {"  </LSN_BUS_STUB>", "</T_MODULE>"},
+                    Melder("E", 4),
                     {"</LSN_BUS>"}}),
          {9, 23, 0, 23},
          {{"T_MODULE", 9, 19, 1}, {"C", 12, 14, 1}, {"D", 15, 17, 1}, {"E", 20, 22, 1}}},
@@ -146,23 +166,19 @@ TEST(BusLesen, SectionsAndCollectors) {
          Verbinden({{"<LSN_BUS>"}, Melder("A", 1), {"</LSN_BUS>"}}),
          {0, 12, 0, 12},
          {}},
-        {"no section at all",
-         "LSN_CLASSIC",
-         Melder("A", 1),
-         {0, 0, 0, 0},
-         {}},
+        {"no section at all", "LSN_CLASSIC", Melder("A", 1), {0, 0, 0, 0}, {}},
         {"T-tap: branches become entries, relays do not",
          "LSN_TTAP",
          {"<LSN_BUS id=\"b1\">", "<ELEM_A id=\"1\">", "  <siNumber>1</siNumber>", "  <BRANCH_B id=\"2\">",
-          "    <siNumber>2</siNumber>", "  </BRANCH_B>", "</ELEM_A>", "<ELEM_C id=\"3\">", "  <RELAY id=\"r\">",
-          "  </RELAY>", "</ELEM_C>", "</LSN_BUS>"},
+          "    <siNumber>2</siNumber>", "  </BRANCH_B>", "</ELEM_A>", "<ELEM_C id=\"3\">",
+          "  <RELAY id=\"r\">", "  </RELAY>", "</ELEM_C>", "</LSN_BUS>"},
          {9, 19, 0, 19},
          {{"ELEM_A", 9, 10, 1}, {"BRANCH_B", 11, 14, 1}, {"ELEM_C", 15, 19, 1}}},
         {"a mode with TTAP that is not LSN_TTAP collects plainly",
          "LSN_TTAP_2",
          {"<LSN_BUS id=\"b1\">", "<ELEM_A id=\"1\">", "  <siNumber>1</siNumber>", "  <BRANCH_B id=\"2\">",
-          "    <siNumber>2</siNumber>", "  </BRANCH_B>", "</ELEM_A>", "<ELEM_C id=\"3\">", "  <RELAY id=\"r\">",
-          "  </RELAY>", "</ELEM_C>", "</LSN_BUS>"},
+          "    <siNumber>2</siNumber>", "  </BRANCH_B>", "</ELEM_A>", "<ELEM_C id=\"3\">",
+          "  <RELAY id=\"r\">", "  </RELAY>", "</ELEM_C>", "</LSN_BUS>"},
          {9, 19, 0, 19},
          {{"ELEM_A", 9, 14, 1}, {"ELEM_C", 15, 18, 1}}},
         {"T-tap on two connections: each keeps its own ranges",
@@ -176,8 +192,9 @@ TEST(BusLesen, SectionsAndCollectors) {
     for (const auto& c : cases) {
         auto inst = BusVon(Modul(c.mode, c.bus));
         const auto& bus = inst->LSNModul;
-        EXPECT_EQ((std::array{bus.Anschluss1Start, bus.Anschluss1Ende, bus.Anschluss2Start, bus.Anschluss2Ende}),
-                  c.anschluss)
+        EXPECT_EQ(
+            (std::array{bus.Anschluss1Start, bus.Anschluss1Ende, bus.Anschluss2Start, bus.Anschluss2Ende}),
+            c.anschluss)
             << c.what;
         EXPECT_EQ(Elemente(*inst), c.elemente) << c.what;
         EXPECT_EQ(inst->ElementAnzahl, static_cast<int>(c.elemente.size())) << c.what;
@@ -223,7 +240,8 @@ TEST(BusLesen, NumbersThatAreNotNumbersNameTheirLine) {
     };
     for (const auto& c : cases) {
         auto lines = Modul("LSN_CLASSIC", {"<LSN_BUS id=\"b1\">", "</LSN_BUS>"}, c.anzahl);
-        for (const auto& weg : c.ohne) lines.erase(std::find(lines.begin(), lines.end(), weg));
+        for (const auto& weg : c.ohne)
+            lines.erase(std::find(lines.begin(), lines.end(), weg));
         try {
             BusVon(lines);
             FAIL() << c.anzahl;
@@ -235,8 +253,12 @@ TEST(BusLesen, NumbersThatAreNotNumbersNameTheirLine) {
 }
 
 TEST(BusLesen, ResetsTheConnectionsOfTheModuleBefore) {
-    auto inst = BusVon(Modul("LSN_CLASSIC", Verbinden({{"<LSN_BUS id=\"b1\">"}, Melder("A", 1), {"</LSN_BUS>"},
-                                                      {"<LSN_BUS id=\"b2\">"}, Melder("B", 2), {"</LSN_BUS>"}})));
+    auto inst = BusVon(Modul("LSN_CLASSIC", Verbinden({{"<LSN_BUS id=\"b1\">"},
+                                                       Melder("A", 1),
+                                                       {"</LSN_BUS>"},
+                                                       {"<LSN_BUS id=\"b2\">"},
+                                                       Melder("B", 2),
+                                                       {"</LSN_BUS>"}})));
     ASSERT_EQ(inst->LSNModul.Anschluss2Start, 14);
     inst->ResetElemente();
     core::BusLesen(*inst, 1, 7, 8); // a module without sections

@@ -11,7 +11,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto inst = std::make_unique<core::Installation>();
-    inst->ExportZeilen = platform::LineList::FromText(std::string_view(reinterpret_cast<const char*>(data), size));
+    inst->ExportZeilen =
+        platform::LineList::FromText(std::string_view(reinterpret_cast<const char*>(data), size));
     const int count = inst->ExportZeilen.Count();
     try {
         core::ExportLesen(*inst);
@@ -31,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             FUZZ_CHECK(inst->ElementAnzahl >= 0 && inst->ElementAnzahl <= core::kMaxElemente);
             for (int k = 1; k <= inst->ElementAnzahl; ++k)
-                FUZZ_CHECK(inst->Elemente[k].Name.empty() || (inst->Elemente[k].Start >= 0 && inst->Elemente[k].Start < count));
+                FUZZ_CHECK(inst->Elemente[k].Name.empty() ||
+                           (inst->Elemente[k].Start >= 0 && inst->Elemente[k].Start < count));
             core::ElementeAuflisten(*inst);
         }
     }

@@ -7,7 +7,8 @@
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto lines = platform::LineList::FromText(std::string_view(reinterpret_cast<const char*>(data), size));
+    const auto lines =
+        platform::LineList::FromText(std::string_view(reinterpret_cast<const char*>(data), size));
     try {
         const auto positions = core::LesePositionsliste(lines, "posi.ini");
         FUZZ_CHECK(positions.size() <= lines.size());

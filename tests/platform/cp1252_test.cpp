@@ -33,7 +33,8 @@ TEST(Cp1252, ConvertsBothWaysIncludingTheRangeFrom80To9F) {
 
 TEST(Cp1252, EveryByteRoundTrips) {
     std::string all;
-    for (int c = 1; c < 256; ++c) all.push_back(char(c));
+    for (int c = 1; c < 256; ++c)
+        all.push_back(char(c));
     EXPECT_EQ(ToCp1252(FromCp1252(all)), all);
     EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
 }
@@ -49,21 +50,20 @@ TEST(Cp1252, RecognisesWellFormedUtf8) {
         std::string_view bytes;
         bool valid;
     };
-    for (const Case& c : std::initializer_list<Case>{
-             {"", true},
-             {"plain", true},
-             {"B\xC3\xBCro", true},
-             {"\xE2\x82\xAC", true},
-             {"\xF0\x9F\x94\xA5", true},
-             {"B\xFCro", false},          // Windows-1252
-             {"\xC3", false},             // cut short
-             {"\xC3\x28", false},         // no continuation
-             {"\xC0\xAF", false},         // overlong
-             {"\xE0\x80\xAF", false},     // overlong
-             {"\xED\xA0\x80", false},     // surrogate
-             {"\xF4\x90\x80\x80", false}, // past U+10FFFF
-             {"\xBC", false},             // continuation alone
-             {"\xF8\x88\x80\x80\x80", false}}) {
+    for (const Case& c : std::initializer_list<Case>{{"", true},
+                                                     {"plain", true},
+                                                     {"B\xC3\xBCro", true},
+                                                     {"\xE2\x82\xAC", true},
+                                                     {"\xF0\x9F\x94\xA5", true},
+                                                     {"B\xFCro", false},          // Windows-1252
+                                                     {"\xC3", false},             // cut short
+                                                     {"\xC3\x28", false},         // no continuation
+                                                     {"\xC0\xAF", false},         // overlong
+                                                     {"\xE0\x80\xAF", false},     // overlong
+                                                     {"\xED\xA0\x80", false},     // surrogate
+                                                     {"\xF4\x90\x80\x80", false}, // past U+10FFFF
+                                                     {"\xBC", false},             // continuation alone
+                                                     {"\xF8\x88\x80\x80\x80", false}}) {
         EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << testing::PrintToString(std::string(c.bytes));
     }
 }

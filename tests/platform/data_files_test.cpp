@@ -18,8 +18,10 @@ protected:
         dir = fs::temp_directory_path() /
               ("velmora_df_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
-        for (const char* name : {"LSN/Melder.BMP", "LSN/namen.kon", "Module/ModLSN0300.txt", "posi.ini",
-                                 "help/Velmora.htm", "B\xC3\xBC" "ro/Plan.bmp"}) {
+        for (const char* name :
+             {"LSN/Melder.BMP", "LSN/namen.kon", "Module/ModLSN0300.txt", "posi.ini", "help/Velmora.htm",
+              "B\xC3\xBC"
+              "ro/Plan.bmp"}) {
             fs::create_directories((dir / name).parent_path());
             std::ofstream(dir / name) << name;
         }
@@ -42,7 +44,8 @@ TEST_F(ProgramFolder, FindsStoredNamesWhateverTheirCaseAndSeparator) {
                                                      {"\\LSN\\\\Namen.KON", "LSN/namen.kon"},
                                                      {".\\POSI.INI", "posi.ini"},
                                                      {"module\\modlsn0300.TXT", "Module/ModLSN0300.txt"},
-                                                     {"B\xDCRO\\plan.BMP", "B\xC3\xBC" "ro/Plan.bmp"}}) {
+                                                     {"B\xDCRO\\plan.BMP", "B\xC3\xBC"
+                                                                           "ro/Plan.bmp"}}) {
         auto found = platform::FindDataFile(dir, c.stored);
         ASSERT_TRUE(found.has_value()) << c.stored;
         EXPECT_EQ(*found, dir / c.onDisk) << c.stored;
@@ -53,9 +56,9 @@ TEST_F(ProgramFolder, FindsStoredNamesWhateverTheirCaseAndSeparator) {
 TEST_F(ProgramFolder, MissingFilesAndNamesLeadingOutsideAreNotFound) {
     fs::create_directories(dir.parent_path() / "velmora_df_outside");
     std::ofstream(dir.parent_path() / "velmora_df_outside" / "secret.txt") << "x";
-    for (std::string_view stored : {"LSN\\Fehlt.bmp", "Fehlt\\Melder.BMP", "posi.ini\\x",
-                                    "..\\velmora_df_outside\\secret.txt", "LSN\\..\\..\\velmora_df_outside\\secret.txt",
-                                    "C:\\posi.ini", "posi.ini:stream"})
+    for (std::string_view stored :
+         {"LSN\\Fehlt.bmp", "Fehlt\\Melder.BMP", "posi.ini\\x", "..\\velmora_df_outside\\secret.txt",
+          "LSN\\..\\..\\velmora_df_outside\\secret.txt", "C:\\posi.ini", "posi.ini:stream"})
         EXPECT_FALSE(platform::FindDataFile(dir, stored).has_value()) << stored;
     fs::remove_all(dir.parent_path() / "velmora_df_outside");
 }
@@ -67,7 +70,8 @@ TEST_F(ProgramFolder, RequireNamesThePathWhereItLooked) {
             FAIL() << stored;
         } catch (const platform::FileError& e) {
             EXPECT_EQ(e.File(), stored == "Leer" ? dir / "Leer" : dir / "LSN" / "Fehlt.bmp");
-            EXPECT_NE(std::string(e.what()).find(platform::DisplayPath(e.File())), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(platform::DisplayPath(e.File())), std::string::npos)
+                << e.what();
         }
     }
     EXPECT_EQ(platform::DataFilePath(dir, "lsn\\fehlt.bmp"), dir / "LSN" / "fehlt.bmp");

@@ -50,8 +50,9 @@ TEST(LineList, LoadsFilesWithAnyLineEndAsTheSameLines) {
     TempFolder dir;
     const std::vector<std::string> expected = {"<label>B\xFCro</label>", "", "  zwei  "};
     int i = 0;
-    for (const std::string bytes : {"<label>B\xFCro</label>\r\n\r\n  zwei  \r\n", "<label>B\xFCro</label>\n\n  zwei  ",
-                                     "<label>B\xFCro</label>\r\n\n  zwei  "}) {
+    for (const std::string bytes :
+         {"<label>B\xFCro</label>\r\n\r\n  zwei  \r\n", "<label>B\xFCro</label>\n\n  zwei  ",
+          "<label>B\xFCro</label>\r\n\n  zwei  "}) {
         auto file = dir.path / ("f" + std::to_string(i++) + ".txt");
         WriteBytes(file, bytes);
         EXPECT_EQ(LineList::Load(file).Lines(), expected) << bytes;
