@@ -183,10 +183,6 @@ void BedienfeldKlein(QPainter& p) {
     p.drawRect(QRectF(7.5, 37.5, 8, 3));
 }
 
-void Beschriftung(QPainter& p, const QRectF& r, const QString& text) {
-    TextMitte(p, r, text, Schrift(12, true));
-}
-
 QImage Logo() {
     return Zeichnen(340, 150, [](QPainter& p) {
         p.setPen(Qt::NoPen);
@@ -213,23 +209,11 @@ QImage Logo() {
 void GeraeteBilderSchreiben(const std::filesystem::path& datenOrdner) {
     const std::filesystem::path bilder = datenOrdner / "Bilder";
     // Node page pictures, 193 x 273.
-    Speichern24Bit(Zeichnen(193, 273,
-                            [](QPainter& p) {
-                                Zentrale(p, QRectF(12, 6, 169, 240), true);
-                                Beschriftung(p, QRectF(0, 250, 193, 20), QStringLiteral("Zentrale"));
-                            }),
+    Speichern24Bit(Zeichnen(193, 273, [](QPainter& p) { Zentrale(p, QRectF(12, 10, 169, 253), true); }),
                    bilder / "Geh6Start.bmp");
-    Speichern24Bit(Zeichnen(193, 273,
-                            [](QPainter& p) {
-                                Rechner(p, QRectF(20, 50, 153, 140));
-                                Beschriftung(p, QRectF(0, 230, 193, 20), QStringLiteral("OPC-Server"));
-                            }),
+    Speichern24Bit(Zeichnen(193, 273, [](QPainter& p) { Rechner(p, QRectF(20, 66, 153, 140)); }),
                    bilder / "OPC.bmp");
-    Speichern8Bit(Zeichnen(193, 273,
-                           [](QPainter& p) {
-                               Bedienterminal(p, QRectF(16, 60, 161, 120));
-                               Beschriftung(p, QRectF(0, 230, 193, 20), QStringLiteral("Bedienfeld"));
-                           }),
+    Speichern8Bit(Zeichnen(193, 273, [](QPainter& p) { Bedienterminal(p, QRectF(16, 76, 161, 120)); }),
                   datenOrdner / "Module" / "BE.bmp");
     // The cover's device picture: the closed housing.
     Speichern24Bit(Zeichnen(193, 281, [](QPainter& p) { Zentrale(p, QRectF(10, 8, 173, 262), false); }),

@@ -10,9 +10,9 @@ namespace tools {
 namespace {
 
 constexpr double kBusX = 5;
-constexpr double kMitteX = 21;
+constexpr double kMitteX = 20;
 constexpr double kMitteY = 15;
-constexpr double kRadius = 11;
+constexpr double kRadius = 10;
 
 void BusLinie(QPainter& p, int hoehe) {
     p.setPen(Stift(kSchwarz));
@@ -89,7 +89,7 @@ void PortMarken(QPainter& p, const ElementTyp& typ, double stammX = kMitteX + 0.
     if (typ.infos.empty()) return;
     const double letzteY = 11.0 * (typ.infos.back().zeile - 1) + 6.5;
     p.setPen(Stift(kSchwarz, kFein));
-    p.drawLine(QPointF(stammX, 26), QPointF(stammX, letzteY));
+    p.drawLine(QPointF(stammX, 25), QPointF(stammX, letzteY));
     for (const InfoZeile& info : typ.infos) {
         const double y = 11.0 * (info.zeile - 1) + 6.5;
         p.setPen(Stift(kSchwarz, kFein));
@@ -132,12 +132,12 @@ void Zeichne(QPainter& p, const ElementTyp& typ, int h) {
         // The duct in section, with the detector's sampling tube across it.
         p.setPen(Stift(kSchwarz, kFein));
         p.setBrush(kHellgrau);
-        p.drawRect(QRectF(10, 4, 23, 7));
-        p.drawRect(QRectF(10, 25, 23, 7));
+        p.drawRect(QRectF(10, 4, 21, 7));
+        p.drawRect(QRectF(10, 25, 21, 7));
         p.setPen(Stift(kRot));
         p.setBrush(kWeiss);
         p.drawEllipse(QPointF(kMitteX + 0.5, 18), 7, 7);
-        TextMitte(p, QRectF(14.5, 11, 14, 15), QStringLiteral("O"), Schrift(9, true), kRot);
+        TextMitte(p, QRectF(13.5, 11, 14, 15), QStringLiteral("O"), Schrift(9, true), kRot);
         break;
     }
     case Symbol::Flamme: {
@@ -162,12 +162,12 @@ void Zeichne(QPainter& p, const ElementTyp& typ, int h) {
         p.setBrush(kWeiss);
         p.drawRect(QRectF(10, 8, 6, 14));
         p.setBrush(kRot);
-        p.drawRect(QRectF(28, 8, 5, 14));
+        p.drawRect(QRectF(26, 8, 5, 14));
         QPen strahl = Stift(kRot, 1.5);
         strahl.setDashPattern({2, 2});
         p.setPen(strahl);
-        p.drawLine(QPointF(17, 12), QPointF(27, 12));
-        p.drawLine(QPointF(17, 18), QPointF(27, 18));
+        p.drawLine(QPointF(17, 12), QPointF(25, 12));
+        p.drawLine(QPointF(17, 18), QPointF(25, 18));
         break;
     }
     case Symbol::Handmelder:
@@ -175,10 +175,10 @@ void Zeichne(QPainter& p, const ElementTyp& typ, int h) {
         Zuleitung(p, 10);
         p.setPen(Stift(kRot));
         p.setBrush(kRot);
-        p.drawRect(QRectF(10, 4, 22, 22));
+        p.drawRect(QRectF(10, 5, 20, 20));
         p.setPen(Stift(kWeiss, 1.5));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(14, 8, 14, 14));
+        p.drawRect(QRectF(13.5, 8.5, 13, 13));
         p.setPen(Qt::NoPen);
         p.setBrush(kWeiss);
         p.drawEllipse(QPointF(kMitteX, kMitteY), 3.5, 3.5);
@@ -302,13 +302,13 @@ void Zeichne(QPainter& p, const ElementTyp& typ, int h) {
         Zuleitung(p, 10);
         p.setPen(Stift(kSchwarz));
         p.setBrush(kWeiss);
-        p.drawRect(QRectF(10, 6, 23, 18));
+        p.drawRect(QRectF(10, 6, 21, 18));
         p.setPen(Qt::NoPen);
         p.setBrush(kRot);
-        p.drawEllipse(QPointF(16.5, 15), 3.5, 3.5);
+        p.drawEllipse(QPointF(16, 15), 3.5, 3.5);
         p.setPen(Stift(kSchwarz, kFein));
-        p.drawLine(QPointF(23, 12.5), QPointF(30, 12.5));
-        p.drawLine(QPointF(23, 17.5), QPointF(30, 17.5));
+        p.drawLine(QPointF(22, 12.5), QPointF(28, 12.5));
+        p.drawLine(QPointF(22, 17.5), QPointF(28, 17.5));
         break;
     case Symbol::Unbekannt:
         BusLinie(p, h);
