@@ -61,8 +61,8 @@ void TPReport::BeginDocument() {
     newDoc->SetUseOutlines(useOutlines);
     newDoc->SetCompressionMethod(compressionMethod);
     newDoc->NewDocument();
-    // The outline root is the document's own; nothing of this system adds outline items.
-    if (newDoc->UseOutlines()) newDoc->GetOutlineRoot();
+    std::unique_ptr<TPROutlineRoot> newOutlineRoot;
+    if (newDoc->UseOutlines()) newOutlineRoot = std::make_unique<TPROutlineRoot>(*newDoc);
 
     TPdfCatalog& root = newDoc->GetRoot();
     root.SetPageMode(pageMode);
@@ -80,6 +80,7 @@ void TPReport::BeginDocument() {
     info.SetTitle(title);
 
     doc = std::move(newDoc);
+    outlineRoot = std::move(newOutlineRoot);
     pageCount = 0;
 }
 
@@ -106,6 +107,7 @@ void TPReport::EndDocument() {
 
 void TPReport::DiscardDocument() {
     canvas.SetPdfCanvas(nullptr);
+    outlineRoot.reset();
     doc.reset();
 }
 

@@ -29,6 +29,17 @@ private:
     TPdfCanvas* pdfCanvas = nullptr;
 };
 
+// The report's view of the document's outline root, made for a run with UseOutlines. Outline
+// items hang below Root(); the page templates of this system add none.
+class TPROutlineRoot {
+public:
+    explicit TPROutlineRoot(TPdfDoc& doc) : root(doc.GetOutlineRoot()) {}
+    TPdfOutlineRoot& Root() const { return root; }
+
+private:
+    TPdfOutlineRoot& root;
+};
+
 class TPReport : public TAbstractPReport {
 public:
     using TDateTime = std::chrono::system_clock::time_point;
@@ -51,6 +62,8 @@ public:
     TPdfDoc& Doc() const; // throws while no document is open
     TPRCanvas& Canvas() { return canvas; }
     int PageCount() const { return pageCount; }
+    // Only while a run with UseOutlines is open; nullptr otherwise.
+    TPROutlineRoot* OutlineRoot() const { return outlineRoot.get(); }
 
     // Not refused while a document is open.
     const std::filesystem::path& FileName() const { return fileName; }
@@ -104,6 +117,7 @@ private:
     TPdfViewerPreferences viewerPreference{};
 
     std::unique_ptr<TPdfDoc> doc;
+    std::unique_ptr<TPROutlineRoot> outlineRoot;
     TPRCanvas canvas;
     int pageCount = 0;
 };

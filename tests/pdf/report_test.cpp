@@ -141,6 +141,20 @@ TEST(Report, NonFullScreenPageModeFullScreenIsStoredAsUseNone) {
     EXPECT_EQ(preferences->FindName("NonFullScreenPageMode")->Value(), "UseOutlines");
 }
 
+TEST(Report, OutlineRootOnlyForARunWithOutlines) {
+    TPReport report;
+    report.BeginDocument();
+    EXPECT_EQ(report.OutlineRoot(), nullptr);
+    EXPECT_EQ(report.Doc().GetRoot().Data()->Find("Outlines"), nullptr);
+    report.DiscardDocument();
+    report.SetUseOutlines(true);
+    report.BeginDocument();
+    ASSERT_NE(report.OutlineRoot(), nullptr);
+    EXPECT_EQ(report.Doc().GetRoot().Data()->FindDictionary("Outlines"), report.OutlineRoot()->Root().Data());
+    report.DiscardDocument();
+    EXPECT_EQ(report.OutlineRoot(), nullptr);
+}
+
 TEST(Report, PropertiesAreRefusedWhileADocumentIsOpen) {
     TPReport report;
     report.SetAuthor("Alt");
