@@ -15,8 +15,8 @@ constexpr auto W = EntryKind::Window;
 constexpr auto P = EntryKind::Template;
 constexpr auto C = EntryKind::Caption;
 
-// The fixed order of the language file. Append nothing in the middle: a language file's line i
-// always means entry i. Texts are Windows-1252 ("\xFC" is "ü").
+// The fixed order of the language file. Insert nothing in the middle: a language file's line i
+// always means entry i. The German texts are written here in UTF-8 and held as Windows-1252.
 constexpr std::array<LanguageEntry, kLanguageEntries> kTable{{
     // Main window, tab "Allg. Angaben"
     {"Caption", W, "Velmora"},
@@ -27,9 +27,7 @@ constexpr std::array<LanguageEntry, kLanguageEntries> kTable{{
     {"LabelAnlage", W, "Anlagenname:"},
     {"LabelDatum", W, "Datum:"},
     {"LabelErstellt", W, "Erstellt:"},
-    {"LabelGeprueft", W,
-     "Gepr\xFC"
-     "ft:"},
+    {"LabelGeprueft", W, "Geprüft:"},
     {"ButtonHeute", W, "Heute"},
     {"GroupKundendaten", W, " Kundendaten : "},
     {"GroupPdf", W, " PDF erzeugen : "},
@@ -39,22 +37,14 @@ constexpr std::array<LanguageEntry, kLanguageEntries> kTable{{
     // Tab "Optionen"
     {"GroupLogo", W, " Logo : "},
     {"ButtonLogo", W, "Logo laden"},
-    {"GroupUeberschriften", W,
-     " \xDC"
-     "berschriften : "},
-    {"LabelUeberschrift1", W,
-     "\xDC"
-     "berschrift 1:"},
-    {"LabelUeberschrift2", W,
-     "\xDC"
-     "berschrift 2:"},
+    {"GroupUeberschriften", W, " Überschriften : "},
+    {"LabelUeberschrift1", W, "Überschrift 1:"},
+    {"LabelUeberschrift2", W, "Überschrift 2:"},
     {"ButtonSpeichern", W, "Speichern"},
     {"KeinLogo", W, "(kein Logo)"},
     // Menus
     {"MenuDatei", W, "Datei"},
-    {"MenuOeffnen", W,
-     "\xD6"
-     "ffnen"},
+    {"MenuOeffnen", W, "Öffnen"},
     {"MenuSpeichernDeckblatt", W, "Speichern Deckblatt"},
     {"MenuBeenden", W, "Beenden"},
     {"MenuBearbeiten", W, "Bearbeiten"},
@@ -64,47 +54,28 @@ constexpr std::array<LanguageEntry, kLanguageEntries> kTable{{
     {"MenuHilfetext", W, "Hilfetext"},
     {"MenuInfo", W, "Info"},
     {"MenuDebug", W, "Debug"},
-    {"MenuUeber", W,
-     "\xFC"
-     "ber"},
+    {"MenuUeber", W, "über"},
     // Tool bar: caption and hint of the four buttons
-    {"ToolOeffnen", W,
-     "Datei \xF6"
-     "ffnen"},
+    {"ToolOeffnen", W, "Datei öffnen"},
     {"ToolPdf", W, "PDF erzeugen"},
     {"ToolHilfe", W, "Hilfe anzeigen"},
     {"ToolBeenden", W, "Beenden"},
     // Hints of the controls
-    {"HintKunde", W,
-     "Name des Kunden f\xFC"
-     "r das Deckblatt"},
-    {"HintAnlage", W,
-     "Name der Anlage f\xFC"
-     "r das Deckblatt"},
+    {"HintKunde", W, "Name des Kunden für das Deckblatt"},
+    {"HintAnlage", W, "Name der Anlage für das Deckblatt"},
     {"HintDatum", W, "Datum des Dokuments; leer bleibt: das heutige Datum"},
     {"HintErstellt", W, "Wer die Dokumentation erstellt hat"},
-    {"HintGeprueft", W,
-     "Wer die Dokumentation gepr\xFC"
-     "ft hat"},
+    {"HintGeprueft", W, "Wer die Dokumentation geprüft hat"},
     {"HintHeute", W, "Das heutige Datum eintragen"},
     {"HintProjekt", W, "Die Projektdatei, aus der die Deckblattdaten geladen wurden"},
     {"HintLogo", W, "Eine Bitmap als Logo des Deckblatts laden"},
-    {"HintUeberschrift1", W,
-     "Erste \xDC"
-     "berschrift des Deckblatts"},
-    {"HintUeberschrift2", W,
-     "Zweite \xDC"
-     "berschrift des Deckblatts"},
-    {"HintSpeichern", W,
-     "Logo und \xDC"
-     "berschriften f\xFC"
-     "r alle Dokumente speichern"},
+    {"HintUeberschrift1", W, "Erste Überschrift des Deckblatts"},
+    {"HintUeberschrift2", W, "Zweite Überschrift des Deckblatts"},
+    {"HintSpeichern", W, "Logo und Überschriften für alle Dokumente speichern"},
     {"HintHilfeDeckblatt", W, "Hilfe zum Deckblatt"},
     {"HintHilfeOptionen", W, "Hilfe zu den Optionen"},
     // Status line texts of the menu items
-    {"StatusOeffnen", W,
-     "Einen XML-Export der Anlage \xF6"
-     "ffnen"},
+    {"StatusOeffnen", W, "Einen XML-Export der Anlage öffnen"},
     {"StatusSpeichernDeckblatt", W, "Die Deckblattdaten in der Projektdatei speichern"},
     {"StatusBeenden", W, "Velmora beenden"},
     {"StatusPdf", W, "Die Anlagendokumentation als PDF erzeugen"},
@@ -114,28 +85,20 @@ constexpr std::array<LanguageEntry, kLanguageEntries> kTable{{
     {"StatusDebug", W, "Ein Debug-Kommando eingeben"},
     {"StatusUeber", W, "Name und Version des Programms"},
     // Dialogs and questions
-    {"DlgOeffnenTitel", W,
-     "Export \xF6"
-     "ffnen"},
+    {"DlgOeffnenTitel", W, "Export öffnen"},
     {"DlgOeffnenFilter", W, "XML (*.xml)"},
     {"DlgPdfTitel", W, "PDF speichern"},
     {"DlgPdfFilter", W, "PDF-File [*.pdf] (*.pdf)"},
     {"DlgLogoTitel", W, "Logo-Bitmap laden"},
     {"DlgLogoFilter", W, "Bitmaps (*.bmp)"},
     {"FrageBeenden", W, "Velmora jetzt beenden?"},
-    {"FrageBeendenTitel", W,
-     "Best\xE4"
-     "tigung"},
-    {"FrageOptionen", W,
-     "Sollen die vorhandene Optionen \xFC"
-     "berschrieben werden?"},
+    {"FrageBeendenTitel", W, "Bestätigung"},
+    {"FrageOptionen", W, "Sollen die vorhandene Optionen überschrieben werden?"},
     {"FrageOptionenTitel", W, "Information!"},
     {"DebugTitel", W, "Debug"},
     {"DebugPrompt", W, "Command:"},
     {"DebugUnbekannt", W, "Unbekanntes Kommando."},
-    {"UeberTitel", W,
-     "\xDC"
-     "ber Velmora"},
+    {"UeberTitel", W, "Über Velmora"},
     {"UeberText", W, "Velmora, Version %1"},
     {"UeberZusatz", W, "Anlagendokumentation vernetzter Brandmeldezentralen als PDF"},
     // Messages
@@ -147,13 +110,8 @@ constexpr std::array<LanguageEntry, kLanguageEntries> kTable{{
     {"FehlerOptionen", W, "Die Optionen konnten nicht gespeichert werden!"},
     {"FehlerLogo", W, "Das Logo kann nicht geladen werden!"},
     {"FehlerHilfe", W, "Die Hilfeseite wurde nicht gefunden:"},
-    {"FehlerDrop", W,
-     "Nur XML-Exporte (*.xml) k\xF6"
-     "nnen ge\xF6"
-     "ffnet werden."},
-    {"FehlerLaeuft", W,
-     "Die PDF-Erzeugung l\xE4"
-     "uft noch."},
+    {"FehlerDrop", W, "Nur XML-Exporte (*.xml) können geöffnet werden."},
+    {"FehlerLaeuft", W, "Die PDF-Erzeugung läuft noch."},
     {"MeldungPdfFertig", W, "PDF erzeugt: %1 (%2 Seiten)"},
     {"MeldungDeckblattGespeichert", W, "Deckblatt gespeichert: %1"},
     {"MeldungOptionenGespeichert", W, "Optionen gespeichert."},
@@ -165,14 +123,10 @@ constexpr std::array<LanguageEntry, kLanguageEntries> kTable{{
     // Help windows
     {"HilfeFensterTitel", W, "Velmora - Hilfe"},
     {"HilfeTextTitel", W, "Velmora - Hilfetext"},
-    {"HilfeZurueck", W,
-     "Zur\xFC"
-     "ck"},
+    {"HilfeZurueck", W, "Zurück"},
     {"HilfeVor", W, "Vor"},
     {"HilfeStart", W, "Inhalt"},
-    {"HilfeSchliessen", W,
-     "Schlie\xDF"
-     "en"},
+    {"HilfeSchliessen", W, "Schließen"},
     // Debug and design tabs
     {"TabSlots", W, "Slots"},
     {"TabModell", W, "Modell"},
@@ -185,18 +139,14 @@ constexpr std::array<LanguageEntry, kLanguageEntries> kTable{{
     {"TabBusseite", W, "PDF Busseite"},
     {"ButtonPdfModule", W, "PDF Module"},
     {"ButtonLeeren", W, "Leeren"},
-    {"HintPdfModule", W,
-     "Einen Export \xF6"
-     "ffnen und lesen"},
+    {"HintPdfModule", W, "Einen Export öffnen und lesen"},
     {"HintLeeren", W, "Die Debug-Memos leeren"},
     {"InfoSlots", W, "Slots, die der Export-Leser fand:"},
     {"InfoModell", W, "Das Modell nach dem Lesen:"},
     {"InfoLsn", W, "LSN-Busse der letzten PDF-Erzeugung:"},
     {"InfoVorlage", W, "Seitenvorlage %1, wie sie gedruckt wird (Platzhalter grau)"},
     {"ZeilenAnzahl", W, "%1 Zeilen"},
-    {"VorlageFehlt", W,
-     "Die Seitenvorlagen sind nicht verf\xFC"
-     "gbar."},
+    {"VorlageFehlt", W, "Die Seitenvorlagen sind nicht verfügbar."},
 
     // Buttons and labels of the standard dialogs, in the window's language
     {"KnopfJa", W, "Ja"},
@@ -206,9 +156,7 @@ constexpr std::array<LanguageEntry, kLanguageEntries> kTable{{
     {"DlgSuchenIn", W, "Suchen in:"},
     {"DlgDateiname", W, "Dateiname:"},
     {"DlgDateityp", W, "Dateityp:"},
-    {"DlgKnopfOeffnen", W,
-     "\xD6"
-     "ffnen"},
+    {"DlgKnopfOeffnen", W, "Öffnen"},
     {"DlgKnopfSpeichern", W, "Speichern"},
     {"FrageErsetzen", W, "Die Datei %1 ist schon vorhanden. Soll sie ersetzt werden?"},
     {"CaptionExport", W, "%1  [%2]"},
@@ -221,9 +169,7 @@ constexpr std::array<LanguageEntry, kLanguageEntries> kTable{{
     {"PRLabel23", P, "Anlage:"},
     {"PRLabel41", P, "Datum:"},
     {"PRLabel42", P, "Erstellt:"},
-    {"PRLabel43", P,
-     "Gepr\xFC"
-     "ft:"},
+    {"PRLabel43", P, "Geprüft:"},
     {"PRLabel99", P, "Erstellt mit : Velmora, Version 2.1"},
     // Network overview page
     {"PRLabel93", P, "Seite:"},
@@ -279,9 +225,7 @@ constexpr std::array<LanguageEntry, kLanguageEntries> kTable{{
     {"LsnImproved", C, "LSN- Improved"},
     {"LsnRing", C, "LSN-Ring"},
     {"LsnStich", C, "LSN-Stich"},
-    {"TTapHinweis", C,
-     "Die Darstellung dieser Betriebsart wird momentan nicht unterst\xFC"
-     "tzt !"},
+    {"TTapHinweis", C, "Die Darstellung dieser Betriebsart wird momentan nicht unterstützt !"},
     {"FehlerPdf", C, "Fehler bei der PDF-Erstellung!"},
     {"FehlerAnzeige", C, "Error bei PDF-Anzeige!"},
 }};
@@ -326,7 +270,7 @@ const std::array<LanguageEntry, kLanguageEntries>& LanguageTable() {
 
 LanguageTexts::LanguageTexts() {
     for (int i = 0; i < kLanguageEntries; ++i)
-        texts[i] = std::string(kTable[i].German);
+        texts[i] = platform::Utf8ToCp1252(kTable[i].German);
 }
 
 int LanguageTexts::Apply(const platform::LineList& lines) {

@@ -25,7 +25,7 @@ enum class EntryKind { Window, Template, Caption };
 struct LanguageEntry {
     std::string_view Key; // window text id, template object name or caption name
     EntryKind Kind;
-    std::string_view German; // Windows-1252
+    std::string_view German; // UTF-8
 };
 
 const std::array<LanguageEntry, kLanguageEntries>& LanguageTable();

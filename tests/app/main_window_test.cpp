@@ -283,12 +283,12 @@ TEST(MainWindow, TheDebugWordShowsTheMemosAndTheTemplates) {
     WindowUnderTest w(folder.Root());
     app::MainWindow& window = *w.window;
     ASSERT_TRUE(window.OpenExport(Q(folder.Export())));
-    for (const char* wrong : {"debug", ""}) {
+    for (const char* wrong : {"debug", " "}) {
         w.script->TextAnswers.push_back(QString::fromLatin1(wrong));
         window.DebugAction().trigger();
         EXPECT_EQ(window.Tabs().count(), 2) << wrong;
     }
-    w.script->TextAnswers.push_back(std::nullopt);
+    w.script->TextAnswers.push_back(QString());
     window.DebugAction().trigger();
     EXPECT_EQ(window.Tabs().count(), 2);
     EXPECT_EQ(w.script->Questions.at(0), QStringLiteral("Command:"));

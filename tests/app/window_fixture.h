@@ -37,8 +37,8 @@ struct Told {
 struct Script {
     std::deque<QString> OpenFiles; // answers of the open dialog; empty: cancel
     std::deque<QString> SaveFiles;
-    std::deque<bool> Answers; // Yes/OK or No/Cancel; none left: Yes
-    std::deque<std::optional<QString>> TextAnswers;
+    std::deque<bool> Answers;        // Yes/OK or No/Cancel; none left: Yes
+    std::deque<QString> TextAnswers; // a null QString: cancel
     std::vector<QString> Questions;
     std::vector<Told> Messages;
     std::vector<fs::path> Shown;
@@ -68,9 +68,8 @@ public:
     }
     std::optional<QString> AskText(QWidget*, const QString&, const QString& prompt) override {
         script->Questions.push_back(prompt);
-        if (script->TextAnswers.empty()) return std::nullopt;
-        auto answer = script->TextAnswers.front();
-        script->TextAnswers.pop_front();
+        const QString answer = Next(script->TextAnswers);
+        if (answer.isNull()) return std::nullopt;
         return answer;
     }
     void Tell(QWidget*, Level level, const QString& title, const QString& text,
