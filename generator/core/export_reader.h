@@ -10,15 +10,20 @@
 
 namespace core {
 
-// Fills KnotenAnzahl, KnotenTyp and Module from ExportZeilen; writes Debug.SlotLog and
-// Debug.ModelDump. Throws platform::PlatformError (naming line and value) for what the tables
-// cannot hold: more than 32 nodes, a slot outside 0..50, a "<slot>" value that is not a number.
+// Fills KnotenAnzahl, KnotenTyp and Module from ExportZeilen (the caller resets the model first,
+// Installation::ResetModel); appends to Debug.SlotLog and replaces Debug.ModelDump. Throws
+// platform::PlatformError (naming line and value) for what the tables cannot hold: more than 32
+// nodes, a slot outside 0..50; platform::ConversionError for a "<slot>" value that is not a
+// number. Messages count lines from 1; what was read before the failure stays in the model.
+// Lines of a module before its "<slot>" line have no slot to go to and write nothing.
 void ExportLesen(Installation& installation);
 
 // The value of a one-line element, passed through TextKorrektur.
 std::string WertAusZeile(std::string_view line);
 
-// Label rule ("MP_SI_") and the repair of UTF-8 labels into Windows-1252.
+// Label rule: a text beginning "MP_SI_" gives the (at most 25) characters after the prefix as
+// they stand. Otherwise the trimmed text, decoded from UTF-8 into Windows-1252 ("?" for what
+// Windows-1252 cannot hold) when it is well-formed UTF-8, else kept as its bytes.
 std::string TextKorrektur(std::string_view text);
 
 // Fills ParamWert[1..5] from lines from..to (inclusive); an empty tag is not searched.
