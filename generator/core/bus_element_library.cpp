@@ -25,10 +25,6 @@ std::string Klein(std::string_view text) {
 BusElementBibliothek::BusElementBibliothek(std::filesystem::path programmPfad)
     : programmPfad(std::move(programmPfad)) {}
 
-BusElementBibliothek::BusElementBibliothek(std::filesystem::path programmPfad, platform::LineList namen,
-                                           platform::LineList posi)
-    : programmPfad(std::move(programmPfad)), namenKon(std::move(namen)), posiZeilen(std::move(posi)) {}
-
 const platform::LineList& BusElementBibliothek::NamenKon() {
     if (!namenKon) {
         namenKon = platform::LineList::Load(platform::RequireDataFile(programmPfad, "LSN\\namen.kon"));
@@ -70,14 +66,17 @@ const ElementLayout& BusElementBibliothek::Layout(std::string_view elementTyp) {
     return layout->second;
 }
 
-std::optional<QImage> BusElementBibliothek::LadeBild(std::string_view storedName) {
+std::optional<QImage> BusElementBibliothek::LadeBild(std::string_view storedName, std::string* fehler) {
     const auto datei = platform::FindDataFile(programmPfad, storedName);
     if (!datei || !platform::IsRegularFile(*datei)) return std::nullopt;
     ++gelesen;
     QImageReader reader(platform::ToQString(*datei));
     reader.setDecideFormatFromContent(true);
     QImage bild = reader.read();
-    if (bild.isNull()) return std::nullopt;
+    if (bild.isNull()) {
+        if (fehler) *fehler = reader.errorString().toStdString();
+        return std::nullopt;
+    }
     return bild;
 }
 
@@ -85,10 +84,13 @@ const QImage& BusElementBibliothek::PflichtBild(std::string_view storedName) {
     const std::string schluessel = Klein(storedName);
     auto gefunden = bilder.find(schluessel);
     if (gefunden != bilder.end()) return gefunden->second;
-    auto bild = LadeBild(storedName);
-    if (!bild)
-        throw platform::FileError("Bild nicht lesbar oder nicht gefunden",
-                                  platform::DataFilePath(programmPfad, storedName));
+    std::string fehler;
+    auto bild = LadeBild(storedName, &fehler);
+    if (!bild) {
+        const auto pfad = platform::DataFilePath(programmPfad, storedName);
+        if (!fehler.empty()) throw platform::PictureError("Bild nicht lesbar (" + fehler + ")", pfad);
+        throw platform::FileError("Bild nicht gefunden", pfad);
+    }
     return bilder.emplace(schluessel, std::move(*bild)).first->second;
 }
 

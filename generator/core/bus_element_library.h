@@ -19,20 +19,17 @@ public:
     // Everything is read from programmPfad when first needed: "LSN\namen.kon", "posi.ini",
     // "LSN\<layout>" and "LSN\<picture>".
     explicit BusElementBibliothek(std::filesystem::path programmPfad);
-    // Names table and position list as loaded at start-up; layouts and pictures still come
-    // from programmPfad.
-    BusElementBibliothek(std::filesystem::path programmPfad, platform::LineList namenKon,
-                         platform::LineList posi);
 
     // The layout of an element type, through the names table ("unbekannt.dat" without an
     // entry). Throws platform::FileError naming the path when the layout file is missing.
     const ElementLayout& Layout(std::string_view elementTyp);
 
     // "LSN\" + bitmapName; a picture that is missing, is no file or does not load is replaced
-    // by "LSN\unbekannt.bmp". Throws platform::FileError when that one is missing too.
+    // by "LSN\unbekannt.bmp". Throws platform::FileError when that one is missing too,
+    // platform::PictureError when it does not load.
     const QImage& Bild(std::string_view bitmapName);
 
-    // "LSN\Klemme.bmp", the bus terminal. Throws platform::FileError when it does not load.
+    // "LSN\Klemme.bmp", the bus terminal. Throws as Bild does for the fallback.
     const QImage& Klemme();
 
     // The position list; throws platform::PlatformError naming the file when it has no row
@@ -45,7 +42,8 @@ public:
 
 private:
     const platform::LineList& NamenKon();
-    std::optional<QImage> LadeBild(std::string_view storedName);
+    // Nothing when the file is missing, is no file or does not load; `fehler` says which.
+    std::optional<QImage> LadeBild(std::string_view storedName, std::string* fehler = nullptr);
     const QImage& PflichtBild(std::string_view storedName);
 
     std::filesystem::path programmPfad;

@@ -122,6 +122,8 @@ TEST_F(BusElementLibraryTest, MissingDataEndsTheRunNamingTheFile) {
              QFile::remove(QString::fromStdString((o.Pfad() / "LSN/Klemme.bmp").string()));
          },
          "MELDER", "Klemme.bmp"},
+        {"unreadable terminal", [](const Programmordner& o) { o.Datei("LSN/Klemme.bmp", {"BM no bitmap"}); },
+         "MELDER", "Klemme.bmp"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
