@@ -7,8 +7,6 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
-#include <fstream>
-#include <iterator>
 
 namespace fs = std::filesystem;
 using namespace testing_run;
@@ -37,11 +35,6 @@ Result Cli(QStringList arguments, const QProcessEnvironment& environment = QProc
 }
 
 QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
-
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class VelmoraCli : public ::testing::Test {
 protected:

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <fstream>
-#include <iterator>
 
 namespace fs = std::filesystem;
 using namespace testing_run;
@@ -15,11 +13,6 @@ using namespace testing_run;
 namespace {
 
 const fs::path kVerbund = fs::path(VELMORA_FIXTURES_DIR) / "run" / "Verbund.xml";
-
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class DocumentRunTest : public ::testing::Test {
 protected:
@@ -48,7 +41,8 @@ TEST(OutputName, TheExtensionRuleChangesTheFileNameOnlyInTheChosenFolder) {
         {"/home/anna/anlage.v2.txt", "/home/anna/anlage.pdf"},
         {"anlage.", "anlage.pdf"},
     };
-    for (const auto& c : cases) EXPECT_EQ(core::OutputName(c.chosen), fs::path(c.expected)) << c.chosen;
+    for (const auto& c : cases)
+        EXPECT_EQ(core::OutputName(c.chosen), fs::path(c.expected)) << c.chosen;
 }
 
 TEST(OutputName, WithoutAChoiceTheExportsNameGetsPdfBesideIt) {
@@ -61,11 +55,13 @@ TEST(OutputName, WithoutAChoiceTheExportsNameGetsPdfBesideIt) {
 // with two connections gets a picture page for each.
 TEST_F(DocumentRunTest, PrintsEveryPageInOrderWithConsecutiveNumbers) {
     core::CoverData cover;
-    cover.Kundenname = "Stadtwerke M\xFC" "nster";
+    cover.Kundenname = "Stadtwerke M\xFC"
+                       "nster";
     cover.Anlagenname = "Verwaltung";
     cover.Datum = "01.02.2026";
     cover.Erstellt = "A. Muster";
-    cover.Geprueft = "B. Pr\xFC" "fer";
+    cover.Geprueft = "B. Pr\xFC"
+                     "fer";
     const fs::path pdf = out / "Verbund.pdf";
     auto result = RunExport(kVerbund, programDir, pdf, cover);
     ASSERT_TRUE(result.Outcome.Ok) << result.Outcome.Cause;
@@ -77,23 +73,35 @@ TEST_F(DocumentRunTest, PrintsEveryPageInOrderWithConsecutiveNumbers) {
         std::vector<std::string> shows;
     };
     const std::vector<Page> pages = {
-        {1, nullptr, {"Kunde:", "Stadtwerke Münster", "Verwaltung", "01.02.2026", "A. Muster", "B. Prüfer",
-                      "Verbund.xml", "Erstellt mit : Velmora, Version 2.1"}},
+        {1,
+         nullptr,
+         {"Kunde:", "Stadtwerke Münster", "Verwaltung", "01.02.2026", "A. Muster", "B. Prüfer", "Verbund.xml",
+          "Erstellt mit : Velmora, Version 2.1"}},
         {2, "1", {"Anlagenverbund (Prinzipdarstellung)", "NW1= Z", "NW2= BE", "NW3= Z", "NW4= OPC"}},
-        {3, "2", {"Netzwerkknoten 1", "Zentrale", "0 Panel BMZ Nord", "1 IOP0008 Steuerungen Nord",
-                  "2 LSN0300 Ring Classic", "3 LSN1500 Stich Improved", "4 .", "24 ."}},
-        {4, "3", {"Zentralenmodule", "FPA 5000", "BMZ Nord", "1 Adr. Netzadresse 1", "2 IP IP-Adresse 10.0.0.11",
-                  "6 Rel 1 Relais Zentrale 1/1 Sammelstörung"}},
-        {5, "4", {"IOP 0008 A", "Steuerungen Nord", "1 E/A 1 Ein-/Ausgang 10/1 Lüftung Aus",
-                  "2 E/A 2 Ein-/Ausgang 10/2 Aufzug Brandfall", "8 E/A 8 Ein-/Ausgang"}},
+        {3,
+         "2",
+         {"Netzwerkknoten 1", "Zentrale", "0 Panel BMZ Nord", "1 IOP0008 Steuerungen Nord",
+          "2 LSN0300 Ring Classic", "3 LSN1500 Stich Improved", "4 .", "24 ."}},
+        {4,
+         "3",
+         {"Zentralenmodule", "FPA 5000", "BMZ Nord", "1 Adr. Netzadresse 1", "2 IP IP-Adresse 10.0.0.11",
+          "6 Rel 1 Relais Zentrale 1/1 Sammelstörung"}},
+        {5,
+         "4",
+         {"IOP 0008 A", "Steuerungen Nord", "1 E/A 1 Ein-/Ausgang 10/1 Lüftung Aus",
+          "2 E/A 2 Ein-/Ausgang 10/2 Aufzug Brandfall", "8 E/A 8 Ein-/Ausgang"}},
         {6, "5", {"LSN 0300 A", "Ring Classic", "1 a1/b1 LSN Anschluss 1"}},
         {7, "6", {"LSN 1500 A", "Stich Improved"}},
         {8, "7", {"RML 0008 A", "Relais Technik", "1 K1 Relais 1 20/1 Klimaanlage"}},
-        {9, "8", {"Busmodul", "LSN 0300 A", "Ring Classic", "LSN-Betriebsart: LSN-Classic", "Bustyp: LSN-Ring",
-                  "Anzahl der Elemente: 3", "Redundanz mit Modul: -"}},
+        {9,
+         "8",
+         {"Busmodul", "LSN 0300 A", "Ring Classic", "LSN-Betriebsart: LSN-Classic", "Bustyp: LSN-Ring",
+          "Anzahl der Elemente: 3", "Redundanz mit Modul: -"}},
         {10, "9", {"Buselemente, Modul: 2"}},
-        {11, "10", {"LSN 1500 A", "Stich Improved", "LSN-Betriebsart: LSN- Improved", "Bustyp: LSN-Stich",
-                    "Anzahl der Elemente: 5", "Redundanz mit Modul: 7"}},
+        {11,
+         "10",
+         {"LSN 1500 A", "Stich Improved", "LSN-Betriebsart: LSN- Improved", "Bustyp: LSN-Stich",
+          "Anzahl der Elemente: 5", "Redundanz mit Modul: 7"}},
         {12, "11", {"Buselemente, Modul: 3"}},
         {13, "12", {"Buselemente, Modul: 3"}},
         {14, "13", {"Netzwerkknoten 2", "Bedienfeld", "0 Panel Pforte"}},
@@ -102,8 +110,10 @@ TEST_F(DocumentRunTest, PrintsEveryPageInOrderWithConsecutiveNumbers) {
         {17, "16", {"Zentralenmodule", "BMZ Süd"}},
         {18, "17", {"LSN 1500 A", "T-Abzweig"}},
         {19, "18", {"LSN 0300 A", "Stich Classic"}},
-        {20, "19", {"LSN 1500 A", "LSN-Betriebsart: LSN-TTapp", "Bustyp: LSN-Ring", "Anzahl der Elemente: 2",
-                    "Die Darstellung dieser Betriebsart wird momentan nicht unterstützt !"}},
+        {20,
+         "19",
+         {"LSN 1500 A", "LSN-Betriebsart: LSN-TTapp", "Bustyp: LSN-Ring", "Anzahl der Elemente: 2",
+          "Die Darstellung dieser Betriebsart wird momentan nicht unterstützt !"}},
         {21, "20", {"LSN 0300 A", "LSN-Betriebsart: LSN-Classic", "Bustyp: LSN-Stich"}},
         {22, "21", {"Buselemente, Modul: 2"}},
         {23, "22", {"Netzwerkknoten 4", "OPC-Server"}},
@@ -115,12 +125,14 @@ TEST_F(DocumentRunTest, PrintsEveryPageInOrderWithConsecutiveNumbers) {
         const std::string text = PageText(pdf, page.n);
         if (page.seite)
             EXPECT_NE(text.find(std::string("Seite: ") + page.seite), std::string::npos)
-                << "page " << page.n << ":\n" << text;
+                << "page " << page.n << ":\n"
+                << text;
         else
             EXPECT_EQ(text.find("Seite:"), std::string::npos) << "page " << page.n;
         for (const auto& shown : page.shows)
-            EXPECT_NE(text.find(shown), std::string::npos) << "page " << page.n << " lacks '" << shown << "':\n"
-                                                           << text;
+            EXPECT_NE(text.find(shown), std::string::npos)
+                << "page " << page.n << " lacks '" << shown << "':\n"
+                << text;
     }
     // Slots 47..50 get their module pages but are not listed on the node page.
     EXPECT_EQ(PageText(pdf, 3).find("RML0008"), std::string::npos);
@@ -150,8 +162,8 @@ TEST_F(DocumentRunTest, UnderSourceDateEpochTwoRunsGiveTheSameBytes) {
 // A failed run names what to fix and leaves an earlier file at the output path as it was.
 TEST_F(DocumentRunTest, AFailedRunReportsItsCauseAndWritesNothing) {
     struct Case {
-        const char* removed;   // data file taken away
-        const char* inCause;   // what the cause must name
+        const char* removed; // data file taken away
+        const char* inCause; // what the cause must name
     } cases[] = {
         {"Module/ModIOP0008.txt", "ModIOP0008.txt"},
         {"Bilder/leer.bmp", "leer.bmp"},
@@ -169,7 +181,8 @@ TEST_F(DocumentRunTest, AFailedRunReportsItsCauseAndWritesNothing) {
         EXPECT_NE(result.Outcome.Cause.find(c.inCause), std::string::npos) << result.Outcome.Cause;
         EXPECT_EQ(Bytes(pdf), "alte Datei\r\n") << c.removed;
         int files = 0;
-        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(Path(caseDir))) ++files;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(Path(caseDir)))
+            ++files;
         EXPECT_EQ(files, 2) << "no partial file beside the output for " << c.removed;
     }
 }
@@ -188,7 +201,8 @@ TEST_F(DocumentRunTest, ABadNumberInTheExportNamesLineAndValue) {
     auto result = RunExport(broken, programDir, out / "Kaputt.pdf");
     EXPECT_FALSE(result.Outcome.Ok);
     EXPECT_NE(result.Outcome.Cause.find("drei"), std::string::npos) << result.Outcome.Cause;
-    EXPECT_NE(result.Outcome.Cause.find(std::to_string(changed + 1)), std::string::npos) << result.Outcome.Cause;
+    EXPECT_NE(result.Outcome.Cause.find(std::to_string(changed + 1)), std::string::npos)
+        << result.Outcome.Cause;
     EXPECT_FALSE(fs::exists(out / "Kaputt.pdf"));
 }
 

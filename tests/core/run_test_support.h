@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace testing_run {
@@ -45,6 +47,11 @@ inline RunResult RunExport(const std::filesystem::path& exportFile, const std::f
     result.Outcome = core::DocumentRun(result.Installation, templates, core::Captions(), cover,
                                        exportFile.filename().string(), output, observer);
     return result;
+}
+
+inline std::string Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Output of a tool, or empty when it cannot run.
