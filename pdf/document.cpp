@@ -65,34 +65,30 @@ void TPdfDoc::NewDocument() {
     hasDocument = true;
 }
 
-void TPdfDoc::CreateCatalog() {
+template <class View> View* TPdfDoc::AddView(std::unique_ptr<View> view) {
     auto& dictionary = xref->Register(std::make_unique<TPdfDictionary>(xref.get()));
-    dictionary.PutName("Type", "Catalog");
-    trailer->Attributes().Put("Root", dictionary);
-    auto view = std::make_unique<TPdfCatalog>();
     view->SetData(&dictionary);
-    root = view.get();
+    View* kept = view.get();
     objectList.push_back(std::move(view));
+    return kept;
+}
+
+void TPdfDoc::CreateCatalog() {
+    root = AddView(std::make_unique<TPdfCatalog>());
+    root->Data()->PutName("Type", "Catalog");
+    trailer->Attributes().Put("Root", *root->Data());
 }
 
 void TPdfDoc::CreateInfo() {
-    auto& dictionary = xref->Register(std::make_unique<TPdfDictionary>(xref.get()));
-    dictionary.PutText("Producer", "Velmora PDF version 0.9");
-    trailer->Attributes().Put("Info", dictionary);
-    auto view = std::make_unique<TPdfInfo>();
-    view->SetData(&dictionary);
-    info = view.get();
-    objectList.push_back(std::move(view));
+    info = AddView(std::make_unique<TPdfInfo>());
+    info->Data()->PutText("Producer", "Velmora PDF version 0.9");
+    trailer->Attributes().Put("Info", *info->Data());
 }
 
 void TPdfDoc::CreateOutlineRoot() {
-    auto& dictionary = xref->Register(std::make_unique<TPdfDictionary>(xref.get()));
-    dictionary.PutName("Type", "Outlines");
-    root->Data()->Put("Outlines", dictionary);
-    std::unique_ptr<TPdfOutlineRoot> view(new TPdfOutlineRoot(*this));
-    view->SetData(&dictionary);
-    outlineRoot = view.get();
-    objectList.push_back(std::move(view));
+    outlineRoot = AddView(std::unique_ptr<TPdfOutlineRoot>(new TPdfOutlineRoot(*this)));
+    outlineRoot->Data()->PutName("Type", "Outlines");
+    root->Data()->Put("Outlines", *outlineRoot->Data());
 }
 
 TPdfDictionary& TPdfDoc::CreatePagesNode(TPdfDictionary* parent) {

@@ -108,6 +108,8 @@ public:
     void AdoptView(std::unique_ptr<TPdfDictionaryWrapper> view);
 
 private:
+    // A new registered dictionary seen through the view, which the document keeps.
+    template <class View> View* AddView(std::unique_ptr<View> view);
     void CreateCatalog();
     void CreateInfo();
     void CreateOutlineRoot();

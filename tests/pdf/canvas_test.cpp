@@ -13,15 +13,7 @@ namespace pdf {
 namespace {
 
 using test::Content;
-
-std::string MessageOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "no exception";
-}
+using test::MessageOf;
 
 // A document with one page whose content stream starts empty.
 class CanvasTest : public ::testing::Test {

@@ -13,17 +13,9 @@
 namespace pdf {
 namespace {
 
+using test::MessageOf;
 using test::SaveToString;
 using test::ScopedEnv;
-
-std::string MessageOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "no exception";
-}
 
 std::unique_ptr<TPdfImage> SmallImage() {
     auto image = std::make_unique<TPdfImage>();

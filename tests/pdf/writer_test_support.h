@@ -6,6 +6,8 @@
 #include "pdf/output_stream.h"
 
 #include <cstdlib>
+#include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,6 +28,16 @@ inline std::string WrittenValue(const TPdfObject& object) {
         out.Flush();
     }
     return bytes;
+}
+
+// The message of what the call throws, or "no exception".
+inline std::string MessageOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "no exception";
 }
 
 // The object's own value, also for an indirect object.
