@@ -5,32 +5,30 @@
 namespace cli {
 
 namespace {
-std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
+std::string Utf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
 } // namespace
 
 const char* UsageText() {
     return "Aufruf: velmora-cli EXPORT.xml [-o AUSGABE.pdf] [--program-dir ORDNER]\n"
            "                   [--customer T] [--installation T] [--date T] [--author T] [--checker T]\n"
-           "                   [--heading1 T] [--heading2 T] [--logo DATEI.bmp] [--show] [--quiet] [--debug]\n";
+           "                   [--heading1 T] [--heading2 T] [--logo DATEI.bmp] [--show] [--quiet] "
+           "[--debug]\n";
 }
 
 Options ParseCommandLine(const QStringList& arguments) {
     Options options;
     const std::map<QString, std::optional<QString> Options::*> valued = {
-        {"-o", &Options::Output},
-        {"--program-dir", &Options::ProgramDir},
-        {"--customer", &Options::Customer},
-        {"--installation", &Options::Installation},
-        {"--date", &Options::Date},
-        {"--author", &Options::Author},
-        {"--checker", &Options::Checker},
-        {"--heading1", &Options::Heading1},
-        {"--heading2", &Options::Heading2},
-        {"--logo", &Options::Logo},
+        {"-o", &Options::Output},           {"--program-dir", &Options::ProgramDir},
+        {"--customer", &Options::Customer}, {"--installation", &Options::Installation},
+        {"--date", &Options::Date},         {"--author", &Options::Author},
+        {"--checker", &Options::Checker},   {"--heading1", &Options::Heading1},
+        {"--heading2", &Options::Heading2}, {"--logo", &Options::Logo},
     };
     const std::map<QString, bool Options::*> flags = {
-        {"--show", &Options::Show},   {"--quiet", &Options::Quiet}, {"--debug", &Options::Debug},
-        {"--help", &Options::Help},   {"-h", &Options::Help},
+        {"--show", &Options::Show}, {"--quiet", &Options::Quiet}, {"--debug", &Options::Debug},
+        {"--help", &Options::Help}, {"-h", &Options::Help},
     };
     bool onlyFiles = false;
     bool haveExport = false;
@@ -42,7 +40,8 @@ Options ParseCommandLine(const QStringList& arguments) {
         }
         if (!onlyFiles && arg.startsWith('-') && arg.size() > 1) {
             if (auto v = valued.find(arg); v != valued.end()) {
-                if (i + 1 >= arguments.size()) throw UsageError("Option " + Utf8(arg) + " erwartet einen Wert");
+                if (i + 1 >= arguments.size())
+                    throw UsageError("Option " + Utf8(arg) + " erwartet einen Wert");
                 if (options.*(v->second)) throw UsageError("Option " + Utf8(arg) + " ist doppelt angegeben");
                 options.*(v->second) = arguments[++i];
                 continue;

@@ -27,9 +27,13 @@ constexpr int kBadInput = 2;
 
 namespace fs = std::filesystem;
 
-std::string Cp(const QString& text) { return platform::ToCp1252(text); }
+std::string Cp(const QString& text) {
+    return platform::ToCp1252(text);
+}
 
-void Error(const std::string& utf8) { std::cerr << "velmora-cli: " << utf8 << '\n'; }
+void Error(const std::string& utf8) {
+    std::cerr << "velmora-cli: " << utf8 << '\n';
+}
 
 // Progress on standard error while it is a terminal: one line, rewritten in place.
 class TerminalProgress : public core::RunObserver {
@@ -72,7 +76,8 @@ private:
 };
 
 void PrintMemo(const platform::LineList& memo) {
-    for (const auto& line : memo) std::cout << platform::Cp1252ToUtf8(line) << '\n';
+    for (const auto& line : memo)
+        std::cout << platform::Cp1252ToUtf8(line) << '\n';
 }
 
 void PrintDebug(const core::Installation& installation, bool withLsn) {
@@ -167,7 +172,8 @@ void ChooseOffscreenWithoutDisplay() {
 int main(int argc, char** argv) {
     // Our own arguments are taken before Qt sees argv, so a value such as "-title" stays ours.
     QStringList arguments;
-    for (int i = 1; i < argc; ++i) arguments.push_back(QString::fromLocal8Bit(argv[i]));
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(QString::fromLocal8Bit(argv[i]));
     cli::Options options;
     try {
         options = cli::ParseCommandLine(arguments);

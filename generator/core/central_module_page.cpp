@@ -16,7 +16,9 @@ constexpr int kPanelParameter = 5;
 constexpr std::array<std::string_view, kPanelParameter> kPanelTags = {
     "<networkAddress>", "<ipAddress>", "<language>", "<softwareVersion>", "<serialNumber>"};
 
-bool BeginntMit(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool BeginntMit(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
 
 // "number;designation;function;": the three fields, each followed by ";".
 ModulZeile ZeileAus(std::string_view line) {
@@ -24,7 +26,8 @@ ModulZeile ZeileAus(std::string_view line) {
     size_t start = 0;
     for (auto& feld : felder) {
         const size_t cut = line.find(';', start);
-        feld = platform::TrimmedCopy(line.substr(start, cut == std::string_view::npos ? line.npos : cut - start));
+        feld = platform::TrimmedCopy(
+            line.substr(start, cut == std::string_view::npos ? line.npos : cut - start));
         if (cut == std::string_view::npos) break;
         start = cut + 1;
     }
@@ -41,7 +44,9 @@ std::string BildName(std::string_view wert) {
     return "Module\\" + name;
 }
 
-std::string Adresse(const std::string& si, const std::string& sub) { return sub.empty() ? si : si + "/" + sub; }
+std::string Adresse(const std::string& si, const std::string& sub) {
+    return sub.empty() ? si : si + "/" + sub;
+}
 } // namespace
 
 ModulText LeseModulText(const std::filesystem::path& programDir, const std::string& modulCode) {
@@ -51,8 +56,10 @@ ModulText LeseModulText(const std::filesystem::path& programDir, const std::stri
     if (lines.Count() > 0) text.TypName = platform::TrimmedCopy(lines[0]);
     if (lines.Count() > 1) text.Bild = BildName(platform::Trim(lines[1]));
     int last = lines.Count();
-    while (last > 2 && platform::Trim(lines[size_t(last) - 1]).empty()) --last;
-    for (int i = 2; i < last; ++i) text.Zeilen.push_back(ZeileAus(lines[size_t(i)]));
+    while (last > 2 && platform::Trim(lines[size_t(last) - 1]).empty())
+        --last;
+    for (int i = 2; i < last; ++i)
+        text.Zeilen.push_back(ZeileAus(lines[size_t(i)]));
     if (int(text.Zeilen.size()) > kModulZeilenMax)
         throw platform::PlatformError("Modultext mit " + std::to_string(text.Zeilen.size()) +
                                       " Zeilen, die Modulseite fasst " + std::to_string(kModulZeilenMax) +
@@ -95,14 +102,16 @@ int LeseModulEintraege(Installation& installation, const TModul& modul) {
 void LesePanelParameter(Installation& installation, int knoten) {
     const TModul& panel = installation.Module[size_t(knoten)][0];
     if (panel.Start == 0) {
-        for (auto& wert : installation.ParamWert) wert.clear();
+        for (auto& wert : installation.ParamWert)
+            wert.clear();
         return;
     }
-    TagScan(installation, panel.Start + 1, std::min(panel.HeaderEnde, installation.ExportZeilen.Count() - 1), " ",
-            kPanelTags);
+    TagScan(installation, panel.Start + 1, std::min(panel.HeaderEnde, installation.ExportZeilen.Count() - 1),
+            " ", kPanelTags);
 }
 
-ZentralmodulInhalt ZentralmodulSeite(Installation& installation, int knoten, int slot, const ModulText& text) {
+ZentralmodulInhalt ZentralmodulSeite(Installation& installation, int knoten, int slot,
+                                     const ModulText& text) {
     const TModul& modul = installation.Module[size_t(knoten)][size_t(slot)];
     const ZeilenArt art = ZeilenArtVon(modul.Typ);
     const int kanal1 = LeseModulEintraege(installation, modul);

@@ -36,9 +36,9 @@ ModulText LeseModulText(const std::filesystem::path& programDir, const std::stri
 
 // How the rows of a module type take the entries of the export.
 enum class ZeilenArt {
-    Kanaele,   // row r: channel r
-    Zentrale,  // rows 1-5: the panel parameters, then channel r - 5
-    Busmodul,  // nothing: the bus has pages of its own
+    Kanaele,  // row r: channel r
+    Zentrale, // rows 1-5: the panel parameters, then channel r - 5
+    Busmodul, // nothing: the bus has pages of its own
 };
 ZeilenArt ZeilenArtVon(const std::string& modulCode);
 

@@ -50,7 +50,8 @@ bool LeseProjektDatei(const fs::path& file, CoverData& cover) {
     const platform::LineList lines = platform::LineList::Load(file);
     std::string* fields[] = {&cover.Kundenname, &cover.Anlagenname, &cover.Datum, &cover.Erstellt,
                              &cover.Geprueft};
-    for (int i = 0; i < 5 && i + 1 < lines.Count(); ++i) *fields[i] = lines[size_t(i) + 1];
+    for (int i = 0; i < 5 && i + 1 < lines.Count(); ++i)
+        *fields[i] = lines[size_t(i) + 1];
     return true;
 }
 
@@ -64,7 +65,8 @@ QImage LadeLogo(const fs::path& file) {
     if (!platform::IsRegularFile(file)) throw platform::FileError("Datei nicht gefunden", file);
     QImageReader reader(platform::ToQString(file));
     QImage image = reader.read();
-    if (image.isNull()) throw platform::PictureError("Bild nicht lesbar (" + reader.errorString().toStdString() + ")", file);
+    if (image.isNull())
+        throw platform::PictureError("Bild nicht lesbar (" + reader.errorString().toStdString() + ")", file);
     return image;
 }
 

@@ -69,8 +69,10 @@ public:
         }
     }
     ~VorlagenStand() {
-        for (const auto& [name, caption] : captions) templates.Label(name).SetCaption(caption);
-        for (const auto& [name, text] : lines) templates.Text(name).Lines() = text;
+        for (const auto& [name, caption] : captions)
+            templates.Label(name).SetCaption(caption);
+        for (const auto& [name, text] : lines)
+            templates.Text(name).Lines() = text;
         for (const auto& [name, picture] : pictures) {
             templates.Image(name).SetPicture(picture.first);
             templates.Image(name).SetPrintable(picture.second);

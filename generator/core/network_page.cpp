@@ -20,7 +20,8 @@ NetzPosition NetzwerkPosition(const Installation& installation, int knoten) {
 }
 
 void NetzwerkSeiteFuellen(PageTemplates& templates, const Installation& installation,
-                          const std::filesystem::path& programDir, int seitenNr, const std::string& dateiName) {
+                          const std::filesystem::path& programDir, int seitenNr,
+                          const std::string& dateiName) {
     for (int n = 1; n <= kNetzPositionen; ++n) {
         const NetzPosition position = NetzwerkPosition(installation, n);
         auto& bild = templates.Image("PRImage" + std::to_string(6 + n));

@@ -25,6 +25,7 @@ NetzPosition NetzwerkPosition(const Installation& installation, int knoten);
 // Fills PRPage6; every picture is loaded from the program folder (a missing one throws
 // platform::FileError naming it, also "Bilder\leer.bmp" where there is no node).
 void NetzwerkSeiteFuellen(PageTemplates& templates, const Installation& installation,
-                          const std::filesystem::path& programDir, int seitenNr, const std::string& dateiName);
+                          const std::filesystem::path& programDir, int seitenNr,
+                          const std::string& dateiName);
 
 } // namespace core

@@ -32,8 +32,10 @@ std::optional<KnotenSeitenInhalt> KnotenSeite(const Installation& installation, 
     case 1:
         inhalt.ArtText = captions.Zentrale;
         inhalt.Bild = "Bilder\\Geh6Start.bmp";
-        for (int s = 0; s <= kLinksBis; ++s) Zeile(inhalt, 0, s, module[s]);
-        for (int s = kLinksBis + 1; s <= kRechtsBis; ++s) Zeile(inhalt, 1, s, module[s]);
+        for (int s = 0; s <= kLinksBis; ++s)
+            Zeile(inhalt, 0, s, module[s]);
+        for (int s = kLinksBis + 1; s <= kRechtsBis; ++s)
+            Zeile(inhalt, 1, s, module[s]);
         break;
     case 2:
         inhalt.ArtText = captions.Bedienfeld;

@@ -21,7 +21,8 @@ struct Result {
     std::string err;
 };
 
-Result Cli(QStringList arguments, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+Result Cli(QStringList arguments,
+           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(VELMORA_CLI, arguments);
@@ -34,7 +35,9 @@ Result Cli(QStringList arguments, const QProcessEnvironment& environment = QProc
     return result;
 }
 
-QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
+QString Q(const fs::path& path) {
+    return QString::fromStdString(path.string());
+}
 
 class VelmoraCli : public ::testing::Test {
 protected:
@@ -77,7 +80,8 @@ TEST_F(VelmoraCli, ExitStatusAndMessageTellWhatWentWrong) {
     for (const auto& c : cases) {
         const Result r = Cli(c.arguments);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.arguments.join(' ').toStdString() << "\n" << r.err;
-        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.arguments.join(' ').toStdString() << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.arguments.join(' ').toStdString() << "\n"
+                                                            << r.err;
         if (c.exitCode == 0) {
             EXPECT_EQ(r.err, "") << "--quiet says nothing on success";
         }
@@ -100,17 +104,22 @@ TEST_F(VelmoraCli, WithoutOutputThePdfGoesBesideTheExport) {
 
 TEST_F(VelmoraCli, OptionsWinOverTheProjectFileAndTheOptionsFiles) {
     platform::LineList({"#KDaten", "Kunde aus Datei", "Anlage aus Datei", "03.04.2025", "Autor aus Datei",
-                        "Pr\xFC" "fer aus Datei"})
+                        "Pr\xFC"
+                        "fer aus Datei"})
         .Save(programDir / "Projekte" / "Verbund.velm");
     platform::LineList({"Titel aus Datei", "Untertitel aus Datei"}).Save(programDir / "Velm" / "Logo1.txt");
     const fs::path pdf = Path(dir) / "deckblatt.pdf";
     QStringList arguments = Base(pdf);
-    arguments << "--customer" << "Kunde Müller" << "--heading1" << "Anlagenbuch" << "--quiet";
+    arguments << "--customer"
+              << "Kunde Müller"
+              << "--heading1"
+              << "Anlagenbuch"
+              << "--quiet";
     const Result r = Cli(arguments);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::string cover = PageText(pdf, 1);
-    for (const char* shown : {"Kunde Müller", "Anlage aus Datei", "03.04.2025", "Autor aus Datei", "Prüfer aus Datei",
-                              "Anlagenbuch", "Untertitel aus Datei"})
+    for (const char* shown : {"Kunde Müller", "Anlage aus Datei", "03.04.2025", "Autor aus Datei",
+                              "Prüfer aus Datei", "Anlagenbuch", "Untertitel aus Datei"})
         EXPECT_NE(cover.find(shown), std::string::npos) << shown << "\n" << cover;
     EXPECT_EQ(cover.find("Kunde aus Datei"), std::string::npos);
     EXPECT_EQ(cover.find("Titel aus Datei"), std::string::npos);
@@ -118,7 +127,8 @@ TEST_F(VelmoraCli, OptionsWinOverTheProjectFileAndTheOptionsFiles) {
 
 TEST_F(VelmoraCli, DebugWritesSlotLogModelDumpAndLsnTraceInThatOrder) {
     QStringList arguments = Base(Path(dir) / "debug.pdf");
-    arguments << "--debug" << "--quiet";
+    arguments << "--debug"
+              << "--quiet";
     const Result r = Cli(arguments);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     ASSERT_TRUE(platform::IsValidUtf8(r.out));
@@ -132,7 +142,10 @@ TEST_F(VelmoraCli, DebugWritesSlotLogModelDumpAndLsnTraceInThatOrder) {
     EXPECT_LT(dump, trace);
     EXPECT_LT(trace, list);
     EXPECT_LT(list, second) << "each LSN module: its trace, then its element list";
-    EXPECT_NE(r.out.find("Anschlu\xC3\x9F" "1: "), std::string::npos) << "Windows-1252 given out as UTF-8";
+    EXPECT_NE(r.out.find("Anschlu\xC3\x9F"
+                         "1: "),
+              std::string::npos)
+        << "Windows-1252 given out as UTF-8";
 }
 
 TEST_F(VelmoraCli, UnderSourceDateEpochTwoRunsWriteTheSameBytes) {

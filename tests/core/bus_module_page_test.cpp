@@ -16,7 +16,8 @@ TEST(BusModulePage, ModeAndTopologyChooseParametersPictureAndNote) {
         bool hinweis;
     } cases[] = {
         {"LSN_CLASSIC", "LSN_LOOP", 0, "LSN-Classic", "LSN-Ring", "-", "Module\\LSNAnschlRing.bmp", false},
-        {"LSN_IMPROVED", "LSN_STUB", 7, "LSN- Improved", "LSN-Stich", "7", "Module\\LSNAnschl2Stich.bmp", false},
+        {"LSN_IMPROVED", "LSN_STUB", 7, "LSN- Improved", "LSN-Stich", "7", "Module\\LSNAnschl2Stich.bmp",
+         false},
         {"LSN_TTAP", "LSN_LOOP", 0, "LSN-TTapp", "LSN-Ring", "-", "Module\\LSNAnschlTTap.bmp", true},
         {"LSN_TTAP", "LSN_STUB", 0, "LSN-TTapp", "LSN-Stich", "-", "Module\\LSNAnschlTTapStich.bmp", true},
         // "TTAP" without an underscore before it: improved parameters, but still the note and picture.
@@ -31,7 +32,8 @@ TEST(BusModulePage, ModeAndTopologyChooseParametersPictureAndNote) {
         lsn.AnzElemente = 12;
         lsn.Redundanz = c.redundanz;
         const auto inhalt = core::BusmodulSeite(lsn, 5, "LSN 0300 A", "Ring Ost", core::Captions());
-        const std::vector<std::string> expected = {c.betriebsart, " ", c.bustyp, " ", "12", " ", c.redundanzText};
+        const std::vector<std::string> expected = {c.betriebsart, " ", c.bustyp,       " ",
+                                                   "12",          " ", c.redundanzText};
         EXPECT_EQ(inhalt.Parameter, expected) << c.modus << " " << c.topologie;
         EXPECT_EQ(inhalt.Bild, c.bild) << c.modus << " " << c.topologie;
         EXPECT_EQ(inhalt.Hinweis.empty(), !c.hinweis) << c.modus;

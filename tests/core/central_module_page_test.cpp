@@ -86,12 +86,17 @@ struct Row {
 
 std::vector<Row> Table(const core::ZentralmodulInhalt& inhalt) {
     std::vector<Row> rows;
-    for (size_t i = 0; i < inhalt.Adresse.size(); ++i) rows.push_back({inhalt.Adresse[i], inhalt.KurzInfo[i]});
+    for (size_t i = 0; i < inhalt.Adresse.size(); ++i)
+        rows.push_back({inhalt.Adresse[i], inhalt.KurzInfo[i]});
     return rows;
 }
 
-bool operator==(const Row& a, const Row& b) { return a.adresse == b.adresse && a.kurzinfo == b.kurzinfo; }
-void PrintTo(const Row& r, std::ostream* os) { *os << "{" << r.adresse << " | " << r.kurzinfo << "}"; }
+bool operator==(const Row& a, const Row& b) {
+    return a.adresse == b.adresse && a.kurzinfo == b.kurzinfo;
+}
+void PrintTo(const Row& r, std::ostream* os) {
+    *os << "{" << r.adresse << " | " << r.kurzinfo << "}";
+}
 
 TEST(CentralModulePage, EachModuleKindPutsItsEntriesInItsRows) {
     struct Case {
@@ -100,9 +105,22 @@ TEST(CentralModulePage, EachModuleKindPutsItsEntriesInItsRows) {
         std::vector<Row> expected;
     } cases[] = {
         // Panel: rows 1-5 the panel parameters, from row 6 its onboard parts.
-        {0, 7, {{"", "4"}, {"", "10.0.0.4"}, {"", "Deutsch"}, {"", "3.2.1"}, {"", ""}, {"1/1", "Sammelst\xF6rung"}, {"", ""}}},
+        {0,
+         7,
+         {{"", "4"},
+          {"", "10.0.0.4"},
+          {"", "Deutsch"},
+          {"", "3.2.1"},
+          {"", ""},
+          {"1/1", "Sammelst\xF6rung"},
+          {"", ""}}},
         // Channel module: row r is channel r; a missing subNumber leaves the address bare.
-        {1, 3, {{"10/1", "L\xFC" "ftung Aus"}, {"10", "Aufzug"}, {"", ""}}},
+        {1,
+         3,
+         {{"10/1", "L\xFC"
+                   "ftung Aus"},
+          {"10", "Aufzug"},
+          {"", ""}}},
         // A header without a label: the first child is channel 1 all the same.
         {2, 2, {{"20", "Klima"}, {"", ""}}},
         // LSN module: the terminals only; its bus elements are not channels.
@@ -135,7 +153,9 @@ TEST(ModuleText, ReadsTypePictureAndRows) {
         const char* bild;
     } cases[] = {
         {"Panel", {"Zentrale", "Panel", "1;Netz;Netzwerkadresse;"}, "Module\\Display2.bmp"},
-        {"ModIOP0008", {"IOP 8", "ModIOP0008.bmp", "1;E/A 1;Eingang;", "2;E/A 2", "", ""}, "Module\\ModIOP0008.bmp"},
+        {"ModIOP0008",
+         {"IOP 8", "ModIOP0008.bmp", "1;E/A 1;Eingang;", "2;E/A 2", "", ""},
+         "Module\\ModIOP0008.bmp"},
         {"ModRML0008", {"RML 8", "Relais", "1;K1;Relais 1;"}, "Module\\Relais.bmp"},
         {"ModNZM0002", {"NZM 2", "", "1;NAC1;Signalgeber;"}, ""},
     };
@@ -158,7 +178,8 @@ TEST(ModuleText, MoreRowsThanThePagePrintsOrNoFileEndTheRunNamingIt) {
     const fs::path root(dir.path().toStdString());
     fs::create_directories(root / "Module");
     std::vector<std::string> lines = {"ANI 16", "ModANI0016.bmp"};
-    for (int i = 1; i <= core::kModulZeilenMax + 1; ++i) lines.push_back(std::to_string(i) + ";L;LED;");
+    for (int i = 1; i <= core::kModulZeilenMax + 1; ++i)
+        lines.push_back(std::to_string(i) + ";L;LED;");
     platform::LineList(lines).Save(root / "Module" / "ModANI0016.txt");
     for (const char* code : {"ModANI0016", "ModCZM0004"}) {
         try {

@@ -13,7 +13,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Root(const QTemporaryDir& dir) { return fs::path(dir.path().toStdString()); }
+fs::path Root(const QTemporaryDir& dir) {
+    return fs::path(dir.path().toStdString());
+}
 
 std::string Bytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -26,7 +28,8 @@ core::CoverData Sample() {
     cover.Anlagenname = "Verwaltung Nord";
     cover.Datum = "01.02.2026";
     cover.Erstellt = "A. Muster";
-    cover.Geprueft = "B. Pr\xFC" "fer";
+    cover.Geprueft = "B. Pr\xFC"
+                     "fer";
     return cover;
 }
 
@@ -40,8 +43,10 @@ TEST(ProjectFile, NameIsTheExportsFileNameUpToItsFirstDot) {
         {"/daten/projekte.2024/anlage.xml", "anlage"},
         {"anlage", "anlage"},
     };
-    for (const auto& c : cases) EXPECT_EQ(core::ProjektName(c.exportFile), fs::path(c.name)) << c.exportFile;
-    EXPECT_EQ(core::ProjektDatei("/programm", "/daten/anlage.v2.xml"), fs::path("/programm/Projekte/anlage.velm"));
+    for (const auto& c : cases)
+        EXPECT_EQ(core::ProjektName(c.exportFile), fs::path(c.name)) << c.exportFile;
+    EXPECT_EQ(core::ProjektDatei("/programm", "/daten/anlage.v2.xml"),
+              fs::path("/programm/Projekte/anlage.velm"));
 }
 
 TEST(ProjectFile, IsWrittenAsSixWindows1252LinesAndReadBack) {
@@ -49,8 +54,10 @@ TEST(ProjectFile, IsWrittenAsSixWindows1252LinesAndReadBack) {
     fs::create_directories(Root(dir) / "Projekte");
     const fs::path file = core::ProjektDatei(Root(dir), "/daten/Anlage.xml");
     core::SchreibeProjektDatei(file, Sample());
-    EXPECT_EQ(Bytes(file), "#KDaten\r\nStadtwerke M\xFCnster\r\nVerwaltung Nord\r\n01.02.2026\r\nA. Muster\r\n"
-                           "B. Pr\xFC" "fer\r\n");
+    EXPECT_EQ(Bytes(file),
+              "#KDaten\r\nStadtwerke M\xFCnster\r\nVerwaltung Nord\r\n01.02.2026\r\nA. Muster\r\n"
+              "B. Pr\xFC"
+              "fer\r\n");
 
     core::CoverData read;
     ASSERT_TRUE(core::LeseProjektDatei(file, read));
@@ -102,12 +109,14 @@ TEST(Options, LogoAndHeadingLinesAreWrittenAndReadBack) {
     fs::create_directories(Root(dir) / "Velm");
     core::CoverData cover;
     cover.Ueberschrift1 = "Dokumentation";
-    cover.Ueberschrift2 = "Brandmeldeanlage S\xFC" "d";
+    cover.Ueberschrift2 = "Brandmeldeanlage S\xFC"
+                          "d";
     cover.Logo = QImage(30, 12, QImage::Format_RGB32);
     cover.Logo.fill(QColor(200, 20, 20));
     cover.Logo.setPixelColor(3, 4, QColor(0, 0, 255));
     core::SchreibeOptionen(Root(dir), cover);
-    EXPECT_EQ(Bytes(Root(dir) / "Velm" / "Logo1.txt"), "Dokumentation\r\nBrandmeldeanlage S\xFC" "d\r\n");
+    EXPECT_EQ(Bytes(Root(dir) / "Velm" / "Logo1.txt"), "Dokumentation\r\nBrandmeldeanlage S\xFC"
+                                                       "d\r\n");
     EXPECT_EQ(Bytes(Root(dir) / "Velm" / "Logo1.bmp").substr(0, 2), "BM");
 
     core::CoverData read;

@@ -12,8 +12,13 @@ TEST(NodePage, OnlyALeadingModIsDropped) {
     struct Case {
         const char* typ;
         const char* shown;
-    } cases[] = {{"ModLSN0300", "LSN0300"}, {"ModIOS20020", "IOS20020"}, {"Panel", "Panel"}, {"", ""}, {"XModA", "XModA"}};
-    for (const auto& c : cases) EXPECT_EQ(core::TypOhneMod(c.typ), c.shown) << c.typ;
+    } cases[] = {{"ModLSN0300", "LSN0300"},
+                 {"ModIOS20020", "IOS20020"},
+                 {"Panel", "Panel"},
+                 {"", ""},
+                 {"XModA", "XModA"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(core::TypOhneMod(c.typ), c.shown) << c.typ;
 }
 
 core::Installation Panel(int kind) {
@@ -46,7 +51,8 @@ TEST(NodePage, ACentralPanelListsSlots0To46InTwoTables) {
     // Slot 30's type stays in its row although the cells above it are empty.
     const auto column = platform::LineList::FromText(core::SpaltenText(inhalt->Typ[1]));
     ASSERT_EQ(column.Count(), 7);
-    for (int row = 0; row < 6; ++row) EXPECT_EQ(column[size_t(row)], std::string(1, core::kLeereZelle)) << row;
+    for (int row = 0; row < 6; ++row)
+        EXPECT_EQ(column[size_t(row)], std::string(1, core::kLeereZelle)) << row;
     EXPECT_EQ(column[6], "LSN0300");
 }
 

@@ -24,7 +24,8 @@ inline void EnsureApplication() {
     static QGuiApplication app(argc, argv);
 }
 
-inline core::Installation ReadExport(const std::filesystem::path& exportFile, const std::filesystem::path& programDir) {
+inline core::Installation ReadExport(const std::filesystem::path& exportFile,
+                                     const std::filesystem::path& programDir) {
     core::Installation installation;
     installation.ProgrammPfad = programDir;
     installation.ExportZeilen = platform::LineList::Load(exportFile);
@@ -66,8 +67,8 @@ inline std::string Tool(const QString& program, const QStringList& arguments, in
 // The text of page n (from 1) as pdftotext lays it out, runs of blanks made one blank.
 inline std::string PageText(const std::filesystem::path& pdf, int n) {
     const QString page = QString::number(n);
-    QString text = QString::fromUtf8(Tool("pdftotext", {"-layout", "-f", page, "-l", page,
-                                                        QString::fromStdString(pdf.string()), "-"}));
+    QString text = QString::fromUtf8(
+        Tool("pdftotext", {"-layout", "-f", page, "-l", page, QString::fromStdString(pdf.string()), "-"}));
     text.replace(QRegularExpression("[ \\t\\x{00A0}]+"), " ");
     return text.toStdString();
 }
