@@ -52,7 +52,8 @@ std::unique_ptr<TPdfImage> TPdfBitmapImage::CreateImage(const QImage& bitmap) {
         attributes.Put("ColorSpace", BuildIndexedColorSpace(copy));
     } else {
         // Everything else as red, green, blue; an alpha byte is dropped, not blended.
-        const bool direct = bitmap.format() == QImage::Format_RGB32 || bitmap.format() == QImage::Format_ARGB32;
+        const bool direct =
+            bitmap.format() == QImage::Format_RGB32 || bitmap.format() == QImage::Format_ARGB32;
         const QImage copy = direct ? bitmap : bitmap.convertToFormat(QImage::Format_ARGB32);
         raw.resize(static_cast<size_t>(width) * height * 3);
         char* out = raw.data();
