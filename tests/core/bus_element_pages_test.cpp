@@ -5,6 +5,7 @@
 #include "generator/core/qpainter_bus_canvas.h"
 #include "pdf/report.h"
 #include "platform/errors.h"
+#include "platform/line_list.h"
 
 #include "bus_test_support.h"
 
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -143,6 +145,36 @@ TEST_F(BusElementLibraryTest, MissingDataEndsTheRunNamingTheFile) {
             EXPECT_NE(text.find(fall.imText), std::string::npos) << text;
             EXPECT_NE(text.find(o.Pfad().string()), std::string::npos) << text; // with its folder
         }
+    }
+}
+
+// The shipped element files: every type of the names table has its layout and its own picture,
+// and its texts end above the picture's bottom, where the next element's heading begins.
+TEST(ShippedElementFiles, EveryTypeHasItsPictureAndItsTextsFitIt) {
+    const std::filesystem::path daten = std::filesystem::path(VELMORA_SOURCE_DIR) / "data";
+    if (!std::filesystem::exists(daten / "LSN" / "namen.kon")) GTEST_SKIP() << "no shipped names table";
+    core::BusElementBibliothek bibliothek(daten);
+    const QImage unbekannt = bibliothek.Bild("unbekannt.bmp");
+    const auto namen = platform::LineList::Load(daten / "LSN" / "namen.kon");
+    std::vector<std::string> typen = {"KEIN_BEKANNTER_TYP"};
+    for (const auto& zeile : namen)
+        if (auto p = zeile.find(':'); p != std::string::npos)
+            typen.push_back(platform::TrimmedCopy(zeile.substr(0, p)));
+    ASSERT_GT(typen.size(), 10u);
+    for (const auto& typ : typen) {
+        SCOPED_TRACE(typ);
+        const core::ElementLayout& layout = bibliothek.Layout(typ);
+        const QImage& bild = bibliothek.Bild(layout.Bitmap);
+        if (typ != "KEIN_BEKANNTER_TYP") {
+            EXPECT_NE(bild, unbekannt) << layout.Bitmap;
+        }
+        EXPECT_FALSE(layout.Ueberschrift.empty());
+        int letzteZeile = 20; // the label of the head
+        for (const auto& info : layout.Infos)
+            letzteZeile =
+                std::max(letzteZeile, layout.GleicheZeile() ? (info.Zeile - 1) * 11 : info.Zeile * 11);
+        EXPECT_LE(letzteZeile + 13, bild.height()) << layout.Bitmap;
+        EXPECT_LE(bild.height(), 452); // a column holds it
     }
 }
 
