@@ -1,6 +1,5 @@
 #include "generator/core/bus_element_library.h"
 
-#include "platform/cp1252.h"
 #include "platform/data_files.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
@@ -39,11 +38,9 @@ std::filesystem::path BusElementBibliothek::PositionslistePfad() const {
 
 const std::vector<Position>& BusElementBibliothek::Positionen() {
     if (positionen) return *positionen;
-    if (!posiZeilen) {
-        posiZeilen = platform::LineList::Load(platform::RequireDataFile(programmPfad, "posi.ini"));
-        ++gelesen;
-    }
-    std::vector<Position> liste = LesePositionsliste(*posiZeilen, PositionslistePfad());
+    const auto datei = platform::RequireDataFile(programmPfad, "posi.ini");
+    ++gelesen;
+    std::vector<Position> liste = LesePositionsliste(platform::LineList::Load(datei), datei);
     if (std::none_of(liste.begin(), liste.end(), [](const Position& p) { return p.X == 850; }))
         throw platform::PlatformError("Die Positionsliste " + platform::DisplayPath(PositionslistePfad()) +
                                       " hat keine Zeile mit X = 850 (Seitenende)");

@@ -48,7 +48,6 @@ private:
 
     std::filesystem::path programmPfad;
     std::optional<platform::LineList> namenKon;
-    std::optional<platform::LineList> posiZeilen;
     std::optional<std::vector<Position>> positionen;
     std::map<std::string, std::string> layoutNamen; // element type (lower case) -> layout file
     std::map<std::string, ElementLayout> layouts;   // layout file (lower case) -> layout
