@@ -262,10 +262,10 @@ void TPdfDoc::SaveToStream(OutputStream& out) {
     const std::size_t count = xref->ItemCount();
     for (std::size_t i = 1; i < count; ++i) {
         TPdfXrefEntry& entry = xref->Items(i);
-        entry.ByteOffset = static_cast<std::int32_t>(out.Position() - start);
+        entry.ByteOffset = out.Position() - start;
         WriteIndirect(*entry.Value, out);
     }
-    trailer->XrefAddress = static_cast<std::int32_t>(out.Position() - start);
+    trailer->XrefAddress = out.Position() - start;
     std::string table = "xref\r\n0 ";
     AppendInteger(table, static_cast<std::int64_t>(count));
     table += "\r\n";

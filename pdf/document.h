@@ -41,7 +41,7 @@ class TPdfTrailer {
 public:
     explicit TPdfTrailer(const TPdfObjectMgr* registry); // Attributes hold "Size" 0
     TPdfDictionary& Attributes() { return attributes; }
-    std::int32_t XrefAddress = 0;
+    std::int64_t XrefAddress = 0;
     void WriteToStream(OutputStream& out) const;
 
 private:
