@@ -46,12 +46,19 @@ public:
 
     // Draws all elements of installation.Elemente and hands every page to the printer;
     // nothing at all when the first entry has no name. A topology containing "LOOP" closes
-    // the ring back to a second terminal.
+    // the ring back to a second terminal. Throws what the library throws for missing data
+    // files, and platform::PlatformError naming the position list when a walk runs past its end.
     void BusBild(const std::string& topologie);
 
+    // A fresh page: terminal, its line to the first place, state of a page's start.
     void SeiteBeginnen();
     void ElementZeichnen(int k);
+    // Picture, heading, number and label of element k at (x, y), then the info lines of its
+    // ports (fills the installation's detail lists).
     void ElementTexte(int k, int x, int y, const ElementLayout& layout, const QImage& bild);
+    // A line from the end of the bus so far to the element of height h, `off` pixels to the
+    // right of the main line. `vorbei`: the line passes the element (the main line beside a
+    // side-line element) instead of ending at it.
     void Verbinder(int off, BusStift stift, bool vorbei, int h);
     // Places an element of height h: true when placed on this page, false at a page break
     // (the element then takes the first row of the next page).
