@@ -45,7 +45,7 @@ void AppendCoordinate(std::string& out, double x) {
         out += '0';
         return;
     }
-    if (std::fabs(scaled) >= 9.0e15) { // beyond exact integers: the general form
+    if (std::fabs(scaled) >= 1.0e15) { // more than 15 digits: the general form rounds to 15
         out += FormatReal(std::trunc(scaled) / 100.0);
         return;
     }
