@@ -13,6 +13,11 @@
 #include <regex>
 #include <sstream>
 
+#ifdef _WIN32
+#define popen _popen
+#define pclose _pclose
+#endif
+
 namespace pdf {
 namespace {
 
