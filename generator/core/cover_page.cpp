@@ -5,7 +5,9 @@
 #include "platform/line_list.h"
 
 #include <QDateTime>
+#include <QPainter>
 #include <QTimeZone>
+#include <algorithm>
 #include <cstdlib>
 
 namespace core {
@@ -20,6 +22,27 @@ std::string HeutigesDatum() {
     return date.toString("dd.MM.yyyy").toStdString();
 }
 
+QImage LogoImRahmen(const QImage& logo, int rahmenBreite, int rahmenHoehe) {
+    if (logo.isNull() || rahmenBreite <= 0 || rahmenHoehe <= 0) return logo;
+    // Compared in integers: the logo already has the frame's shape when w * H == h * W (to a pixel).
+    const qint64 w = logo.width(), h = logo.height();
+    const bool passend =
+        std::abs(w * rahmenHoehe - h * rahmenBreite) <= std::max<qint64>(rahmenBreite, rahmenHoehe);
+    // Transparent parts become white, as the page under them is; the PDF image has no alpha.
+    if (passend && !logo.hasAlphaChannel()) return logo;
+    int breite = int(w), hoehe = int(h);
+    if (!passend && w * rahmenHoehe < h * rahmenBreite)
+        breite = int((h * rahmenBreite + rahmenHoehe - 1) / rahmenHoehe); // too tall: wider canvas
+    else if (!passend)
+        hoehe = int((w * rahmenHoehe + rahmenBreite - 1) / rahmenBreite); // too wide: taller canvas
+    QImage bild(breite, hoehe, QImage::Format_RGB888);
+    bild.fill(Qt::white);
+    QPainter painter(&bild);
+    painter.drawImage((breite - int(w)) / 2, (hoehe - int(h)) / 2, logo);
+    painter.end();
+    return bild;
+}
+
 std::string DateiNameOhneOrdner(const std::string& exportFileName) {
     const size_t cut = exportFileName.find_last_of("/\\");
     return cut == std::string::npos ? exportFileName : exportFileName.substr(cut + 1);
@@ -30,7 +53,7 @@ void DeckblattFuellen(PageTemplates& templates, CoverData& cover, const std::str
     if (cover.Logo.isNull())
         logo.ClearPicture();
     else
-        logo.SetPicture(cover.Logo);
+        logo.SetPicture(LogoImRahmen(cover.Logo, logo.Width(), logo.Height()));
     templates.Label("PRLabel24").SetCaption(cover.Ueberschrift1);
     templates.Label("PRLabel25").SetCaption(cover.Ueberschrift2);
     templates.Text("PRText11").SetText(cover.Kundenname);
