@@ -3,6 +3,7 @@
 
 namespace pdf {
 
+// clang-format off
 // Courier, codes 32 to 255
 const std::uint16_t CourierWidths[224] = {
     600, 600, 600, 600, 600, 600, 600, 600, 600, 600, 600, 600, 600, 600, 600, 600,
@@ -128,5 +129,7 @@ const std::uint16_t TimesBoldItalicWidths[224] = {
     500, 500, 500, 500, 500, 500, 722, 444, 444, 444, 444, 444, 278, 278, 278, 278,
     500, 556, 500, 500, 500, 500, 500, 570, 500, 556, 556, 556, 556, 444, 500, 444,
 };
+
+// clang-format on
 
 } // namespace pdf

@@ -9,7 +9,7 @@
 namespace pdf {
 
 struct TPdfXrefEntry {
-    char EntryType = 'n'; // 'n' in use, 'f' the free entry 0
+    char EntryType = 'n';         // 'n' in use, 'f' the free entry 0
     std::int64_t ByteOffset = -1; // 64-bit: the table has room for 10 digits
     std::int32_t GenerationNumber = 0;
     std::unique_ptr<TPdfObject> Value; // owned by an 'n' entry

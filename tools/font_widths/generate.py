@@ -97,6 +97,7 @@ def main():
         "",
         "namespace pdf {",
         "",
+        "// clang-format off",
     ]
     for name, afm_name, family in TABLES:
         values = table(afm_name, family, encoding)
@@ -106,6 +107,8 @@ def main():
             lines.append("    " + ", ".join(str(v) for v in values[row:row + 16]) + ",")
         lines.append("};")
         lines.append("")
+    lines.append("// clang-format on")
+    lines.append("")
     lines.append("} // namespace pdf")
     output.write_text("\n".join(lines) + "\n", encoding="ascii")
 
