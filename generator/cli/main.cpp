@@ -38,10 +38,15 @@ void Error(const std::string& utf8) {
 // Progress on standard error while it is a terminal: one line, rewritten in place.
 class TerminalProgress : public core::RunObserver {
 public:
-    explicit TerminalProgress(bool enabled) : enabled(enabled) {}
+    TerminalProgress(bool enabled, int knotenAnzahl) : enabled(enabled), knotenAnzahl(knotenAnzahl) {}
     ~TerminalProgress() override { Finish(); }
     void CoverPrinted() override { Show(); }
     void NodeStarted(int n) override {
+        // The run looks at every node of the table; past the export's last one nothing is left.
+        if (n > knotenAnzahl) {
+            enabled = false;
+            return;
+        }
         node = n;
         position = 0;
         Show();
@@ -52,7 +57,7 @@ public:
         Show();
     }
     void Finish() {
-        if (enabled && shown) std::cerr << '\n' << std::flush;
+        if (shown) std::cerr << '\n' << std::flush;
         shown = false;
     }
 
@@ -63,13 +68,14 @@ private:
         const int filled = position * width / 100;
         std::string bar(size_t(filled), '#');
         bar.append(size_t(width - filled), '-');
-        std::fprintf(stderr, "\rPDF erzeugen: Knoten %2d [%s] %3d%%", node < 0 ? 0 : node, bar.c_str(),
-                     position);
+        std::fprintf(stderr, "\rPDF erzeugen: Knoten %2d/%d [%s] %3d%%", node < 0 ? 0 : node, knotenAnzahl,
+                     bar.c_str(), position);
         std::fflush(stderr);
         shown = true;
     }
 
     bool enabled;
+    int knotenAnzahl;
     bool shown = false;
     int node = -1;
     int position = 0;
@@ -134,7 +140,8 @@ int Run(const Options& options) {
     {
         core::PageTemplates templates(installation.ProgrammPfad);
         core::Captions captions;
-        TerminalProgress progress(!options.Quiet && platform::StandardErrorIsTerminal());
+        TerminalProgress progress(!options.Quiet && platform::StandardErrorIsTerminal(),
+                                  installation.KnotenAnzahl);
         outcome = core::DocumentRun(installation, templates, captions, cover, exportName, output, progress);
         progress.Finish();
     }
