@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QVector>
+#include <algorithm>
 #include <stdexcept>
 
 namespace tools {
@@ -30,7 +31,12 @@ QVector<QRgb> Palette() {
     return farben;
 }
 
-void Schreiben(const QImage& bild, const std::filesystem::path& datei) {
+void Schreiben(QImage bild, const std::filesystem::path& datei) {
+    // The bytes that pad each row to four are left uninitialised by the conversion; zero them
+    // so that the generator writes the same file every time.
+    const int genutzt = (bild.width() * bild.depth() + 7) / 8;
+    for (int y = 0; y < bild.height(); ++y)
+        std::fill(bild.scanLine(y) + genutzt, bild.scanLine(y) + bild.bytesPerLine(), uchar(0));
     QByteArray bytes;
     QBuffer puffer(&bytes);
     puffer.open(QIODevice::WriteOnly);

@@ -70,21 +70,29 @@ void Schild(QPainter& p, const QString& titel, const QString& untertitel) {
     p.restore();
 }
 
-void Leds(QPainter& p) {
-    const struct {
-        QColor farbe;
-        const char* text;
-    } leds[] = {{kGruen, "Betrieb"}, {kAmber, "Störung"}, {kRot, "Alarm"}};
-    for (int i = 0; i < 3; ++i) {
-        const double y = 104 + i * 10;
+struct Lampe {
+    QColor farbe;
+    const char* text;
+};
+
+// A column of status lamps, each with its name to the right.
+void Lampen(QPainter& p, std::initializer_list<Lampe> lampen, QPointF erste, double abstand, double radius,
+            int schrift) {
+    double y = erste.y();
+    for (const Lampe& lampe : lampen) {
         p.setPen(Stift(kSchwarz, kFein));
-        p.setBrush(leds[i].farbe);
-        p.drawEllipse(QPointF(62, y), 3.5, 3.5);
+        p.setBrush(lampe.farbe);
+        p.drawEllipse(QPointF(erste.x(), y), radius, radius);
         p.save();
-        p.setFont(Schrift(9));
-        p.drawText(QPointF(70, y + 3.5), QString::fromUtf8(leds[i].text));
+        p.setFont(Schrift(schrift));
+        p.drawText(QPointF(erste.x() + radius + 4.5, y + schrift * 0.38), QString::fromUtf8(lampe.text));
         p.restore();
+        y += abstand;
     }
+}
+
+void Leds(QPainter& p) {
+    Lampen(p, {{kGruen, "Betrieb"}, {kAmber, "Störung"}, {kRot, "Alarm"}}, {62, 104}, 10, 3.5, 9);
 }
 
 void Klemmleiste(QPainter& p, int anzahl) {
@@ -283,20 +291,8 @@ QImage Bedienteil() {
         p.drawText(QPointF(42, 118), QStringLiteral("Menü  Info  Zurück"));
         p.restore();
         // Status lamps.
-        const struct {
-            QColor farbe;
-            const char* text;
-        } lampen[] = {{kRot, "Feuer"}, {kAmber, "Störung"}, {kAmber, "Abschaltung"}, {kGruen, "Betrieb"}};
-        for (int i = 0; i < 4; ++i) {
-            const double y = 150 + i * 16;
-            p.setPen(Stift(kSchwarz, kFein));
-            p.setBrush(lampen[i].farbe);
-            p.drawEllipse(QPointF(42, y), 4.5, 4.5);
-            p.save();
-            p.setFont(Schrift(10));
-            p.drawText(QPointF(52, y + 4), QString::fromUtf8(lampen[i].text));
-            p.restore();
-        }
+        Lampen(p, {{kRot, "Feuer"}, {kAmber, "Störung"}, {kAmber, "Abschaltung"}, {kGruen, "Betrieb"}},
+               {42, 150}, 16, 4.5, 10);
         // Keypad.
         const char* tasten[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "*", "0", "#"};
         for (int i = 0; i < 12; ++i) {
