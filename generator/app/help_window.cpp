@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -75,6 +76,7 @@ HelpTextWindow::HelpTextWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 void HelpTextWindow::Load(const std::filesystem::path& rtfFile) {
     const std::string bytes = platform::LineList::Load(rtfFile).Text();
     FillDocument(*view->document(), ParseRtf(bytes));
+    view->moveCursor(QTextCursor::Start); // the reader starts at the top, not where filling ended
 }
 
 void HelpTextWindow::ApplyTexts(const LanguageTexts& texts) {

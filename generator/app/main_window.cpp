@@ -322,6 +322,8 @@ QWidget* MainWindow::BuildCoverTab() {
     projekt->setObjectName(QStringLiteral("Projekt"));
     projekt->setTextInteractionFlags(Qt::TextSelectableByMouse);
     projekt->setMinimumHeight(22);
+    // A long path is shortened in the middle rather than widening the fixed window.
+    projekt->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     customer->addWidget(projekt);
     layout->addWidget(customerGroup);
 
@@ -592,6 +594,12 @@ void MainWindow::ShowCover(const core::CoverData& cover) {
     geprueft->setText(Q(cover.Geprueft));
 }
 
+void MainWindow::ShowProjectFile(const QString& path) {
+    const int width = std::max(100, customerGroup->contentsRect().width() - 30);
+    projekt->setText(projekt->fontMetrics().elidedText(path, Qt::ElideMiddle, width));
+    projekt->setToolTip(texts.Get(T::HintProjekt) + QLatin1Char('\n') + path);
+}
+
 void MainWindow::ShowLogo() {
     if (logo.isNull()) {
         logoView->setPixmap(QPixmap());
@@ -624,6 +632,7 @@ void MainWindow::ResetToNoExport() {
     exportFile.clear();
     pdfPreset.clear();
     projekt->clear();
+    projekt->setToolTip(texts.Get(T::HintProjekt));
     setWindowTitle(texts.Get(T::Caption));
     UpdateEnabled();
 }
@@ -636,6 +645,7 @@ bool MainWindow::OpenExport(const QString& file) {
     setWindowTitle(texts.Get(T::CaptionExport, texts.Get(T::Caption), name));
     pdfPreset = QFileInfo(info.absoluteDir(), PdfNameOf(name)).absoluteFilePath();
     projekt->clear();
+    projekt->setToolTip(texts.Get(T::HintProjekt));
     installation->ExportGeladen = true;
     exportFile = info.absoluteFilePath();
     UpdateEnabled();
@@ -648,7 +658,7 @@ bool MainWindow::OpenExport(const QString& file) {
         const fs::path project = core::ProjektDatei(programDir, path);
         core::CoverData cover = CollectCover();
         if (core::LeseProjektDatei(project, cover)) {
-            projekt->setText(platform::ToQString(project));
+            ShowProjectFile(platform::ToQString(project));
             ShowCover(cover);
         }
         core::ExportLesen(*installation);
@@ -734,7 +744,7 @@ bool MainWindow::SaveCoverData() {
         ReportError(texts.Get(T::FehlerDeckblatt), Utf8(e.what()));
         return false;
     }
-    projekt->setText(platform::ToQString(project));
+    ShowProjectFile(platform::ToQString(project));
     Status(texts.Get(T::MeldungDeckblattGespeichert, platform::ToQString(project)));
     return true;
 }

@@ -122,6 +122,7 @@ private:
     void UpdateEnabled();
     void ShowCover(const core::CoverData& cover);
     void ShowLogo();
+    void ShowProjectFile(const QString& path);
     void ResetToNoExport();
     void ReportError(const QString& text, const QString& cause);
     void Status(const QString& text);

@@ -76,8 +76,11 @@ TEST(RtfReader, TheShippedHelpTextReadsAsGermanText) {
     app::FillDocument(document, paragraphs);
     const QString text = document.toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("Velmora")));
-    EXPECT_FALSE(text.contains(QLatin1Char('\\'))) << "no control word may show";
-    EXPECT_FALSE(text.contains(QLatin1Char('{')));
+    // Backslashes of folder names belong to the text; control words and tables do not.
+    for (const char* leak : {"\\par", "\\fs", "\\b ", "\\'", "\\rtf", "Arial;", "{", "}"})
+        EXPECT_FALSE(text.contains(QString::fromLatin1(leak))) << leak;
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Projekte\\Beispielanlage.velm")));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Velmora \xE2\x80\x93 Anlagendokumentation f\xC3\xBCr")));
     EXPECT_GT(document.blockCount(), 3);
 }
 

@@ -1,11 +1,14 @@
 // Screenshots of the window as a user sees it, written as PNG for a look by eye
 // (VELMORA_SCREENSHOT_DIR, else the temporary folder). The checks pin what a screenshot must show.
 #include "generator/app/debug_view.h"
+#include "generator/app/help_window.h"
+#include "generator/core/cover_data.h"
 #include "window_fixture.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTabWidget>
 
 using namespace velmora_test;
@@ -19,15 +22,31 @@ QString ShotPath(const QString& name) {
 
 TEST(Screenshots, BothTabsAndTheDebugViewAtTheFixedSize) {
     ProgramFolder folder;
+    core::CoverData project;
+    project.Kundenname = "Stadtwerke M\xFChlheim GmbH";
+    project.Anlagenname = "Verwaltungsgeb\xE4"
+                          "ude S\xFC"
+                          "d";
+    project.Datum = "30.12.26";
+    project.Erstellt = "A. J\xE4ger";
+    project.Geprueft = "B. Gro\xDF";
+    core::SchreibeProjektDatei(folder.Root() / "Projekte" / "Kleinanlage.velm", project);
     WindowUnderTest w(folder.Root());
     app::MainWindow& window = *w.window;
     window.show();
     ASSERT_TRUE(window.OpenExport(Q(folder.Export())));
-    window.KundeEdit().setText(QStringLiteral("Stadtwerke Mühlheim GmbH"));
-    window.AnlageEdit().setText(QStringLiteral("Verwaltungsgebäude Süd"));
-    window.DatumEdit().setText(QStringLiteral("30.12.26"));
-    window.ErstelltEdit().setText(QStringLiteral("A. Jäger"));
-    window.GeprueftEdit().setText(QStringLiteral("B. Groß"));
+    EXPECT_FALSE(window.ProjektLabel().text().isEmpty());
+
+    // The cover tab while the run is under way: the progress group shows and the bar moves.
+    bool grabbed = false;
+    QObject::connect(&window.ProgressBar(), &QProgressBar::valueChanged, [&](int value) {
+        if (grabbed || value < 20) return;
+        grabbed = true;
+        window.grab().toImage().save(ShotPath("velmora_pdf_erzeugen.png"));
+    });
+    w.script->SaveFiles.push_back(Q(folder.Work() / "Kleinanlage.pdf"));
+    window.GeneratePdf();
+    EXPECT_TRUE(grabbed);
 
     QApplication::processEvents();
     EXPECT_EQ(window.width(), 792);
@@ -53,6 +72,23 @@ TEST(Screenshots, BothTabsAndTheDebugViewAtTheFixedSize) {
         QApplication::processEvents();
         ASSERT_TRUE(window.grab().toImage().save(ShotPath(QStringLiteral("velmora_design_%1.png").arg(i))));
     }
+}
+
+TEST(Screenshots, TheHelpWindowAndTheHelpText) {
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    app::MainWindow& window = *w.window;
+    window.show();
+    window.HelpAction().trigger();
+    ASSERT_TRUE(w.script->Messages.empty()) << w.script->Messages[0].Detail.toStdString();
+    QApplication::processEvents();
+    ASSERT_TRUE(window.Help().grab().toImage().save(ShotPath("velmora_hilfe.png")));
+    if (!window.HelpTextAction().isEnabled()) GTEST_SKIP() << "no Help.rtf in the program folder";
+    window.HelpTextAction().trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(window.HelpText().isVisible());
+    EXPECT_TRUE(window.HelpText().PlainText().contains(QString::fromUtf8("f\xC3\xBCr")));
+    ASSERT_TRUE(window.HelpText().grab().toImage().save(ShotPath("velmora_hilfetext.png")));
 }
 
 } // namespace
