@@ -73,7 +73,7 @@ ZeilenArt ZeilenArtVon(const std::string& modulCode) {
     return ZeilenArt::Kanaele;
 }
 
-int LeseModulEintraege(Installation& installation, const TModul& modul) {
+ModulEintraege LeseModulEintraege(Installation& installation, const TModul& modul) {
     // Cleared for every module: an entry this module does not supply must not show an earlier
     // module's address or label.
     for (auto* liste : {&installation.Bezeichnung, &installation.SiNummer, &installation.SubNummer})
@@ -83,10 +83,12 @@ int LeseModulEintraege(Installation& installation, const TModul& modul) {
     if (bis < modul.Start) bis = std::min(modul.HeaderEnde, zeilen.Count() - 1); // no closing line
     int eintrag = 0;
     bool eigenesEtikett = false;
-    for (int l = modul.Start; l <= bis && eintrag < kDetailAnzahl; ++l) {
+    for (int l = modul.Start; l <= bis; ++l) {
         const std::string_view t = platform::Trim(zeilen[size_t(l)]);
         if (BeginntMit(t, "<LSN_BUS")) break;
-        if (BeginntMit(t, "<siNumber")) {
+        if (eintrag >= kDetailAnzahl) {
+            if (BeginntMit(t, "<label")) ++eintrag;
+        } else if (BeginntMit(t, "<siNumber")) {
             installation.SiNummer[size_t(eintrag)] = WertAusZeile(t);
         } else if (BeginntMit(t, "<subNumber")) {
             installation.SubNummer[size_t(eintrag)] = WertAusZeile(t);
@@ -96,7 +98,7 @@ int LeseModulEintraege(Installation& installation, const TModul& modul) {
             ++eintrag;
         }
     }
-    return eigenesEtikett ? 1 : 0;
+    return {eigenesEtikett ? 1 : 0, eintrag};
 }
 
 void LesePanelParameter(Installation& installation, int knoten) {
@@ -114,16 +116,25 @@ ZentralmodulInhalt ZentralmodulSeite(Installation& installation, int knoten, int
                                      const ModulText& text) {
     const TModul& modul = installation.Module[size_t(knoten)][size_t(slot)];
     const ZeilenArt art = ZeilenArtVon(modul.Typ);
-    const int kanal1 = LeseModulEintraege(installation, modul);
+    const ModulEintraege eintraege = LeseModulEintraege(installation, modul);
     if (art == ZeilenArt::Zentrale) LesePanelParameter(installation, knoten);
+    const int ersteKanalZeile = art == ZeilenArt::Zentrale ? kPanelParameter + 1 : 1;
+    int zeilen = int(text.Zeilen.size());
+    if (art != ZeilenArt::Busmodul) zeilen = std::max(zeilen, ersteKanalZeile - 1 + eintraege.Kanaele());
+    if (zeilen > kModulZeilenMax)
+        throw platform::PlatformError("Modul mit " + std::to_string(eintraege.Kanaele()) +
+                                      " Kan\xC3\xA4len, die Modulseite fasst " +
+                                      std::to_string(kModulZeilenMax) + " Zeilen");
 
     ZentralmodulInhalt inhalt;
     inhalt.Nummer = std::to_string(slot);
     inhalt.Typ = text.TypName;
     inhalt.Kurzinfo = modul.Kurzinfo;
     inhalt.Bild = text.Bild;
-    for (int r = 1; r <= int(text.Zeilen.size()); ++r) {
-        const ModulZeile& zeile = text.Zeilen[size_t(r) - 1];
+    for (int r = 1; r <= zeilen; ++r) {
+        // A channel the module text has no row for is numbered on.
+        const ModulZeile zeile =
+            r <= int(text.Zeilen.size()) ? text.Zeilen[size_t(r) - 1] : ModulZeile{std::to_string(r), "", ""};
         inhalt.Nr.push_back(zeile.Nr);
         inhalt.Bez.push_back(zeile.Bez);
         inhalt.Funktion.push_back(zeile.Funktion);
@@ -137,7 +148,7 @@ ZentralmodulInhalt ZentralmodulSeite(Installation& installation, int knoten, int
                 kanal = r - kPanelParameter;
         }
         if (kanal > 0) {
-            const int e = kanal1 + kanal - 1;
+            const int e = eintraege.ErsterKanal + kanal - 1;
             if (e < kDetailAnzahl) {
                 adresse = Adresse(installation.SiNummer[size_t(e)], installation.SubNummer[size_t(e)]);
                 kurzinfo = installation.Bezeichnung[size_t(e)];

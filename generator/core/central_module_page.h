@@ -43,9 +43,13 @@ enum class ZeilenArt {
 ZeilenArt ZeilenArtVon(const std::string& modulCode);
 
 // The module's entries from its lines, into the detail lists Bezeichnung, SiNummer, SubNummer
-// (all emptied first). Returns the index of channel 1: 1 when the module's own header holds a
-// label (that label ends entry 0), else 0.
-int LeseModulEintraege(Installation& installation, const TModul& modul);
+// (all emptied first; entries past the lists are counted, not stored).
+struct ModulEintraege {
+    int ErsterKanal = 0; // 1 when the module's own header holds a label (it ends entry 0), else 0
+    int Anzahl = 0;      // entries read, the module's own included
+    int Kanaele() const { return Anzahl - ErsterKanal; }
+};
+ModulEintraege LeseModulEintraege(Installation& installation, const TModul& modul);
 
 // The panel parameters of the node (ParamWert[1..5]) from the panel's header.
 void LesePanelParameter(Installation& installation, int knoten);
@@ -58,7 +62,9 @@ struct ZentralmodulInhalt {
     std::vector<std::string> Nr, Bez, Funktion, Adresse, KurzInfo;
 };
 
-// Reads the module's entries (and for slot 0 the panel parameters) and builds its page.
+// Reads the module's entries (and for slot 0 the panel parameters) and builds its page. Channels
+// beyond the rows of the module text get rows of their own, so none is left out; more rows than
+// the page prints throw platform::PlatformError.
 ZentralmodulInhalt ZentralmodulSeite(Installation& installation, int knoten, int slot, const ModulText& text);
 
 // Fills PRPage1 with its page number and footer; the remarks stay empty for handwriting. A module

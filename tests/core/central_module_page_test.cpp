@@ -144,6 +144,27 @@ TEST(CentralModulePage, AModuleNeverShowsTheEntriesOfTheModuleBefore) {
     EXPECT_EQ(relais.Kurzinfo, installation.Module[1][2].Kurzinfo);
 }
 
+TEST(CentralModulePage, ChannelsBeyondTheModuleTextGetRowsOfTheirOwn) {
+    core::Installation installation = Read();
+    const auto io = core::ZentralmodulSeite(installation, 1, 1, Rows("IO", 1));
+    EXPECT_EQ(io.Nr, (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(Table(io)[1], (Row{"10", "Aufzug"}));
+    const auto panel = core::ZentralmodulSeite(installation, 1, 0, Rows("Z", 2));
+    ASSERT_EQ(panel.Nr.size(), 6u) << "five parameter rows, then the onboard relay";
+    EXPECT_EQ(Table(panel)[5], (Row{"1/1", "Sammelst\xF6rung"}));
+
+    // More channels than the page prints end the run instead of being left out.
+    std::string lines = "<IO_8_MODULE id=\"m\">\n<slot>1</slot>\n<label>Viele</label>\n";
+    for (int i = 1; i <= core::kModulZeilenMax + 1; ++i)
+        lines += "<IO_CHANNEL id=\"c\">\n<siNumber>" + std::to_string(i) +
+                 "</siNumber>\n<label>K</label>\n</IO_CHANNEL>\n";
+    lines += "</IO_8_MODULE>\n";
+    core::Installation viele;
+    viele.ExportZeilen = platform::LineList::FromText(lines);
+    core::ExportLesen(viele);
+    EXPECT_THROW(core::ZentralmodulSeite(viele, 0, 1, Rows("IO", 8)), platform::PlatformError);
+}
+
 TEST(ModuleText, ReadsTypePictureAndRows) {
     QTemporaryDir dir;
     const fs::path root(dir.path().toStdString());
