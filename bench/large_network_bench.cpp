@@ -1,0 +1,281 @@
+// The whole document run over a large network export, as velmora-cli runs it, with the figures
+// that tell whether the run is as fast as its pictures allow: pages, images, raw and compressed
+// picture bytes, wall time, peak memory, and the time zlib alone needs at level 9 for the very
+// same pictures, once in the form the file holds them and once as 24-bit RGB.
+//
+//   large_network_bench EXPORT.xml [--program-dir DIR] [-o OUT.pdf]
+//
+// The export comes from tools/large_export/make_large_export.py (bench/README.md). The program
+// folder defaults to build/bin beside the bench folder. The run is measured first, alone; the
+// zlib floors are measured afterwards in a second run over the same export, whose images are
+// only counted and timed, so neither disturbs the other's figures.
+#include "generator/core/captions.h"
+#include "generator/core/document_run.h"
+#include "generator/core/export_reader.h"
+#include "generator/core/page_templates.h"
+#include "pdf/image.h"
+#include "platform/line_list.h"
+#include "platform/paths.h"
+
+#include <QGuiApplication>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sched.h>
+#include <string>
+#include <string_view>
+#include <sys/resource.h>
+#include <thread>
+#include <zlib.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+int UsableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return int(std::thread::hardware_concurrency());
+    return CPU_COUNT(&set);
+}
+
+bool IsPaletteFormat(QImage::Format format) {
+    return format == QImage::Format_Mono || format == QImage::Format_MonoLSB ||
+           format == QImage::Format_Indexed8;
+}
+
+// The pixel bytes of a bitmap in the form the writer stores them: palette indices for 1-, 4- and
+// 8-bit pictures, red-green-blue for all others.
+std::string PixelsAsWritten(const QImage& bitmap) {
+    if (!IsPaletteFormat(bitmap.format())) return {};
+    const QImage copy = bitmap.convertToFormat(QImage::Format_Indexed8);
+    std::string raw;
+    raw.reserve(size_t(copy.width()) * size_t(copy.height()));
+    for (int y = 0; y < copy.height(); ++y)
+        raw.append(reinterpret_cast<const char*>(copy.constScanLine(y)), size_t(copy.width()));
+    return raw;
+}
+
+std::string PixelsAsRgb(const QImage& bitmap) {
+    const QImage copy = bitmap.convertToFormat(QImage::Format_RGB888);
+    std::string raw;
+    raw.reserve(size_t(copy.width()) * size_t(copy.height()) * 3);
+    for (int y = 0; y < copy.height(); ++y)
+        raw.append(reinterpret_cast<const char*>(copy.constScanLine(y)), size_t(copy.width()) * 3);
+    return raw;
+}
+
+bool IsBusPicture(const QImage& bitmap) {
+    return bitmap.width() == 889 && bitmap.height() == 521;
+}
+
+struct PictureFigures {
+    long long images = 0, busPictures = 0, indexed = 0;
+    long long rawBytes = 0, compressedBytes = 0;
+    long long heldBytes = 0; // what the images' buffers occupy, which may be more than their data
+    double creationSeconds = 0; // time spent making the images on the run's thread
+};
+
+struct FloorFigures {
+    long long images = 0;
+    long long writtenRaw = 0, writtenCompressed = 0, rgbRaw = 0, rgbCompressed = 0;
+    double writtenSeconds = 0, rgbSeconds = 0;
+};
+
+// The image creators are registered as plain factories, so they report to these.
+PictureFigures gRun;
+FloorFigures gFloor;
+
+// Makes the image as the writer does and counts what it holds.
+class CountingCreator : public pdf::TPdfImageCreator {
+public:
+    std::unique_ptr<pdf::TPdfImage> CreateImage(const QImage& bitmap) override {
+        const auto start = Clock::now();
+        auto image = pdf::TPdfBitmapImage().CreateImage(bitmap);
+        gRun.creationSeconds += Seconds(start, Clock::now());
+        const bool palette = IsPaletteFormat(bitmap.format());
+        gRun.images += 1;
+        gRun.busPictures += IsBusPicture(bitmap) ? 1 : 0;
+        gRun.indexed += palette ? 1 : 0;
+        gRun.rawBytes += (long long)bitmap.width() * bitmap.height() * (palette ? 1 : 3);
+        gRun.compressedBytes += (long long)image->Data().size();
+        gRun.heldBytes += (long long)image->Data().capacity();
+        return image;
+    }
+};
+
+struct Deflated {
+    long long bytes;
+    double seconds;
+};
+
+Deflated DeflateLevel9(const std::string& raw) {
+    uLongf size = compressBound(uLong(raw.size()));
+    std::string out(size, '\0');
+    const auto start = Clock::now();
+    const int rc = compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+                             reinterpret_cast<const Bytef*>(raw.data()), uLong(raw.size()), 9);
+    const double seconds = Seconds(start, Clock::now());
+    if (rc != Z_OK) {
+        std::fprintf(stderr, "zlib failed (%d)\n", rc);
+        std::exit(1);
+    }
+    return {(long long)size, seconds};
+}
+
+// Times zlib alone on each picture, both forms, on this thread; the image it hands back holds a
+// token of compressed data, so the second run spends nothing on compression itself.
+class FloorCreator : public pdf::TPdfImageCreator {
+public:
+    std::unique_ptr<pdf::TPdfImage> CreateImage(const QImage& bitmap) override {
+        std::string rgb = PixelsAsRgb(bitmap);
+        std::string written = PixelsAsWritten(bitmap);
+        if (written.empty()) written = rgb;
+        const Deflated w = DeflateLevel9(written);
+        const Deflated r = DeflateLevel9(rgb);
+        gFloor.images += 1;
+        gFloor.writtenRaw += (long long)written.size();
+        gFloor.writtenCompressed += w.bytes;
+        gFloor.writtenSeconds += w.seconds;
+        gFloor.rgbRaw += (long long)rgb.size();
+        gFloor.rgbCompressed += r.bytes;
+        gFloor.rgbSeconds += r.seconds;
+
+        auto image = std::make_unique<pdf::TPdfImage>();
+        image->Attributes().PutName("Type", "XObject");
+        image->Attributes().PutName("Subtype", "Image");
+        image->SetEncodedData(std::string(8, '\0'));
+        return image;
+    }
+};
+
+struct RunResult {
+    core::RunOutcome outcome;
+    double readSeconds = 0, runSeconds = 0;
+    int lines = 0, nodes = 0;
+};
+
+class QuietObserver : public core::RunObserver {};
+
+RunResult WholeRun(const fs::path& exportFile, const fs::path& programDir, const fs::path& output) {
+    RunResult result;
+    const auto start = Clock::now();
+    auto installation = std::make_unique<core::Installation>();
+    installation->ProgrammPfad = programDir;
+    installation->ExportZeilen = platform::LineList::Load(exportFile);
+    installation->ResetModel();
+    installation->ExportGeladen = true;
+    core::ExportLesen(*installation);
+    const auto read = Clock::now();
+
+    core::CoverData cover;
+    core::PageTemplates templates(programDir);
+    core::Captions captions;
+    QuietObserver observer;
+    result.outcome = core::DocumentRun(*installation, templates, captions, cover,
+                                       exportFile.filename().string(), output, observer);
+    const auto done = Clock::now();
+    result.readSeconds = Seconds(start, read);
+    result.runSeconds = Seconds(read, done);
+    result.lines = installation->ExportZeilen.Count();
+    result.nodes = installation->KnotenAnzahl;
+    return result;
+}
+
+double Mb(long long bytes) {
+    return double(bytes) / 1e6;
+}
+
+int Usage() {
+    std::fprintf(stderr, "usage: large_network_bench EXPORT.xml [--program-dir DIR] [-o OUT.pdf]\n"
+                         "  make the export with: python3 tools/large_export/make_large_export.py "
+                         "/tmp/large32.xml [--panels 4]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+
+    fs::path exportFile, programDir, output;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--program-dir" && i + 1 < argc)
+            programDir = argv[++i];
+        else if (arg == "-o" && i + 1 < argc)
+            output = argv[++i];
+        else if (!arg.empty() && arg[0] != '-' && exportFile.empty())
+            exportFile = argv[i];
+        else
+            return Usage();
+    }
+    if (exportFile.empty()) return Usage();
+    if (programDir.empty()) programDir = platform::ExecutableDir().parent_path() / "bin";
+    if (output.empty()) output = fs::temp_directory_path() / "velmora_large_network_bench.pdf";
+    if (!fs::exists(exportFile) || !fs::is_directory(programDir)) {
+        std::fprintf(stderr, "export %s or program folder %s not found\n", exportFile.c_str(),
+                     programDir.c_str());
+        return 2;
+    }
+
+    pdf::RegisterImageCreator(
+        "Pdf-Bitmap", [] { return std::unique_ptr<pdf::TPdfImageCreator>(std::make_unique<CountingCreator>()); });
+    const RunResult run = WholeRun(exportFile, programDir, output);
+    const double peak = PeakMegabytes();
+    if (!run.outcome.Ok) {
+        std::fprintf(stderr, "document run failed: %s\n", run.outcome.Cause.c_str());
+        return 1;
+    }
+    std::error_code ec;
+    const auto fileSize = (long long)fs::file_size(output, ec);
+
+    const double wall = run.readSeconds + run.runSeconds;
+    std::printf("export            %s: %d lines, %d nodes\n", exportFile.c_str(), run.lines, run.nodes);
+    std::printf("machine           %d usable cores (%u in the machine)\n", UsableCores(),
+                std::thread::hardware_concurrency());
+    std::printf("pages             %d\n", run.outcome.Pages);
+    std::printf("images            %lld (%lld bus pictures 889x521; %lld written 8-bit indexed, %lld RGB)\n",
+                gRun.images, gRun.busPictures, gRun.indexed, gRun.images - gRun.indexed);
+    std::printf("picture bytes     raw %.1f MB, compressed %.1f MB (%.2f %%)\n", Mb(gRun.rawBytes),
+                Mb(gRun.compressedBytes), gRun.rawBytes ? 100.0 * gRun.compressedBytes / gRun.rawBytes : 0.0);
+    std::printf("held by images    %.1f MB of buffers for the compressed bytes\n", Mb(gRun.heldBytes));
+    std::printf("output            %s, %.1f MB\n", output.c_str(), Mb(fileSize));
+    std::printf("wall time         %.2f s (reading the export %.2f s, document run %.2f s; "
+                "making images on the run's thread %.2f s)\n",
+                wall, run.readSeconds, run.runSeconds, gRun.creationSeconds);
+    std::printf("peak memory       %.0f MB (target <= 400 MB)\n", peak);
+    std::fflush(stdout);
+
+    pdf::RegisterImageCreator(
+        "Pdf-Bitmap", [] { return std::unique_ptr<pdf::TPdfImageCreator>(std::make_unique<FloorCreator>()); });
+    const fs::path scratch = fs::temp_directory_path() / "velmora_large_network_bench_floor.pdf";
+    const RunResult second = WholeRun(exportFile, programDir, scratch);
+    fs::remove(scratch, ec);
+    if (!second.outcome.Ok || gFloor.images != gRun.images) {
+        std::fprintf(stderr, "second run differs: %s\n", second.outcome.Cause.c_str());
+        return 1;
+    }
+
+    std::printf("zlib level 9 alone, one thread, on the same %lld pictures:\n", gFloor.images);
+    std::printf("  as written      %8.2f s  (%.1f MB -> %.1f MB)  wall / floor = %.2f (target <= 1.3)\n",
+                gFloor.writtenSeconds, Mb(gFloor.writtenRaw), Mb(gFloor.writtenCompressed),
+                wall / gFloor.writtenSeconds);
+    std::printf("  as 24-bit RGB   %8.2f s  (%.1f MB -> %.1f MB)  wall / floor = %.2f (target <= 0.5)\n",
+                gFloor.rgbSeconds, Mb(gFloor.rgbRaw), Mb(gFloor.rgbCompressed), wall / gFloor.rgbSeconds);
+    return 0;
+}
