@@ -4,6 +4,7 @@
 #include "platform/paths.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QStringList>
 #include <QTimer>
 
@@ -13,7 +14,14 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("velmora"));
 
-    app::MainWindow window(platform::ExecutableDir());
+    // Velmora keeps nothing outside its program folder. Qt's file dialog remembers its last folder
+    // through QSettings ("QtProject.conf"); where that is a file (Linux and other Unix systems)
+    // it is put into the program folder as well.
+    const std::filesystem::path programDir = platform::ExecutableDir();
+    for (auto scope : {QSettings::UserScope, QSettings::SystemScope})
+        QSettings::setPath(QSettings::NativeFormat, scope, platform::ToQString(programDir));
+
+    app::MainWindow window(programDir);
     window.show();
     const QStringList arguments = QApplication::arguments().mid(1);
     if (!arguments.isEmpty()) {

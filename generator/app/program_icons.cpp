@@ -111,12 +111,4 @@ QIcon ToolIcon(ToolGlyph glyph) {
     return MakeIcon([glyph](QPainter& p, double s) { PaintGlyph(p, glyph, s); });
 }
 
-QImage GeneratorIconImage(int size) {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    PaintGenerator(painter, size);
-    return image;
-}
-
 } // namespace app

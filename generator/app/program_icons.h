@@ -1,6 +1,6 @@
 #pragma once
-// The program's icon and the glyphs of the four tool buttons, drawn in code so they need no
-// image plugin and stay sharp at any size.
+// The program's window icon and the glyphs of the four tool buttons, drawn in code so they need
+// no image plugin and stay sharp at any size (packaging/velmora.svg is the same picture).
 #include <QIcon>
 
 namespace app {
@@ -9,7 +9,5 @@ enum class ToolGlyph { Open, Pdf, Help, Quit };
 
 QIcon GeneratorIcon();
 QIcon ToolIcon(ToolGlyph glyph);
-// The icon drawn at one size, as the packaging ships it.
-QImage GeneratorIconImage(int size);
 
 } // namespace app

@@ -87,6 +87,17 @@ TEST(MainWindow, ReportsMissingWorkingListsWithTheirPathAndOpensAllTheSame) {
     EXPECT_TRUE(w.script->Messages[0].Detail.contains(QStringLiteral("namen.kon")));
     EXPECT_TRUE(w.script->Messages[1].Detail.contains(Q(folder.Root() / "posi.ini")));
     EXPECT_TRUE(w.window->OpenAction().isEnabled());
+
+    // A run that needs the missing table fails with the run's message and that cause.
+    ASSERT_TRUE(w.window->OpenExport(Q(folder.Export())));
+    w.script->SaveFiles.push_back(Q(folder.Work() / "Doku.pdf"));
+    w.window->GeneratePdf();
+    ASSERT_EQ(w.script->Messages.size(), 3u);
+    EXPECT_EQ(w.script->Messages[2].Text, QStringLiteral("Fehler bei der PDF-Erstellung!"));
+    EXPECT_TRUE(w.script->Messages[2].Detail.contains(QStringLiteral("namen.kon")) ||
+                w.script->Messages[2].Detail.contains(QStringLiteral("posi.ini")))
+        << w.script->Messages[2].Detail.toStdString();
+    EXPECT_FALSE(fs::exists(folder.Work() / "Doku.pdf"));
 }
 
 TEST(MainWindow, OpeningAnExportSetsCaptionCommandsAndLoadsItsProjectFile) {
