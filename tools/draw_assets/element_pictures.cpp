@@ -290,11 +290,14 @@ void Zeichne(QPainter& p, const ElementTyp& typ, int h) {
     case Symbol::Abzweig: {
         BusLinie(p, h);
         ModulKasten(p, QString(), 0);
-        // The branch leaves at the bottom as a second, solid line.
+        // The branch leaves at the bottom as a second, solid line, 10 pixels right of the bus:
+        // there the elements hung on it (drawn 10 pixels further right) carry it on.
         p.setPen(Stift(kSchwarz));
-        p.drawLine(QPointF(14, 12), QPointF(28, 12));
-        p.drawLine(QPointF(20, 12), QPointF(20, 22));
-        p.drawLine(QPointF(20, 26), QPointF(20, h));
+        p.drawLine(QPointF(15, 9), QPointF(15, h));
+        p.drawLine(QPointF(15, 13), QPointF(26, 13));
+        p.setPen(Qt::NoPen);
+        p.setBrush(kSchwarz);
+        p.drawEllipse(QPointF(15, 13), 2.5, 2.5);
         break;
     }
     case Symbol::Parallelanzeige:
