@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -285,8 +286,9 @@ TEST_P(ShippedData, ExampleExportsUseOnlyElementTypesOfTheNamesTable) {
         for (const std::string& line : inst->ExportZeilen) {
             const std::string t = platform::TrimmedCopy(line);
             if (BeginsWith(t, "<label>")) {
-                EXPECT_EQ(core::WertAusZeile(t).find('\xC3'), std::string::npos)
-                    << "label not repaired: " << t;
+                const std::string value = core::WertAusZeile(t);
+                EXPECT_EQ(value.find('\xC3'), std::string::npos) << "label not repaired: " << t;
+                EXPECT_EQ(value.find('?'), std::string::npos) << "not a Windows-1252 letter: " << t;
             }
         }
 
