@@ -74,6 +74,20 @@ TEST(Screenshots, BothTabsAndTheDebugViewAtTheFixedSize) {
     }
 }
 
+TEST(Screenshots, TheEnglishWindowFitsItsFixedSize) {
+    ProgramFolder folder;
+    fs::copy_file(fs::path(VELMORA_SOURCE_DIR) / "data" / "lang" / "English.spr", folder.Root() / "English.spr");
+    WindowUnderTest w(folder.Root());
+    app::MainWindow& window = *w.window;
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(window.width(), 792);
+    ASSERT_TRUE(window.grab().toImage().save(ShotPath("velmora_english_general.png")));
+    window.Tabs().setCurrentIndex(1);
+    QApplication::processEvents();
+    ASSERT_TRUE(window.grab().toImage().save(ShotPath("velmora_english_options.png")));
+}
+
 TEST(Screenshots, TheHelpWindowAndTheHelpText) {
     ProgramFolder folder;
     WindowUnderTest w(folder.Root());
