@@ -99,31 +99,18 @@ TEST_F(BusElementLibraryTest, MissingDataEndsTheRunNamingTheFile) {
     const std::vector<Fall> faelle = {
         {"layout named in the table",
          [](const Programmordner& o) { o.Datei("LSN/namen.kon", {"MELDER:weg.dat"}); }, "MELDER", "weg.dat"},
-        {"layout of unknown types",
-         [](const Programmordner& o) {
-             QFile::remove(QString::fromStdString((o.Pfad() / "LSN/unbekannt.dat").string()));
-         },
+        {"layout of unknown types", [](const Programmordner& o) { o.Entfernen("LSN/unbekannt.dat"); },
          "NIRGENDS", "unbekannt.dat"},
         {"position list without end row",
          [](const Programmordner& o) {
              o.Datei("posi.ini", {"100,30", "100,200"});
          },
          "MELDER", "posi.ini"},
-        {"no position list",
-         [](const Programmordner& o) {
-             QFile::remove(QString::fromStdString((o.Pfad() / "posi.ini").string()));
-         },
-         "MELDER", "posi.ini"},
-        {"no names table",
-         [](const Programmordner& o) {
-             QFile::remove(QString::fromStdString((o.Pfad() / "LSN/namen.kon").string()));
-         },
-         "MELDER", "namen.kon"},
-        {"no terminal",
-         [](const Programmordner& o) {
-             QFile::remove(QString::fromStdString((o.Pfad() / "LSN/Klemme.bmp").string()));
-         },
-         "MELDER", "Klemme.bmp"},
+        {"no position list", [](const Programmordner& o) { o.Entfernen("posi.ini"); }, "MELDER", "posi.ini"},
+        {"no names table", [](const Programmordner& o) { o.Entfernen("LSN/namen.kon"); }, "MELDER",
+         "namen.kon"},
+        {"no terminal", [](const Programmordner& o) { o.Entfernen("LSN/Klemme.bmp"); }, "MELDER",
+         "Klemme.bmp"},
         {"unreadable terminal", [](const Programmordner& o) { o.Datei("LSN/Klemme.bmp", {"BM no bitmap"}); },
          "MELDER", "Klemme.bmp"},
     };
@@ -240,7 +227,11 @@ TEST_F(BusElementPagesPdfTest, LongBusFillsConsecutivePages) {
     for (int n = 1; n <= 6; ++n) {
         SCOPED_TRACE(n);
         const std::string text = SeitenText(datei, n);
-        EXPECT_NE(text.find("Buselemente, Modul:"), std::string::npos) << text;
+        const auto modul = text.find("Buselemente, Modul:");
+        ASSERT_NE(modul, std::string::npos) << text;
+        // The module number of the bus module page on every page.
+        const auto nummer = text.find_first_not_of(' ', modul + 19);
+        EXPECT_EQ(text.substr(nummer, 2), "4 ") << text;
         EXPECT_NE(text.find("Seite: " + std::to_string(6 + n)), std::string::npos) << text;
         EXPECT_NE(text.find("Anlage Nord.xml"), std::string::npos) << text;
         EXPECT_EQ(text.find("Projekte"), std::string::npos) << text; // without its folder

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
@@ -126,7 +127,7 @@ private:
     int px = 0, py = 0;
 };
 
-struct LayoutSpec {
+struct LayoutAngabe {
     std::string bitmap;
     std::string flags = ";;;;"; // F2..F5, each followed by ";"
     std::string heading = "Melder";
@@ -143,19 +144,22 @@ public:
     void Datei(const std::string& name, const std::vector<std::string>& zeilen) const {
         platform::LineList(zeilen).Save(Pfad() / name);
     }
+    void Entfernen(const std::string& name) const {
+        QFile::remove(QString::fromStdString((Pfad() / name).string()));
+    }
     // A picture of the given size, one colour.
     void Bitmap(const std::string& name, int w, int h, QColor farbe = QColor(90, 90, 200)) const {
         QImage bild(w, h, QImage::Format_RGB32);
         bild.fill(farbe);
         bild.save(QString::fromStdString((Pfad() / "LSN" / name).string()), "BMP");
     }
-    void Layout(const std::string& name, const LayoutSpec& spec) const {
+    void Layout(const std::string& name, const LayoutAngabe& angabe) const {
         std::vector<std::string> zeilen(37, "#");
-        zeilen[0] = spec.bitmap + ";Beschreibung;" + spec.flags;
-        zeilen[1] = spec.heading + "#";
-        zeilen[2] = spec.number + "#";
+        zeilen[0] = angabe.bitmap + ";Beschreibung;" + angabe.flags;
+        zeilen[1] = angabe.heading + "#";
+        zeilen[2] = angabe.number + "#";
         zeilen[3] = ".#";
-        for (const auto& [t, text] : spec.infos)
+        for (const auto& [t, text] : angabe.infos)
             zeilen[t] = text;
         Datei("LSN/" + name, zeilen);
     }
