@@ -34,7 +34,9 @@ void TPRShape::SetLineWidth(float value) {
 
 bool TPRShape::Skipped() const {
     if (Width() <= 1 && Height() <= 1) return true;
-    return !HasOutline() && (Width() <= 1 || Height() <= 1);
+    // Without an outline a shape shows only its fill, and lines have none. Stroking it anyway
+    // would draw a frame in the colour and width the previous shape left in force.
+    return !HasOutline() && !HasFill();
 }
 
 TPRShape::PathBox TPRShape::Box(const TRect& rect) const {

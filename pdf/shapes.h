@@ -32,7 +32,7 @@ protected:
     };
     bool HasOutline() const { return lineColor != clNone && lineStyle != TPenStyle::psClear; }
     bool HasFill() const { return fillColor != clNone && Width() > 1 && Height() > 1; }
-    // True when the shape writes nothing at all.
+    // True when the shape writes nothing at all: a single pixel, or neither outline nor fill.
     bool Skipped() const;
     PathBox Box(const TRect& rect) const;
     // Dash, fill and stroke colours and the line width, in that order.

@@ -101,6 +101,24 @@ TEST(Shapes, LinesWithoutOutlineAreSkipped) {
     }
 }
 
+// "No outline" holds for frames too: without a fill there is nothing to paint, and a stroke
+// would draw a frame in whatever colour and width the shape before left in force.
+TEST(Shapes, NeitherOutlineNorFillPrintsNothing) {
+    for (auto [color, style] :
+         {std::pair{clNone, TPenStyle::psSolid}, std::pair{clBlack, TPenStyle::psClear}}) {
+        TemplatePage t;
+        auto& rect = t.panel->Add<TPRRect>("PRRect1");
+        rect.SetBounds(10, 10, 200, 50);
+        rect.SetLineColor(color);
+        rect.SetLineStyle(style);
+        auto& ellipse = t.panel->Add<TPREllipse>("PREllipse1");
+        ellipse.SetBounds(10, 10, 200, 50);
+        ellipse.SetLineColor(color);
+        ellipse.SetLineStyle(style);
+        EXPECT_TRUE(t.Print().empty());
+    }
+}
+
 TEST(Shapes, EllipseIsInscribedInTheFlippedBox) {
     TemplatePage t;
     auto& ellipse = t.panel->Add<TPREllipse>("PREllipse1");
