@@ -4,6 +4,8 @@
 #include "pdf/shapes.h"
 #include "report_test_support.h"
 
+#include <QByteArray>
+#include <QtGlobal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -348,3 +350,49 @@ TEST(Report, SaveIntoAReadOnlyFolderKeepsTheEarlierFile) {
     fs::remove_all(dir);
 }
 #endif
+
+TEST(Report, SavedRunOpensWithCatalogAndInformationInOrder) {
+    qputenv("SOURCE_DATE_EPOCH", "1700000000");
+    const fs::path dir = FreshFolder("order");
+    TPReport report;
+    EXPECT_EQ(report.FileName(), "default.pdf");
+    report.SetFileName(dir / "doku.pdf");
+    report.SetAuthor("M. Muster");
+    report.SetCreator("Velmora");
+    report.SetKeywords("BMA");
+    report.SetSubject("Anlage");
+    report.SetTitle("Doku");
+    TPRPage page("PRPage1");
+    report.BeginDocument();
+    report.PrintPage(page);
+    report.EndDocument();
+    qunsetenv("SOURCE_DATE_EPOCH");
+    // The information dictionary in the order the run fills it, the stamp of the save last.
+    const std::string head = "%PDF-1.2 \r\n"
+                             "1 0 obj\r\n<<\r\n/Type /Catalog\r\n/Pages 3 0 R\r\n/PageMode /UseNone\r\n"
+                             "/PageLayout /SinglePage\r\n>>\r\nendobj\r\n"
+                             "2 0 obj\r\n<<\r\n/Producer (Velmora PDF version 0.9)\r\n/Author (M. Muster)\r\n"
+                             "/CreationDate (D:20231114221320)\r\n/Creator (Velmora)\r\n/Keywords (BMA)\r\n"
+                             "/Subject (Anlage)\r\n/Title (Doku)\r\n/ModDate (D:20231114221320)\r\n"
+                             ">>\r\nendobj\r\n";
+    EXPECT_EQ(ReadFile(dir / "doku.pdf").substr(0, head.size()), head);
+    fs::remove_all(dir);
+}
+
+TEST(Report, PrintEventsSurroundWhatTheyBelongTo) {
+    struct Recorder : TPRItem {
+        std::vector<std::string>& log;
+        Recorder(std::vector<std::string>& log) : TPRItem("PRItem1"), log(log) {}
+        void Print(TPRCanvas&, const TRect& rect) override {
+            log.push_back("item " + std::to_string(rect.Left) + "," + std::to_string(rect.Top));
+        }
+    };
+    std::vector<std::string> log;
+    TemplatePage t;
+    t.page.OnPrintPage = [&](TPRPage& sender, TPRCanvas&) { log.push_back("page " + sender.Name()); };
+    t.panel->BeforePrint = [&](TPRPanel&, TPRCanvas&, const TRect&) { log.push_back("before"); };
+    t.panel->AfterPrint = [&](TPRPanel&, TPRCanvas&, const TRect&) { log.push_back("after"); };
+    t.panel->Insert(std::make_unique<Recorder>(log)).SetBounds(16, 24, 10, 10);
+    t.Print();
+    EXPECT_EQ(log, (std::vector<std::string>{"page PRPageTest", "before", "item 16,24", "after"}));
+}
