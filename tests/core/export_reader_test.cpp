@@ -405,3 +405,21 @@ TEST(ExportLesen, WritesTheModelDump) {
                                         "    KI : Sig\xFC", "    Ende: 5"}));
     EXPECT_EQ(dump[dump.Count() - 1], "    Ende: 0");
 }
+
+TEST(ExportLesen, ASecondExportReplacesTheFirstAfterTheReset) {
+    Installation inst;
+    inst.ExportZeilen = platform::LineList({"<NODE 1>", "<nodeTyp>FPA5000</nodeTyp>", "<NAC_MODULE a>",
+                                            "<slot>2</slot>", "<label>alt</label>", "</NAC_MODULE>"});
+    core::ExportLesen(inst);
+    ASSERT_EQ(inst.Module[1][2].Start, 2);
+
+    inst.ResetModel();
+    inst.ExportZeilen = platform::LineList({"<?xml?>", "<IO_8_MODULE b>", "<slot>4</slot>", "</IO_8_MODULE>"});
+    core::ExportLesen(inst);
+    EXPECT_EQ(inst.KnotenAnzahl, 0);
+    EXPECT_EQ(inst.KnotenTyp[1], 0);
+    EXPECT_EQ(inst.Module[1][2].Start, 0); // empty, whatever its other fields still hold
+    EXPECT_EQ(inst.Module[1][2].Typ, "");
+    EXPECT_EQ(inst.Module[0][4].Typ, "ModIOP0008");
+    EXPECT_EQ(BelegteSlots(inst), 1);
+}
