@@ -414,7 +414,8 @@ TEST(ExportLesen, ASecondExportReplacesTheFirstAfterTheReset) {
     ASSERT_EQ(inst.Module[1][2].Start, 2);
 
     inst.ResetModel();
-    inst.ExportZeilen = platform::LineList({"<?xml?>", "<IO_8_MODULE b>", "<slot>4</slot>", "</IO_8_MODULE>"});
+    inst.ExportZeilen =
+        platform::LineList({"<?xml?>", "<IO_8_MODULE b>", "<slot>4</slot>", "</IO_8_MODULE>"});
     core::ExportLesen(inst);
     EXPECT_EQ(inst.KnotenAnzahl, 0);
     EXPECT_EQ(inst.KnotenTyp[1], 0);
