@@ -123,6 +123,19 @@ TEST(BusLesen, ReadsTheParametersAndWritesTheTrace) {
 }
 
 TEST(BusLesen, SectionsAndCollectors) {
+    // Elements inside elements: T-tap branches, and a relay that is no bus element.
+    const std::vector<std::string> verzweigt = {"<LSN_BUS id=\"b1\">",
+                                                "<ELEM_A id=\"1\">",
+                                                "  <siNumber>1</siNumber>",
+                                                "  <BRANCH_B id=\"2\">",
+                                                "    <siNumber>2</siNumber>",
+                                                "  </BRANCH_B>",
+                                                "</ELEM_A>",
+                                                "<ELEM_C id=\"3\">",
+                                                "  <RELAY id=\"r\">",
+                                                "  </RELAY>",
+                                                "</ELEM_C>",
+                                                "</LSN_BUS>"};
     struct Case {
         const char* what;
         std::string mode;
@@ -169,16 +182,12 @@ TEST(BusLesen, SectionsAndCollectors) {
         {"no section at all", "LSN_CLASSIC", Melder("A", 1), {0, 0, 0, 0}, {}},
         {"T-tap: branches become entries, relays do not",
          "LSN_TTAP",
-         {"<LSN_BUS id=\"b1\">", "<ELEM_A id=\"1\">", "  <siNumber>1</siNumber>", "  <BRANCH_B id=\"2\">",
-          "    <siNumber>2</siNumber>", "  </BRANCH_B>", "</ELEM_A>", "<ELEM_C id=\"3\">",
-          "  <RELAY id=\"r\">", "  </RELAY>", "</ELEM_C>", "</LSN_BUS>"},
+         verzweigt,
          {9, 19, 0, 19},
          {{"ELEM_A", 9, 10, 1}, {"BRANCH_B", 11, 14, 1}, {"ELEM_C", 15, 19, 1}}},
         {"a mode with TTAP that is not LSN_TTAP collects plainly",
          "LSN_TTAP_2",
-         {"<LSN_BUS id=\"b1\">", "<ELEM_A id=\"1\">", "  <siNumber>1</siNumber>", "  <BRANCH_B id=\"2\">",
-          "    <siNumber>2</siNumber>", "  </BRANCH_B>", "</ELEM_A>", "<ELEM_C id=\"3\">",
-          "  <RELAY id=\"r\">", "  </RELAY>", "</ELEM_C>", "</LSN_BUS>"},
+         verzweigt,
          {9, 19, 0, 19},
          {{"ELEM_A", 9, 14, 1}, {"ELEM_C", 15, 18, 1}}},
         {"T-tap on two connections: each keeps its own ranges",
