@@ -19,7 +19,6 @@ class TPRCanvas {
 public:
     TPdfCanvas& PdfCanvas() const;
     void SetPdfCanvas(TPdfCanvas* canvas) { pdfCanvas = canvas; }
-    bool HasCanvas() const { return pdfCanvas != nullptr; }
     float PageHeight() const;
     // The pixel rectangle flipped onto the page (H − Top, H − Bottom with H = PageHeight),
     // then TextInRect with alignment 0 left, 1 right, 2 centre.
@@ -60,7 +59,6 @@ public:
 
     bool HasDocument() const { return doc != nullptr; }
     TPdfDoc& Doc() const; // throws while no document is open
-    TPRCanvas& Canvas() { return canvas; }
     int PageCount() const { return pageCount; }
     // Only while a run with UseOutlines is open; nullptr otherwise.
     TPROutlineRoot* OutlineRoot() const { return outlineRoot.get(); }

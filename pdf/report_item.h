@@ -55,10 +55,6 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     void SetBounds(int left, int top, int width, int height);
-    void SetLeft(int value) { SetBounds(value, top, width, height); }
-    void SetTop(int value) { SetBounds(left, value, width, height); }
-    void SetWidth(int value) { SetBounds(left, top, value, height); }
-    void SetHeight(int value) { SetBounds(left, top, width, value); }
     // The rectangle on the parent: Left, Top, Left + Width, Top + Height.
     TRect BoundsRect() const { return {left, top, left + width, top + height}; }
 
