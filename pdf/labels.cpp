@@ -70,14 +70,7 @@ std::string TPRText::GetText() const {
         text += line;
         text += "\r\n";
     }
-    auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    size_t begin = 0;
-    size_t end = text.size();
-    while (begin < end && isBlank(text[begin]))
-        ++begin;
-    while (end > begin && isBlank(text[end - 1]))
-        --end;
-    return text.substr(begin, end - begin);
+    return platform::TrimmedCopy(text);
 }
 
 void TPRText::SetLeading(float value) {
