@@ -75,21 +75,39 @@ std::string FormatCoordinate(double x) {
 
 std::string FormatReal(double x) {
     if (!std::isfinite(x)) return "0";
-    char buffer[400];
-    auto result = std::to_chars(buffer, buffer + sizeof(buffer), x, std::chars_format::general, 15);
-    std::string text(buffer, result.ptr);
-    if (text.find('e') == std::string::npos) return text;
-    // PDF has no exponent form: the same 15 significant digits in fixed notation.
-    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(x))));
-    const int precision = exponent >= 14 ? 0 : 14 - exponent;
-    result = std::to_chars(buffer, buffer + sizeof(buffer), x, std::chars_format::fixed, precision);
-    text.assign(buffer, result.ptr);
-    if (text.find('.') != std::string::npos) {
-        while (text.back() == '0')
-            text.pop_back();
-        if (text.back() == '.') text.pop_back();
+    if (x == 0) return "0"; // also -0
+    // Rounded to 15 significant digits first, then spelled out without an exponent (PDF has
+    // none): printing the fixed form directly would show all digits of the binary value.
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), x, std::chars_format::scientific, 14);
+    std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    std::string text;
+    if (scientific.front() == '-') {
+        text += '-';
+        scientific.remove_prefix(1);
     }
-    if (text == "-0") text = "0";
+    const std::size_t e = scientific.find('e');
+    std::string digits(1, scientific[0]);
+    digits.append(scientific.substr(2, e - 2));
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    std::string_view exponentText = scientific.substr(e + 1);
+    if (exponentText.front() == '+') exponentText.remove_prefix(1);
+    int exponent = 0;
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    const int whole = exponent + 1; // digits before the decimal point
+    if (whole <= 0) {
+        text += "0.";
+        text.append(static_cast<std::size_t>(-whole), '0');
+        text += digits;
+    } else if (static_cast<std::size_t>(whole) >= digits.size()) {
+        text += digits;
+        text.append(static_cast<std::size_t>(whole) - digits.size(), '0');
+    } else {
+        text.append(digits, 0, static_cast<std::size_t>(whole));
+        text += '.';
+        text.append(digits, static_cast<std::size_t>(whole));
+    }
     return text;
 }
 

@@ -71,6 +71,9 @@ TEST(NumberForms, RealsAndIntegers) {
                  {1.0 / 3, "0.333333333333333"},
                  {1e-7, "0.0000001"},
                  {1.5e17, "150000000000000000"},
+                 {1e23, "100000000000000000000000"}, // not the binary value's 23 digits
+                 {-1.2345678901234567e20, "-123456789012346000000"},
+                 {-0.0, "0"},
                  {0, "0"}};
     for (const auto& r : reals)
         EXPECT_EQ(WrittenValue(TPdfReal(r.value)), r.written) << r.value;
