@@ -162,11 +162,24 @@ void Messen(const char* what, const std::string& text) {
     std::printf("  readers together           %8.2f ms (best of %d runs)\n", laden + lesen + bus, kRuns);
 }
 
+// One T-tap module whose bus holds 200,000 element lines none of which is closed: every element
+// looks for its closing line in vain.
+std::string OffeneTTapElemente(int anzahl) {
+    std::string out = "<NODE id=\"1\">\r\n<LSN300_MODULE id=\"m\">\r\n<slot>1</slot>\r\n"
+                      "<nrOfElements>1</nrOfElements>\r\n<mode>LSN_TTAP</mode>\r\n"
+                      "<redundantModule>0</redundantModule>\r\n<LSN_BUS id=\"b\">\r\n";
+    for (int i = 0; i < anzahl; ++i)
+        out += "<OPTICAL_DETECTOR_" + std::to_string(i % 1000) + " id=\"e\">\r\n";
+    out += "</LSN_BUS>\r\n</LSN300_MODULE>\r\n";
+    return out;
+}
+
 } // namespace
 
 int main() {
     const Umfang umfang;
     Messen("export", Export(umfang, false));
     Messen("same export without </ONBOARD and module closing lines", Export(umfang, true));
+    Messen("T-tap bus of unclosed elements", OffeneTTapElemente(200000));
     return 0;
 }

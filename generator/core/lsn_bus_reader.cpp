@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace core {
@@ -32,8 +33,46 @@ TElement& NeuesElement(Installation& inst, int modulStart) {
     return inst.Elemente[++inst.ElementAnzahl];
 }
 
+// The lines of one bus section ordered by their trimmed text, so that "the first line at or after
+// l that begins with P" is a lookup. The collectors ask that for every element; scanning for it
+// instead would make a section whose elements lack their closing lines take time proportional
+// to the square of its length.
+class Abschnitt {
+public:
+    Abschnitt(const Installation& inst, int from, int to) {
+        for (int i = std::max(from, 0); i <= to; ++i)
+            geordnet.emplace_back(T(inst, i), i);
+        std::sort(geordnet.begin(), geordnet.end());
+    }
+
+    // Line indexes, ascending, of the lines that begin with the prefix.
+    const std::vector<int>& Alle(std::string_view prefix) {
+        auto it = treffer.find(prefix);
+        if (it != treffer.end()) return it->second;
+        std::vector<int> lines;
+        auto p = std::lower_bound(geordnet.begin(), geordnet.end(), prefix,
+                                  [](const auto& entry, std::string_view key) { return entry.first < key; });
+        for (; p != geordnet.end() && p->first.starts_with(prefix); ++p)
+            lines.push_back(p->second);
+        std::sort(lines.begin(), lines.end());
+        return treffer.emplace(std::string(prefix), std::move(lines)).first->second;
+    }
+
+    // The first line at or after `from` that begins with the prefix, or -1.
+    int Erste(std::string_view prefix, int from) {
+        const auto& lines = Alle(prefix);
+        auto it = std::lower_bound(lines.begin(), lines.end(), from);
+        return it == lines.end() ? -1 : *it;
+    }
+
+private:
+    std::vector<std::pair<std::string_view, int>> geordnet;
+    std::map<std::string, std::vector<int>, std::less<>> treffer;
+};
+
 void EinfachSammeln(Installation& inst, int modulStart, int c, int from, int to) {
     to = std::min(to, Letzte(inst));
+    Abschnitt abschnitt(inst, from, to);
     int l = from;
     while (l < to) {
         while (l <= to && T(inst, l).starts_with("</"))
@@ -44,17 +83,14 @@ void EinfachSammeln(Installation& inst, int modulStart, int c, int from, int to)
         e.Name = TagName(T(inst, l));
         e.Start = l;
         e.Anschluss = c;
-        const std::string schluss = "</" + e.Name;
-        int unterBus = -1;
-        for (int m = l; m <= to; ++m) {
-            std::string_view t = T(inst, m);
-            if (t.starts_with("<LSN_BUS_")) unterBus = m;
-            if (t.starts_with(schluss)) {
-                e.Ende = m;
-                // The elements of a nested sub-bus follow their parent as entries of their own.
-                l = unterBus >= 0 ? unterBus : m;
-                break;
-            }
+        const int m = abschnitt.Erste("</" + e.Name, l);
+        if (m >= 0) {
+            e.Ende = m;
+            // The elements of a nested sub-bus follow their parent as entries of their own: go on
+            // from the last sub-bus line inside the element.
+            const auto& unterBusse = abschnitt.Alle("<LSN_BUS_");
+            auto it = std::upper_bound(unterBusse.begin(), unterBusse.end(), m);
+            l = it != unterBusse.begin() && *(it - 1) >= l ? *(it - 1) : m;
         }
         ++l;
     }
@@ -62,13 +98,11 @@ void EinfachSammeln(Installation& inst, int modulStart, int c, int from, int to)
 
 void TTapSammeln(Installation& inst, int modulStart, int c, int from, int to) {
     to = std::min(to, Letzte(inst));
+    Abschnitt abschnitt(inst, from, to);
     std::vector<std::string_view> arbeit; // closing lines, in the order of their elements' openings
     for (int l = from; l < to;) {
-        const std::string schluss = "</" + TagName(T(inst, l));
-        int m = l;
-        while (m <= to && !T(inst, m).starts_with(schluss))
-            ++m;
-        if (m > to) {
+        const int m = abschnitt.Erste("</" + TagName(T(inst, l)), l);
+        if (m < 0) {
             ++l;
             continue;
         }
@@ -89,10 +123,8 @@ void TTapSammeln(Installation& inst, int modulStart, int c, int from, int to) {
         std::string oeffnung(schluss);
         if (oeffnung.size() > 1) oeffnung.erase(1, 1);
         oeffnung = oeffnung.substr(0, oeffnung.find('>')) + " ";
-        int m = l;
-        while (m <= to && !T(inst, m).starts_with(oeffnung))
-            ++m;
-        if (m > to) continue;
+        const int m = abschnitt.Erste(oeffnung, l);
+        if (m < 0) continue;
         if (vorher) vorher->Ende = m - 1;
         TElement& e = NeuesElement(inst, modulStart);
         e.Name = TagName(T(inst, m));
