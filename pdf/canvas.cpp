@@ -5,6 +5,7 @@
 #include "pdf/number_format.h"
 
 #include <cmath>
+#include <limits>
 
 namespace pdf {
 
@@ -31,23 +32,31 @@ std::string ColorToRgb(std::int32_t color) {
 
 // --- text state ---
 
+namespace {
+// Written so that not-a-number, which compares false with everything, is outside every range.
+bool InRange(float value, float low, float high) {
+    return value >= low && value <= high;
+}
+} // namespace
+
 void TPdfCanvasAttribute::SetWordSpace(float value) {
-    if (value < 0) throw EPdfInvalidValue("SetWordSpace --invalid word space");
+    if (!InRange(value, 0, std::numeric_limits<float>::max()))
+        throw EPdfInvalidValue("SetWordSpace --invalid word space");
     if (value != wordSpace) wordSpace = value;
 }
 
 void TPdfCanvasAttribute::SetCharSpace(float value) {
-    if (value < -30 || value > 300) throw EPdfInvalidValue("SetCharSpace --invalid char space");
+    if (!InRange(value, -30, 300)) throw EPdfInvalidValue("SetCharSpace --invalid char space");
     if (value != charSpace) charSpace = value;
 }
 
 void TPdfCanvasAttribute::SetFontSize(float value) {
-    if (value < 0 || value > 300) throw EPdfInvalidValue("SetCharSpace --invalid font size");
+    if (!InRange(value, 0, 300)) throw EPdfInvalidValue("SetCharSpace --invalid font size");
     if (value != fontSize) fontSize = value;
 }
 
 void TPdfCanvasAttribute::SetLeading(float value) {
-    if (value < 0 || value > 300) throw EPdfInvalidValue("SetLeading --invalid font size");
+    if (!InRange(value, 0, 300)) throw EPdfInvalidValue("SetLeading --invalid font size");
     if (value != leading) leading = value;
 }
 
@@ -181,7 +190,7 @@ void TPdfCanvas::SetFont(const std::string& name, float size) {
     const std::string resourceName = key != nullptr ? key->Value() : std::string();
     TPdfDictionary* fonts = PageResource(GetPage(), "Font");
     if (fonts != nullptr && fonts->Find(resourceName) == nullptr) fonts->Put(resourceName, *font.Data());
-    if (size < 0 || size > 300) { // refused after the font was selected, before anything is written
+    if (!InRange(size, 0, 300)) { // refused after the font was selected, before anything is written
         attribute.SetFont(&font);
         attribute.SetFontSize(size);
     }

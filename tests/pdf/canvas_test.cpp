@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace pdf {
@@ -125,6 +126,12 @@ TEST_F(CanvasTest, TextStateOperatorsWriteOnlyChangesAndRefuseOutOfRange) {
         {[&] { a.SetLeading(301); }, "SetLeading --invalid font size"},
         {[&] { a.SetHorizontalScaling(9); }, "SetHorizontalScaling --invalid font size"},
         {[&] { a.SetHorizontalScaling(301); }, "SetHorizontalScaling --invalid font size"},
+        // Not a number lies in no range.
+        {[&] { a.SetWordSpace(std::nanf("")); }, "SetWordSpace --invalid word space"},
+        {[&] { a.SetCharSpace(std::nanf("")); }, "SetCharSpace --invalid char space"},
+        {[&] { a.SetFontSize(std::nanf("")); }, "SetCharSpace --invalid font size"},
+        {[&] { a.SetLeading(std::nanf("")); }, "SetLeading --invalid font size"},
+        {[&] { a.SetWordSpace(INFINITY); }, "SetWordSpace --invalid word space"},
         {[&] {
              a.SetCharSpace(-30);
              a.SetCharSpace(300);
