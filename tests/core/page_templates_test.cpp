@@ -184,6 +184,32 @@ TEST(PageTemplates, EveryPageButTheCoverHasTheFrameAndFooter) {
     }
 }
 
+TEST(PageTemplates, EveryTextIsArialAndEveryRectangleSolidAndUnfilled) {
+    PageTemplates templates(ProgramDir);
+    for (const auto& name : PageTemplates::PageNames()) {
+        for (const auto& object : templates.Objects(name)) {
+            SCOPED_TRACE(object.Name);
+            if (auto* label = dynamic_cast<const pdf::TPRCustomLabel*>(object.Item)) {
+                EXPECT_EQ(label->FontName(), pdf::TPRFontName::fnArial);
+                EXPECT_FALSE(label->FontItalic());
+                EXPECT_EQ(label->WordSpace(), 0);
+            }
+            if (auto* label = dynamic_cast<const pdf::TPRLabel*>(object.Item)) {
+                EXPECT_EQ(label->Alignment(), pdf::TAlignment::taLeftJustify);
+                EXPECT_FALSE(label->AlignJustified());
+                EXPECT_FALSE(label->Clipping());
+            }
+            if (object.Kind == TemplateKind::Rect) {
+                auto& rect = templates.Rect(object.Name);
+                EXPECT_EQ(rect.LineStyle(), pdf::TPenStyle::psSolid);
+                EXPECT_EQ(rect.LineColor(), pdf::clBlack);
+                EXPECT_EQ(rect.FillColor(), pdf::clNone);
+            }
+            EXPECT_TRUE(object.Item->Printable());
+        }
+    }
+}
+
 TEST(PageTemplates, ObjectsAreFoundByNameAndKind) {
     PageTemplates templates(ProgramDir);
     EXPECT_EQ(templates.Label("PRLabel19").BoundsRect(), (pdf::TRect{114, 72, 145, 93}));
