@@ -274,7 +274,10 @@ TEST(PageTemplates, AllTemplatesPrintIntoOneValidDocument) {
     App();
     PageTemplates templates(ProgramDir);
     FillSamples(templates);
-    const fs::path output = fs::current_path() / "page_templates.pdf";
+    // Kept after the run for a look at the rendered pages, outside any source tree.
+    const fs::path folder = fs::temp_directory_path() / "velmora_page_templates";
+    fs::create_directories(folder);
+    const fs::path output = folder / "page_templates.pdf";
     pdf::TPReport report;
     report.SetFileName(output);
     report.BeginDocument();
@@ -285,7 +288,7 @@ TEST(PageTemplates, AllTemplatesPrintIntoOneValidDocument) {
     auto [qpdfStatus, qpdfOutput] = RunTool("qpdf", {"--check", platform::ToQString(output)});
     EXPECT_EQ(qpdfStatus, 0) << qpdfOutput;
 
-    const QString textFile = platform::ToQString(fs::current_path() / "page_templates.txt");
+    const QString textFile = platform::ToQString(folder / "page_templates.txt");
     auto [status, message] = RunTool("pdftotext", {"-enc", "UTF-8", platform::ToQString(output), textFile});
     ASSERT_EQ(status, 0) << message;
     QFile file(textFile);
