@@ -208,9 +208,15 @@ void TPdfCanvas::WriteOp(std::string_view op) {
 void TPdfCanvas::WriteNumbers(std::initializer_list<float> numbers, std::string_view op) {
     if (!Writes()) return;
     std::string& out = Out();
-    for (const float n : numbers) {
-        AppendCoordinate(out, n);
-        out += ' ';
+    const std::size_t lineStart = out.size();
+    try {
+        for (const float n : numbers) {
+            AppendCoordinate(out, n);
+            out += ' ';
+        }
+    } catch (...) {
+        out.resize(lineStart); // a refused number leaves no half line behind
+        throw;
     }
     out.append(op);
 }

@@ -1,5 +1,7 @@
 #include "pdf/number_format.h"
 
+#include "pdf/pdf_errors.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -41,10 +43,7 @@ void AppendPadded(std::string& out, std::int64_t value, int width) {
 
 void AppendCoordinate(std::string& out, double x) {
     const double scaled = x * 100.0 + 0.5;
-    if (!std::isfinite(scaled)) {
-        out += '0';
-        return;
-    }
+    if (!std::isfinite(scaled)) throw EPdfInvalidValue("FormatCoordinate --invalid number");
     if (std::fabs(scaled) >= 1.0e15) { // more than 15 digits: the general form rounds to 15
         out += FormatReal(std::trunc(scaled) / 100.0);
         return;
@@ -74,7 +73,7 @@ std::string FormatCoordinate(double x) {
 }
 
 std::string FormatReal(double x) {
-    if (!std::isfinite(x)) return "0";
+    if (!std::isfinite(x)) throw EPdfInvalidValue("FormatReal --invalid number");
     if (x == 0) return "0"; // also -0
     // Rounded to 15 significant digits first, then spelled out without an exponent (PDF has
     // none): printing the fixed form directly would show all digits of the binary value.

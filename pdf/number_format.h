@@ -8,12 +8,14 @@
 namespace pdf {
 
 // Content-stream numbers: x * 100 + 0.5, truncated toward zero, divided by 100, in the shortest
-// form ("10", "8.5", "-1.22", "0"). Not-a-number and infinities are written as 0, which keeps
-// the file readable.
+// form ("10", "8.5", "-1.22", "0"). Not-a-number and infinities have no such form; they come
+// from a computation gone wrong and are refused with EPdfInvalidValue
+// "FormatCoordinate --invalid number" rather than written as some number.
 std::string FormatCoordinate(double x);
 void AppendCoordinate(std::string& out, double x);
 
-// Real objects: up to 15 significant digits, no exponent, no trailing zeros.
+// Real objects: up to 15 significant digits, no exponent, no trailing zeros. Not-a-number and
+// infinities are refused with EPdfInvalidValue "FormatReal --invalid number".
 std::string FormatReal(double x);
 
 // Plain decimal.

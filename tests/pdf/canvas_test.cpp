@@ -92,6 +92,14 @@ TEST_F(CanvasTest, EveryOperatorWritesItsLine) {
         EXPECT_EQ(Written(c.draw), c.written);
 }
 
+TEST_F(CanvasTest, ARefusedNumberLeavesTheContentAsItWas) {
+    Canvas().MoveTo(1, 2);
+    EXPECT_EQ(MessageOf([&] { Canvas().CurveTo(1, 2, std::nanf(""), 4, 5, 6); }),
+              "FormatCoordinate --invalid number");
+    EXPECT_EQ(MessageOf([&] { Canvas().LineTo(3, INFINITY); }), "FormatCoordinate --invalid number");
+    EXPECT_EQ(Content(Canvas()), "1 2 m\n");
+}
+
 TEST(ColorForms, RedIsTheLowestByte) {
     const struct {
         std::int32_t color;

@@ -52,13 +52,22 @@ const CoordinateCase coordinateCases[] = {
     {0.1f, "0.1"},
     {0.29f, "0.29"},
     {574.8f, "574.8"},
-    {std::nan(""), "0"},
-    {std::numeric_limits<double>::infinity(), "0"},
 };
 
 TEST(NumberForms, FormatCoordinateFollowsTheHundredthsRule) {
     for (const auto& c : coordinateCases)
         EXPECT_EQ(FormatCoordinate(c.value), c.written) << c.value;
+}
+
+TEST(NumberForms, NumbersThatAreNoNumbersAreRefused) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double x : {std::nan(""), inf, -inf, 1e308 * 10}) {
+        EXPECT_EQ(test::MessageOf([&] { FormatCoordinate(x); }), "FormatCoordinate --invalid number") << x;
+        EXPECT_EQ(test::MessageOf([&] { WrittenValue(TPdfReal(x)); }), "FormatReal --invalid number") << x;
+    }
+    EXPECT_THROW(FormatCoordinate(std::nan("")), EPdfInvalidValue);
+    // Finite but too large to scale by 100: refused the same way.
+    EXPECT_EQ(test::MessageOf([] { FormatCoordinate(1e307); }), "FormatCoordinate --invalid number");
 }
 
 TEST(NumberForms, RealsAndIntegers) {
