@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -223,11 +224,11 @@ TEST_F(EditorWindowTest, ShippedLayoutsOpenWithTheirPicturesAndSaveBackTheSameGr
             // The tallest shipped picture with info lines: the screenshot shows whether every
             // text row stands beside its part of the picture, its file line and its number.
             QApplication::processEvents();
-            window->grab().save(QStringLiteral("/tmp/velmoraedit_window.png"));
+            window->grab().save(QDir::tempPath() + QStringLiteral("/velmoraedit_window.png"));
             auto* scroll = Child<QScrollArea>(*window, "ScrollBox1")->verticalScrollBar();
             scroll->setValue(scroll->maximum());
             QApplication::processEvents();
-            window->grab().save(QStringLiteral("/tmp/velmoraedit_window_bottom.png"));
+            window->grab().save(QDir::tempPath() + QStringLiteral("/velmoraedit_window_bottom.png"));
             scroll->setValue(0);
         }
         fake->answers.push_back(root / "Kopie.dat");
