@@ -5,7 +5,9 @@
 #include "report_test_support.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QtGlobal>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -31,7 +33,8 @@ std::string ReadFile(const fs::path& file) {
 }
 
 fs::path FreshFolder(const std::string& name) {
-    fs::path dir = fs::temp_directory_path() / ("velmora_report_" + name + "_" + std::to_string(::getpid()));
+    fs::path dir = fs::temp_directory_path() /
+                   ("velmora_report_" + name + "_" + std::to_string(QCoreApplication::applicationPid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
