@@ -19,6 +19,7 @@
 #include <QDate>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -165,19 +166,34 @@ QString PdfNameOf(const QString& exportName) {
 
 // The window's side of the document run: the bar moves, the group shows after the cover, and
 // pending paint events are handled between pages. User input waits until the run has ended.
+// The run reports between every slot of every node; the bar (which repaints at once on every
+// change) and the event loop are served at most every 40 ms, which keeps the window alive
+// without the painting costing more than the run.
 class MainWindow::RunProgress : public core::RunObserver {
 public:
-    explicit RunProgress(MainWindow& window) : window(window) {}
-    void Progress(int position) override { window.progress->setValue(std::clamp(position, 0, 110)); }
+    explicit RunProgress(MainWindow& window) : window(window) { sinceEvents.start(); }
+    void Progress(int position) override { pending = std::clamp(position, 0, 110); }
     void CoverPrinted() override {
         window.progressGroup->setVisible(true);
-        window.progressGroup->repaint();
-        KeepResponsive();
+        ProcessEvents();
     }
-    void KeepResponsive() override { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+    void KeepResponsive() override {
+        if (sinceEvents.elapsed() >= 40) ProcessEvents();
+    }
+    int EventRounds() const { return rounds; }
 
 private:
+    void ProcessEvents() {
+        window.progress->setValue(pending);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        sinceEvents.restart();
+        ++rounds;
+    }
+
     MainWindow& window;
+    QElapsedTimer sinceEvents;
+    int pending = 0;
+    int rounds = 0;
 };
 
 MainWindow::MainWindow(fs::path programDir, std::unique_ptr<Dialogs> injected, QWidget* parent)

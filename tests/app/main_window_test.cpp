@@ -150,6 +150,18 @@ TEST(MainWindow, GeneratesThePdfShowsProgressAndHandsItToTheViewer) {
     ASSERT_TRUE(window.OpenExport(Q(folder.Export())));
     // The user picks a name ending in .xml: the document gets ".pdf" in the chosen folder.
     w.script->SaveFiles.push_back(Q(folder.Work() / "Doku.xml"));
+    // The window is painted while the run goes on, not only when it has ended.
+    window.show();
+    struct PaintCounter : QObject {
+        const app::MainWindow* window = nullptr;
+        int paintsWhileRunning = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint && window->Running()) ++paintsWhileRunning;
+            return false;
+        }
+    } counter;
+    counter.window = &window;
+    window.ProgressBar().installEventFilter(&counter);
     bool groupShownWhileMoving = false;
     int highest = 0;
     QObject::connect(&window.ProgressBar(), &QProgressBar::valueChanged, [&](int value) {
@@ -171,6 +183,7 @@ TEST(MainWindow, GeneratesThePdfShowsProgressAndHandsItToTheViewer) {
     EXPECT_EQ(w.script->Shown[0], pdf);
     EXPECT_TRUE(groupShownWhileMoving);
     EXPECT_GT(highest, 0);
+    EXPECT_GE(counter.paintsWhileRunning, 1);
     EXPECT_FALSE(window.ProgressGroup().isVisibleTo(&window));
     EXPECT_FALSE(window.DatumEdit().text().isEmpty()) << "the run fills an empty date";
     EXPECT_TRUE(window.PdfAction().isEnabled());

@@ -76,7 +76,8 @@ TEST(Screenshots, BothTabsAndTheDebugViewAtTheFixedSize) {
 
 TEST(Screenshots, TheEnglishWindowFitsItsFixedSize) {
     ProgramFolder folder;
-    fs::copy_file(fs::path(VELMORA_SOURCE_DIR) / "data" / "lang" / "English.spr", folder.Root() / "English.spr");
+    fs::copy_file(fs::path(VELMORA_SOURCE_DIR) / "data" / "lang" / "English.spr",
+                  folder.Root() / "English.spr");
     WindowUnderTest w(folder.Root());
     app::MainWindow& window = *w.window;
     window.show();
