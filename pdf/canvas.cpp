@@ -122,11 +122,6 @@ std::int32_t TPdfCanvas::PageHeight() const {
     return height != nullptr ? height->Value() : GetDoc().DefaultPageHeight();
 }
 
-std::int32_t TPdfCanvas::PageWidth() const {
-    const TPdfNumber* width = MediaBoxNumber(GetPage(), 2);
-    return width != nullptr ? width->Value() : GetDoc().DefaultPageWidth();
-}
-
 void TPdfCanvas::SetPageWidth(std::int32_t value) {
     TPdfNumber* width = MediaBoxNumber(GetPage(), 2);
     if (width == nullptr) throw EPdfInvalidOperation("Can not chenge width of this page..");

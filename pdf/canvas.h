@@ -66,7 +66,6 @@ public:
     void SetIsMeasureOnly(bool value) { isMeasureOnly = value; }
 
     std::int32_t PageHeight() const;
-    std::int32_t PageWidth() const;
     void SetPageWidth(std::int32_t value);
     void SetPageHeight(std::int32_t value);
     // Called by the document: records the text state on the page left, takes the new page

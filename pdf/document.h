@@ -65,8 +65,8 @@ public:
     std::uint16_t DefaultPageHeight() const { return defaultPageHeight; }
     void SetDefaultPageHeight(std::uint16_t value) { defaultPageHeight = value; }
 
-    // Starts a new document: 1 catalog, 2 information (3 outline root with outlines), then the
-    // page tree root.
+    // Starts a new document: 1 catalog, 2 information, 3 page tree root; with outlines the
+    // outline root comes second (1 catalog, 2 outline root, 3 information, 4 page tree root).
     void NewDocument();
     void ReleaseDocument();
     // NewDocument and one page, the canvas set to measure only.

@@ -55,13 +55,13 @@ char TextEscape(char c) {
     }
 }
 
-void WriteReference(const TPdfObject& object, OutputStream& out) {
+// "n g", the object's number and generation, as references and indirect objects begin.
+std::string ObjectId(const TPdfObject& object) {
     std::string text;
     AppendInteger(text, object.ObjectNumber());
     text += ' ';
     AppendInteger(text, object.GenerationNumber());
-    text += " R";
-    out.Write(text);
+    return text;
 }
 
 TPdfObject* Resolve(TPdfObject* object, const TPdfObjectMgr* registry) {
@@ -107,19 +107,14 @@ void AppendEscapedName(std::string& out, std::string_view name) {
 
 void Write(const TPdfObject& object, OutputStream& out) {
     if (object.Kind() != okDirect)
-        WriteReference(object, out);
+        out.Write(ObjectId(object) + " R");
     else
         object.WriteValue(out);
 }
 
 void WriteIndirect(const TPdfObject& object, OutputStream& out) {
     if (object.Kind() != okIndirect) throw EPdfInvalidOperation("internal error wrong object type");
-    std::string text;
-    AppendInteger(text, object.ObjectNumber());
-    text += ' ';
-    AppendInteger(text, object.GenerationNumber());
-    text += " obj\r\n";
-    out.Write(text);
+    out.Write(ObjectId(object) + " obj\r\n");
     object.WriteValue(out);
     out.Write("\r\nendobj\r\n");
 }

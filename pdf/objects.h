@@ -285,10 +285,8 @@ void AppendEscapedName(std::string& out, std::string_view name);
 // The dictionary's "Type" name, or the empty text.
 std::string TypeName(const TPdfDictionary& dictionary);
 
-// Under the Western single-byte code pages this program runs with, every character is one byte.
-inline bool HasMultiByteChars(std::string_view) {
-    return false;
-}
+// Under the Western single-byte code pages this program runs with, every character is one byte
+// (so no text ever needs the hex string form).
 inline std::int32_t CharCount(std::string_view text) {
     return static_cast<std::int32_t>(text.size());
 }

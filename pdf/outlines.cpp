@@ -60,13 +60,6 @@ TPdfOutlineEntry& TPdfOutlineEntry::CreateEntry(TPdfOutlineEntry* parent, const 
     return result;
 }
 
-int TPdfOutlineEntry::AllDescendants() const {
-    int n = 0;
-    for (const TPdfOutlineEntry* child = first; child != nullptr; child = child->Next())
-        n += 1 + child->AllDescendants();
-    return n;
-}
-
 int TPdfOutlineEntry::VisibleDescendants() const {
     int n = 0;
     for (const TPdfOutlineEntry* child = first; child != nullptr; child = child->Next())

@@ -46,7 +46,6 @@ public:
 
     // Items shown when everything above them is open: an open item shows its children.
     int VisibleDescendants() const;
-    int AllDescendants() const;
     // Writes Count, Title, Dest, First, Last, Prev, Next (and Parent) into the dictionary,
     // then does the same for the children.
     virtual void Save();
