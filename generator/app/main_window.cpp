@@ -167,8 +167,9 @@ QString PdfNameOf(const QString& exportName) {
 // The window's side of the document run: the bar moves, the group shows after the cover, and
 // pending paint events are handled between pages. User input waits until the run has ended.
 // The run reports between every slot of every node; the bar (which repaints at once on every
-// change) and the event loop are served at most every 40 ms, which keeps the window alive
-// without the painting costing more than the run.
+// change) and the event loop are served every 40 ms and every 64th report, which keeps the
+// window alive without the painting costing more than the run, and moves the bar on a fast
+// machine too.
 class MainWindow::RunProgress : public core::RunObserver {
 public:
     explicit RunProgress(MainWindow& window) : window(window) { sinceEvents.start(); }
@@ -178,22 +179,20 @@ public:
         ProcessEvents();
     }
     void KeepResponsive() override {
-        if (sinceEvents.elapsed() >= 40) ProcessEvents();
+        if (++reports % 64 == 0 || sinceEvents.elapsed() >= 40) ProcessEvents();
     }
-    int EventRounds() const { return rounds; }
 
 private:
     void ProcessEvents() {
         window.progress->setValue(pending);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         sinceEvents.restart();
-        ++rounds;
     }
 
     MainWindow& window;
     QElapsedTimer sinceEvents;
     int pending = 0;
-    int rounds = 0;
+    int reports = 0;
 };
 
 MainWindow::MainWindow(fs::path programDir, std::unique_ptr<Dialogs> injected, QWidget* parent)
