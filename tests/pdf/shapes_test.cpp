@@ -88,34 +88,29 @@ TEST(Shapes, FillAndOutlineChooseThePaintingOperator) {
     }
 }
 
-TEST(Shapes, LinesWithoutOutlineAreSkipped) {
-    for (auto [color, style] :
-         {std::pair{clNone, TPenStyle::psSolid}, std::pair{clBlack, TPenStyle::psClear}}) {
-        TemplatePage t;
-        auto& rect = t.panel->Add<TPRRect>("PRRect1");
-        rect.SetBounds(10, 10, 200, 1);
-        rect.SetLineColor(color);
-        rect.SetLineStyle(style);
-        rect.SetFillColor(clLime);
-        EXPECT_TRUE(t.Print().empty());
-    }
-}
-
-// "No outline" holds for frames too: without a fill there is nothing to paint, and a stroke
-// would draw a frame in whatever colour and width the shape before left in force.
-TEST(Shapes, NeitherOutlineNorFillPrintsNothing) {
-    for (auto [color, style] :
-         {std::pair{clNone, TPenStyle::psSolid}, std::pair{clBlack, TPenStyle::psClear}}) {
-        TemplatePage t;
-        auto& rect = t.panel->Add<TPRRect>("PRRect1");
-        rect.SetBounds(10, 10, 200, 50);
-        rect.SetLineColor(color);
-        rect.SetLineStyle(style);
-        auto& ellipse = t.panel->Add<TPREllipse>("PREllipse1");
-        ellipse.SetBounds(10, 10, 200, 50);
-        ellipse.SetLineColor(color);
-        ellipse.SetLineStyle(style);
-        EXPECT_TRUE(t.Print().empty());
+// Without an outline only a fill shows: lines have none, and a frame without fill has nothing to
+// paint (a stroke would draw it in whatever colour and width the shape before left in force).
+TEST(Shapes, WithoutOutlineOnlyAFilledFramePrints) {
+    struct Case {
+        const char* what;
+        int height;
+        pdf::TColor fill;
+    } cases[] = {{"line with fill", 1, clLime}, {"frame without fill", 50, clNone}};
+    for (const auto& c : cases) {
+        for (auto [color, style] :
+             {std::pair{clNone, TPenStyle::psSolid}, std::pair{clBlack, TPenStyle::psClear}}) {
+            SCOPED_TRACE(c.what);
+            TemplatePage t;
+            auto& rect = t.panel->Add<TPRRect>("PRRect1");
+            auto& ellipse = t.panel->Add<TPREllipse>("PREllipse1");
+            for (TPRShape* shape : {static_cast<TPRShape*>(&rect), static_cast<TPRShape*>(&ellipse)}) {
+                shape->SetBounds(10, 10, 200, c.height);
+                shape->SetLineColor(color);
+                shape->SetLineStyle(style);
+                shape->SetFillColor(c.fill);
+            }
+            EXPECT_TRUE(t.Print().empty());
+        }
     }
 }
 
