@@ -610,7 +610,8 @@ void MainWindow::ShowCover(const core::CoverData& cover) {
 }
 
 void MainWindow::ShowProjectFile(const QString& path) {
-    const int width = std::max(100, customerGroup->contentsRect().width() - 30);
+    // The window has a fixed size, so the label's width is known before it is first laid out.
+    const int width = kClientWidth - 80;
     projekt->setText(projekt->fontMetrics().elidedText(path, Qt::ElideMiddle, width));
     projekt->setToolTip(texts.Get(T::HintProjekt) + QLatin1Char('\n') + path);
 }
