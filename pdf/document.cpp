@@ -51,6 +51,7 @@ TPdfDoc::~TPdfDoc() {
 
 void TPdfDoc::NewDocument() {
     ReleaseDocument();
+    canvas->SetIsMeasureOnly(false); // the canvas outlives documents; measuring was the last one's
     xref = std::make_unique<TPdfXref>();
     header = std::make_unique<TPdfHeader>();
     trailer = std::make_unique<TPdfTrailer>(xref.get());
@@ -59,9 +60,7 @@ void TPdfDoc::NewDocument() {
     if (useOutlines) CreateOutlineRoot();
     CreateInfo();
     info->StampCreationDate();
-    TPdfDictionary& pages = CreatePagesNode(nullptr);
-    currentPages = &pages;
-    root->SetPages(pages);
+    currentPages = &CreatePagesNode();
     hasDocument = true;
 }
 
@@ -91,17 +90,12 @@ void TPdfDoc::CreateOutlineRoot() {
     root->Data()->Put("Outlines", *outlineRoot->Data());
 }
 
-TPdfDictionary& TPdfDoc::CreatePagesNode(TPdfDictionary* parent) {
+TPdfDictionary& TPdfDoc::CreatePagesNode() {
     auto& pages = xref->Register(std::make_unique<TPdfDictionary>(xref.get()));
     pages.PutName("Type", "Pages");
     pages.Put("Kids", std::make_unique<TPdfArray>(xref.get()));
     pages.PutNumber("Count", 0);
-    if (parent != nullptr && TypeName(*parent) == "Pages") {
-        AddKid(*parent, pages);
-        pages.Put("Parent", *parent);
-    } else {
-        root->SetPages(pages);
-    }
+    root->SetPages(pages);
     return pages;
 }
 

@@ -113,7 +113,8 @@ private:
     void CreateCatalog();
     void CreateInfo();
     void CreateOutlineRoot();
-    TPdfDictionary& CreatePagesNode(TPdfDictionary* parent);
+    // The one page tree node of this system's documents, set into the catalog.
+    TPdfDictionary& CreatePagesNode();
 
     std::unique_ptr<TPdfCanvas> canvas;
     std::unique_ptr<TPdfXref> xref;

@@ -193,6 +193,12 @@ TEST(DocumentStates, ReleaseAndRestart) {
     EXPECT_FLOAT_EQ(measure.TextWidth("AB"), 13.34f);
     measure.MoveTo(1, 2);
     EXPECT_EQ(measure.ContentStream()->Data(), "");
+
+    // The next document of the same object writes again: measuring belonged to the last one.
+    doc.NewDocument();
+    doc.AddPage();
+    EXPECT_FALSE(doc.GetCanvas().IsMeasureOnly());
+    EXPECT_EQ(doc.GetCanvas().ContentStream()->Data(), "/F0 10 Tf\n");
 }
 
 TEST(FontsByName, SameNameSameFontNewNameNextNumber) {
@@ -250,6 +256,24 @@ TEST(CatalogView, LayoutModeAndViewerPreferences) {
     root.SetNonFullScreenPageMode(pmFullScreen);
     root.SetViewerPreference({vpCenterWindow});
     EXPECT_EQ(test::WrittenValue(*preferences), "<<\r\n/CenterWindow true\r\n>>");
+}
+
+TEST(CatalogView, OpenActionIsPutAtSaveAndRemovedWhenCleared) {
+    TPdfDoc doc;
+    doc.NewDocument();
+    const TPdfDictionary& page = doc.AddPage();
+    auto destination = std::make_unique<TPdfArray>(&doc.Xref());
+    destination->Add(page);
+    destination->Add(std::make_unique<TPdfName>("XYZ"));
+    destination->Add(std::make_unique<TPdfNumber>(0));
+    destination->Add(std::make_unique<TPdfReal>(842.5));
+    destination->Add(std::make_unique<TPdfNull>());
+    doc.GetRoot().SetOpenAction(std::move(destination));
+    EXPECT_NE(SaveToString(doc).find("/Pages 3 0 R\r\n/OpenAction [4 0 R /XYZ 0 842.5 null ]\r\n>>"),
+              std::string::npos);
+    EXPECT_NE(SaveToString(doc).find("/OpenAction [4 0 R /XYZ 0 842.5 null ]"), std::string::npos); // kept
+    doc.GetRoot().SetOpenAction(nullptr);
+    EXPECT_EQ(SaveToString(doc).find("/OpenAction"), std::string::npos);
 }
 
 TEST(Outlines, CountsLinksAndDestinations) {
