@@ -1,5 +1,7 @@
 #include "pdf/document.h"
 
+#include <atomic>
+
 #include "pdf/canvas.h"
 #include "pdf/number_format.h"
 #include "pdf/output_stream.h"
@@ -61,6 +63,8 @@ void TPdfDoc::NewDocument() {
     CreateInfo();
     info->StampCreationDate();
     currentPages = &CreatePagesNode();
+    static std::atomic<std::uint64_t> documentsMade{0};
+    serial = ++documentsMade;
     hasDocument = true;
 }
 

@@ -72,6 +72,8 @@ public:
     // NewDocument and one page, the canvas set to measure only.
     TPdfCanvas& NewDocumentWithPage();
     bool HasDocument() const { return hasDocument; }
+    // A number no other document of this process had; lets per-document state tell runs apart.
+    std::uint64_t Serial() const { return serial; }
 
     TPdfCanvas& GetCanvas();
     TPdfInfo& GetInfo();
@@ -129,6 +131,7 @@ private:
     std::unique_ptr<TPdfArray> xObjectList;
     std::unordered_map<std::string, TPdfXObject*> xObjectsByName; // index of xObjectList
     bool hasDocument = false;
+    std::uint64_t serial = 0;
     std::uint16_t defaultPageWidth = 596;
     std::uint16_t defaultPageHeight = 842;
     TPdfCompressionMethod compressionMethod = cmNone;

@@ -14,9 +14,12 @@ namespace pdf {
 
 namespace {
 
-// Under SOURCE_DATE_EPOCH every run picks the same image names, so equal input gives equal bytes.
+constexpr std::minstd_rand::result_type kFixedSeed = 1;
+
+bool FixedImageNames() { return std::getenv("SOURCE_DATE_EPOCH") != nullptr; }
+
 std::minstd_rand::result_type ImageNameSeed() {
-    if (std::getenv("SOURCE_DATE_EPOCH")) return 1;
+    if (FixedImageNames()) return kFixedSeed;
     std::random_device device;
     return device();
 }
@@ -36,8 +39,14 @@ void TPRImage::LoadPicture(const std::filesystem::path& file) {
 }
 
 std::string TPRImage::FreeImageName(const TPdfDoc& doc) {
-    std::uniform_int_distribution<int> start(0, 65533);
-    int n = start(random);
+    // Under SOURCE_DATE_EPOCH every document starts the names afresh, so equal input gives equal
+    // bytes also when one window runs the same templates twice.
+    if (FixedImageNames() && seededFor != doc.Serial()) {
+        random.seed(kFixedSeed);
+        seededFor = doc.Serial();
+    }
+    // Plain modulo rather than a distribution: the same names whatever the standard library.
+    int n = static_cast<int>(random() % 65534);
     for (int taken = 0;; ++taken) {
         if (taken >= 65535) throw Exception("image count over max value..");
         std::string candidate = Name() + std::to_string(n);

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <filesystem>
+#include <cstdint>
 #include <random>
 
 namespace pdf {
@@ -38,6 +39,7 @@ private:
     bool sharedImage = true;
     bool stretch = true;
     std::minstd_rand random; // seeded once, fixed under SOURCE_DATE_EPOCH
+    std::uint64_t seededFor = 0; // document the fixed seed was last set for
 };
 
 } // namespace pdf

@@ -93,6 +93,16 @@ TEST(ReportImage, TakenNamesAreSkippedInOrderFromAFixedStart) {
     EXPECT_EQ(t.Written()[2], "/" + taken(n + 2) + " Do");
 }
 
+TEST(ReportImage, FixedSeedGivesTheSameNamesInEveryDocumentOfOneComponent) {
+    FixedSeed fixed;
+    TemplatePage t;
+    AddImage(t, Picture(4, 4)).SetSharedImage(false);
+    // A window keeps its templates between runs; each run must name its images alike.
+    const auto firstRun = PrintTenPages(t);
+    const auto secondRun = PrintTenPages(t);
+    EXPECT_EQ(firstRun, secondRun);
+}
+
 TEST(ReportImage, AllNamesTakenEndsThePrint) {
     TemplatePage t;
     AddImage(t, Picture(4, 4)).SetSharedImage(false);
