@@ -3,6 +3,7 @@
 #include "generator/app/debug_view.h"
 #include "generator/app/help_window.h"
 #include "generator/app/program_icons.h"
+#include "generator/app/widget_dialogs.h"
 #include "generator/core/cover_data.h"
 #include "generator/core/export_reader.h"
 #include "generator/core/page_templates.h"
@@ -11,26 +12,23 @@
 #include "platform/errors.h"
 #include "platform/help.h"
 #include "platform/paths.h"
-#include "platform/viewer.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
@@ -63,89 +61,6 @@ std::string Cp(const QString& text) {
 QString Utf8(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
-
-// The real dialogs: modal, in the window's language.
-class WidgetDialogs : public Dialogs {
-public:
-    explicit WidgetDialogs(const LanguageTexts& texts) : texts(texts) {}
-
-    QString OpenFileName(QWidget* parent, const QString& title, const QString& filter,
-                         const QString& start) override {
-        QFileDialog dialog(parent, title, start, filter);
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        Label(dialog, texts.Get(T::DlgKnopfOeffnen));
-        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
-                   ? dialog.selectedFiles().first()
-                   : QString();
-    }
-
-    QString SaveFileName(QWidget* parent, const QString& title, const QString& filter,
-                         const QString& preset) override {
-        QFileDialog dialog(parent, title, QString(), filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        dialog.setDefaultSuffix(QStringLiteral("pdf"));
-        dialog.selectFile(preset);
-        Label(dialog, texts.Get(T::DlgKnopfSpeichern));
-        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
-                   ? dialog.selectedFiles().first()
-                   : QString();
-    }
-
-    bool Ask(QWidget* parent, const QString& title, const QString& question, Buttons buttons) override {
-        QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, parent);
-        QAbstractButton* yes = nullptr;
-        if (buttons == Buttons::YesNo) {
-            yes = box.addButton(texts.Get(T::KnopfJa), QMessageBox::YesRole);
-            box.setDefaultButton(static_cast<QPushButton*>(yes));
-            box.setEscapeButton(box.addButton(texts.Get(T::KnopfNein), QMessageBox::NoRole));
-        } else {
-            box.setIcon(QMessageBox::Information);
-            yes = box.addButton(texts.Get(T::KnopfOk), QMessageBox::AcceptRole);
-            box.setDefaultButton(static_cast<QPushButton*>(yes));
-            box.setEscapeButton(box.addButton(texts.Get(T::KnopfAbbrechen), QMessageBox::RejectRole));
-        }
-        box.exec();
-        return box.clickedButton() == yes;
-    }
-
-    std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& prompt) override {
-        QInputDialog dialog(parent);
-        dialog.setWindowTitle(title);
-        dialog.setLabelText(prompt);
-        dialog.setTextEchoMode(QLineEdit::Normal);
-        dialog.setOkButtonText(texts.Get(T::KnopfOk));
-        dialog.setCancelButtonText(texts.Get(T::KnopfAbbrechen));
-        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-        return dialog.textValue();
-    }
-
-    void Tell(QWidget* parent, Level level, const QString& title, const QString& text,
-              const QString& detail) override {
-        const auto icon = level == Level::Critical  ? QMessageBox::Critical
-                          : level == Level::Warning ? QMessageBox::Warning
-                                                    : QMessageBox::Information;
-        QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
-        box.addButton(texts.Get(T::KnopfOk), QMessageBox::AcceptRole);
-        // The cause is what the installer has to fix, so it is shown at once, not behind a button.
-        if (!detail.isEmpty()) box.setInformativeText(detail);
-        box.exec();
-    }
-
-    bool ShowDocument(const fs::path& file) override { return platform::OpenInViewer(file); }
-
-private:
-    void Label(QFileDialog& dialog, const QString& accept) const {
-        dialog.setLabelText(QFileDialog::LookIn, texts.Get(T::DlgSuchenIn));
-        dialog.setLabelText(QFileDialog::FileName, texts.Get(T::DlgDateiname));
-        dialog.setLabelText(QFileDialog::FileType, texts.Get(T::DlgDateityp));
-        dialog.setLabelText(QFileDialog::Accept, accept);
-        dialog.setLabelText(QFileDialog::Reject, texts.Get(T::KnopfAbbrechen));
-    }
-
-    const LanguageTexts& texts;
-};
 
 // Restores the cursor however the run ends.
 struct WaitCursor {
@@ -198,7 +113,7 @@ private:
 MainWindow::MainWindow(fs::path programDir, std::unique_ptr<Dialogs> injected, QWidget* parent)
     : QMainWindow(parent), programDir(std::move(programDir)), dialogs(std::move(injected)),
       installation(std::make_unique<core::Installation>()) {
-    if (!dialogs) dialogs = std::make_unique<WidgetDialogs>(texts);
+    if (!dialogs) dialogs = MakeWidgetDialogs(texts);
     setObjectName(QStringLiteral("MainWindow"));
     setWindowIcon(GeneratorIcon());
     setAcceptDrops(true);

@@ -1,0 +1,106 @@
+#include "generator/app/widget_dialogs.h"
+
+#include "generator/app/language_file.h"
+#include "platform/viewer.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class WidgetDialogs : public Dialogs {
+public:
+    explicit WidgetDialogs(const LanguageTexts& texts) : texts(texts) {}
+
+    QString OpenFileName(QWidget* parent, const QString& title, const QString& filter,
+                         const QString& start) override {
+        QFileDialog dialog(parent, title, start, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        Label(dialog, texts.Get(T::DlgKnopfOeffnen));
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                   ? dialog.selectedFiles().first()
+                   : QString();
+    }
+
+    QString SaveFileName(QWidget* parent, const QString& title, const QString& filter,
+                         const QString& preset) override {
+        QFileDialog dialog(parent, title, QString(), filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setDefaultSuffix(QStringLiteral("pdf"));
+        dialog.selectFile(preset);
+        Label(dialog, texts.Get(T::DlgKnopfSpeichern));
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                   ? dialog.selectedFiles().first()
+                   : QString();
+    }
+
+    bool Ask(QWidget* parent, const QString& title, const QString& question, Buttons buttons) override {
+        QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, parent);
+        QAbstractButton* yes = nullptr;
+        if (buttons == Buttons::YesNo) {
+            yes = box.addButton(texts.Get(T::KnopfJa), QMessageBox::YesRole);
+            box.setDefaultButton(static_cast<QPushButton*>(yes));
+            box.setEscapeButton(box.addButton(texts.Get(T::KnopfNein), QMessageBox::NoRole));
+        } else {
+            box.setIcon(QMessageBox::Information);
+            yes = box.addButton(texts.Get(T::KnopfOk), QMessageBox::AcceptRole);
+            box.setDefaultButton(static_cast<QPushButton*>(yes));
+            box.setEscapeButton(box.addButton(texts.Get(T::KnopfAbbrechen), QMessageBox::RejectRole));
+        }
+        box.exec();
+        return box.clickedButton() == yes;
+    }
+
+    std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& prompt) override {
+        QInputDialog dialog(parent);
+        dialog.setWindowTitle(title);
+        dialog.setLabelText(prompt);
+        dialog.setTextEchoMode(QLineEdit::Normal);
+        dialog.setOkButtonText(texts.Get(T::KnopfOk));
+        dialog.setCancelButtonText(texts.Get(T::KnopfAbbrechen));
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.textValue();
+    }
+
+    void Tell(QWidget* parent, Level level, const QString& title, const QString& text,
+              const QString& detail) override {
+        const auto icon = level == Level::Critical  ? QMessageBox::Critical
+                          : level == Level::Warning ? QMessageBox::Warning
+                                                    : QMessageBox::Information;
+        QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+        box.addButton(texts.Get(T::KnopfOk), QMessageBox::AcceptRole);
+        // The cause is what the installer has to fix, so it is shown at once, not behind a button.
+        if (!detail.isEmpty()) box.setInformativeText(detail);
+        box.exec();
+    }
+
+    bool ShowDocument(const fs::path& file) override { return platform::OpenInViewer(file); }
+
+private:
+    void Label(QFileDialog& dialog, const QString& accept) const {
+        dialog.setLabelText(QFileDialog::LookIn, texts.Get(T::DlgSuchenIn));
+        dialog.setLabelText(QFileDialog::FileName, texts.Get(T::DlgDateiname));
+        dialog.setLabelText(QFileDialog::FileType, texts.Get(T::DlgDateityp));
+        dialog.setLabelText(QFileDialog::Accept, accept);
+        dialog.setLabelText(QFileDialog::Reject, texts.Get(T::KnopfAbbrechen));
+    }
+
+    const LanguageTexts& texts;
+};
+
+} // namespace
+
+std::unique_ptr<Dialogs> MakeWidgetDialogs(const LanguageTexts& texts) {
+    return std::make_unique<WidgetDialogs>(texts);
+}
+
+} // namespace app
