@@ -224,29 +224,24 @@ TEST(Ownership, AnIndirectObjectIsWrittenOnceAndReferencedEverywhere) {
 }
 
 TEST(Ownership, RefusalsCarryTheFixedMessages) {
-    const auto message = [](auto&& call) {
-        try {
-            call();
-        } catch (const Exception& e) {
-            return std::string(e.what());
-        }
-        return std::string("no exception");
-    };
     TPdfXref xref;
     auto& registered = xref.Register(std::make_unique<TPdfNumber>(1));
     TPdfDictionary d;
-    EXPECT_EQ(message([&] { Indirect(TPdfNumber(1)); }), "internal error wrong object type");
-    EXPECT_EQ(message([&] { Indirect(*TPdfVirtualObject::CreateVirtual(1)); }),
+    EXPECT_EQ(test::MessageOf([&] { Indirect(TPdfNumber(1)); }), "internal error wrong object type");
+    EXPECT_EQ(test::MessageOf([&] { Indirect(*TPdfVirtualObject::CreateVirtual(1)); }),
               "internal error wrong object type");
-    EXPECT_EQ(message([&] { d.Put("K", std::unique_ptr<TPdfObject>()); }), "internal error. wrong object.");
-    EXPECT_EQ(message([&] { xref.AddObject(TPdfVirtualObject::CreateVirtual(1)); }),
+    EXPECT_EQ(test::MessageOf([&] { d.Put("K", std::unique_ptr<TPdfObject>()); }),
+              "internal error. wrong object.");
+    EXPECT_EQ(test::MessageOf([&] { xref.AddObject(TPdfVirtualObject::CreateVirtual(1)); }),
               "AddObject --wrong object type.");
-    EXPECT_EQ(message([&] {
+    EXPECT_EQ(test::MessageOf([&] {
                   TPdfNumber direct(1);
                   d.Put("K", direct);
               }),
               "internal error. wrong object.");
-    EXPECT_EQ(message([&] { d.Put("K", registered); }), "no exception");
+    EXPECT_EQ(test::MessageOf([&] { d.Put("K", registered); }), "no exception");
+    EXPECT_THROW(Indirect(TPdfNumber(1)), EPdfInvalidOperation);
+    EXPECT_THROW(d.Put("K", std::unique_ptr<TPdfObject>()), EPdfInvalidValue);
     EXPECT_THROW(throw EPdfInvalidValue("x"), Exception);
     EXPECT_THROW(throw EPdfInvalidOperation("x"), Exception);
 }
