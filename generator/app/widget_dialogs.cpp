@@ -4,6 +4,7 @@
 #include "platform/viewer.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -79,7 +80,14 @@ public:
         QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
         box.addButton(texts.Get(T::KnopfOk), QMessageBox::AcceptRole);
         // The cause is what the installer has to fix, so it is shown at once, not behind a button.
-        if (!detail.isEmpty()) box.setInformativeText(detail);
+        if (!detail.isEmpty()) {
+            box.setInformativeText(detail);
+            // Wide enough for a file path, which would otherwise break at every folder.
+            if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+                grid->addItem(new QSpacerItem(460, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                              grid->rowCount(), 0, 1, grid->columnCount());
+        }
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse);
         box.exec();
     }
 

@@ -2,6 +2,7 @@
 // (VELMORA_SCREENSHOT_DIR, else the temporary folder). The checks pin what a screenshot must show.
 #include "generator/app/debug_view.h"
 #include "generator/app/help_window.h"
+#include "generator/app/widget_dialogs.h"
 #include "generator/core/cover_data.h"
 #include "window_fixture.h"
 
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace velmora_test;
 
@@ -87,6 +89,30 @@ TEST(Screenshots, TheEnglishWindowFitsItsFixedSize) {
     window.Tabs().setCurrentIndex(1);
     QApplication::processEvents();
     ASSERT_TRUE(window.grab().toImage().save(ShotPath("velmora_english_options.png")));
+}
+
+TEST(Screenshots, TheMessageOfAFailedRunWithItsCause) {
+    Application();
+    app::LanguageTexts texts;
+    auto dialogs = app::MakeWidgetDialogs(texts);
+    QWidget parent;
+    parent.resize(792, 670);
+    parent.show();
+    QString shown;
+    // The box is modal: look at it, then close it as the user would.
+    QTimer::singleShot(200, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) return;
+        box->grab().toImage().save(ShotPath("velmora_fehler.png"));
+        for (auto* label : box->findChildren<QLabel*>())
+            shown += label->text() + QLatin1Char('\n');
+        box->close();
+    });
+    dialogs->Tell(&parent, app::Dialogs::Level::Critical, QStringLiteral("Fehler"),
+                  QStringLiteral("Fehler bei der PDF-Erstellung!"),
+                  QStringLiteral("Datei nicht gefunden: /opt/velmora/Bilder/Geh6Start.bmp"));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Fehler bei der PDF-Erstellung!")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Geh6Start.bmp")));
 }
 
 TEST(Screenshots, TheHelpWindowAndTheHelpText) {
