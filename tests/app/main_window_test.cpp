@@ -29,6 +29,7 @@ std::vector<std::string> Lines(const fs::path& file) {
 
 TEST(MainWindow, StartsWithTheCommandsOfAWindowWithoutExport) {
     ProgramFolder folder;
+    fs::remove(folder.Root() / "Velm" / "Logo1.txt"); // the default heading lines stand
     WindowUnderTest w(folder.Root());
     app::MainWindow& window = *w.window;
     EXPECT_TRUE(w.script->Messages.empty()) << w.script->Messages.front().Detail.toStdString();

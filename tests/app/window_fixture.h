@@ -104,6 +104,8 @@ public:
             else if (entry.path().has_extension() && name.extension() != ".exe")
                 fs::copy_file(entry.path(), root / name);
         }
+        // Project files a user of the build folder left there are no part of any test.
+        fs::remove_all(root / "Projekte");
         fs::create_directories(root / "Projekte");
         work = fs::path(dir.path().toStdString()) / "Arbeit";
         fs::create_directories(work);
