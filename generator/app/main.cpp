@@ -23,10 +23,8 @@ int main(int argc, char* argv[]) {
 
     app::MainWindow window(programDir);
     window.show();
+    // Once the window shows, so that a message about the export appears over it.
     const QStringList arguments = QApplication::arguments().mid(1);
-    if (!arguments.isEmpty()) {
-        const QString file = arguments.first();
-        QTimer::singleShot(0, &window, [&window, file] { window.OpenExport(file); });
-    }
+    QTimer::singleShot(0, &window, [&window, arguments] { window.OpenArguments(arguments); });
     return application.exec();
 }

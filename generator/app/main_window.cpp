@@ -750,6 +750,10 @@ void MainWindow::dropEvent(QDropEvent* event) {
     if (OpenDropped(*event->mimeData())) event->acceptProposedAction();
 }
 
+void MainWindow::OpenArguments(const QStringList& arguments) {
+    if (!arguments.isEmpty() && !arguments.first().isEmpty()) OpenExport(arguments.first());
+}
+
 bool MainWindow::OpenDropped(const QMimeData& data) {
     const auto urls = data.urls();
     if (running || urls.size() != 1 || !urls.first().isLocalFile()) return false;

@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -51,6 +52,9 @@ public:
     void OpenExportDialog();
     // True when the export was read; a failure is reported and leaves no export open.
     bool OpenExport(const QString& file);
+    // The program's arguments (without the program name): an export named there, as a file
+    // manager's "Open with" passes it, opens as if chosen in the dialog.
+    void OpenArguments(const QStringList& arguments);
     // A file dropped onto the window: an export opens as if chosen in the dialog.
     bool OpenDropped(const QMimeData& data);
     void GeneratePdf();

@@ -332,6 +332,17 @@ TEST(MainWindow, TheDebugWordShowsTheMemosAndTheTemplates) {
     EXPECT_EQ(window.Tabs().count(), 2);
 }
 
+TEST(MainWindow, AnExportOnTheCommandLineOpensAsFromTheDialog) {
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    w.window->OpenArguments({});
+    EXPECT_FALSE(w.window->ExportGeladen());
+    w.window->OpenArguments({Q(folder.Export())});
+    EXPECT_TRUE(w.window->ExportGeladen());
+    EXPECT_EQ(w.window->windowTitle(), QStringLiteral("Velmora  [Kleinanlage.xml]"));
+    EXPECT_TRUE(w.script->OpenTitles.empty()) << "no dialog";
+}
+
 TEST(MainWindow, AnExportDroppedOnTheWindowOpensAsFromTheDialog) {
     ProgramFolder folder;
     WindowUnderTest w(folder.Root());
