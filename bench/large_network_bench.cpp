@@ -9,19 +9,24 @@
 // folder defaults to build/bin beside the bench folder. The run is measured first, alone; the
 // zlib floors are measured afterwards in a second run over the same export, whose images are
 // only counted and timed, so neither disturbs the other's figures.
+#include "generator/core/bus_module_page.h"
 #include "generator/core/captions.h"
 #include "generator/core/document_run.h"
 #include "generator/core/export_reader.h"
+#include "generator/core/lsn_bus_reader.h"
 #include "generator/core/page_templates.h"
 #include "pdf/image.h"
 #include "platform/line_list.h"
 #include "platform/paths.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sched.h>
 #include <string>
@@ -37,6 +42,12 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
+}
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 double PeakMegabytes() {
@@ -85,7 +96,7 @@ bool IsBusPicture(const QImage& bitmap) {
 struct PictureFigures {
     long long images = 0, busPictures = 0, indexed = 0;
     long long rawBytes = 0, compressedBytes = 0;
-    long long heldBytes = 0; // what the images' buffers occupy, which may be more than their data
+    long long heldBytes = 0;    // what the images' buffers occupy, which may be more than their data
     double creationSeconds = 0; // time spent making the images on the run's thread
 };
 
@@ -195,8 +206,63 @@ RunResult WholeRun(const fs::path& exportFile, const fs::path& programDir, const
     return result;
 }
 
+// The readers alone over the whole export, as the run reads it: the lines, the nodes and modules,
+// and the bus sections of every LSN module. Best of a few runs.
+struct ReaderFigures {
+    double seconds = 1e30;
+    int lsnModules = 0, elements = 0;
+};
+
+ReaderFigures ReadersAlone(const fs::path& exportFile) {
+    ReaderFigures figures;
+    for (int run = 0; run < 5; ++run) {
+        const auto start = Clock::now();
+        auto installation = std::make_unique<core::Installation>();
+        installation->ExportZeilen = platform::LineList::Load(exportFile);
+        installation->ResetModel();
+        core::ExportLesen(*installation);
+        int modules = 0, elements = 0;
+        for (int n = 0; n <= core::kMaxKnoten; ++n) {
+            for (const core::TModul& modul : installation->Module[size_t(n)]) {
+                if (modul.Start == 0 || !core::IstLsnModul(modul.Typ)) continue;
+                installation->ResetElemente();
+                core::BusLesen(*installation, modul.Start, modul.HeaderEnde, modul.Ende);
+                core::ElementeAuflisten(*installation);
+                ++modules;
+                elements += installation->ElementAnzahl;
+            }
+        }
+        figures.seconds = std::min(figures.seconds, Seconds(start, Clock::now()));
+        figures.lsnModules = modules;
+        figures.elements = elements;
+    }
+    return figures;
+}
+
+// The compressed bytes of the images as the file holds them, whenever the writer compressed them:
+// the "Length" of every image XObject (it comes first in the stream's dictionary).
+long long ImageBytesInFile(const fs::path& pdfFile) {
+    std::ifstream in(pdfFile, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    long long total = 0;
+    const std::string subtype = "/Subtype /Image";
+    for (size_t at = text.find(subtype); at != std::string::npos; at = text.find(subtype, at + 1)) {
+        const size_t dict = text.rfind("<<", at);
+        const size_t length = text.find("/Length ", dict);
+        if (dict == std::string::npos || length == std::string::npos || length > at) continue;
+        total += std::atoll(text.c_str() + length + 8);
+    }
+    return total;
+}
+
 double Mb(long long bytes) {
     return double(bytes) / 1e6;
+}
+
+// Qt's note that it picked a runtime folder itself is no figure of the benchmark.
+void QuietQtNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith("QStandardPaths:")) return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
 int Usage() {
@@ -210,6 +276,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    qInstallMessageHandler(QuietQtNotes);
     QGuiApplication app(argc, argv);
 
     fs::path exportFile, programDir, output;
@@ -233,9 +300,12 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    pdf::RegisterImageCreator(
-        "Pdf-Bitmap", [] { return std::unique_ptr<pdf::TPdfImageCreator>(std::make_unique<CountingCreator>()); });
+    pdf::RegisterImageCreator("Pdf-Bitmap", [] {
+        return std::unique_ptr<pdf::TPdfImageCreator>(std::make_unique<CountingCreator>());
+    });
+    const double cpuBefore = ProcessCpuSeconds();
     const RunResult run = WholeRun(exportFile, programDir, output);
+    const double cpu = ProcessCpuSeconds() - cpuBefore;
     const double peak = PeakMegabytes();
     if (!run.outcome.Ok) {
         std::fprintf(stderr, "document run failed: %s\n", run.outcome.Cause.c_str());
@@ -243,6 +313,7 @@ int main(int argc, char** argv) {
     }
     std::error_code ec;
     const auto fileSize = (long long)fs::file_size(output, ec);
+    const long long imageBytes = ImageBytesInFile(output);
 
     const double wall = run.readSeconds + run.runSeconds;
     std::printf("export            %s: %d lines, %d nodes\n", exportFile.c_str(), run.lines, run.nodes);
@@ -251,18 +322,21 @@ int main(int argc, char** argv) {
     std::printf("pages             %d\n", run.outcome.Pages);
     std::printf("images            %lld (%lld bus pictures 889x521; %lld written 8-bit indexed, %lld RGB)\n",
                 gRun.images, gRun.busPictures, gRun.indexed, gRun.images - gRun.indexed);
-    std::printf("picture bytes     raw %.1f MB, compressed %.1f MB (%.2f %%)\n", Mb(gRun.rawBytes),
-                Mb(gRun.compressedBytes), gRun.rawBytes ? 100.0 * gRun.compressedBytes / gRun.rawBytes : 0.0);
-    std::printf("held by images    %.1f MB of buffers for the compressed bytes\n", Mb(gRun.heldBytes));
+    std::printf("picture bytes     raw %.1f MB, compressed %.1f MB in the file (%.2f %%)\n",
+                Mb(gRun.rawBytes), Mb(imageBytes), gRun.rawBytes ? 100.0 * imageBytes / gRun.rawBytes : 0.0);
+    std::printf("held by images    %.1f MB of buffers when made (%.1f MB of data)\n", Mb(gRun.heldBytes),
+                Mb(gRun.compressedBytes));
     std::printf("output            %s, %.1f MB\n", output.c_str(), Mb(fileSize));
     std::printf("wall time         %.2f s (reading the export %.2f s, document run %.2f s; "
                 "making images on the run's thread %.2f s)\n",
                 wall, run.readSeconds, run.runSeconds, gRun.creationSeconds);
+    std::printf("cpu time          %.2f s for the whole run, all threads\n", cpu);
     std::printf("peak memory       %.0f MB (target <= 400 MB)\n", peak);
     std::fflush(stdout);
 
-    pdf::RegisterImageCreator(
-        "Pdf-Bitmap", [] { return std::unique_ptr<pdf::TPdfImageCreator>(std::make_unique<FloorCreator>()); });
+    pdf::RegisterImageCreator("Pdf-Bitmap", [] {
+        return std::unique_ptr<pdf::TPdfImageCreator>(std::make_unique<FloorCreator>());
+    });
     const fs::path scratch = fs::temp_directory_path() / "velmora_large_network_bench_floor.pdf";
     const RunResult second = WholeRun(exportFile, programDir, scratch);
     fs::remove(scratch, ec);
@@ -271,6 +345,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    const ReaderFigures readers = ReadersAlone(exportFile);
+    std::printf(
+        "readers alone     %.3f s for %d lines, %d LSN modules, %d bus elements (best of 5; target < 1 s "
+        "for 200,000 lines)\n",
+        readers.seconds, run.lines, readers.lsnModules, readers.elements);
     std::printf("zlib level 9 alone, one thread, on the same %lld pictures:\n", gFloor.images);
     std::printf("  as written      %8.2f s  (%.1f MB -> %.1f MB)  wall / floor = %.2f (target <= 1.3)\n",
                 gFloor.writtenSeconds, Mb(gFloor.writtenRaw), Mb(gFloor.writtenCompressed),
