@@ -95,8 +95,7 @@ bool IsBusPicture(const QImage& bitmap) {
 
 struct PictureFigures {
     long long images = 0, busPictures = 0, indexed = 0;
-    long long rawBytes = 0, compressedBytes = 0;
-    long long heldBytes = 0;    // what the images' buffers occupy, which may be more than their data
+    long long rawBytes = 0;
     double creationSeconds = 0; // time spent making the images on the run's thread
 };
 
@@ -122,8 +121,6 @@ public:
         gRun.busPictures += IsBusPicture(bitmap) ? 1 : 0;
         gRun.indexed += palette ? 1 : 0;
         gRun.rawBytes += (long long)bitmap.width() * bitmap.height() * (palette ? 1 : 3);
-        gRun.compressedBytes += (long long)image->Data().size();
-        gRun.heldBytes += (long long)image->Data().capacity();
         return image;
     }
 };
@@ -324,11 +321,9 @@ int main(int argc, char** argv) {
                 gRun.images, gRun.busPictures, gRun.indexed, gRun.images - gRun.indexed);
     std::printf("picture bytes     raw %.1f MB, compressed %.1f MB in the file (%.2f %%)\n",
                 Mb(gRun.rawBytes), Mb(imageBytes), gRun.rawBytes ? 100.0 * imageBytes / gRun.rawBytes : 0.0);
-    std::printf("held by images    %.1f MB of buffers when made (%.1f MB of data)\n", Mb(gRun.heldBytes),
-                Mb(gRun.compressedBytes));
     std::printf("output            %s, %.1f MB\n", output.c_str(), Mb(fileSize));
     std::printf("wall time         %.2f s (reading the export %.2f s, document run %.2f s; "
-                "making images on the run's thread %.2f s)\n",
+                "making the images on the run's thread %.2f s)\n",
                 wall, run.readSeconds, run.runSeconds, gRun.creationSeconds);
     std::printf("cpu time          %.2f s for the whole run, all threads\n", cpu);
     std::printf("peak memory       %.0f MB (target <= 400 MB)\n", peak);
