@@ -159,6 +159,27 @@ TEST_F(DocumentRunTest, UnderSourceDateEpochTwoRunsGiveTheSameBytes) {
     EXPECT_NE(PageText(out / "a.pdf", 1).find("01.01.2026"), std::string::npos);
 }
 
+// The window's bar: after the cover, every node runs through 0..50 over its module pages and
+// 51..100 over its bus pages, whether the node has pages or not.
+TEST_F(DocumentRunTest, ProgressRunsThroughModuleThenBusPositionsForEachNode) {
+    struct Recorder : core::RunObserver {
+        void CoverPrinted() override { events.push_back("Deckblatt"); }
+        void NodeStarted(int n) override { events.push_back("Knoten " + std::to_string(n)); }
+        void Progress(int position) override { events.push_back(std::to_string(position)); }
+        std::vector<std::string> events;
+    } recorder;
+    auto result = RunExport(kVerbund, programDir, out / "Fortschritt.pdf", {}, recorder);
+    ASSERT_TRUE(result.Outcome.Ok) << result.Outcome.Cause;
+
+    std::vector<std::string> expected = {"Deckblatt"};
+    for (int n = 0; n <= core::kMaxKnoten; ++n) {
+        expected.push_back("Knoten " + std::to_string(n));
+        for (int position = 0; position <= 100; ++position)
+            expected.push_back(std::to_string(position));
+    }
+    EXPECT_EQ(recorder.events, expected);
+}
+
 // A failed run names what to fix and leaves an earlier file at the output path as it was.
 TEST_F(DocumentRunTest, AFailedRunReportsItsCauseAndWritesNothing) {
     struct Case {

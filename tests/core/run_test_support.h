@@ -41,13 +41,19 @@ struct RunResult {
 };
 
 inline RunResult RunExport(const std::filesystem::path& exportFile, const std::filesystem::path& programDir,
-                           const std::filesystem::path& output, core::CoverData cover = {}) {
+                           const std::filesystem::path& output, core::CoverData cover,
+                           core::RunObserver& observer) {
     RunResult result{{}, ReadExport(exportFile, programDir)};
     core::PageTemplates templates(programDir);
-    core::RunObserver observer;
     result.Outcome = core::DocumentRun(result.Installation, templates, core::Captions(), cover,
                                        exportFile.filename().string(), output, observer);
     return result;
+}
+
+inline RunResult RunExport(const std::filesystem::path& exportFile, const std::filesystem::path& programDir,
+                           const std::filesystem::path& output, core::CoverData cover = {}) {
+    core::RunObserver observer;
+    return RunExport(exportFile, programDir, output, std::move(cover), observer);
 }
 
 inline std::string Bytes(const std::filesystem::path& file) {
