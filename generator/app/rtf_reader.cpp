@@ -7,7 +7,6 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <cctype>
 #include <string>
 
 namespace app {
@@ -49,8 +48,18 @@ bool IsSkippedDestination(std::string_view word) {
     return false;
 }
 
+// Control words are ASCII whatever the locale; <cctype> follows the one the application set,
+// which in an 8-bit locale would take a raw umlaut after "\b" into the word.
+bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool IsAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
+    if (IsAsciiDigit(c)) return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
@@ -99,7 +108,7 @@ private:
     void ControlWord() {
         if (pos >= in.size()) return;
         char c = in[pos];
-        if (!std::isalpha(static_cast<unsigned char>(c))) {
+        if (!IsAsciiLetter(c)) {
             ++pos;
             switch (c) {
             case '\'': {
@@ -139,7 +148,7 @@ private:
             }
         }
         size_t start = pos;
-        while (pos < in.size() && std::isalpha(static_cast<unsigned char>(in[pos])))
+        while (pos < in.size() && IsAsciiLetter(in[pos]))
             ++pos;
         std::string_view word = in.substr(start, pos - start);
         bool hasParam = false;
@@ -149,7 +158,7 @@ private:
             negative = true;
             ++pos;
         }
-        while (pos < in.size() && std::isdigit(static_cast<unsigned char>(in[pos]))) {
+        while (pos < in.size() && IsAsciiDigit(in[pos])) {
             hasParam = true;
             param = param * 10 + (in[pos] - '0');
             if (param > 100000000) param = 100000000;

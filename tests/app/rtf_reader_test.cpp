@@ -5,7 +5,9 @@
 
 #include <QGuiApplication>
 #include <QTextDocument>
+#include <clocale>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -62,6 +64,32 @@ TEST(RtfReader, BoldItalicAndSizeFollowTheGroups) {
     ASSERT_EQ(paragraphs[1].Runs.size(), 1u);
     EXPECT_TRUE(paragraphs[1].Runs[0].Bold);
     EXPECT_EQ(paragraphs[1].Runs[0].HalfPoints, 32);
+}
+
+// A window program runs in the user's locale (QApplication sets it). In an 8-bit locale the C
+// library counts "\xfc" among the letters; an RTF control word is ASCII all the same, so "\b"
+// before a raw umlaut still switches bold on and the umlaut stays text.
+TEST(RtfReader, ControlWordsEndAtTheFirstNonAsciiLetterInEveryLocale) {
+    struct RestoreLocale {
+        std::string saved = std::setlocale(LC_ALL, nullptr);
+        ~RestoreLocale() { std::setlocale(LC_ALL, saved.c_str()); }
+    } restore;
+    const char* rtf = "{\\rtf1 Gr\\'f6\\'dfe: \\b\xfc"
+                      "ber\\b0  alles\\par\\i\xc4nderung}";
+    for (const char* locale : {"C", "de_DE.ISO-8859-1", "de_DE.iso88591", "de_DE@euro", "de_DE",
+                               "en_US.ISO-8859-1", "de_DE.UTF-8"}) {
+        if (!std::setlocale(LC_ALL, locale)) continue;
+        SCOPED_TRACE(locale);
+        const auto paragraphs = app::ParseRtf(rtf);
+        EXPECT_EQ(Plain(paragraphs), QString::fromUtf8("Gr\xC3\xB6\xC3\x9F"
+                                                       "e: \xC3\xBC"
+                                                       "ber alles\n"
+                                                       "\xC3\x84nderung"));
+        ASSERT_EQ(paragraphs.size(), 2u);
+        ASSERT_EQ(paragraphs[0].Runs.size(), 3u);
+        EXPECT_TRUE(paragraphs[0].Runs[1].Bold);
+        EXPECT_TRUE(paragraphs[1].Runs.at(0).Italic);
+    }
 }
 
 TEST(RtfReader, TheShippedHelpTextReadsAsGermanText) {
