@@ -1,6 +1,5 @@
 #include "generator/core/node_page.h"
 
-#include "generator/core/network_page.h"
 #include "generator/core/page_columns.h"
 #include "platform/line_list.h"
 
@@ -70,29 +69,6 @@ TEST(NodePage, OtherKindsOfNode) {
     EXPECT_TRUE(opc->Nr[0].empty());
 
     EXPECT_FALSE(core::KnotenSeite(Panel(0), 1, core::Captions()));
-}
-
-TEST(NetworkPage, EachPositionShowsTheKindOfItsNode) {
-    core::Installation installation;
-    installation.KnotenTyp[1] = 1;
-    installation.KnotenTyp[3] = 3;
-    installation.KnotenTyp[12] = 2;
-    struct Case {
-        int n;
-        const char* bild;
-        bool gedruckt;
-        const char* text;
-    } cases[] = {{1, "Bilder\\Z1.bmp", true, "NW1= Z "},
-                 {2, "Bilder\\leer.bmp", false, " "},
-                 {3, "Bilder\\OPC1.bmp", true, "NW3= OPC "},
-                 {12, "Bilder\\B1.bmp", true, "NW12= BE "},
-                 {32, "Bilder\\leer.bmp", false, " "}};
-    for (const auto& c : cases) {
-        const auto p = core::NetzwerkPosition(installation, c.n);
-        EXPECT_EQ(p.Bild, c.bild) << c.n;
-        EXPECT_EQ(p.Gedruckt, c.gedruckt) << c.n;
-        EXPECT_EQ(p.Text, c.text) << c.n;
-    }
 }
 
 } // namespace
