@@ -288,9 +288,18 @@ QString LanguageTexts::Get(T id) const {
 }
 
 QString LanguageTexts::Get(T id, const QString& a1, const QString& a2) const {
-    QString text = Get(id);
-    text.replace(QLatin1String("%1"), a1);
-    text.replace(QLatin1String("%2"), a2);
+    // One pass over the template: an argument (a file name) may itself contain "%2".
+    const QString pattern = Get(id);
+    QString text;
+    text.reserve(pattern.size() + a1.size() + a2.size());
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == QLatin1Char('%') && i + 1 < pattern.size() &&
+            (pattern[i + 1] == QLatin1Char('1') || pattern[i + 1] == QLatin1Char('2'))) {
+            text += pattern[++i] == QLatin1Char('1') ? a1 : a2;
+            continue;
+        }
+        text += pattern[i];
+    }
     return text;
 }
 

@@ -94,6 +94,35 @@ TEST(LanguageTexts, AShorterFileReplacesWhatItHasAndAnEmptyLineKeepsTheGermanTex
     }
 }
 
+// The arguments are file names and numbers the user does not choose: a "%2" in a file name is
+// text, and a translation may put the placeholders in either order.
+TEST(LanguageTexts, PlaceholdersAreFilledOnceAndTheArgumentsStayAsTheyAre) {
+    struct Case {
+        const char* name;
+        std::string text; // Windows-1252, as a language file gives it
+        const char* a1;
+        const char* a2;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"German", "", "/tmp/Anlage.pdf", "8", "PDF erzeugt: /tmp/Anlage.pdf (8 Seiten)"},
+        {"percent two in the path", "", "/tmp/100%2/Anlage%1.pdf", "8",
+         "PDF erzeugt: /tmp/100%2/Anlage%1.pdf (8 Seiten)"},
+        {"swapped order", "%2 pages: %1", "a.pdf", "3", "3 pages: a.pdf"},
+        {"no placeholder", "Done", "a.pdf", "3", "Done"},
+        {"percent sign alone", "%1 at 100% (%2)", "a.pdf", "3", "a.pdf at 100% (3)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app::LanguageTexts texts;
+        std::vector<std::string> lines(static_cast<size_t>(app::T::MeldungPdfFertig) + 1);
+        lines.back() = c.text;
+        texts.Apply(platform::LineList(lines));
+        EXPECT_EQ(texts.Get(app::T::MeldungPdfFertig, QString::fromUtf8(c.a1), QString::fromUtf8(c.a2)),
+                  QString::fromUtf8(c.expected));
+    }
+}
+
 TEST(LanguageFile, TheFirstSprOfTheProgramFolderTranslatesWindowPagesAndRun) {
     ProgramFolder folder;
     // Sorted by name: "English.spr" comes before "zz.spr", which must not be read.
