@@ -71,13 +71,14 @@ QImage LadeLogo(const fs::path& file) {
 }
 
 void LeseOptionen(const fs::path& programDir, CoverData& cover) {
-    if (auto logo = platform::FindDataFile(programDir, kLogoBild); logo && platform::IsRegularFile(*logo))
-        cover.Logo = LadeLogo(*logo);
+    // The heading lines first: a logo that does not load must not cost them as well.
     if (auto text = platform::FindDataFile(programDir, kLogoText); text && platform::IsRegularFile(*text)) {
         const platform::LineList lines = platform::LineList::Load(*text);
         if (lines.Count() > 0) cover.Ueberschrift1 = lines[0];
         if (lines.Count() > 1) cover.Ueberschrift2 = lines[1];
     }
+    if (auto logo = platform::FindDataFile(programDir, kLogoBild); logo && platform::IsRegularFile(*logo))
+        cover.Logo = LadeLogo(*logo);
 }
 
 void SchreibeOptionen(const fs::path& programDir, const CoverData& cover) {

@@ -26,7 +26,8 @@ bool LeseProjektDatei(const std::filesystem::path& file, CoverData& cover);
 void SchreibeProjektDatei(const std::filesystem::path& file, const CoverData& cover);
 
 // Logo from "Velm\Logo1.bmp" and heading lines from "Velm\Logo1.txt" where they exist; a missing
-// file or line keeps what cover holds. Throws platform::PictureError when the logo does not load.
+// file or line keeps what cover holds. Throws platform::PictureError when the logo does not load;
+// the heading lines are taken all the same.
 void LeseOptionen(const std::filesystem::path& programDir, CoverData& cover);
 
 // Writes both options files (the logo only when cover holds one).

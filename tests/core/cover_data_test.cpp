@@ -147,6 +147,7 @@ TEST(Options, ALogoThatIsNoPictureIsRefusedNamingTheFile) {
     QTemporaryDir dir;
     fs::create_directories(Root(dir) / "Velm");
     platform::LineList({"kein Bild"}).Save(Root(dir) / "Velm" / "Logo1.bmp");
+    platform::LineList({"Anlagenbuch", "Sprinkleranlage"}).Save(Root(dir) / "Velm" / "Logo1.txt");
     core::CoverData cover;
     try {
         core::LeseOptionen(Root(dir), cover);
@@ -154,6 +155,8 @@ TEST(Options, ALogoThatIsNoPictureIsRefusedNamingTheFile) {
     } catch (const platform::PictureError& e) {
         EXPECT_NE(std::string(e.what()).find("Logo1.bmp"), std::string::npos) << e.what();
     }
+    EXPECT_EQ(cover.Ueberschrift1, "Anlagenbuch") << "the heading lines do not depend on the logo";
+    EXPECT_EQ(cover.Ueberschrift2, "Sprinkleranlage");
     EXPECT_THROW(core::LadeLogo(Root(dir) / "fehlt.bmp"), platform::FileError);
 }
 
