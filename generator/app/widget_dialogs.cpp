@@ -25,7 +25,7 @@ public:
         QFileDialog dialog(parent, title, start, filter);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
-        Label(dialog, texts.Get(T::DlgKnopfOeffnen));
+        Prepare(dialog, texts.Get(T::DlgKnopfOeffnen));
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
                    ? dialog.selectedFiles().first()
                    : QString();
@@ -38,7 +38,7 @@ public:
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.setDefaultSuffix(QStringLiteral("pdf"));
         dialog.selectFile(preset);
-        Label(dialog, texts.Get(T::DlgKnopfSpeichern));
+        Prepare(dialog, texts.Get(T::DlgKnopfSpeichern));
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
                    ? dialog.selectedFiles().first()
                    : QString();
@@ -94,7 +94,10 @@ public:
     bool ShowDocument(const fs::path& file) override { return platform::OpenInViewer(file); }
 
 private:
-    void Label(QFileDialog& dialog, const QString& accept) const {
+    // Qt's own dialog: a desktop's native one ignores these labels and keeps its history and
+    // settings in the user's profile, outside the program folder.
+    void Prepare(QFileDialog& dialog, const QString& accept) const {
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setLabelText(QFileDialog::LookIn, texts.Get(T::DlgSuchenIn));
         dialog.setLabelText(QFileDialog::FileName, texts.Get(T::DlgDateiname));
         dialog.setLabelText(QFileDialog::FileType, texts.Get(T::DlgDateityp));
