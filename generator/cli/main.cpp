@@ -117,7 +117,12 @@ int Run(const Options& options) {
 
     core::CoverData cover;
     try {
-        core::LeseOptionen(installation.ProgrammPfad, cover);
+        try {
+            core::LeseOptionen(installation.ProgrammPfad, cover);
+        } catch (const platform::PictureError&) {
+            // A logo given on the command line replaces the folder's, which then need not load.
+            if (!options.Logo) throw;
+        }
         core::LeseProjektDatei(core::ProjektDatei(installation.ProgrammPfad, exportFile), cover);
         if (options.Logo) cover.Logo = core::LadeLogo(platform::FromQString(*options.Logo));
     } catch (const std::exception& e) {

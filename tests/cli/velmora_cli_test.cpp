@@ -125,6 +125,23 @@ TEST_F(VelmoraCli, OptionsWinOverTheProjectFileAndTheOptionsFiles) {
     EXPECT_EQ(cover.find("Titel aus Datei"), std::string::npos);
 }
 
+// A logo of the program folder that does not load stops the run, unless --logo replaces it.
+TEST_F(VelmoraCli, ALogoOptionReplacesAFolderLogoThatDoesNotLoad) {
+    platform::LineList({"kein Bild"}).Save(programDir / "Velm" / "Logo1.bmp");
+    const fs::path logo = Path(dir) / "logo.bmp";
+    Picture(logo, 68, 30, Qt::red);
+    const Result refused = Cli(Base(Path(dir) / "ohne.pdf"));
+    EXPECT_EQ(refused.exitCode, 2) << refused.err;
+    EXPECT_NE(refused.err.find("Logo1.bmp"), std::string::npos) << refused.err;
+    EXPECT_FALSE(fs::exists(Path(dir) / "ohne.pdf"));
+
+    QStringList arguments = Base(Path(dir) / "mit.pdf");
+    arguments << "--logo" << Q(logo) << "--quiet";
+    const Result replaced = Cli(arguments);
+    EXPECT_EQ(replaced.exitCode, 0) << replaced.err;
+    EXPECT_GT(PageCount(Path(dir) / "mit.pdf"), 20);
+}
+
 TEST_F(VelmoraCli, DebugWritesSlotLogModelDumpAndLsnTraceInThatOrder) {
     QStringList arguments = Base(Path(dir) / "debug.pdf");
     arguments << "--debug"
