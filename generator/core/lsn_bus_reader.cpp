@@ -33,22 +33,49 @@ TElement& NeuesElement(Installation& inst, int modulStart) {
     return inst.Elemente[++inst.ElementAnzahl];
 }
 
-// The lines of one bus section ordered by their trimmed text, so that "the first line at or after
-// l that begins with P" is a lookup. The collectors ask that for every element; scanning for it
-// instead would make a section whose elements lack their closing lines take time proportional
-// to the square of its length.
+// The lines of one bus section, for "the first line at or after l that begins with P". The
+// collectors ask that for every element. Near lines are looked at directly (a closing line is
+// seldom far); past that the section's lines are ordered once by their text and the question
+// becomes a lookup, so a section whose elements lack their closing lines does not take time
+// proportional to the square of its length.
 class Abschnitt {
 public:
-    Abschnitt(const Installation& inst, int from, int to) {
-        for (int i = std::max(from, 0); i <= to; ++i)
-            geordnet.emplace_back(T(inst, i), i);
-        std::sort(geordnet.begin(), geordnet.end());
+    Abschnitt(const Installation& inst, int from, int to) : inst(inst), from(std::max(from, 0)), to(to) {}
+
+    // The first line in [a, to] that begins with the prefix, or -1.
+    int Erste(std::string_view prefix, int a) {
+        const int nahBis = std::min(to, a + kNah);
+        for (int i = a; i <= nahBis; ++i)
+            if (T(inst, i).starts_with(prefix)) return i;
+        if (nahBis >= to) return -1;
+        const auto& lines = Alle(prefix);
+        auto it = std::lower_bound(lines.begin(), lines.end(), nahBis + 1);
+        return it == lines.end() ? -1 : *it;
     }
 
-    // Line indexes, ascending, of the lines that begin with the prefix.
+    // The last line in [a, b] that begins with the prefix, or -1.
+    int Letzte(std::string_view prefix, int a, int b) {
+        if (b - a <= kNah) {
+            for (int i = b; i >= a; --i)
+                if (T(inst, i).starts_with(prefix)) return i;
+            return -1;
+        }
+        const auto& lines = Alle(prefix);
+        auto it = std::upper_bound(lines.begin(), lines.end(), b);
+        return it != lines.begin() && *(it - 1) >= a ? *(it - 1) : -1;
+    }
+
+private:
+    static constexpr int kNah = 64;
+
+    // Line indexes, ascending, of the section's lines that begin with the prefix.
     const std::vector<int>& Alle(std::string_view prefix) {
-        auto it = treffer.find(prefix);
-        if (it != treffer.end()) return it->second;
+        if (auto it = treffer.find(prefix); it != treffer.end()) return it->second;
+        if (geordnet.empty()) {
+            for (int i = from; i <= to; ++i)
+                geordnet.emplace_back(T(inst, i), i);
+            std::sort(geordnet.begin(), geordnet.end());
+        }
         std::vector<int> lines;
         auto p = std::lower_bound(geordnet.begin(), geordnet.end(), prefix,
                                   [](const auto& entry, std::string_view key) { return entry.first < key; });
@@ -58,14 +85,8 @@ public:
         return treffer.emplace(std::string(prefix), std::move(lines)).first->second;
     }
 
-    // The first line at or after `from` that begins with the prefix, or -1.
-    int Erste(std::string_view prefix, int from) {
-        const auto& lines = Alle(prefix);
-        auto it = std::lower_bound(lines.begin(), lines.end(), from);
-        return it == lines.end() ? -1 : *it;
-    }
-
-private:
+    const Installation& inst;
+    const int from, to;
     std::vector<std::pair<std::string_view, int>> geordnet;
     std::map<std::string, std::vector<int>, std::less<>> treffer;
 };
@@ -88,9 +109,8 @@ void EinfachSammeln(Installation& inst, int modulStart, int c, int from, int to)
             e.Ende = m;
             // The elements of a nested sub-bus follow their parent as entries of their own: go on
             // from the last sub-bus line inside the element.
-            const auto& unterBusse = abschnitt.Alle("<LSN_BUS_");
-            auto it = std::upper_bound(unterBusse.begin(), unterBusse.end(), m);
-            l = it != unterBusse.begin() && *(it - 1) >= l ? *(it - 1) : m;
+            const int unterBus = abschnitt.Letzte("<LSN_BUS_", l, m);
+            l = unterBus >= 0 ? unterBus : m;
         }
         ++l;
     }

@@ -136,6 +136,12 @@ TEST(BusLesen, SectionsAndCollectors) {
                                                 "  </RELAY>",
                                                 "</ELEM_C>",
                                                 "</LSN_BUS>"};
+    // Closing lines far below their openings, with a sub-bus inside the first element.
+    std::vector<std::string> weit = {"<LSN_BUS id=\"b1\">", "<A id=\"1\">"};
+    weit.insert(weit.end(), 100, "  <value>1</value>");
+    weit.insert(weit.end(), {"  <LSN_BUS_STUB id=\"s\">", "<C id=\"2\">"});
+    weit.insert(weit.end(), 100, "  <value>2</value>");
+    weit.insert(weit.end(), {"</C>", "  </LSN_BUS_STUB>", "</A>", "<B id=\"3\">", "</B>", "</LSN_BUS>"});
     struct Case {
         const char* what;
         std::string mode;
@@ -197,6 +203,16 @@ TEST(BusLesen, SectionsAndCollectors) {
           "</ELEM_C>", "</LSN_BUS>"},
          {9, 11, 13, 19},
          {{"ELEM_A", 9, 11, 1}, {"ELEM_B", 13, 16, 2}, {"ELEM_C", 17, 19, 2}}},
+        {"closing lines far from their openings",
+         "LSN_CLASSIC",
+         weit,
+         {9, 217, 0, 217},
+         {{"A", 9, 214, 1}, {"C", 111, 212, 1}, {"B", 215, 216, 1}}},
+        {"T-tap with closing lines far from their openings",
+         "LSN_TTAP",
+         weit,
+         {9, 217, 0, 217},
+         {{"A", 9, 109, 1}, {"LSN_BUS_STUB", 110, 110, 1}, {"C", 111, 214, 1}, {"B", 215, 217, 1}}},
     };
     for (const auto& c : cases) {
         auto inst = BusVon(Modul(c.mode, c.bus));
