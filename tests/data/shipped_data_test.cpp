@@ -7,10 +7,13 @@
 #include "generator/core/layout_files.h"
 #include "generator/core/lsn_bus_reader.h"
 #include "generator/core/model.h"
+#include "generator/core/qpainter_bus_canvas.h"
 #include "platform/cp1252.h"
 #include "platform/data_files.h"
 #include "platform/line_list.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QString>
 #include <gtest/gtest.h>
@@ -347,6 +350,36 @@ TEST_P(ShippedData, TheDemoExportShowsEveryKindOfPage) {
     EXPECT_EQ(topologies, (std::set<std::string>{"LSN_LOOP", "LSN_STUB"}));
     EXPECT_TRUE(twoConnections);
     EXPECT_TRUE(nested);
+}
+
+// The bus picture cuts every label to 100 pixels; an example label that loses its last word
+// there ("Trennung Treppen") shows an installer a document that reads as if it were broken.
+TEST_P(ShippedData, ExampleLabelsOnTheBusPicturesFitTheirWidth) {
+    static int argc = 1;
+    static char name[] = "shipped_data_test";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+    const QFontMetrics metrics(core::BusFont(core::BusSchrift::Normal12));
+
+    for (const auto& entry : fs::directory_iterator(Find("examples"))) {
+        if (Lower(entry.path().extension().string()) != ".xml") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        auto inst = std::make_unique<core::Installation>();
+        inst->ExportZeilen = platform::LineList::Load(entry.path());
+        core::ExportLesen(*inst);
+        for (int n = 0; n <= core::kMaxKnoten; ++n) {
+            for (const core::TModul& slot : inst->Module[size_t(n)]) {
+                if (slot.Start == 0 || (slot.Typ != "ModLSN0300" && slot.Typ != "ModLSN1500")) continue;
+                for (int l = slot.HeaderEnde + 1; l < slot.Ende; ++l) {
+                    const std::string t = platform::TrimmedCopy(inst->ExportZeilen[size_t(l)]);
+                    if (!BeginsWith(t, "<label>")) continue;
+                    const std::string label = core::WertAusZeile(t);
+                    EXPECT_LE(metrics.horizontalAdvance(platform::FromCp1252(label)), 100)
+                        << "cut on the bus picture: " << platform::FromCp1252(label).toStdString();
+                }
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, ShippedData, testing::Values("source", "program"),
