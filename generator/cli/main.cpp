@@ -157,7 +157,7 @@ int Run(const Options& options) {
     }
     if (!options.Quiet)
         std::cerr << "Geschrieben: " << platform::DisplayPath(outcome.Output) << " (" << outcome.Pages
-                  << " Seiten)\n";
+                  << (outcome.Pages == 1 ? " Seite)\n" : " Seiten)\n");
     if (options.Show && !platform::OpenInViewer(outcome.Output))
         std::cerr << platform::Cp1252ToUtf8(core::Captions().FehlerAnzeige) << '\n';
     return kOk;
