@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace fs = std::filesystem;
@@ -100,6 +101,31 @@ TEST_F(VelmoraCli, WithoutOutputThePdfGoesBesideTheExport) {
     EXPECT_TRUE(fs::exists(exportFile.parent_path() / "Anlage.pdf"));
     EXPECT_NE(r.err.find("Anlage.pdf"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find('\r'), std::string::npos) << "no progress while standard error is no terminal";
+}
+
+// Standard error on a terminal (a pseudo-terminal of `script`, standard output to a file): the
+// progress line is rewritten in place there, and --quiet keeps the terminal silent.
+TEST_F(VelmoraCli, ProgressShowsOnATerminalUnlessQuiet) {
+    const QString script = QStandardPaths::findExecutable("script");
+    if (script.isEmpty()) GTEST_SKIP() << "no script(1) for a pseudo-terminal";
+    auto onTerminal = [&](const QString& extra, const fs::path& stdoutFile) {
+        const QString command = "'" VELMORA_CLI "' '" + Q(kVerbund) + "' -o '" + Q(Path(dir) / "t.pdf") +
+                                "' --program-dir '" + Q(programDir) + "' " + extra + " >'" + Q(stdoutFile) +
+                                "'";
+        QProcess process;
+        process.start(script, {"-qec", command, "/dev/null"});
+        process.closeWriteChannel();
+        EXPECT_TRUE(process.waitForFinished(120000));
+        EXPECT_EQ(process.exitCode(), 0);
+        return process.readAllStandardOutput().toStdString();
+    };
+    const std::string shown = onTerminal("", Path(dir) / "out1.txt");
+    EXPECT_NE(shown.find("\rPDF erzeugen: Knoten"), std::string::npos) << shown.substr(0, 200);
+    EXPECT_NE(shown.find("100%"), std::string::npos);
+    EXPECT_EQ(Bytes(Path(dir) / "out1.txt"), "") << "progress goes to standard error only";
+
+    const std::string quiet = onTerminal("--quiet", Path(dir) / "out2.txt");
+    EXPECT_EQ(quiet, "");
 }
 
 TEST_F(VelmoraCli, OptionsWinOverTheProjectFileAndTheOptionsFiles) {
