@@ -77,6 +77,27 @@ QString PdfNameOf(const QString& exportName) {
     return exportName + QStringLiteral(".pdf");
 }
 
+// A page of the user's tabs, with the margins both share.
+QVBoxLayout* NewTabPage(QWidget*& page, const char* name) {
+    page = new QWidget;
+    page->setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(12);
+    return layout;
+}
+
+// A titled group of a tab page, its controls in a grid.
+QGridLayout* NewGroup(QGroupBox*& group, QWidget* page, const char* name) {
+    group = new QGroupBox(page);
+    group->setObjectName(QString::fromLatin1(name));
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(14, 16, 14, 14);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(10);
+    return grid;
+}
+
 } // namespace
 
 // The window's side of the document run: the bar moves, the group shows after the cover, and
@@ -205,18 +226,9 @@ void MainWindow::BuildToolBar() {
 }
 
 QWidget* MainWindow::BuildCoverTab() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("TabAllg"));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->setSpacing(12);
-
-    coverGroup = new QGroupBox(page);
-    coverGroup->setObjectName(QStringLiteral("GroupDeckblatt"));
-    auto* grid = new QGridLayout(coverGroup);
-    grid->setContentsMargins(14, 16, 14, 14);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(10);
+    QWidget* page = nullptr;
+    QVBoxLayout* layout = NewTabPage(page, "TabAllg");
+    QGridLayout* grid = NewGroup(coverGroup, page, "GroupDeckblatt");
     const auto row = [&](int r, QLabel*& label, QLineEdit*& edit, const char* name) {
         label = new QLabel(coverGroup);
         edit = new QLineEdit(coverGroup);
@@ -244,23 +256,17 @@ QWidget* MainWindow::BuildCoverTab() {
     connect(heute, &QPushButton::clicked, this, &MainWindow::FillToday);
     connect(coverHelp, &QToolButton::clicked, this, [this] { ShowHelpTopic("::Deckblatt.htm"); });
 
-    customerGroup = new QGroupBox(page);
-    customerGroup->setObjectName(QStringLiteral("GroupKundendaten"));
-    auto* customer = new QVBoxLayout(customerGroup);
-    customer->setContentsMargins(14, 16, 14, 14);
+    QGridLayout* customer = NewGroup(customerGroup, page, "GroupKundendaten");
     projekt = new QLabel(customerGroup);
     projekt->setObjectName(QStringLiteral("Projekt"));
     projekt->setTextInteractionFlags(Qt::TextSelectableByMouse);
     projekt->setMinimumHeight(22);
     // A long path is shortened in the middle rather than widening the fixed window.
     projekt->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    customer->addWidget(projekt);
+    customer->addWidget(projekt, 0, 0);
     layout->addWidget(customerGroup);
 
-    progressGroup = new QGroupBox(page);
-    progressGroup->setObjectName(QStringLiteral("GroupPdf"));
-    auto* bar = new QGridLayout(progressGroup);
-    bar->setContentsMargins(14, 16, 14, 14);
+    QGridLayout* bar = NewGroup(progressGroup, page, "GroupPdf");
     mark0 = new QLabel(progressGroup);
     mark50 = new QLabel(progressGroup);
     mark100 = new QLabel(progressGroup);
@@ -286,16 +292,9 @@ QWidget* MainWindow::BuildCoverTab() {
 }
 
 QWidget* MainWindow::BuildOptionsTab() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("TabOptionen"));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->setSpacing(12);
-
-    logoGroup = new QGroupBox(page);
-    logoGroup->setObjectName(QStringLiteral("GroupLogo"));
-    auto* logoLayout = new QGridLayout(logoGroup);
-    logoLayout->setContentsMargins(14, 16, 14, 14);
+    QWidget* page = nullptr;
+    QVBoxLayout* layout = NewTabPage(page, "TabOptionen");
+    QGridLayout* logoLayout = NewGroup(logoGroup, page, "GroupLogo");
     logoView = new QLabel(logoGroup);
     logoView->setObjectName(QStringLiteral("Logo"));
     // The cover prints the logo into 340 x 150 template pixels; the preview has that shape.
@@ -320,12 +319,7 @@ QWidget* MainWindow::BuildOptionsTab() {
     connect(logoLaden, &QPushButton::clicked, this, &MainWindow::LoadLogo);
     connect(optionsHelp, &QToolButton::clicked, this, [this] { ShowHelpTopic("::Optionen.htm"); });
 
-    headingGroup = new QGroupBox(page);
-    headingGroup->setObjectName(QStringLiteral("GroupUeberschriften"));
-    auto* grid = new QGridLayout(headingGroup);
-    grid->setContentsMargins(14, 16, 14, 14);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(10);
+    QGridLayout* grid = NewGroup(headingGroup, page, "GroupUeberschriften");
     ueberschrift1Label = new QLabel(headingGroup);
     ueberschrift2Label = new QLabel(headingGroup);
     ueberschrift1 = new QLineEdit(headingGroup);
