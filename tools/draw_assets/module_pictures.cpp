@@ -322,21 +322,22 @@ QImage Bedienteil() {
 
 void ModulBilderSchreiben(const std::filesystem::path& datenOrdner) {
     const std::filesystem::path ordner = datenOrdner / "Module";
+    // Subtitles break by hand where the plate's word wrap would part a number from its unit.
     const std::vector<Modul> module = {
         {"ModBCM0000.bmp", "BCM", "Batterie-Controller", Zeichen::Batterie, 8, kSchwarz},
         {"ModBCM0000B.bmp", "BCM-B", "Batterie-Controller, Variante B", Zeichen::Batterie, 8, kSchwarz},
         {"ModENO0000.bmp", "ENO", "Feuerwehr-Schnittstelle", Zeichen::Feuerwehr, 12, kRot},
-        {"ModIOP0008.bmp", "IOP 8", "Ein-/Ausgabemodul 8-fach", Zeichen::EinAus, 16, kBlau},
+        {"ModIOP0008.bmp", "IOP 8", "Ein-/Ausgabemodul\n8-fach", Zeichen::EinAus, 16, kBlau},
         {"ModCZM0004.bmp", "CZM 4", "Konventionelles Linienmodul", Zeichen::Konventionell, 8, kRot},
         {"ModRMH0002.bmp", "RMH 2", "Relaismodul 230 V", Zeichen::Relais, 6, kAmber},
         {"ModIOS0232.bmp", "IOS 232", "Serielle Schnittstelle RS232", Zeichen::Seriell, 6, kBlau},
         {"ModIOS0020.bmp", "IOS 20", "Schnittstelle 20 mA", Zeichen::Seriell, 4, kBlau},
         {"ModIOS20020.bmp", "IOS 2-20", "2 Schnittstellen 20 mA", Zeichen::Seriell, 8, kBlau},
-        {"ModANI0016.bmp", "ANI 16", "Anzeigeschnittstelle 16 LED", Zeichen::Led, 16, kGruen},
+        {"ModANI0016.bmp", "ANI 16", "Anzeigeschnittstelle\n16 LED", Zeichen::Led, 16, kGruen},
         {"ModLSN0300.bmp", "LSN 300", "LSN-Ringmodul 300 mA", Zeichen::Lsn, 8, kRot},
         {"ModLSN1500.bmp", "LSN 1500", "LSN-Ringmodul 1500 mA", Zeichen::Lsn, 8, kRot},
         {"ModRML0008.bmp", "RML 8", "Relaismodul Kleinspannung", Zeichen::Relais, 16, kAmber},
-        {"ModNZM0002.bmp", "NZM 2", "Signalgebermodul 2 Kreise", Zeichen::Signal, 8, kRot},
+        {"ModNZM0002.bmp", "NZM 2", "Signalgebermodul\n2 Kreise", Zeichen::Signal, 8, kRot},
         {"ModIOS0002.bmp", "IOS 2", "Übertragungsmodul", Zeichen::Uebertragung, 6, kBlau},
     };
     for (const Modul& m : module)
