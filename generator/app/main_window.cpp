@@ -447,8 +447,8 @@ void MainWindow::StartUp() {
     ApplyTexts();
     LoadWorkingLists();
     LoadOptionsFiles();
-    installation->HilfeRtf = platform::FindDataFile(programDir, "Help.rtf").has_value() &&
-                             platform::IsRegularFile(*platform::FindDataFile(programDir, "Help.rtf"));
+    const auto helpText = platform::FindDataFile(programDir, "Help.rtf");
+    installation->HilfeRtf = helpText && platform::IsRegularFile(*helpText);
     UpdateEnabled();
 }
 
