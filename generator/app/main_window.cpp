@@ -39,10 +39,6 @@
 #include <QVBoxLayout>
 #include <map>
 
-#ifndef VELMORA_VERSION
-#define VELMORA_VERSION "2.1"
-#endif
-
 namespace app {
 
 namespace fs = std::filesystem;
