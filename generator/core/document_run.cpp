@@ -36,8 +36,13 @@ fs::path OutputName(const fs::path& chosen) {
 
 fs::path DefaultOutputName(const fs::path& exportFile) {
     std::u16string name = exportFile.filename().u16string();
-    if (name.size() >= 3) name = name.substr(0, name.size() - 3) + u"pdf";
-    return OutputName(exportFile.parent_path() / fs::path(name));
+    // The last three characters are an extension only behind a "."; "anlage" must not become
+    // "anlpdf".
+    if (name.size() >= 4 && name[name.size() - 4] == u'.')
+        name = name.substr(0, name.size() - 3) + u"pdf";
+    else
+        name += u".pdf";
+    return exportFile.parent_path() / fs::path(name);
 }
 
 namespace {

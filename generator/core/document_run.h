@@ -50,8 +50,9 @@ struct RunOutcome {
 // a name without "." gets ".pdf".
 std::filesystem::path OutputName(const std::filesystem::path& chosen);
 
-// The output an export gets when none is chosen: beside the export, its name with the last three
-// characters replaced by "pdf", then the rule above ("anlage.xml" -> "anlage.pdf").
+// The output an export gets when none is chosen, as the window presets it: beside the export, its
+// name with a three-letter extension replaced by "pdf" ("anlage.xml" -> "anlage.pdf"), any other
+// name with ".pdf" appended ("anlage" -> "anlage.pdf").
 std::filesystem::path DefaultOutputName(const std::filesystem::path& exportFile);
 
 // Runs the whole documentation into `output` (written atomically at the end; on failure nothing

@@ -48,6 +48,8 @@ TEST(OutputName, TheExtensionRuleChangesTheFileNameOnlyInTheChosenFolder) {
 TEST(OutputName, WithoutAChoiceTheExportsNameGetsPdfBesideIt) {
     EXPECT_EQ(core::DefaultOutputName("/daten/Anlage.xml"), fs::path("/daten/Anlage.pdf"));
     EXPECT_EQ(core::DefaultOutputName("/daten/Anlage.v2.xml"), fs::path("/daten/Anlage.v2.pdf"));
+    EXPECT_EQ(core::DefaultOutputName("/daten.2024/Anlage"), fs::path("/daten.2024/Anlage.pdf"));
+    EXPECT_EQ(core::DefaultOutputName("/daten/Anlage.export"), fs::path("/daten/Anlage.export.pdf"));
 }
 
 // The whole run over an export with every kind of node and LSN bus: the pages in their order,
