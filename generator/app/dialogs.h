@@ -1,7 +1,7 @@
 #pragma once
 // What the main window asks of the user and of the desktop: file names, questions, messages and
 // the viewer. The window owns one implementation; the real one (modal dialogs, message boxes) lives
-// in main_window.cpp, and tests pass a scripted one so that no modal dialog ever blocks them.
+// in widget_dialogs.cpp, and tests pass a scripted one so that no modal dialog ever blocks them.
 #include <QString>
 #include <filesystem>
 #include <optional>
