@@ -35,6 +35,15 @@ void Error(const std::string& utf8) {
     std::cerr << "velmora-cli: " << utf8 << '\n';
 }
 
+// The cover prints Windows-1252; a character it cannot hold becomes "?", which the user is told
+// here rather than finding it on paper.
+void CoverText(const std::optional<QString>& value, const char* option, std::string& field) {
+    if (!value) return;
+    field = Cp(*value);
+    if (platform::FromCp1252(field) != *value)
+        Error(std::string(option) + ": Zeichen außerhalb von Windows-1252 werden als \"?\" gedruckt");
+}
+
 // Progress on standard error while it is a terminal: one line, rewritten in place.
 class TerminalProgress : public core::RunObserver {
 public:
@@ -129,13 +138,13 @@ int Run(const Options& options) {
         Error(e.what());
         return kBadInput;
     }
-    if (options.Customer) cover.Kundenname = Cp(*options.Customer);
-    if (options.Installation) cover.Anlagenname = Cp(*options.Installation);
-    if (options.Date) cover.Datum = Cp(*options.Date);
-    if (options.Author) cover.Erstellt = Cp(*options.Author);
-    if (options.Checker) cover.Geprueft = Cp(*options.Checker);
-    if (options.Heading1) cover.Ueberschrift1 = Cp(*options.Heading1);
-    if (options.Heading2) cover.Ueberschrift2 = Cp(*options.Heading2);
+    CoverText(options.Customer, "--customer", cover.Kundenname);
+    CoverText(options.Installation, "--installation", cover.Anlagenname);
+    CoverText(options.Date, "--date", cover.Datum);
+    CoverText(options.Author, "--author", cover.Erstellt);
+    CoverText(options.Checker, "--checker", cover.Geprueft);
+    CoverText(options.Heading1, "--heading1", cover.Ueberschrift1);
+    CoverText(options.Heading2, "--heading2", cover.Ueberschrift2);
 
     const fs::path output =
         options.Output ? platform::FromQString(*options.Output) : core::DefaultOutputName(exportFile);

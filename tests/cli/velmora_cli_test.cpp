@@ -151,6 +151,28 @@ TEST_F(VelmoraCli, OptionsWinOverTheProjectFileAndTheOptionsFiles) {
     EXPECT_EQ(cover.find("Titel aus Datei"), std::string::npos);
 }
 
+// The cover prints Windows-1252: what it cannot hold is printed as "?", and the user is told.
+TEST_F(VelmoraCli, ACoverTextOutsideWindows1252IsPrintedAsQuestionMarkAndSaidSo) {
+    QStringList arguments = Base(Path(dir) / "zeichen.pdf");
+    arguments << "--customer"
+              << "Łódź Straße"
+              << "--author"
+              << "Müller"
+              << "--quiet";
+    const Result r = Cli(arguments);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("--customer: Zeichen au\xC3\x9F"
+                         "erhalb von Windows-1252"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("--author"), std::string::npos) << r.err;
+    EXPECT_NE(PageText(Path(dir) / "zeichen.pdf", 1)
+                  .find("?\xC3\xB3"
+                        "d? Stra\xC3\x9F"
+                        "e"),
+              std::string::npos);
+}
+
 // A logo of the program folder that does not load stops the run, unless --logo replaces it.
 TEST_F(VelmoraCli, ALogoOptionReplacesAFolderLogoThatDoesNotLoad) {
     platform::LineList({"kein Bild"}).Save(programDir / "Velm" / "Logo1.bmp");
