@@ -96,8 +96,9 @@ void Stiche(QPainter& p, bool tAbzweige) {
     Ende(p, {290, 60});
     Ende(p, {290, 240});
     if (tAbzweige) {
-        TAbzweig(p, {182, 60}, 70, 2);
-        TAbzweig(p, {182, 240}, -70, 2);
+        // Between two elements, as on the ring: at x 182 the tap sat on an element's circle.
+        TAbzweig(p, {200, 60}, 70, 2);
+        TAbzweig(p, {200, 240}, -70, 2);
     }
 }
 
