@@ -66,13 +66,6 @@ struct WaitCursor {
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-// Output default of an export: its file name with the last three characters replaced by "pdf".
-QString PdfNameOf(const QString& exportName) {
-    if (exportName.size() >= 4 && exportName.at(exportName.size() - 4) == QLatin1Char('.'))
-        return exportName.left(exportName.size() - 3) + QStringLiteral("pdf");
-    return exportName + QStringLiteral(".pdf");
-}
-
 // A page of the user's tabs, with the margins both share.
 QVBoxLayout* NewTabPage(QWidget*& page, const char* name) {
     page = new QWidget;
@@ -564,7 +557,7 @@ bool MainWindow::OpenExport(const QString& file) {
     const QString name = info.fileName();
     const fs::path path = platform::FromQString(info.absoluteFilePath());
     setWindowTitle(texts.Get(T::CaptionExport, texts.Get(T::Caption), name));
-    pdfPreset = QFileInfo(info.absoluteDir(), PdfNameOf(name)).absoluteFilePath();
+    pdfPreset = platform::ToQString(core::DefaultOutputName(path)); // as the command line names it
     projekt->clear();
     projekt->setToolTip(texts.Get(T::HintProjekt));
     installation->ExportGeladen = true;
