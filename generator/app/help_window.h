@@ -26,7 +26,6 @@ private:
     QPushButton* forward;
     QPushButton* home;
     QPushButton* closeButton;
-    QString firstPage;
 };
 
 class HelpTextWindow : public QWidget {
