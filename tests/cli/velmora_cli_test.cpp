@@ -190,6 +190,20 @@ TEST_F(VelmoraCli, ALogoOptionReplacesAFolderLogoThatDoesNotLoad) {
     EXPECT_GT(PageCount(Path(dir) / "mit.pdf"), 20);
 }
 
+// Without a desktop viewer (the offscreen platform has none) --show reports it; the document
+// stands written all the same.
+TEST_F(VelmoraCli, AViewerThatCannotStartIsReportedAfterTheDocumentIsWritten) {
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    QStringList arguments = Base(Path(dir) / "zeigen.pdf");
+    arguments << "--show"
+              << "--quiet";
+    const Result r = Cli(arguments, environment);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("Error bei PDF-Anzeige!"), std::string::npos) << r.err;
+    EXPECT_GT(PageCount(Path(dir) / "zeigen.pdf"), 20);
+}
+
 TEST_F(VelmoraCli, DebugWritesSlotLogModelDumpAndLsnTraceInThatOrder) {
     QStringList arguments = Base(Path(dir) / "debug.pdf");
     arguments << "--debug"
