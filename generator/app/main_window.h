@@ -70,10 +70,6 @@ public:
     void ShowDebugView();
 
     bool ExportGeladen() const;
-    bool Running() const { return running; }
-    const std::filesystem::path& ProgrammPfad() const { return programDir; }
-    const LanguageTexts& Texts() const { return texts; }
-    core::Installation& Model() { return *installation; }
     const core::PageTemplates* Templates() const { return templates.get(); }
     const core::Captions& RunCaptions() const { return captions; }
     core::CoverData CollectCover() const;
@@ -88,7 +84,6 @@ public:
     QLineEdit& Ueberschrift1Edit() { return *ueberschrift1; }
     QLineEdit& Ueberschrift2Edit() { return *ueberschrift2; }
     QLabel& ProjektLabel() { return *projekt; }
-    QLabel& LogoView() { return *logoView; }
     QGroupBox& ProgressGroup() { return *progressGroup; }
     QProgressBar& ProgressBar() { return *progress; }
     QAction& OpenAction() { return *actOpen; }
