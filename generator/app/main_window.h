@@ -70,6 +70,8 @@ public:
     void ShowDebugView();
 
     bool ExportGeladen() const;
+    bool Running() const { return running; }
+    core::Installation& Model() { return *installation; }
     const core::PageTemplates* Templates() const { return templates.get(); }
     const core::Captions& RunCaptions() const { return captions; }
     core::CoverData CollectCover() const;
