@@ -114,8 +114,10 @@ const Row CoverRows[] = {
     Text   ("PRText10", 644, 487, 229,  82, 12, 14),
     Label  ("PRLabel22", 571, 342,  80,  20, 14, Bold, "Kunde:"),
     Label  ("PRLabel23", 571, 383,  70,  21, 14, Bold, "Anlage:"),
-    Text   ("PRText11", 644, 342, 229,  36, 14, 14),
-    Text   ("PRText12", 644, 383, 229,  37, 14, 14),
+    // Wrapped, unlike the other texts: a long customer or installation name would otherwise be
+    // cut at the frame, and the box has room for a second line.
+    Text   ("PRText11", 644, 342, 229,  36, 14, 14).WordWrap(),
+    Text   ("PRText12", 644, 383, 229,  37, 14, 14).WordWrap(),
     Label  ("PRLabel40", 665, 575, 123,  21, 10, Plain),
     Label  ("PRLabel41", 571, 487,  70,  21, 12, Bold, "Datum:"),
     Label  ("PRLabel42", 571, 516,  60,  21, 12, Bold, "Erstellt:"),

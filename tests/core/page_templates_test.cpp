@@ -36,7 +36,8 @@ const std::map<std::string, std::string> SampleTexts = {
     {"PRLabel25", "Brandmeldeanlage"},
     {"PRText10", "30.12.2026\r\n \r\nM. Muster\r\n \r\nK. Pr\xFC"
                  "fer"},
-    {"PRText11", "Stadtwerke Nord GmbH"},
+    // Longer than its box is wide: it must wrap rather than lose its end at the frame.
+    {"PRText11", "Stadtwerke Nord Versorgung GmbH & Co. KG"},
     {"PRText12", "Verwaltungsgeb\xE4ude A"},
     {"PRLabel40", "Kleinanlage.xml"},
     // Network page: page number and file name; the position texts are set in a loop below.
@@ -298,7 +299,7 @@ TEST(PageTemplates, AllTemplatesPrintIntoOneValidDocument) {
         for (auto* label : templates.FixedTextLabels(name))
             EXPECT_NE(text.find(RemoveSpaces(platform::Cp1252ToUtf8(label->Caption()))), std::string::npos)
                 << name << " " << label->Name() << ": " << label->Caption();
-    for (const char* sample : {"Stadtwerke",
+    for (const char* sample : {"Stadtwerke", "&Co.KG",
                                "Verwaltungsgeb\xC3\xA4"
                                "udeA",
                                "Kn32", "LSN300"})
