@@ -233,14 +233,19 @@ void Zeichne(QPainter& p, const ElementTyp& typ, int h) {
     case Symbol::Relais: {
         BusLinie(p, h);
         ModulKasten(p, QString(), 0);
-        // Relay coil with its contact.
+        // Relay coil (a box with its diagonal, as on plans and the relay module pictures), the
+        // dotted link and the contact it moves; a filled coil read as a blot at print size.
         p.setPen(Stift(kSchwarz, kFein));
-        p.setBrush(kSchwarz);
-        p.drawRect(QRectF(13, 10, 6, 10));
         p.setBrush(Qt::NoBrush);
-        p.drawLine(QPointF(19, 15), QPointF(22, 15));
-        p.drawLine(QPointF(22, 19), QPointF(29, 11));
-        p.drawLine(QPointF(29, 19), QPointF(29, 22));
+        p.drawRect(QRectF(12.5, 8.5, 8, 13));
+        p.drawLine(QPointF(12.5, 21.5), QPointF(20.5, 8.5));
+        QPen verbindung = Stift(kSchwarz, kFein);
+        verbindung.setDashPattern({1, 1.5});
+        p.setPen(verbindung);
+        p.drawLine(QPointF(21, 15.5), QPointF(25, 15.5));
+        p.setPen(Stift(kSchwarz, kFein));
+        p.drawLine(QPointF(24.5, 22), QPointF(29.5, 11));
+        p.drawLine(QPointF(27, 10.5), QPointF(30.5, 10.5));
         PortMarken(p, typ);
         break;
     }
