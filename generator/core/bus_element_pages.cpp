@@ -1,5 +1,6 @@
 #include "generator/core/bus_element_pages.h"
 
+#include "generator/core/cover_page.h"
 #include "generator/core/page_templates.h"
 #include "generator/core/qpainter_bus_canvas.h"
 #include "pdf/labels.h"
@@ -8,19 +9,10 @@
 
 namespace core {
 
-namespace {
-// The file name after the last folder separator of either kind: the run may hand a Windows
-// path or a path of this system.
-std::string OhneOrdner(const std::string& name) {
-    const auto p = name.find_last_of("\\/");
-    return p == std::string::npos ? name : name.substr(p + 1);
-}
-} // namespace
-
 BusSeitenDruckerPdf::BusSeitenDruckerPdf(Installation& installation, PageTemplates& templates,
                                          pdf::TPReport& report, std::string exportFileName)
     : installation(installation), templates(templates), report(report),
-      dateiName(OhneOrdner(exportFileName)) {}
+      dateiName(DateiNameOhneOrdner(exportFileName)) {}
 
 void BusSeitenDruckerPdf::SeiteDrucken(const QImage& bild) {
     templates.Image("PRImage2").SetPicture(bild);
