@@ -116,7 +116,7 @@ void BusstrukturBilderSchreiben(const std::filesystem::path& datenOrdner) {
                   ordner / "LSNAnschlRing.bmp");
     Speichern8Bit(bild([](QPainter& p) {
                       Stiche(p, false);
-                      Titel(p, QStringLiteral("Zwei Stichleitungen"));
+                      Titel(p, QStringLiteral("Stichleitungen"));
                   }),
                   ordner / "LSNAnschl2Stich.bmp");
     Speichern24Bit(bild([](QPainter& p) {
