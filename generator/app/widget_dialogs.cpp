@@ -16,6 +16,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Wide enough for a question on one line and for a file path, which would otherwise break at
+// every folder.
+void Widen(QMessageBox& box) {
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(460, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(),
+                      0, 1, grid->columnCount());
+}
+
 class WidgetDialogs : public Dialogs {
 public:
     explicit WidgetDialogs(const LanguageTexts& texts) : texts(texts) {}
@@ -57,6 +65,7 @@ public:
             box.setDefaultButton(static_cast<QPushButton*>(yes));
             box.setEscapeButton(box.addButton(texts.Get(T::KnopfAbbrechen), QMessageBox::RejectRole));
         }
+        Widen(box);
         box.exec();
         return box.clickedButton() == yes;
     }
@@ -82,10 +91,7 @@ public:
         // The cause is what the installer has to fix, so it is shown at once, not behind a button.
         if (!detail.isEmpty()) {
             box.setInformativeText(detail);
-            // Wide enough for a file path, which would otherwise break at every folder.
-            if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-                grid->addItem(new QSpacerItem(460, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
-                              grid->rowCount(), 0, 1, grid->columnCount());
+            Widen(box);
         }
         box.setTextInteractionFlags(Qt::TextSelectableByMouse);
         box.exec();

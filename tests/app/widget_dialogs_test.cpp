@@ -4,9 +4,14 @@
 #include "generator/app/widget_dialogs.h"
 #include "window_fixture.h"
 
+#include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTimer>
 #include <functional>
 
@@ -71,6 +76,79 @@ TEST(WidgetDialogs, FileDialogsAreQtsOwnWithTheWindowsLabels) {
         pdf);
     EXPECT_TRUE(save.own);
     EXPECT_EQ(save.acceptLabel, QStringLiteral("Speichern"));
+}
+
+// Questions stand on one line and answer with the window's button texts, as does the input box;
+// a screenshot of each goes to the temporary folder for a look.
+TEST(WidgetDialogs, QuestionsAndTheInputBoxUseTheWindowsButtons) {
+    Application();
+    app::LanguageTexts texts;
+    const auto dialogs = app::MakeWidgetDialogs(texts);
+    const QString shots = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR", QDir::tempPath());
+
+    struct Case {
+        const char* name;
+        app::Dialogs::Buttons buttons;
+        app::T question, title;
+        const char* click; // UTF-8
+        std::vector<const char*> shown;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"beenden",
+         app::Dialogs::Buttons::YesNo,
+         app::T::FrageBeenden,
+         app::T::FrageBeendenTitel,
+         "Ja",
+         {"Ja", "Nein"},
+         true},
+        {"optionen",
+         app::Dialogs::Buttons::OkCancel,
+         app::T::FrageOptionen,
+         app::T::FrageOptionenTitel,
+         "Abbrechen",
+         {"OK", "Abbrechen"},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList shown;
+        int questionLines = 0;
+        WhenModal([&](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
+            if (!box) return;
+            for (QLabel* label : box->findChildren<QLabel*>())
+                if (label->text() == texts.Get(c.question))
+                    questionLines = label->height() / label->fontMetrics().lineSpacing();
+            box->grab().save(QDir(shots).filePath(QStringLiteral("velmora_frage_%1.png").arg(c.name)));
+            for (QAbstractButton* button : box->buttons()) {
+                shown << button->text();
+                if (button->text() == QString::fromUtf8(c.click))
+                    QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
+            }
+        });
+        EXPECT_EQ(dialogs->Ask(nullptr, texts.Get(c.title), texts.Get(c.question), c.buttons), c.expected);
+        QStringList expected;
+        for (const char* text : c.shown)
+            expected << QString::fromUtf8(text);
+        shown.sort();
+        expected.sort();
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(questionLines, 1) << "the question on one line";
+    }
+
+    QString prompt;
+    WhenModal([&](QWidget& modal) {
+        auto* input = qobject_cast<QInputDialog*>(&modal);
+        if (!input) return;
+        prompt = input->labelText();
+        input->setTextValue(QStringLiteral("Diagnose"));
+        input->grab().save(QDir(shots).filePath(QStringLiteral("velmora_debug_kommando.png")));
+        QMetaObject::invokeMethod(input, "accept", Qt::QueuedConnection);
+    });
+    EXPECT_EQ(dialogs->AskText(nullptr, texts.Get(app::T::DebugTitel), texts.Get(app::T::DebugPrompt)),
+              QStringLiteral("Diagnose"));
+    EXPECT_EQ(prompt, QStringLiteral("Command:"));
 }
 
 } // namespace
