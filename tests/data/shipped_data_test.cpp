@@ -8,6 +8,7 @@
 #include "generator/core/lsn_bus_reader.h"
 #include "generator/core/model.h"
 #include "generator/core/qpainter_bus_canvas.h"
+#include "pdf/font_widths.h"
 #include "platform/cp1252.h"
 #include "platform/data_files.h"
 #include "platform/line_list.h"
@@ -379,6 +380,31 @@ TEST_P(ShippedData, ExampleLabelsOnTheBusPicturesFitTheirWidth) {
                 }
             }
         }
+    }
+}
+
+// The node page lists every module's label in a column 129 points wide, in Helvetica 12, and
+// cuts what is wider; the bus module and central module pages give it more room.
+TEST_P(ShippedData, ExampleModuleLabelsFitTheNodePageColumn) {
+    const auto points = [](const std::string& cp1252) {
+        int thousandths = 0;
+        for (unsigned char c : cp1252)
+            if (c >= 32) thousandths += pdf::HelveticaWidths[c - 32];
+        return thousandths * 12 / 1000.0;
+    };
+    for (const auto& entry : fs::directory_iterator(Find("examples"))) {
+        if (Lower(entry.path().extension().string()) != ".xml") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        auto inst = std::make_unique<core::Installation>();
+        inst->ExportZeilen = platform::LineList::Load(entry.path());
+        core::ExportLesen(*inst);
+        for (int n = 1; n <= inst->KnotenAnzahl; ++n)
+            for (const core::TModul& slot : inst->Module[size_t(n)])
+                if (slot.Start != 0) {
+                    const std::string label = platform::TrimmedCopy(slot.Kurzinfo);
+                    EXPECT_LE(points(label), 129.0)
+                        << "cut on the node page: " << platform::FromCp1252(label).toStdString();
+                }
     }
 }
 
