@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kPageWidth = 937;
 constexpr int kPageHeight = 609;
-// Template pixels are screen pixels of the designer: 96 per inch, so a point is 4/3 pixel.
-constexpr double kPixelsPerPoint = 96.0 / 72.0;
 
 QColor ToQColor(pdf::TColor color) {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
@@ -55,7 +53,9 @@ QPen ShapePen(const core::TemplateObject& object) {
 QFont ObjectFont(const core::TemplateObject& object) {
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, static_cast<int>(object.FontSize * kPixelsPerPoint + 0.5)));
+    // The document prints a template pixel as a PDF point, fonts included: a point is a pixel here
+    // too, not the designer's 4/3, so the view shows the page as it prints.
+    font.setPixelSize(std::max(1, static_cast<int>(object.FontSize + 0.5)));
     font.setBold(object.FontBold);
     return font;
 }
@@ -91,7 +91,7 @@ void DrawText(QPainter& painter, const core::TemplateObject& object) {
         return;
     }
     const auto* item = dynamic_cast<const pdf::TPRText*>(object.Item);
-    const double leading = (item ? item->Leading() : object.FontSize) * kPixelsPerPoint;
+    const double leading = item ? item->Leading() : object.FontSize;
     const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     painter.save();
     painter.setClipRect(rect);
