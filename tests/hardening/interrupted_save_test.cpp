@@ -249,6 +249,8 @@ TEST(KilledRun, LeavesEarlierPdfOrFinishedOne) {
     fs::create_directories(folder);
     const fs::path target = folder / "anlage.pdf";
     Write(target, alt);
+    std::map<std::string, std::map<fs::path, std::string>> versions{{"A", {{"anlage.pdf", alt}}},
+                                                                    {"B", {{"anlage.pdf", neu}}}};
     std::mt19937 random(20260102u);
     std::uniform_real_distribution<double> delay(0.0, 1.1 * runMs);
     for (int round = 0; round < 12; ++round) {
@@ -257,10 +259,8 @@ TEST(KilledRun, LeavesEarlierPdfOrFinishedOne) {
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(delay(random)));
         kill(child, SIGKILL);
         Wait(child);
-        EXPECT_EQ(Entries(folder), std::vector<std::string>{"anlage.pdf"}) << "round " << round;
+        CheckFolder(folder, {"anlage.pdf"}, {"anlage.pdf"}, versions, "round " + std::to_string(round));
         const std::string bytes = Bytes(target);
-        EXPECT_TRUE(bytes == alt || bytes == neu)
-            << "round " << round << ": partial PDF of " << bytes.size() << " bytes";
         if (bytes == neu) Write(target, alt);
     }
 }
