@@ -19,7 +19,9 @@ build: configure
 demo: build
 	mkdir -p out
 	SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(git log -1 --format=%ct 2>/dev/null || date +%s)} \
-	  $(BUILD)/bin/velmora-cli $(DEMO_EXPORT) -o out/Beispielanlage.pdf --quiet
+	  $(BUILD)/bin/velmora-cli $(DEMO_EXPORT) -o out/Beispielanlage.pdf --quiet \
+	    --customer "Klinikum Musterstadt gGmbH" --installation "Brandmeldeanlage Klinikum" \
+	    --author "M. Mustermann" --checker "K. Beispiel"
 	@echo "Written: out/Beispielanlage.pdf"
 
 test: build
