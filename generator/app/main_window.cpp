@@ -5,6 +5,7 @@
 #include "generator/app/program_icons.h"
 #include "generator/app/widget_dialogs.h"
 #include "generator/core/cover_data.h"
+#include "generator/core/cover_page.h"
 #include "generator/core/export_reader.h"
 #include "generator/core/page_templates.h"
 #include "platform/cp1252.h"
@@ -692,7 +693,8 @@ void MainWindow::LoadLogo() {
 }
 
 void MainWindow::FillToday() {
-    datum->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    // The very form the run puts into an empty date field, so both read alike on the cover.
+    datum->setText(platform::FromCp1252(core::HeutigesDatum()));
 }
 
 bool MainWindow::ConfirmQuit() {
