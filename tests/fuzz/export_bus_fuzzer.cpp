@@ -1,20 +1,137 @@
 // The export as the document run reads it: ExportLesen, then for every LSN slot the bus reader
-// and the element list, whatever the export holds. The element table that BusLesen fills is
-// compared with the collectors written out as plain line scans, so a faster lookup in the
-// reader cannot drift from the rules.
+// and the element list, whatever the export holds. The model that ExportLesen fills and the
+// element table that BusLesen fills are compared with the readers written out as plain rescans
+// from each opening line, so a faster lookup in the readers cannot drift from the rules.
 #include "fuzz_target.h"
 
 #include "generator/core/export_reader.h"
 #include "generator/core/lsn_bus_reader.h"
+#include "platform/convert.h"
 #include "platform/errors.h"
 
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
+
+struct Abbruch {};
+
+// The module table as the export names its modules: opening text, then the code stored in Typ;
+// the closing line is "</" + the opening text without "<" and its blank.
+constexpr std::pair<std::string_view, std::string_view> kModularten[] = {
+    {"<BATTERY_CONTR_", "ModBCM0000"},       {"<BCMB_MODULE", "ModBCM0000B"},
+    {"<ENOT_MODULE ", "ModENO0000"},         {"<IO_8_MODULE ", "ModIOP0008"},
+    {"<CONVENTIONAL_MODULE ", "ModCZM0004"}, {"<RLHV_MODULE ", "ModRMH0002"},
+    {"<IO_SERIAL_MODULE ", "ModIOS0232"},    {"<IO_S20_MODULE ", "ModIOS0020"},
+    {"<IO2_S20_MODULE ", "ModIOS20020"},     {"<LEDINT_MODULE ", "ModANI0016"},
+    {"<LSN300_MODULE ", "ModLSN0300"},       {"<LSN1500_MODULE ", "ModLSN1500"},
+    {"<RLLV_MODULE ", "ModRML0008"},         {"<NAC_MODULE ", "ModNZM0002"},
+    {"<CITYTIE_MODULE ", "ModIOS0002"},
+};
+
+// ExportLesen as rescans: every panel and module reader walks on from its own opening line.
+// Throws Abbruch where the reader refuses the export, after the same writes.
+struct Leser {
+    core::Installation& inst;
+
+    std::string_view T(int i) const { return platform::Trim(inst.ExportZeilen[i]); }
+    int Anzahl() const { return inst.ExportZeilen.Count(); }
+
+    void Panel(int n, int b) {
+        core::TModul& p = inst.Module[n][0];
+        p.Typ = "Panel";
+        p.Start = b;
+        bool kopf = true;
+        for (int c = b + 1; c < Anzahl(); ++c) {
+            const std::string_view t = T(c);
+            if (kopf && t.starts_with("<label>")) p.Kurzinfo = core::WertAusZeile(t);
+            if (t.find('/') == std::string_view::npos) {
+                if (kopf) p.HeaderEnde = c - 1;
+                kopf = false;
+            }
+            if (t.starts_with("</ONBOARD")) {
+                p.Ende = c;
+                return;
+            }
+        }
+    }
+
+    void Modul(int n, std::string_view oeffnung, std::string_view code, int i) {
+        const std::string schluss = "</" + std::string(platform::Trim(oeffnung.substr(1)));
+        core::TModul* m = nullptr;
+        bool kopf = true;
+        for (int b = i + 1; b < Anzahl(); ++b) {
+            const std::string_view t = T(b);
+            if (kopf && m && t.starts_with("<label>")) m->Kurzinfo = core::WertAusZeile(t);
+            if (t.starts_with("<slot>")) {
+                const std::string wert = core::WertAusZeile(t);
+                inst.Debug.SlotLog.push_back("Slot: " + wert + " -" + std::string(code));
+                int s = -1;
+                try {
+                    s = platform::StrToInt(wert);
+                } catch (const platform::ConversionError&) {
+                    throw Abbruch{};
+                }
+                if (s < 0 || s > core::kMaxSlot) throw Abbruch{};
+                m = &inst.Module[n][s];
+                m->Typ = std::string(code);
+                m->Start = i;
+            }
+            if (t.find("</") == std::string_view::npos) {
+                if (kopf && m) m->HeaderEnde = b - 1;
+                kopf = false;
+            }
+            if (t.starts_with(schluss)) {
+                if (m) {
+                    m->Ende = b;
+                    if (kopf) m->HeaderEnde = b - 1;
+                }
+                return;
+            }
+        }
+    }
+
+    void Lesen() {
+        inst.KnotenAnzahl = 0;
+        for (int i = 0; i < Anzahl(); ++i) {
+            const std::string_view t = T(i);
+            if (t.starts_with("<NODE ")) {
+                if (inst.KnotenAnzahl == core::kMaxKnoten) throw Abbruch{};
+                ++inst.KnotenAnzahl;
+            }
+            if (t.starts_with("<nodeTyp")) {
+                const std::string v = core::WertAusZeile(t);
+                inst.KnotenTyp[inst.KnotenAnzahl] = v == "FPA5000"      ? 1
+                                                    : v == "FPA5000_RK" ? 2
+                                                    : v == "OPC_SERVER" ? 3
+                                                                        : 0;
+            }
+            if (t.starts_with("<PANEL ")) Panel(inst.KnotenAnzahl, i);
+            for (const auto& [oeffnung, code] : kModularten)
+                if (t.starts_with(oeffnung)) Modul(inst.KnotenAnzahl, oeffnung, code, i);
+        }
+    }
+};
+
+bool GleichesModell(const core::Installation& a, const core::Installation& b) {
+    if (a.KnotenAnzahl != b.KnotenAnzahl || a.KnotenTyp != b.KnotenTyp ||
+        a.Debug.SlotLog.Lines() != b.Debug.SlotLog.Lines())
+        return false;
+    for (int n = 0; n <= core::kMaxKnoten; ++n)
+        for (int s = 0; s <= core::kMaxSlot; ++s) {
+            const core::TModul& x = a.Module[n][s];
+            const core::TModul& y = b.Module[n][s];
+            if (x.Typ != y.Typ || x.Start != y.Start || x.HeaderEnde != y.HeaderEnde || x.Ende != y.Ende ||
+                x.Kurzinfo != y.Kurzinfo)
+                return false;
+        }
+    return true;
+}
 
 using Tabelle = std::array<core::TElement, core::kMaxElemente + 1>;
 
@@ -114,11 +231,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     inst->ExportZeilen =
         platform::LineList::FromText(std::string_view(reinterpret_cast<const char*>(data), size));
     const int count = inst->ExportZeilen.Count();
+    auto referenz = std::make_unique<core::Installation>();
+    referenz->ExportZeilen = inst->ExportZeilen;
+    bool abgelehnt = false, referenzAbgelehnt = false;
     try {
         core::ExportLesen(*inst);
     } catch (const platform::PlatformError&) {
         // Refused exports keep what was read; the bus reader must cope with that too.
+        abgelehnt = true;
     }
+    try {
+        Leser{*referenz}.Lesen();
+    } catch (const Abbruch&) {
+        referenzAbgelehnt = true;
+    }
+    FUZZ_CHECK(abgelehnt == referenzAbgelehnt);
+    FUZZ_CHECK(GleichesModell(*inst, *referenz));
     FUZZ_CHECK(inst->KnotenAnzahl >= 0 && inst->KnotenAnzahl <= core::kMaxKnoten);
     for (int n = 0; n <= core::kMaxKnoten; ++n) {
         for (const auto& slot : inst->Module[n]) {
