@@ -292,3 +292,15 @@ TEST(BusLesen, ResetsTheConnectionsOfTheModuleBefore) {
               (std::array{0, 0, 0, 0}));
     EXPECT_TRUE(Elemente(*inst).empty());
 }
+
+TEST(BusLesen, TTapSearchesStayInsideTheirSection) {
+    // The closing lines after the section run on into the module's own, and the next module
+    // opens right after: looked for past "</LSN_BUS>", the first module would be documented with
+    // an entry at the second module's opening line and without its own element.
+    auto lines = Modul("LSN_TTAP", {"<LSN_BUS id=\"b1\">", "<ELEM_A id=\"1\">", "</ELEM_A>", "</LSN_BUS>"});
+    lines.insert(lines.end(),
+                 {"  <LSN300_MODULE id=\"m2\">", "    <slot>2</slot>", "    <LSN_BUS id=\"b2\">",
+                  "    <ELEM_A id=\"2\">", "    </ELEM_A>", "    </LSN_BUS>", "  </LSN300_MODULE>"});
+    auto inst = BusVon(lines);
+    EXPECT_EQ(Elemente(*inst), (std::vector<Element>{{"ELEM_A", 9, 11, 1}}));
+}
