@@ -103,6 +103,20 @@ TEST(ParseLayout, ShortFilesHaveNoInfoLines) {
     }
 }
 
+TEST(ParseLayout, TheHeadingIsTheTextBeforeItsHash) {
+    struct Case {
+        std::string zeile1, ueberschrift;
+    } cases[] = {
+        {"Melder#", "Melder"},        {"Melder, optisch#", "Melder, optisch"}, {"A#B#", "A"}, {"#", ""},
+        {"Handmelder", "Handmelder"}, // typed by hand without its "#": still the heading
+    };
+    for (const auto& c : cases) {
+        auto lines = Layout("a.bmp;;;;;;");
+        lines[1] = c.zeile1;
+        EXPECT_EQ(core::ParseLayout(LineList(lines)).Ueberschrift, c.ueberschrift) << c.zeile1;
+    }
+}
+
 TEST(ParseLayout, KeysAreCutAt255Characters) {
     auto lines = Layout("a.bmp;;;;;;");
     lines[4] = "lang#" + std::string(300, 'k') + "  ";
