@@ -11,16 +11,16 @@
 
 namespace core {
 
-constexpr int kMaxKnoten = 32;   // nodes 1..32; index 0 takes what stands before the first node
-constexpr int kMaxSlot = 50;     // slots 0..50; slot 0 is the panel's onboard part
+constexpr int kMaxKnoten = 32;    // nodes 1..32; index 0 takes what stands before the first node
+constexpr int kMaxSlot = 50;      // slots 0..50; slot 0 is the panel's onboard part
 constexpr int kMaxElemente = 256; // bus elements 1..256; index 0 is scratch
 constexpr int kDetailAnzahl = 51; // detail lists 0..50
 
 struct TModul {
-    std::string Typ;    // "Panel" for slot 0, else the module code ("ModLSN0300")
-    int Start = 0;      // line of the opening tag; 0 = slot empty
-    int HeaderEnde = 0; // last line of the header (the one-line children after the opening line)
-    int Ende = 0;       // line of the closing tag
+    std::string Typ;      // "Panel" for slot 0, else the module code ("ModLSN0300")
+    int Start = 0;        // line of the opening tag; 0 = slot empty
+    int HeaderEnde = 0;   // last line of the header (the one-line children after the opening line)
+    int Ende = 0;         // line of the closing tag
     std::string Kurzinfo; // the module's label
 };
 
@@ -68,15 +68,13 @@ struct Installation {
 
     DebugMemos Debug;
 
-    // Reset on opening an export: kinds 0, every slot empty (Typ "", Start 0).
+    // Reset on opening an export: kinds 0, every slot empty. The whole slot is cleared: an
+    // element without its closing line never writes its end, which must not be the previous
+    // export's.
     void ResetModel() {
-        for (int n = 0; n <= kMaxKnoten; ++n) {
-            KnotenTyp[n] = 0;
-            for (auto& slot : Module[n]) {
-                slot.Typ.clear();
-                slot.Start = 0;
-            }
-        }
+        KnotenTyp.fill(0);
+        for (auto& knoten : Module)
+            knoten.fill(TModul{});
     }
 
     // Before each LSN module: count 0 and names of elements 1..256 emptied.

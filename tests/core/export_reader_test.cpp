@@ -424,3 +424,25 @@ TEST(ExportLesen, ASecondExportReplacesTheFirstAfterTheReset) {
     EXPECT_EQ(inst.Module[0][4].Typ, "ModIOP0008");
     EXPECT_EQ(BelegteSlots(inst), 1);
 }
+
+TEST(ExportLesen, AnUnclosedElementOfASecondExportKeepsNothingOfTheFirst) {
+    // Without its closing line an element's end and header end are never written: what the first
+    // export left there would send the bus reader into unrelated lines of the second.
+    Installation inst;
+    inst.ExportZeilen = platform::LineList(
+        {"<NODE 1>", "<PANEL z>", "<label>alt</label>", "<MODULES>", "</ONBOARD>", "<LSN300_MODULE a>",
+         "<slot>2</slot>", "<label>Ring alt</label>", "<LSN_BUS b>", "</LSN_BUS>", "</LSN300_MODULE>"});
+    core::ExportLesen(inst);
+    ASSERT_EQ((std::array{inst.Module[1][2].HeaderEnde, inst.Module[1][2].Ende}), (std::array{7, 10}));
+    ASSERT_EQ(inst.Module[1][0].Ende, 4);
+
+    inst.ResetModel();
+    inst.ExportZeilen = platform::LineList({"<NODE 1>", "<PANEL z>", "<LSN300_MODULE a>", "<slot>2</slot>"});
+    core::ExportLesen(inst);
+    const TModul& panel = inst.Module[1][0];
+    const TModul& modul = inst.Module[1][2];
+    EXPECT_EQ((std::array{panel.Start, panel.HeaderEnde, panel.Ende}), (std::array{1, 1, 0}));
+    EXPECT_EQ(panel.Kurzinfo, "");
+    EXPECT_EQ((std::array{modul.Start, modul.HeaderEnde, modul.Ende}), (std::array{2, 0, 0}));
+    EXPECT_EQ(modul.Kurzinfo, "");
+}
