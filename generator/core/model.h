@@ -77,10 +77,12 @@ struct Installation {
             knoten.fill(TModul{});
     }
 
-    // Before each LSN module: count 0 and names of elements 1..256 emptied.
+    // Before each LSN module: count 0 and elements 1..256 emptied, the ranges too, so that an
+    // element without closing line shows no end of the module before.
     void ResetElemente() {
         ElementAnzahl = 0;
-        for (int k = 1; k <= kMaxElemente; ++k) Elemente[k].Name.clear();
+        for (int k = 1; k <= kMaxElemente; ++k)
+            Elemente[k] = TElement{};
     }
 };
 

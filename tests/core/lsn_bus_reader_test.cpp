@@ -304,3 +304,22 @@ TEST(BusLesen, TTapSearchesStayInsideTheirSection) {
     auto inst = BusVon(lines);
     EXPECT_EQ(Elemente(*inst), (std::vector<Element>{{"ELEM_A", 9, 11, 1}}));
 }
+
+TEST(BusLesen, AnElementWithoutClosingLineKeepsNothingOfTheModuleBefore) {
+    // "<SPARE/>" is never closed by "</SPARE/": its entry must not show the range that the same
+    // entry had for the module documented before.
+    auto lines = Modul("LSN_CLASSIC",
+                       Verbinden({{"<LSN_BUS id=\"b1\">"}, Melder("A", 1), Melder("C", 2), {"</LSN_BUS>"}}));
+    lines.insert(lines.end(),
+                 {"  <LSN300_MODULE id=\"m2\">", "    <slot>2</slot>", "    <nrOfElements>2</nrOfElements>",
+                  "    <redundantModule>0</redundantModule>", "    <LSN_BUS id=\"b2\">"});
+    const auto b = Melder("B", 3);
+    lines.insert(lines.end(), b.begin(), b.end());
+    lines.insert(lines.end(), {"    <SPARE/>", "    </LSN_BUS>", "  </LSN300_MODULE>"});
+    auto inst = BusVon(lines);
+    ASSERT_EQ(Elemente(*inst), (std::vector<Element>{{"A", 9, 11, 1}, {"C", 12, 14, 1}}));
+    const auto& slot = inst->Module[1][2];
+    inst->ResetElemente();
+    core::BusLesen(*inst, slot.Start, slot.HeaderEnde, slot.Ende);
+    EXPECT_EQ(Elemente(*inst), (std::vector<Element>{{"B", 22, 24, 1}, {"SPARE/", 25, 0, 1}}));
+}
