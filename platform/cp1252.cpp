@@ -7,10 +7,10 @@ namespace platform {
 
 namespace {
 // Code points of 0x80..0x9F; 0 where Windows-1252 leaves the code undefined (kept as the C1 control).
-constexpr std::array<char16_t, 32> kHigh = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kHigh = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                            0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 char16_t ToUnicode(unsigned char c) {
     if (c >= 0x80 && c <= 0x9F) {
@@ -33,7 +33,8 @@ int FromUnicode(char32_t u) {
 QString FromCp1252(std::string_view text) {
     QString result;
     result.reserve(qsizetype(text.size()));
-    for (unsigned char c : text) result.append(QChar(ToUnicode(c)));
+    for (unsigned char c : text)
+        result.append(QChar(ToUnicode(c)));
     return result;
 }
 
@@ -50,7 +51,10 @@ std::string ToCp1252(const QString& text, char replacement) {
 std::string Cp1252ToUtf8(std::string_view text) {
     bool ascii = true;
     for (unsigned char c : text)
-        if (c >= 0x80) { ascii = false; break; }
+        if (c >= 0x80) {
+            ascii = false;
+            break;
+        }
     if (ascii) return std::string(text);
     return FromCp1252(text).toStdString();
 }
@@ -66,11 +70,21 @@ bool IsValidUtf8(std::string_view text) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         size_t len;
         char32_t cp;
-        if (c < 0x80) { ++i; continue; }
-        if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
-        else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
-        else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
-        else return false;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        if ((c & 0xE0) == 0xC0) {
+            len = 2;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            len = 3;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            len = 4;
+            cp = c & 0x07;
+        } else
+            return false;
         if (i + len > n) return false;
         for (size_t k = 1; k < len; ++k) {
             unsigned char d = static_cast<unsigned char>(text[i + k]);

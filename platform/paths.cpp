@@ -4,9 +4,13 @@
 
 namespace platform {
 
-QString ToQString(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
+QString ToQString(const std::filesystem::path& path) {
+    return QString::fromStdU16String(path.u16string());
+}
 
-std::filesystem::path FromQString(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
+std::filesystem::path FromQString(const QString& path) {
+    return std::filesystem::path(path.toStdU16String());
+}
 
 std::filesystem::path ExecutableDir() {
     if (QCoreApplication::instance()) return FromQString(QCoreApplication::applicationDirPath());

@@ -26,9 +26,9 @@ struct ElementLayout {
     platform::LineList Zeilen; // the file as read
     std::string Bitmap;        // text before the first ";" of line 0
     std::string Beschreibung;
-    std::string F2, F3, F4, F5; // fields of line 0; a field not followed by ";" reads as empty
-    std::string Ueberschrift;  // line 1 before "#"
-    std::string NummerText;    // line 2 without its last character
+    std::string F2, F3, F4, F5;   // fields of line 0; a field not followed by ";" reads as empty
+    std::string Ueberschrift;     // line 1 before "#" (the whole line when it has none)
+    std::string NummerText;       // line 2 without its last character
     std::vector<InfoZeile> Infos; // lines 4.. with a key, in file order (none when NurKopf())
 
     bool NurKopf() const { return !F2.empty() && F2[0] == 'e'; }        // "write head only"
