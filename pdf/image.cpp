@@ -1,6 +1,7 @@
 #include "pdf/image.h"
 
 #include "pdf/deflate.h"
+#include "pdf/image_deflate_pool.h"
 
 #include <QColor>
 #include <map>
@@ -27,6 +28,27 @@ void AppendHexByte(std::string& out, int value) {
     out.push_back(digits[value & 0xF]);
 }
 
+// An image whose compressed pixels are still being made by the pool; it waits for them when it
+// is written, and from then on holds them as any other image does.
+class TPdfDeflatingImage final : public TPdfImage {
+public:
+    void Deflate(ImageDeflatePool& pool, std::string raw) {
+        pending = pool.Submit(std::move(raw));
+        AddFilter("FlateDecode");
+    }
+    void WriteValue(OutputStream& out) const override {
+        if (pending.valid()) {
+            // The image is never made const; only writing is.
+            const_cast<TPdfDeflatingImage*>(this)->SetEncodedData(pending.get());
+            pending = {};
+        }
+        TPdfImage::WriteValue(out);
+    }
+
+private:
+    mutable std::shared_future<std::string> pending;
+};
+
 } // namespace
 
 std::unique_ptr<TPdfImage> TPdfImageCreator::CreateImage(const QImage&) {
@@ -34,8 +56,14 @@ std::unique_ptr<TPdfImage> TPdfImageCreator::CreateImage(const QImage&) {
 }
 
 std::unique_ptr<TPdfImage> TPdfBitmapImage::CreateImage(const QImage& bitmap) {
-    // The image is owned here until it is returned, so a failure on the way frees it.
-    auto image = std::make_unique<TPdfImage>();
+    // The image is owned here until it is returned, so a failure on the way frees it; the pixels
+    // go to the compression last, so such a failure leaves no job behind.
+    ImageDeflatePool* pool = ImageDeflatePool::Current();
+    std::unique_ptr<TPdfImage> image;
+    if (pool)
+        image = std::make_unique<TPdfDeflatingImage>();
+    else
+        image = std::make_unique<TPdfImage>();
     TPdfDictionary& attributes = image->Attributes();
     attributes.PutName("Type", "XObject");
     attributes.PutName("Subtype", "Image");
@@ -70,9 +98,16 @@ std::unique_ptr<TPdfImage> TPdfBitmapImage::CreateImage(const QImage& bitmap) {
     attributes.PutNumber("Width", width);
     attributes.PutNumber("Height", height);
     attributes.PutNumber("BitsPerComponent", 8);
-    // Compressed now, once: the image keeps only the zlib bytes, which are the bytes a
-    // compression at save time would give.
-    image->SetEncodedData(DeflateZlib(raw, 9));
+    // Compressed once, now or by the run's pool while the next page is drawn: the image keeps
+    // only the zlib bytes, which are the bytes a compression at save time would give.
+    if (pool) {
+        static_cast<TPdfDeflatingImage&>(*image).Deflate(*pool, std::move(raw));
+    } else {
+        std::string compressed = DeflateZlib(raw, 9);
+        // Sized for the worst case, the raw size; the image keeps only what it needs.
+        compressed.shrink_to_fit();
+        image->SetEncodedData(std::move(compressed));
+    }
     return image;
 }
 

@@ -1,0 +1,80 @@
+#include "pdf/image_deflate_pool.h"
+
+#include "pdf/deflate.h"
+#include "pdf/image.h"
+#include "report_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdlib>
+#include <optional>
+#include <thread>
+
+namespace {
+
+using namespace pdf;
+
+QImage Picture(int w, int h, int seed, QImage::Format format) {
+    QImage picture(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            picture.setPixel(x, y, qRgb((x * seed) & 0xFF, (y * 3 + seed) & 0xC0, (x ^ y) & 0x80));
+    return format == QImage::Format_RGB32 ? picture : picture.convertToFormat(format);
+}
+
+// A document of images made with or without a pool of that many workers, as saved bytes.
+std::string Saved(int workers, bool pool) {
+    std::optional<ImageDeflatePool> deflate;
+    if (pool) deflate.emplace(workers);
+    TPdfDoc doc;
+    doc.NewDocument();
+    for (int i = 0; i < 12; ++i) {
+        doc.AddPage();
+        const auto format = i % 3 == 0 ? QImage::Format_Indexed8 : QImage::Format_RGB32;
+        doc.AddImage("Bild" + std::to_string(i),
+                     CreatePdfImage(Picture(60 + 37 * i, 40 + 11 * i, i, format), "Pdf-Bitmap"));
+    }
+    std::string bytes;
+    StringOutputStream out(bytes);
+    doc.SaveToStream(out);
+    out.Flush();
+    return bytes;
+}
+
+TEST(ImageDeflatePool, SameBytesAsCompressingAtCreation) {
+    setenv("SOURCE_DATE_EPOCH", "1767225600", 1);
+    const std::string plain = Saved(0, false);
+    for (int workers : {0, 1, 2, 5})
+        EXPECT_EQ(Saved(workers, true), plain) << workers << " workers";
+    // Written twice, the same bytes again: the images keep what they were given.
+    std::optional<ImageDeflatePool> deflate;
+    deflate.emplace(2);
+    TPdfDoc doc;
+    doc.NewDocument();
+    doc.AddPage();
+    doc.AddImage("Bild", CreatePdfImage(Picture(300, 200, 7, QImage::Format_RGB32), "Pdf-Bitmap"));
+    std::string first, second;
+    StringOutputStream a(first), b(second);
+    doc.SaveToStream(a);
+    a.Flush();
+    doc.SaveToStream(b);
+    b.Flush();
+    EXPECT_EQ(first, second);
+}
+
+TEST(ImageDeflatePool, OnlyTheThreadThatMadeItUsesIt) {
+    ImageDeflatePool pool(2);
+    EXPECT_EQ(ImageDeflatePool::Current(), &pool);
+    ImageDeflatePool* elsewhere = &pool;
+    std::thread([&] { elsewhere = ImageDeflatePool::Current(); }).join();
+    EXPECT_EQ(elsewhere, nullptr);
+    {
+        ImageDeflatePool inner(0);
+        EXPECT_EQ(ImageDeflatePool::Current(), &inner);
+        EXPECT_EQ(inner.Submit("abc").get(), DeflateZlib("abc", 9));
+    }
+    EXPECT_EQ(ImageDeflatePool::Current(), &pool);
+}
+
+} // namespace
