@@ -103,6 +103,9 @@ public:
         ProcessEvents();
     }
     void KeepResponsive() override {
+        // The bar takes every position at once; only the painting waits, so a run that is over
+        // before the next paint still moves the bar.
+        window.progress->setValue(pending);
         if (++reports % 64 == 0 || sinceEvents.elapsed() >= 40) ProcessEvents();
     }
 
