@@ -1,5 +1,6 @@
 #include "generator/core/bus_element_pages.h"
 
+#include "generator/core/bus_picture_palette.h"
 #include "generator/core/cover_page.h"
 #include "generator/core/page_templates.h"
 #include "generator/core/qpainter_bus_canvas.h"
@@ -15,7 +16,8 @@ BusSeitenDruckerPdf::BusSeitenDruckerPdf(Installation& installation, PageTemplat
       dateiName(DateiNameOhneOrdner(exportFileName)) {}
 
 void BusSeitenDruckerPdf::SeiteDrucken(const QImage& bild) {
-    templates.Image("PRImage2").SetPicture(bild);
+    // Drawn in RGB, written as palette indices: a third of the bytes to compress and to store.
+    templates.Image("PRImage2").SetPicture(BusBildPalette(bild));
     templates.Label("PRLabel31").SetCaption(std::to_string(installation.SeitenNr));
     templates.Label("PRLabel39").SetCaption(templates.Label("PRLabel19").Caption());
     templates.Label("PRLabel36").SetCaption(dateiName);
