@@ -9,6 +9,7 @@
 #include "generator/core/network_page.h"
 #include "generator/core/node_page.h"
 #include "generator/core/page_templates.h"
+#include "pdf/image_deflate_pool.h"
 #include "pdf/report.h"
 
 #include <QImage>
@@ -114,6 +115,9 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
     RunOutcome outcome;
     outcome.Output = OutputName(output);
     VorlagenStand vorlagen(templates);
+    // The pictures of finished pages are compressed on the other cores while this thread draws
+    // the next ones; the file gets the same bytes, written in page order at the save.
+    pdf::ImageDeflatePool deflate;
     pdf::TPReport report;
     int knoten = -1, slot = -1;
     std::string typ;
