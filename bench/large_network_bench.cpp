@@ -16,6 +16,7 @@
 #include "generator/core/lsn_bus_reader.h"
 #include "generator/core/page_templates.h"
 #include "pdf/image.h"
+#include "pdf/image_deflate_pool.h"
 #include "platform/line_list.h"
 #include "platform/paths.h"
 
@@ -314,8 +315,8 @@ int main(int argc, char** argv) {
 
     const double wall = run.readSeconds + run.runSeconds;
     std::printf("export            %s: %d lines, %d nodes\n", exportFile.c_str(), run.lines, run.nodes);
-    std::printf("machine           %d usable cores (%u in the machine)\n", UsableCores(),
-                std::thread::hardware_concurrency());
+    std::printf("machine           %d usable cores (%u in the machine), %d compression workers\n",
+                UsableCores(), std::thread::hardware_concurrency(), pdf::ImageDeflatePool::DefaultWorkers());
     std::printf("pages             %d\n", run.outcome.Pages);
     std::printf("images            %lld (%lld bus pictures 889x521; %lld written 8-bit indexed, %lld RGB)\n",
                 gRun.images, gRun.busPictures, gRun.indexed, gRun.images - gRun.indexed);
