@@ -14,6 +14,8 @@ std::string DeflateZlib(std::string_view raw, int level) {
                   static_cast<uLong>(raw.size()), level);
     if (rc != Z_OK) throw Exception("DeflateZlib --compression failed.");
     out.resize(size);
+    // The buffer was sized for the worst case; kept images would otherwise hold raw-sized memory.
+    out.shrink_to_fit();
     return out;
 }
 

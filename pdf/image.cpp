@@ -103,10 +103,7 @@ std::unique_ptr<TPdfImage> TPdfBitmapImage::CreateImage(const QImage& bitmap) {
     if (pool) {
         static_cast<TPdfDeflatingImage&>(*image).Deflate(*pool, std::move(raw));
     } else {
-        std::string compressed = DeflateZlib(raw, 9);
-        // Sized for the worst case, the raw size; the image keeps only what it needs.
-        compressed.shrink_to_fit();
-        image->SetEncodedData(std::move(compressed));
+        image->SetEncodedData(DeflateZlib(raw, 9));
     }
     return image;
 }

@@ -10,12 +10,6 @@ namespace {
 // Which pool the images made on a thread go to; set only by a pool for its own lifetime.
 thread_local ImageDeflatePool* current = nullptr;
 
-std::string Compressed(const std::string& raw) {
-    std::string bytes = DeflateZlib(raw, 9);
-    // The buffer was sized for the worst case, the raw size; an image keeps only what it needs.
-    bytes.shrink_to_fit();
-    return bytes;
-}
 } // namespace
 
 int ImageDeflatePool::DefaultWorkers() {
@@ -49,7 +43,7 @@ std::shared_future<std::string> ImageDeflatePool::Submit(std::string raw) {
     std::shared_future<std::string> future = result.get_future().share();
     if (threads.empty()) {
         try {
-            result.set_value(Compressed(raw));
+            result.set_value(DeflateZlib(raw));
         } catch (...) {
             result.set_exception(std::current_exception());
         }
@@ -76,7 +70,7 @@ void ImageDeflatePool::Work() {
         }
         slotFree.notify_one();
         try {
-            job.result.set_value(Compressed(job.raw));
+            job.result.set_value(DeflateZlib(job.raw));
         } catch (...) {
             job.result.set_exception(std::current_exception());
         }
