@@ -3,6 +3,8 @@
 #include "pdf/deflate.h"
 
 #include <QThread>
+#include <algorithm>
+#include <system_error>
 
 namespace pdf {
 
@@ -18,8 +20,15 @@ int ImageDeflatePool::DefaultWorkers() {
 }
 
 ImageDeflatePool::ImageDeflatePool(int workers) : outer(current) {
-    for (int i = 0; i < workers; ++i)
-        threads.emplace_back([this] { Work(); });
+    threads.reserve(size_t(std::max(workers, 0)));
+    // A process out of threads still gets its document: the pool goes on with the workers it
+    // got, and with none compresses on the caller's thread. A started worker must never be left
+    // unjoined, which a throw from here would do.
+    try {
+        for (int i = 0; i < workers; ++i)
+            threads.emplace_back([this] { Work(); });
+    } catch (const std::system_error&) {
+    }
     current = this;
 }
 

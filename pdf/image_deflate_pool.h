@@ -23,6 +23,7 @@ public:
     // once on the caller's thread.
     static int DefaultWorkers();
 
+    // Starts as many of the workers as the system lets it start (Workers() tells how many).
     explicit ImageDeflatePool(int workers = DefaultWorkers());
     // Finishes every job handed in, then stops the workers.
     ~ImageDeflatePool();

@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +78,26 @@ TEST(ImageDeflatePool, OnlyTheThreadThatMadeItUsesIt) {
         EXPECT_EQ(inner.Submit("abc").get(), DeflateZlib("abc", 9));
     }
     EXPECT_EQ(ImageDeflatePool::Current(), &pool);
+}
+
+// With no room for another thread's stack, the pool starts no worker; it must still compress,
+// on the caller's thread, instead of ending the process. Run in a child, whose exit code tells.
+[[noreturn]] void CompressWithoutRoomForThreads() {
+    long pages = 0;
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm == nullptr || std::fscanf(statm, "%ld", &pages) != 1) std::_Exit(3);
+    std::fclose(statm);
+    const rlim_t room = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(1) << 20);
+    const rlimit limit{room, room};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(4);
+    ImageDeflatePool pool(4);
+    const bool same = pool.Submit("abcabcabc").get() == DeflateZlib("abcabcabc", 9);
+    std::_Exit(pool.Workers() == 0 && same ? 0 : 5);
+}
+
+TEST(ImageDeflatePool, WithoutThreadsCompressesOnTheCallersThread) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(CompressWithoutRoomForThreads(), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
