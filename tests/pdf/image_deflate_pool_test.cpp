@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -26,23 +28,32 @@ QImage Picture(int w, int h, int seed, QImage::Format format) {
     return format == QImage::Format_RGB32 ? picture : picture.convertToFormat(format);
 }
 
-// A document of images made with or without a pool of that many workers, as saved bytes.
-std::string Saved(int workers, bool pool) {
-    std::optional<ImageDeflatePool> deflate;
-    if (pool) deflate.emplace(workers);
-    TPdfDoc doc;
-    doc.NewDocument();
+// Twelve pages with a picture each, indexed and RGB ones of different sizes.
+void AddPictures(TPdfDoc& doc) {
     for (int i = 0; i < 12; ++i) {
         doc.AddPage();
         const auto format = i % 3 == 0 ? QImage::Format_Indexed8 : QImage::Format_RGB32;
         doc.AddImage("Bild" + std::to_string(i),
                      CreatePdfImage(Picture(60 + 37 * i, 40 + 11 * i, i, format), "Pdf-Bitmap"));
     }
+}
+
+std::string SavedBytes(TPdfDoc& doc) {
     std::string bytes;
     StringOutputStream out(bytes);
     doc.SaveToStream(out);
     out.Flush();
     return bytes;
+}
+
+// A document of images made with or without a pool of that many workers, as saved bytes.
+std::string Saved(int workers, bool pool) {
+    std::optional<ImageDeflatePool> deflate;
+    if (pool) deflate.emplace(workers);
+    TPdfDoc doc;
+    doc.NewDocument();
+    AddPictures(doc);
+    return SavedBytes(doc);
 }
 
 TEST(ImageDeflatePool, SameBytesAsCompressingAtCreation) {
@@ -78,6 +89,31 @@ TEST(ImageDeflatePool, OnlyTheThreadThatMadeItUsesIt) {
         EXPECT_EQ(inner.Submit("abc").get(), DeflateZlib("abc", 9));
     }
     EXPECT_EQ(ImageDeflatePool::Current(), &pool);
+}
+
+// Ended while jobs still wait, the pool finishes every one of them first, so images that outlive
+// it (a document saved after the pool is gone) still get their bytes.
+TEST(ImageDeflatePool, EndingWithJobsWaitingFinishesThemAll) {
+    setenv("SOURCE_DATE_EPOCH", "1767225600", 1);
+    std::vector<std::string> raws;
+    std::vector<std::shared_future<std::string>> results;
+    TPdfDoc doc;
+    doc.NewDocument();
+    {
+        ImageDeflatePool pool(1);
+        for (int i = 0; i < 10; ++i) {
+            const QImage picture = Picture(400, 300, i + 1, QImage::Format_RGB32);
+            raws.emplace_back(reinterpret_cast<const char*>(picture.constBits()),
+                              size_t(picture.sizeInBytes()));
+            results.push_back(pool.Submit(raws.back()));
+        }
+        AddPictures(doc);
+    }
+    for (size_t i = 0; i < results.size(); ++i) {
+        ASSERT_EQ(results[i].wait_for(std::chrono::seconds(0)), std::future_status::ready) << i;
+        EXPECT_EQ(results[i].get(), DeflateZlib(raws[i], 9)) << i;
+    }
+    EXPECT_EQ(SavedBytes(doc), Saved(0, false));
 }
 
 // With no room for another thread's stack, the pool starts no worker; it must still compress,
