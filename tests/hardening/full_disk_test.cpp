@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
+#include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -27,6 +28,12 @@ protected:
         disk = fs::path(dir.path().toStdString()) / "disk";
         fs::create_directories(disk);
         if (geteuid() != 0) GTEST_SKIP() << "mounting a tmpfs needs root";
+        // In a mount namespace of this process's own the tmpfs goes with the process, even when it
+        // crashes or is killed on a timeout before TearDown; where none can be made, TearDown alone
+        // unmounts it.
+        static const bool ownNamespace =
+            unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        (void)ownNamespace;
         if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=4m") != 0)
             GTEST_SKIP() << "tmpfs not mountable: " << std::strerror(errno);
         mounted = true;
