@@ -3,6 +3,7 @@
 #include "pdf/labels.h"
 #include "pdf/shapes.h"
 #include "report_test_support.h"
+#include "tests/support/file_size_limit.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -14,8 +15,6 @@
 #include <gtest/gtest.h>
 
 #ifdef __unix__
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 #endif
 
@@ -317,15 +316,10 @@ TEST(Report, FailedWriteKeepsTheEarlierFile) {
     t.report.SetFileName(target);
     t.Print();
 
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    EXPECT_ANY_THROW(t.report.EndDocument());
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        testing_support::FileSizeLimit limit;
+        EXPECT_ANY_THROW(t.report.EndDocument());
+    }
 
     EXPECT_EQ(ReadFile(target), earlier);
     EXPECT_EQ(FolderEntries(dir), std::vector<std::string>{"doku.pdf"});

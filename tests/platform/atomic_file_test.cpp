@@ -1,5 +1,6 @@
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
+#include "tests/support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +8,6 @@
 #include <filesystem>
 #include <fstream>
 
-#ifdef __unix__
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -77,14 +74,9 @@ TEST_F(AtomicFileTest, AFolderThatDoesNotExistIsReportedWithThePath) {
 // A file size limit makes the writes fail as a full disk does.
 TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileUntouchedAndNoTemporaryFile) {
     platform::WriteFileAtomically(target, "alt");
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     bool thrown = false;
     try {
+        testing_support::FileSizeLimit limit;
         platform::AtomicFile file(target);
         const std::string block(1 << 20, 'x');
         file.Write(block);
@@ -93,8 +85,6 @@ TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileUntouchedAndNoTemporaryFile) 
         thrown = true;
         EXPECT_EQ(e.File(), target);
     }
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
     EXPECT_TRUE(thrown);
     EXPECT_EQ(Read(target), "alt");
     EXPECT_EQ(Files(), std::vector<std::string>{"Anlage.pdf"});
