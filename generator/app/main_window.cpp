@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -31,6 +32,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -327,6 +329,23 @@ QWidget* MainWindow::BuildOptionsTab() {
     grid->setColumnMinimumWidth(0, 110);
     layout->addWidget(headingGroup);
 
+    // The additions to the designed document; their texts are not in the language file, whose
+    // entries keep the order translators rely on.
+    QGridLayout* additions = NewGroup(additionsGroup, page, "GroupZusaetze");
+    additionsGroup->setTitle(QStringLiteral("Zusätze"));
+    const auto addCheckBox = [&](QCheckBox*& box, const char* name, const QString& text) {
+        box = new QCheckBox(text, additionsGroup);
+        box->setObjectName(QString::fromLatin1(name));
+        additions->addWidget(box, additions->rowCount(), 0);
+        connect(box, &QCheckBox::toggled, this, &MainWindow::SaveAdditions);
+    };
+    addCheckBox(zusatzVektor, "ZusatzVektor",
+                QStringLiteral("Busbilder als Vektorgrafik (druckscharf, durchsuchbar)"));
+    addCheckBox(zusatzMelderliste, "ZusatzMelderliste",
+                QStringLiteral("Melderliste und Meldergruppenübersicht anhängen"));
+    addCheckBox(zusatzLesezeichen, "ZusatzLesezeichen", QStringLiteral("Lesezeichen im PDF"));
+    layout->addWidget(additionsGroup);
+
     auto* buttons = new QHBoxLayout;
     speichern = new QPushButton(page);
     speichern->setObjectName(QStringLiteral("Speichern"));
@@ -477,6 +496,20 @@ void MainWindow::LoadOptionsFiles() {
     ueberschrift1->setText(Q(defaults.Ueberschrift1));
     ueberschrift2->setText(Q(defaults.Ueberschrift2));
     ShowLogo();
+
+    core::DocumentOptions additions;
+    try {
+        additions = core::ReadDocumentOptions(programDir);
+    } catch (const std::exception& e) {
+        ReportError(texts.Get(T::FehlerOptionen), Utf8(e.what()));
+    }
+    // Showing what was read is no change to save.
+    for (auto [box, on] : {std::pair{zusatzVektor, additions.VectorBusPictures},
+                           std::pair{zusatzMelderliste, additions.ElementList},
+                           std::pair{zusatzLesezeichen, additions.Bookmarks}}) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(on);
+    }
 }
 
 void MainWindow::UpdateEnabled() {
@@ -623,8 +656,8 @@ void MainWindow::GeneratePdf() {
     {
         WaitCursor wait;
         try {
-            outcome =
-                core::DocumentRun(*installation, *templates, captions, cover, exportName, output, observer);
+            outcome = core::DocumentRun(*installation, *templates, captions, cover, exportName, output,
+                                        observer, CollectAdditions());
         } catch (const std::exception& e) {
             outcome.Ok = false;
             outcome.Message = captions.FehlerPdf;
@@ -676,6 +709,22 @@ void MainWindow::SaveOptions() {
         return;
     }
     Status(texts.Get(T::MeldungOptionenGespeichert));
+}
+
+void MainWindow::SaveAdditions() {
+    try {
+        core::WriteDocumentOptions(programDir, CollectAdditions());
+    } catch (const std::exception& e) {
+        ReportError(texts.Get(T::FehlerOptionen), Utf8(e.what()));
+    }
+}
+
+core::DocumentOptions MainWindow::CollectAdditions() const {
+    core::DocumentOptions options;
+    options.VectorBusPictures = zusatzVektor->isChecked();
+    options.ElementList = zusatzMelderliste->isChecked();
+    options.Bookmarks = zusatzLesezeichen->isChecked();
+    return options;
 }
 
 void MainWindow::LoadLogo() {

@@ -14,6 +14,7 @@
 #include <string>
 
 class QAction;
+class QCheckBox;
 class QMenu;
 class QToolBar;
 class QGroupBox;
@@ -60,6 +61,7 @@ public:
     void GeneratePdf();
     bool SaveCoverData(); // false (reported) when the project file cannot be written
     void SaveOptions();
+    void SaveAdditions();
     void LoadLogo();
     void Quit();
     void FillToday();
@@ -75,6 +77,7 @@ public:
     const core::PageTemplates* Templates() const { return templates.get(); }
     const core::Captions& RunCaptions() const { return captions; }
     core::CoverData CollectCover() const;
+    core::DocumentOptions CollectAdditions() const;
 
     // Controls, for tests and screenshots.
     QTabWidget& Tabs() { return *tabs; }
@@ -151,6 +154,10 @@ private:
     QGroupBox* progressGroup = nullptr;
     QGroupBox* logoGroup = nullptr;
     QGroupBox* headingGroup = nullptr;
+    QGroupBox* additionsGroup = nullptr;
+    QCheckBox* zusatzVektor = nullptr;
+    QCheckBox* zusatzMelderliste = nullptr;
+    QCheckBox* zusatzLesezeichen = nullptr;
     QLabel* kundeLabel = nullptr;
     QLabel* anlageLabel = nullptr;
     QLabel* datumLabel = nullptr;

@@ -14,7 +14,9 @@ const char* UsageText() {
     return "Aufruf: velmora-cli EXPORT.xml [-o AUSGABE.pdf] [--program-dir ORDNER]\n"
            "                   [--customer T] [--installation T] [--date T] [--author T] [--checker T]\n"
            "                   [--heading1 T] [--heading2 T] [--logo DATEI.bmp] [--show] [--quiet] "
-           "[--debug]\n";
+           "[--debug]\n"
+           "                   [--vector] [--element-list] [--bookmarks] [--csv DATEI.csv] [--extended]\n"
+           "                   [--compare FRUEHER.xml] [--changes DATEI.csv] [--version]\n";
 }
 
 Options ParseCommandLine(const QStringList& arguments) {
@@ -25,10 +27,20 @@ Options ParseCommandLine(const QStringList& arguments) {
         {"--date", &Options::Date},         {"--author", &Options::Author},
         {"--checker", &Options::Checker},   {"--heading1", &Options::Heading1},
         {"--heading2", &Options::Heading2}, {"--logo", &Options::Logo},
+        {"--csv", &Options::Csv},           {"--compare", &Options::Compare},
+        {"--changes", &Options::Changes},
     };
     const std::map<QString, bool Options::*> flags = {
-        {"--show", &Options::Show}, {"--quiet", &Options::Quiet}, {"--debug", &Options::Debug},
-        {"--help", &Options::Help}, {"-h", &Options::Help},
+        {"--show", &Options::Show},
+        {"--quiet", &Options::Quiet},
+        {"--debug", &Options::Debug},
+        {"--help", &Options::Help},
+        {"-h", &Options::Help},
+        {"--vector", &Options::Vector},
+        {"--element-list", &Options::ElementList},
+        {"--bookmarks", &Options::Bookmarks},
+        {"--extended", &Options::Extended},
+        {"--version", &Options::Version},
     };
     bool onlyFiles = false;
     bool haveExport = false;
@@ -56,7 +68,8 @@ Options ParseCommandLine(const QStringList& arguments) {
         options.Export = arg;
         haveExport = true;
     }
-    if (options.Help) return options;
+    if (options.Extended) options.Vector = options.ElementList = options.Bookmarks = true;
+    if (options.Help || options.Version) return options;
     if (!haveExport || options.Export.isEmpty()) throw UsageError("Keine Exportdatei angegeben");
     if (options.Output && options.Output->isEmpty()) throw UsageError("Option -o erwartet einen Dateinamen");
     return options;

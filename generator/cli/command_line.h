@@ -3,6 +3,8 @@
 //   velmora-cli EXPORT.xml [-o OUT.pdf] [--program-dir DIR]
 //               [--customer T] [--installation T] [--date T] [--author T] [--checker T]
 //               [--heading1 T] [--heading2 T] [--logo FILE.bmp] [--show] [--quiet] [--debug]
+//               [--vector] [--element-list] [--bookmarks] [--csv FILE.csv] [--extended]
+//               [--compare EARLIER.xml] [--changes FILE.csv] [--version]
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -17,6 +19,14 @@ struct Options {
     std::optional<QString> Customer, Installation, Date, Author, Checker;
     std::optional<QString> Heading1, Heading2;
     std::optional<QString> Logo;
+    std::optional<QString> Csv;     // the Melderliste as CSV
+    std::optional<QString> Compare; // the earlier export of the Änderungsnachweis
+    std::optional<QString> Changes; // the Änderungsnachweis as CSV
+    bool Vector = false;
+    bool ElementList = false;
+    bool Bookmarks = false;
+    bool Extended = false; // every addition to the document; sets the flags above
+    bool Version = false;
     bool Show = false;
     bool Quiet = false;
     bool Debug = false;

@@ -156,7 +156,12 @@ int Run(const Options& options) {
         core::Captions captions;
         TerminalProgress progress(!options.Quiet && platform::StandardErrorIsTerminal(),
                                   installation.KnotenAnzahl);
-        outcome = core::DocumentRun(installation, templates, captions, cover, exportName, output, progress);
+        core::DocumentOptions additions;
+        additions.VectorBusPictures = options.Vector;
+        additions.ElementList = options.ElementList;
+        additions.Bookmarks = options.Bookmarks;
+        outcome = core::DocumentRun(installation, templates, captions, cover, exportName, output, progress,
+                                    additions);
         progress.Finish();
     }
     if (options.Debug) PrintDebug(installation, true);
@@ -205,6 +210,10 @@ int main(int argc, char** argv) {
     }
     if (options.Help) {
         std::cout << cli::UsageText();
+        return cli::kOk;
+    }
+    if (options.Version) {
+        std::cout << "velmora-cli " VELMORA_VERSION "\n";
         return cli::kOk;
     }
     cli::ChooseOffscreenWithoutDisplay();

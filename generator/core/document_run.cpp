@@ -111,7 +111,7 @@ std::string Stelle(int knoten, int slot, const std::string& typ) {
 
 RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, const Captions& captions,
                        CoverData& cover, const std::string& exportFileName, const fs::path& output,
-                       RunObserver& observer) {
+                       RunObserver& observer, [[maybe_unused]] const DocumentOptions& options) {
     RunOutcome outcome;
     outcome.Output = OutputName(output);
     VorlagenStand vorlagen(templates);

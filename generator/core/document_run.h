@@ -3,6 +3,7 @@
 // and the tests drive the very same code. Cover data in, output path in, progress and debug
 // lines out, the run's message and its cause out.
 #include "generator/core/captions.h"
+#include "generator/core/document_options.h"
 #include "generator/core/model.h"
 
 #include <QImage>
@@ -57,9 +58,11 @@ std::filesystem::path DefaultOutputName(const std::filesystem::path& exportFile)
 
 // Runs the whole documentation into `output` (written atomically at the end; on failure nothing
 // is written and an earlier file there stays as it was). The date field of `cover` is filled
-// with today's date when empty, as the window shows it afterwards.
+// with today's date when empty, as the window shows it afterwards. `options` adds to the designed
+// pages; the defaults print exactly those.
 RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, const Captions& captions,
                        CoverData& cover, const std::string& exportFileName,
-                       const std::filesystem::path& output, RunObserver& observer);
+                       const std::filesystem::path& output, RunObserver& observer,
+                       const DocumentOptions& options = {});
 
 } // namespace core

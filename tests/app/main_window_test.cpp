@@ -3,10 +3,12 @@
 #include "generator/app/debug_view.h"
 #include "generator/app/help_window.h"
 #include "generator/core/cover_data.h"
+#include "generator/core/document_options.h"
 #include "platform/line_list.h"
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -371,6 +373,28 @@ TEST(MainWindow, HelpTopicsOpenTheShippedPagesAndAMissingOneIsReported) {
     w.window->InfoAction().trigger();
     ASSERT_EQ(w.script->Messages.size(), 1u);
     EXPECT_TRUE(w.script->Messages[0].Detail.endsWith(QStringLiteral("info.htm")));
+}
+
+} // namespace
+
+namespace {
+
+TEST(MainWindow, TheAdditionsAreOffAtFirstAndKeptForTheNextStart) {
+    ProgramFolder folder;
+    {
+        WindowUnderTest w(folder.Root());
+        auto* vektor = w.window->findChild<QCheckBox*>(QStringLiteral("ZusatzVektor"));
+        auto* liste = w.window->findChild<QCheckBox*>(QStringLiteral("ZusatzMelderliste"));
+        auto* lesezeichen = w.window->findChild<QCheckBox*>(QStringLiteral("ZusatzLesezeichen"));
+        ASSERT_TRUE(vektor && liste && lesezeichen);
+        EXPECT_FALSE(vektor->isChecked() || liste->isChecked() || lesezeichen->isChecked());
+        liste->setChecked(true);
+    }
+    EXPECT_TRUE(core::ReadDocumentOptions(folder.Root()).ElementList);
+    WindowUnderTest again(folder.Root());
+    EXPECT_TRUE(again.window->findChild<QCheckBox*>(QStringLiteral("ZusatzMelderliste"))->isChecked());
+    EXPECT_FALSE(again.window->findChild<QCheckBox*>(QStringLiteral("ZusatzVektor"))->isChecked());
+    EXPECT_TRUE(again.script->Messages.empty());
 }
 
 } // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// The additions to the document as designed, each off unless asked for: without them a run
+// prints exactly the designed pages. The window keeps its choice in "Velm\Optionen.ini", apart
+// from the cover options, so "Logo1.txt" keeps its two-line form.
+#include <filesystem>
+
+namespace core {
+
+struct DocumentOptions {
+    bool VectorBusPictures = false; // bus element pages drawn as PDF content instead of bitmaps
+    bool ElementList = false;       // Melderliste and Meldergruppenübersicht pages at the end
+    bool Bookmarks = false;         // the document's outline for the viewer's side panel
+};
+
+// "Vektor=1", "Melderliste=0", "Lesezeichen=1": one "key=value" a line; a missing file, line or
+// unknown key keeps the default, any value but "1" is off. Throws platform::FileError only when
+// an existing file cannot be read.
+DocumentOptions ReadDocumentOptions(const std::filesystem::path& programDir);
+
+// Replaces the file atomically; throws platform::FileError naming it (the earlier file stays).
+void WriteDocumentOptions(const std::filesystem::path& programDir, const DocumentOptions& options);
+
+} // namespace core
