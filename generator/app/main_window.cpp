@@ -7,6 +7,7 @@
 #include "generator/core/cover_data.h"
 #include "generator/core/cover_page.h"
 #include "generator/core/export_reader.h"
+#include "generator/core/output_target.h"
 #include "generator/core/page_templates.h"
 #include "platform/cp1252.h"
 #include "platform/data_files.h"
@@ -636,6 +637,10 @@ void MainWindow::GeneratePdf() {
     const fs::path output = core::OutputName(platform::FromQString(chosen));
     const QString outputName = platform::ToQString(output);
     pdfPreset = outputName;
+    if (const auto refused = core::OutputOverwritesExport(platform::FromQString(exportFile), output)) {
+        ReportError(Q(captions.FehlerPdf), Utf8(*refused));
+        return;
+    }
     if (platform::IsRegularFile(output) &&
         !dialogs->Ask(this, texts.Get(T::DlgPdfTitel), texts.Get(T::FrageErsetzen, outputName),
                       Dialogs::Buttons::YesNo))

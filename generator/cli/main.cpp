@@ -6,6 +6,7 @@
 #include "generator/core/cover_data.h"
 #include "generator/core/document_run.h"
 #include "generator/core/export_reader.h"
+#include "generator/core/output_target.h"
 #include "generator/core/page_templates.h"
 #include "platform/cp1252.h"
 #include "platform/errors.h"
@@ -113,6 +114,13 @@ int Run(const Options& options) {
         return kBadInput;
     }
 
+    const fs::path output = core::OutputName(options.Output ? platform::FromQString(*options.Output)
+                                                            : core::DefaultOutputName(exportFile));
+    if (const auto refused = core::OutputOverwritesExport(exportFile, output)) {
+        Error(*refused);
+        return kBadInput;
+    }
+
     try {
         installation.ExportZeilen = platform::LineList::Load(exportFile);
         installation.ResetModel();
@@ -146,8 +154,6 @@ int Run(const Options& options) {
     CoverText(options.Heading1, "--heading1", cover.Ueberschrift1);
     CoverText(options.Heading2, "--heading2", cover.Ueberschrift2);
 
-    const fs::path output =
-        options.Output ? platform::FromQString(*options.Output) : core::DefaultOutputName(exportFile);
     const std::string exportName = Cp(platform::ToQString(exportFile.filename()));
 
     core::RunOutcome outcome;

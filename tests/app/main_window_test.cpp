@@ -223,6 +223,32 @@ TEST(MainWindow, AFailedRunShowsTheRunsMessageWithItsCauseAndWritesNothing) {
     EXPECT_TRUE(window.PdfAction().isEnabled());
 }
 
+// A PDF name that leads to the export itself (here a link beside it) is refused before anything
+// is asked or written: the export stays as it was, and the message names both files.
+TEST(MainWindow, RefusesToWriteThePdfOverTheExportItself) {
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    app::MainWindow& window = *w.window;
+    const fs::path exportFile = folder.Export();
+    const std::string before = platform::LineList::Load(exportFile).Text();
+    fs::create_symlink(exportFile, folder.Work() / "Doku.pdf");
+    ASSERT_TRUE(window.OpenExport(Q(exportFile)));
+    w.script->SaveFiles.push_back(Q(folder.Work() / "Doku.pdf"));
+    window.PdfAction().trigger();
+
+    ASSERT_EQ(w.script->Messages.size(), 1u);
+    EXPECT_EQ(w.script->Messages[0].Level, app::Dialogs::Level::Critical);
+    EXPECT_EQ(w.script->Messages[0].Text, QStringLiteral("Fehler bei der PDF-Erstellung!"));
+    const QString detail = w.script->Messages[0].Detail;
+    EXPECT_TRUE(detail.contains(Q(folder.Work() / "Doku.pdf")) && detail.contains(Q(exportFile)))
+        << detail.toStdString();
+    EXPECT_TRUE(w.script->Questions.empty()) << "no offer to replace the export";
+    EXPECT_TRUE(w.script->Shown.empty());
+    EXPECT_EQ(platform::LineList::Load(exportFile).Text(), before);
+    EXPECT_TRUE(fs::is_symlink(folder.Work() / "Doku.pdf"));
+    EXPECT_TRUE(window.PdfAction().isEnabled());
+}
+
 TEST(MainWindow, SavesTheProjectFileAndReadsItBack) {
     ProgramFolder folder;
     const fs::path exportFile = folder.Export("Anlage.v2.xml");

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace fs = std::filesystem;
 using namespace testing_run;
@@ -126,6 +127,49 @@ TEST_F(VelmoraCli, ProgressShowsOnATerminalUnlessQuiet) {
 
     const std::string quiet = onTerminal("--quiet", Path(dir) / "out2.txt");
     EXPECT_EQ(quiet, "");
+}
+
+// The export is never replaced by its own documentation, whichever name leads to it: the PDF
+// would be the only copy left of what it was made from.
+TEST_F(VelmoraCli, AnOutputThatIsTheExportItselfIsRefused) {
+    const fs::path work = Path(dir) / "arbeit";
+    fs::create_directories(work / "sub");
+    const fs::path asPdf = work / "anlage.pdf"; // an export renamed, or saved with that name
+    fs::copy_file(kVerbund, asPdf);
+    const fs::path xml = work / "anlage.xml";
+    fs::copy_file(kVerbund, xml);
+    fs::create_symlink(xml, work / "verweis.pdf");
+    fs::create_hard_link(xml, work / "hart.pdf");
+    const std::string original = Bytes(kVerbund);
+    struct Case {
+        fs::path exportFile;
+        std::optional<fs::path> output;
+        fs::path named; // the output as the message names it
+    } cases[] = {
+        {asPdf, std::nullopt, asPdf},
+        {asPdf, asPdf, asPdf},
+        {asPdf, work / "sub" / ".." / "anlage.pdf", work / "sub" / ".." / "anlage.pdf"},
+        {asPdf, work / "anlage", work / "anlage.pdf"}, // the extension rule leads to it
+        {xml, work / "verweis.pdf", work / "verweis.pdf"},
+        {xml, work / "hart.pdf", work / "hart.pdf"},
+    };
+    for (const auto& c : cases) {
+        QStringList arguments = {Q(c.exportFile), "--program-dir", Q(programDir)};
+        if (c.output) arguments << "-o" << Q(*c.output);
+        const Result r = Cli(arguments);
+        const std::string shown = arguments.join(' ').toStdString();
+        EXPECT_EQ(r.exitCode, 2) << shown << "\n" << r.err;
+        EXPECT_NE(r.err.find("Die Ausgabe " + c.named.string()), std::string::npos) << shown << "\n" << r.err;
+        EXPECT_NE(r.err.find("Exportdatei " + c.exportFile.string()), std::string::npos) << shown << "\n"
+                                                                                         << r.err;
+        EXPECT_TRUE(Bytes(c.exportFile) == original) << shown;
+    }
+    EXPECT_TRUE(fs::is_symlink(work / "verweis.pdf"));
+    // A copy with the very same bytes is another file and is replaced as asked.
+    fs::copy_file(kVerbund, work / "kopie.pdf");
+    const Result copy = Cli({Q(xml), "-o", Q(work / "kopie.pdf"), "--program-dir", Q(programDir), "--quiet"});
+    EXPECT_EQ(copy.exitCode, 0) << copy.err;
+    EXPECT_GT(PageCount(work / "kopie.pdf"), 20);
 }
 
 TEST_F(VelmoraCli, OptionsWinOverTheProjectFileAndTheOptionsFiles) {
