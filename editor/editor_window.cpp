@@ -3,6 +3,7 @@
 #include "editor/dialog_filter.h"
 #include "editor/element_picture.h"
 #include "editor/help_window.h"
+#include "formats/names_table.h"
 #include "platform/cp1252.h"
 #include "platform/data_files.h"
 #include "platform/errors.h"
@@ -37,7 +38,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const QString Caption = QStringLiteral("Velmora-Editor");
-const char* const NamesTableFile = "namen.kon";
 const QString LayoutFilter = QStringLiteral("LSN-Element (*.dat)|*.dat|alle Dateien (*.*)|*.*");
 const QString SaveFilter = QStringLiteral("LSN-Element (*.dat)|*.dat");
 const QString PictureFilter =
@@ -349,12 +349,12 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
 
 LayoutGrid EditorWindow::GridFromWidgets() const {
     LayoutGrid grid;
-    grid.BitmapName = bitmapName;
+    grid.Bitmap = bitmapName;
     grid.Beschreibung = ToFile(description->text());
     grid.NurKopf = nurKopf->isChecked();
-    grid.Nak = nak->isChecked();
-    grid.KeinLsnBeiNak = keinLsnBeiNak->isChecked();
-    grid.InfoInZeile = infoInZeile->isChecked();
+    grid.OeffnetNak = nak->isChecked();
+    grid.NakGestrichelt = keinLsnBeiNak->isChecked();
+    grid.GleicheZeile = infoInZeile->isChecked();
     for (int line = 1; line < LayoutGrid::ZeilenAnzahl; ++line) {
         grid.Text(line) = ToFile(textEdits[line - 1]->text());
         if (line >= LayoutGrid::ErsteInfoZeile)
@@ -364,14 +364,14 @@ LayoutGrid EditorWindow::GridFromWidgets() const {
 }
 
 void EditorWindow::ShowGrid(const LayoutGrid& grid) {
-    bitmapName = grid.BitmapName;
+    bitmapName = grid.Bitmap;
     bitmapLabel->setText(QStringLiteral("Bitmap: ") + FromFile(bitmapName));
     description->setText(FromFile(grid.Beschreibung));
     description->setCursorPosition(0);
     nurKopf->setChecked(grid.NurKopf);
-    nak->setChecked(grid.Nak);
-    keinLsnBeiNak->setChecked(grid.KeinLsnBeiNak);
-    infoInZeile->setChecked(grid.InfoInZeile);
+    nak->setChecked(grid.OeffnetNak);
+    keinLsnBeiNak->setChecked(grid.NakGestrichelt);
+    infoInZeile->setChecked(grid.GleicheZeile);
     for (int line = 1; line < LayoutGrid::ZeilenAnzahl; ++line) {
         textEdits[line - 1]->setText(FromFile(grid.Text(line)));
         textEdits[line - 1]->setCursorPosition(0);
@@ -416,7 +416,7 @@ void EditorWindow::SetPicture(QImage image) {
 }
 
 void EditorWindow::LoadNamesTable() {
-    auto file = platform::FindDataFile(arbeitsordner, NamesTableFile);
+    auto file = platform::FindDataFile(arbeitsordner, formats::NamenTabelleName);
     if (!file || !platform::IsRegularFile(*file)) return;
     try {
         const auto table = platform::LineList::Load(*file);
@@ -432,7 +432,7 @@ void EditorWindow::LoadNamesTable() {
 // An existing "NAMEN.KON" of any case is replaced rather than joined by a second file.
 void EditorWindow::SaveNamesTable() {
     const auto table = platform::LineList::FromText(ToFile(namesEdit->toPlainText()));
-    table.Save(platform::DataFilePath(arbeitsordner, NamesTableFile));
+    table.Save(platform::DataFilePath(arbeitsordner, formats::NamenTabelleName));
 }
 
 void EditorWindow::New() {

@@ -2,7 +2,7 @@
 // The editor's one window: a layout file as a grid of 37 rows beside its element picture drawn
 // at three times its size, the file's lines as saved, and the names table as free text.
 #include "editor/editor_dialogs.h"
-#include "editor/layout_grid.h"
+#include "formats/layout_file.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -19,6 +19,8 @@ class QScrollArea;
 class QTextEdit;
 
 namespace editor {
+
+using formats::LayoutGrid;
 
 class HelpWindow;
 class PicturePanel;

@@ -26,38 +26,41 @@ BusElementBibliothek::BusElementBibliothek(std::filesystem::path programmPfad)
 
 const platform::LineList& BusElementBibliothek::NamenKon() {
     if (!namenKon) {
-        namenKon = platform::LineList::Load(platform::RequireDataFile(programmPfad, "LSN\\namen.kon"));
+        namenKon = platform::LineList::Load(
+            platform::RequireDataFile(programmPfad, "LSN\\" + std::string(formats::NamenTabelleName)));
         ++gelesen;
     }
     return *namenKon;
 }
 
 std::filesystem::path BusElementBibliothek::PositionslistePfad() const {
-    return platform::DataFilePath(programmPfad, "posi.ini");
+    return platform::DataFilePath(programmPfad, formats::PositionslisteName);
 }
 
-const std::vector<Position>& BusElementBibliothek::Positionen() {
+const std::vector<formats::Position>& BusElementBibliothek::Positionen() {
     if (positionen) return *positionen;
-    const auto datei = platform::RequireDataFile(programmPfad, "posi.ini");
+    const auto datei = platform::RequireDataFile(programmPfad, formats::PositionslisteName);
     ++gelesen;
-    std::vector<Position> liste = LesePositionsliste(platform::LineList::Load(datei), datei);
-    if (std::none_of(liste.begin(), liste.end(), [](const Position& p) { return p.X == 850; }))
+    std::vector<formats::Position> liste =
+        formats::LesePositionsliste(platform::LineList::Load(datei), datei);
+    if (!formats::HatSeitenende(liste))
         throw platform::PlatformError("Die Positionsliste " + platform::DisplayPath(PositionslistePfad()) +
-                                      " hat keine Zeile mit X = 850 (Seitenende)");
+                                      " hat keine Zeile mit X = " + std::to_string(formats::SeitenendeX) +
+                                      " (Seitenende)");
     positionen = std::move(liste);
     return *positionen;
 }
 
-const ElementLayout& BusElementBibliothek::Layout(std::string_view elementTyp) {
+const formats::ElementLayout& BusElementBibliothek::Layout(std::string_view elementTyp) {
     const std::string typ = Klein(elementTyp);
     auto name = layoutNamen.find(typ);
     if (name == layoutNamen.end())
-        name = layoutNamen.emplace(typ, LayoutDateiName(NamenKon(), elementTyp)).first;
+        name = layoutNamen.emplace(typ, formats::LayoutDateiName(NamenKon(), elementTyp)).first;
     const std::string schluessel = Klein(name->second);
     auto layout = layouts.find(schluessel);
     if (layout == layouts.end()) {
         const auto datei = platform::RequireDataFile(programmPfad, "LSN\\" + name->second);
-        layout = layouts.emplace(schluessel, LeseLayoutDatei(datei)).first;
+        layout = layouts.emplace(schluessel, formats::LeseLayoutDatei(datei)).first;
         ++gelesen;
     }
     return layout->second;

@@ -2,7 +2,9 @@
 // What the bus picture reads from the program folder, loaded once per document run: the names
 // table, the position list, the element layout files and the element pictures. One instance
 // lives for one run (or one test); nothing is read again for the next element of the same kind.
-#include "generator/core/layout_files.h"
+#include "formats/layout_file.h"
+#include "formats/names_table.h"
+#include "formats/position_list.h"
 
 #include <QImage>
 #include <filesystem>
@@ -22,7 +24,7 @@ public:
 
     // The layout of an element type, through the names table ("unbekannt.dat" without an
     // entry). Throws platform::FileError naming the path when the layout file is missing.
-    const ElementLayout& Layout(std::string_view elementTyp);
+    const formats::ElementLayout& Layout(std::string_view elementTyp);
 
     // "LSN\" + bitmapName; a picture that is missing, is no file or does not load is replaced
     // by "LSN\unbekannt.bmp". Throws platform::FileError when that one is missing too,
@@ -34,7 +36,7 @@ public:
 
     // The position list; throws platform::PlatformError naming the file when it has no row
     // with X = 850 (platform::FileError when it is missing, ConversionError for a bad row).
-    const std::vector<Position>& Positionen();
+    const std::vector<formats::Position>& Positionen();
     std::filesystem::path PositionslistePfad() const;
 
     // Files actually read so far (for the once-per-run guarantee).
@@ -48,10 +50,10 @@ private:
 
     std::filesystem::path programmPfad;
     std::optional<platform::LineList> namenKon;
-    std::optional<std::vector<Position>> positionen;
-    std::map<std::string, std::string> layoutNamen; // element type (lower case) -> layout file
-    std::map<std::string, ElementLayout> layouts;   // layout file (lower case) -> layout
-    std::map<std::string, QImage> bilder;           // stored picture name (lower case) -> picture
+    std::optional<std::vector<formats::Position>> positionen;
+    std::map<std::string, std::string> layoutNamen;        // element type (lower case) -> layout file
+    std::map<std::string, formats::ElementLayout> layouts; // layout file (lower case) -> layout
+    std::map<std::string, QImage> bilder;                  // stored picture name (lower case) -> picture
     int gelesen = 0;
 };
 

@@ -113,9 +113,9 @@ void BusBildZeichner::BusBild(const std::string& topologie) {
 void BusBildZeichner::ElementZeichnen(int k) {
     auto& z = Zustand;
     const TElement& element = installation.Elemente[k];
-    const ElementLayout& layout = bibliothek.Layout(element.Name);
+    const formats::ElementLayout& layout = bibliothek.Layout(element.Name);
     const QImage& bild = bibliothek.Bild(layout.Bitmap);
-    if (layout.NakGestrichelt()) z.NakGestrichelt = true;
+    if (layout.NakGestrichelt) z.NakGestrichelt = true;
     const int h = bild.height();
     canvas.SetStift(BusStift::Durchgezogen);
 
@@ -167,7 +167,7 @@ void BusBildZeichner::ElementZeichnen(int k) {
 
     z.VorX = z.PosX;
     z.VorY = SpalteAbwaerts(z.PosX) ? z.PosY + h : z.PosY;
-    if (layout.OeffnetNak()) {
+    if (layout.OeffnetNak) {
         z.NakAktiv = true;
         z.NakEnde = element.Ende;
     }
@@ -265,7 +265,8 @@ bool BusBildZeichner::NaechstePosition(int h) {
     return true;
 }
 
-void BusBildZeichner::ElementTexte(int k, int x, int y, const ElementLayout& layout, const QImage& bild) {
+void BusBildZeichner::ElementTexte(int k, int x, int y, const formats::ElementLayout& layout,
+                                   const QImage& bild) {
     auto& in = installation;
     const TElement& element = in.Elemente[k];
     const int d = ErsteElementZeile(in, element.Start, element.Ende);
@@ -292,7 +293,7 @@ void BusBildZeichner::ElementTexte(int k, int x, int y, const ElementLayout& lay
         in.ElementName[i].clear();
         in.Port[i].clear();
     }
-    if (layout.NurKopf()) return;
+    if (layout.NurKopf) return;
 
     // The sub-elements (ports) of the element, each with its numbers, label and port.
     int i = 0;
@@ -315,7 +316,7 @@ void BusBildZeichner::ElementTexte(int k, int x, int y, const ElementLayout& lay
         }
     }
 
-    for (const InfoZeile& zeile : layout.Infos) {
+    for (const formats::InfoZeile& zeile : layout.Infos) {
         if (zeile.Schluessel.empty()) continue;
         const std::string info = InfoText(zeile.Schluessel);
         const size_t q = info.find(' ');
@@ -327,7 +328,7 @@ void BusBildZeichner::ElementTexte(int k, int x, int y, const ElementLayout& lay
         canvas.SetFarbe(BusFarbe::Schwarz);
         canvas.TextOut(x + 35, zeileY, text);
         canvas.SetFarbe(BusFarbe::Gruen);
-        if (layout.GleicheZeile()) {
+        if (layout.GleicheZeile) {
             const int w = canvas.TextBreite(text);
             canvas.TextOut(x + 40 + w, zeileY, Kuerzen(w, label));
         } else {

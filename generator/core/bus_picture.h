@@ -55,7 +55,7 @@ public:
     void ElementZeichnen(int k);
     // Picture, heading, number and label of element k at (x, y), then the info lines of its
     // ports (fills the installation's detail lists).
-    void ElementTexte(int k, int x, int y, const ElementLayout& layout, const QImage& bild);
+    void ElementTexte(int k, int x, int y, const formats::ElementLayout& layout, const QImage& bild);
     // A line from the end of the bus so far to the element of height h, `off` pixels to the
     // right of the main line. `vorbei`: the line passes the element (the main line beside a
     // side-line element) instead of ending at it.

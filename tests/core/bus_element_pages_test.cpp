@@ -150,7 +150,7 @@ TEST(ShippedElementFiles, EveryTypeHasItsPictureAndItsTextsFitIt) {
     ASSERT_GT(typen.size(), 10u);
     for (const auto& typ : typen) {
         SCOPED_TRACE(typ);
-        const core::ElementLayout& layout = bibliothek.Layout(typ);
+        const formats::ElementLayout& layout = bibliothek.Layout(typ);
         const QImage& bild = bibliothek.Bild(layout.Bitmap);
         if (typ != "KEIN_BEKANNTER_TYP") {
             EXPECT_NE(bild, unbekannt) << layout.Bitmap;
@@ -159,7 +159,7 @@ TEST(ShippedElementFiles, EveryTypeHasItsPictureAndItsTextsFitIt) {
         int letzteZeile = 20; // the label of the head
         for (const auto& info : layout.Infos)
             letzteZeile =
-                std::max(letzteZeile, layout.GleicheZeile() ? (info.Zeile - 1) * 11 : info.Zeile * 11);
+                std::max(letzteZeile, layout.GleicheZeile ? (info.Zeile - 1) * 11 : info.Zeile * 11);
         EXPECT_LE(letzteZeile + 13, bild.height()) << layout.Bitmap;
         EXPECT_LE(bild.height(), 452); // a column holds it
     }

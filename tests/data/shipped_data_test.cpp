@@ -2,9 +2,11 @@
 // copy the build puts next to the programs. A missing picture, a layout with a line too few or
 // an element type of the examples without a names-table entry would only show up in an
 // installer's document otherwise.
+#include "formats/layout_file.h"
+#include "formats/names_table.h"
+#include "formats/position_list.h"
 #include "generator/core/central_module_page.h"
 #include "generator/core/export_reader.h"
-#include "generator/core/layout_files.h"
 #include "generator/core/lsn_bus_reader.h"
 #include "generator/core/model.h"
 #include "generator/core/qpainter_bus_canvas.h"
@@ -154,10 +156,9 @@ TEST_P(ShippedData, EveryLayoutHas37LinesAsTheEditorWritesAndAPictureAsTallAsIts
             EXPECT_NE(lines[i].find('#'), std::string::npos) << "line " << i;
         EXPECT_EQ(std::count(lines[0].begin(), lines[0].end(), ';'), 6) << lines[0];
 
-        const core::ElementLayout layout = core::ParseLayout(lines);
+        const formats::ElementLayout layout = formats::ParseLayout(lines);
         EXPECT_FALSE(layout.Ueberschrift.empty());
-        EXPECT_FALSE(layout.NakGestrichelt() && !layout.OeffnetNak())
-            << "dotted only where a side line opens";
+        EXPECT_FALSE(layout.NakGestrichelt && !layout.OeffnetNak) << "dotted only where a side line opens";
         const fs::path picture = Find("LSN\\" + layout.Bitmap);
         ASSERT_FALSE(picture.empty()) << layout.Bitmap;
         const QImage image = LoadPicture(picture);
@@ -168,14 +169,13 @@ TEST_P(ShippedData, EveryLayoutHas37LinesAsTheEditorWritesAndAPictureAsTallAsIts
         // 11 * (t - 1) with its label in the row below: the next element's heading, 2 pixels
         // above this picture's bottom, must not run into them.
         int textBottom = 34;
-        for (const core::InfoZeile& info : layout.Infos) {
-            if (layout.NurKopf()) break;
+        for (const formats::InfoZeile& info : layout.Infos) {
+            if (layout.NurKopf) break;
             EXPECT_NE(info.Schluessel.find(';'), std::string::npos) << info.Schluessel;
             textBottom = std::max(textBottom, 11 * info.Zeile + 14);
         }
         EXPECT_GE(image.height() - 2, textBottom);
-        EXPECT_EQ(layout.NurKopf(), layout.Infos.empty())
-            << "head only exactly where there are no info lines";
+        EXPECT_EQ(layout.NurKopf, layout.Infos.empty()) << "head only exactly where there are no info lines";
     }
 }
 
@@ -188,11 +188,11 @@ TEST_P(ShippedData, NamesTableEntriesAreUniqueAndResolve) {
         ASSERT_NE(colon, std::string::npos) << t;
         const std::string key = t.substr(0, colon);
         EXPECT_TRUE(keys.insert(Lower(key)).second) << "a second entry would never be used: " << key;
-        EXPECT_EQ(core::LayoutDateiName(namen, Lower(key)), t.substr(colon + 1));
+        EXPECT_EQ(formats::LayoutDateiName(namen, Lower(key)), t.substr(colon + 1));
         EXPECT_FALSE(Find("LSN\\" + t.substr(colon + 1)).empty()) << t;
     }
     EXPECT_GE(keys.size(), 16u);
-    EXPECT_EQ(core::LayoutDateiName(namen, "NO_SUCH_ELEMENT"), "unbekannt.dat");
+    EXPECT_EQ(formats::LayoutDateiName(namen, "NO_SUCH_ELEMENT"), "unbekannt.dat");
 }
 
 TEST_P(ShippedData, EveryModuleTextParsesWithItsPicture) {
@@ -216,8 +216,8 @@ TEST_P(ShippedData, EveryModuleTextParsesWithItsPicture) {
 }
 
 TEST_P(ShippedData, PositionListMeetsEveryBound) {
-    const std::vector<core::Position> rows =
-        core::LesePositionsliste(platform::LineList::Load(Find("posi.ini")), Find("posi.ini"));
+    const std::vector<formats::Position> rows =
+        formats::LesePositionsliste(platform::LineList::Load(Find("posi.ini")), Find("posi.ini"));
     ASSERT_GE(rows.size(), 6u);
     EXPECT_EQ(rows.front().X, 100);
     EXPECT_EQ(rows.front().Y, 30);
@@ -225,8 +225,8 @@ TEST_P(ShippedData, PositionListMeetsEveryBound) {
 
     int smallest = 1000;
     for (const std::string& layoutName : LayoutFiles()) {
-        const core::ElementLayout layout =
-            core::ParseLayout(platform::LineList::Load(Find("LSN\\" + layoutName)));
+        const formats::ElementLayout layout =
+            formats::ParseLayout(platform::LineList::Load(Find("LSN\\" + layoutName)));
         smallest = std::min(smallest, LoadPicture(Find("LSN\\" + layout.Bitmap)).height());
     }
 
@@ -234,7 +234,7 @@ TEST_P(ShippedData, PositionListMeetsEveryBound) {
     size_t column = 0;
     for (size_t i = 0; i + 1 < rows.size(); ++i) {
         SCOPED_TRACE("row " + std::to_string(i));
-        const core::Position& r = rows[i];
+        const formats::Position& r = rows[i];
         while (column < columns.size() && r.X != columns[column])
             ++column;
         ASSERT_LT(column, columns.size()) << "columns in order: " << r.X;
@@ -272,7 +272,8 @@ TEST_P(ShippedData, ExampleExportsUseOnlyElementTypesOfTheNamesTable) {
     const platform::LineList namen = NamenKon();
     std::map<std::string, std::set<std::string>> layoutKeys; // layout file -> its info keys
     for (const std::string& layoutName : LayoutFiles())
-        for (const auto& info : core::ParseLayout(platform::LineList::Load(Find("LSN\\" + layoutName))).Infos)
+        for (const auto& info :
+             formats::ParseLayout(platform::LineList::Load(Find("LSN\\" + layoutName))).Infos)
             layoutKeys[layoutName].insert(info.Schluessel);
 
     int exports = 0;
@@ -306,7 +307,7 @@ TEST_P(ShippedData, ExampleExportsUseOnlyElementTypesOfTheNamesTable) {
                 for (int k = 1; k <= core::kMaxElemente && !inst->Elemente[size_t(k)].Name.empty(); ++k) {
                     const core::TElement& e = inst->Elemente[size_t(k)];
                     ++count;
-                    const std::string layout = core::LayoutDateiName(namen, e.Name);
+                    const std::string layout = formats::LayoutDateiName(namen, e.Name);
                     EXPECT_NE(layout, "unbekannt.dat") << e.Name << " has no entry in namen.kon";
                     if (inst->LSNModul.Modus == "LSN_TTAP") continue;
                     for (const std::string& key : PortKeys(*inst, e))

@@ -78,9 +78,9 @@ struct FakeDialogs : editor::EditorDialogs {
 // A layout as the shipped ones are, written into its own LSN folder with its picture.
 std::string SampleLayout(const std::string& bitmap) {
     LayoutGrid grid;
-    grid.BitmapName = bitmap;
+    grid.Bitmap = bitmap;
     grid.Beschreibung = "Automatischer Melder";
-    grid.InfoInZeile = true;
+    grid.GleicheZeile = true;
     grid.Text(1) = "Melder";
     grid.Text(2) = "Nr.:";
     grid.Text(3) = "Bezeichnung";

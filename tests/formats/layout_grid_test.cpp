@@ -1,4 +1,4 @@
-#include "editor/layout_grid.h"
+#include "formats/layout_file.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-using editor::LayoutGrid;
+using formats::LayoutGrid;
 using platform::LineList;
 
 namespace {
@@ -18,9 +18,9 @@ std::string ReadBytes(const std::filesystem::path& file) {
 
 LayoutGrid SampleGrid() {
     LayoutGrid grid;
-    grid.BitmapName = "Melder.bmp";
+    grid.Bitmap = "Melder.bmp";
     grid.Beschreibung = "  Rauchmelder \xC4nderung  "; // "Ä" in Windows-1252
-    grid.Nak = true;
+    grid.OeffnetNak = true;
     grid.Text(1) = " Melder ";
     grid.Text(2) = "Nr.:";
     grid.Text(3) = "";
@@ -61,16 +61,16 @@ TEST(LayoutGridTest, WrittenFileHasExactLinesAndReadsBackToTheSameGridAndBytes) 
 TEST(LayoutGridTest, EveryCombinationOfTheOptionsRoundTrips) {
     for (int bits = 0; bits < 16; ++bits) {
         LayoutGrid grid;
-        grid.BitmapName = "B.bmp";
+        grid.Bitmap = "B.bmp";
         grid.Beschreibung = "D";
         grid.NurKopf = bits & 1;
-        grid.Nak = bits & 2;
-        grid.InfoInZeile = bits & 4;
-        grid.KeinLsnBeiNak = bits & 8;
+        grid.OeffnetNak = bits & 2;
+        grid.GleicheZeile = bits & 4;
+        grid.NakGestrichelt = bits & 8;
         const std::string head = grid.Zusammenstellen()[0];
         const std::string expected = std::string("B.bmp;D;") + (grid.NurKopf ? "e;" : ";") +
-                                     (grid.Nak ? "a;" : ";") + (grid.InfoInZeile ? "g;" : ";") +
-                                     (grid.KeinLsnBeiNak ? "X;" : ";");
+                                     (grid.OeffnetNak ? "a;" : ";") + (grid.GleicheZeile ? "g;" : ";") +
+                                     (grid.NakGestrichelt ? "X;" : ";");
         EXPECT_EQ(head, expected) << bits;
         EXPECT_EQ(LayoutGrid::Einlesen(grid.Zusammenstellen()), grid) << head;
     }
@@ -81,7 +81,7 @@ TEST(LayoutGridTest, LineZeroIsReadAsLetterAnywhereInItsField) {
         const char* line;
         const char* bitmap;
         const char* description;
-        bool nurKopf, nak, infoInZeile, keinLsnBeiNak;
+        bool nurKopf, oeffnetNak, gleicheZeile, nakGestrichelt;
     };
     const Case cases[] = {
         {"Melder.bmp;Rauchmelder;;;;;", "Melder.bmp", "Rauchmelder", false, false, false, false},
@@ -98,12 +98,12 @@ TEST(LayoutGridTest, LineZeroIsReadAsLetterAnywhereInItsField) {
         LineList view;
         view.push_back(c.line);
         const LayoutGrid grid = LayoutGrid::Einlesen(view);
-        EXPECT_EQ(grid.BitmapName, c.bitmap) << c.line;
+        EXPECT_EQ(grid.Bitmap, c.bitmap) << c.line;
         EXPECT_EQ(grid.Beschreibung, c.description) << c.line;
         EXPECT_EQ(grid.NurKopf, c.nurKopf) << c.line;
-        EXPECT_EQ(grid.Nak, c.nak) << c.line;
-        EXPECT_EQ(grid.InfoInZeile, c.infoInZeile) << c.line;
-        EXPECT_EQ(grid.KeinLsnBeiNak, c.keinLsnBeiNak) << c.line;
+        EXPECT_EQ(grid.OeffnetNak, c.oeffnetNak) << c.line;
+        EXPECT_EQ(grid.GleicheZeile, c.gleicheZeile) << c.line;
+        EXPECT_EQ(grid.NakGestrichelt, c.nakGestrichelt) << c.line;
     }
 }
 
@@ -143,8 +143,8 @@ TEST(LayoutGridTest, ShortFileFillsWhatItHasAndLeavesTheRestEmpty) {
             view.push_back(line == 0 ? "K.bmp;Kurz;;a;;;"
                                      : "T" + std::to_string(line) + "#K" + std::to_string(line));
         const LayoutGrid grid = LayoutGrid::Einlesen(view);
-        EXPECT_EQ(grid.BitmapName, count > 0 ? "K.bmp" : "") << count;
-        EXPECT_EQ(grid.Nak, count > 0) << count;
+        EXPECT_EQ(grid.Bitmap, count > 0 ? "K.bmp" : "") << count;
+        EXPECT_EQ(grid.OeffnetNak, count > 0) << count;
         for (int line = 1; line < 37; ++line) {
             const bool present = line < count;
             EXPECT_EQ(grid.Text(line), present ? "T" + std::to_string(line) : "") << count << " " << line;

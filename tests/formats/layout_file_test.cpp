@@ -1,4 +1,4 @@
-#include "generator/core/layout_files.h"
+#include "formats/layout_file.h"
 #include "platform/errors.h"
 
 #include <gtest/gtest.h>
@@ -24,31 +24,6 @@ std::vector<std::string> Layout(const std::string& zeile0) {
 
 } // namespace
 
-TEST(LayoutDateiName, LooksUpTheElementTypeWithoutRegardToCase) {
-    const LineList namen({"  OPTICAL_DETECTOR:Melder.dat  ", "heat_detector:Waerme.DAT", "ohne Doppelpunkt",
-                          "MANUAL_CALL_POINT : Handmelder.dat", "MANUAL_CALL_POINT:Handmelder.dat",
-                          "INPUT_MODULE_2:Ein:Aus.dat", "Heat_Detector:zweiter.dat",
-                          "T\xDC"
-                          "R:Tuer.dat",
-                          ":leer.dat"});
-    struct Case {
-        std::string_view typ, datei;
-    };
-    for (const Case& c : std::initializer_list<Case>{
-             {"OPTICAL_DETECTOR", "Melder.dat"},
-             {"optical_detector", "Melder.dat"},
-             {"HEAT_DETECTOR", "Waerme.DAT"},           // the first match wins, the value as written
-             {"MANUAL_CALL_POINT", "Handmelder.dat"},   // "MANUAL_CALL_POINT " is another key
-             {"MANUAL_CALL_POINT ", " Handmelder.dat"}, // ... whose value keeps its blank
-             {"INPUT_MODULE_2", "Ein:Aus.dat"},         // split at the first ":"
-             {"t\xFCr", "Tuer.dat"},
-             {"ohne Doppelpunkt", "unbekannt.dat"},
-             {"ALARM_SOUNDER", "unbekannt.dat"},
-             {"", "leer.dat"}})
-        EXPECT_EQ(core::LayoutDateiName(namen, c.typ), c.datei) << c.typ;
-    EXPECT_EQ(core::LayoutDateiName(LineList(), "X"), "unbekannt.dat");
-}
-
 TEST(ParseLayout, ReadsTheHeadTheFlagsAndTheInfoLines) {
     struct Case {
         std::string zeile0;
@@ -69,11 +44,10 @@ TEST(ParseLayout, ReadsTheHeadTheFlagsAndTheInfoLines) {
         {"nur Name", "", "", {false, false, false, false}, 2},
     };
     for (const auto& c : cases) {
-        const auto layout = core::ParseLayout(LineList(Layout(c.zeile0)));
+        const auto layout = formats::ParseLayout(LineList(Layout(c.zeile0)));
         EXPECT_EQ(layout.Bitmap, c.bitmap) << c.zeile0;
         EXPECT_EQ(layout.Beschreibung, c.beschreibung) << c.zeile0;
-        EXPECT_EQ((std::array{layout.NurKopf(), layout.OeffnetNak(), layout.GleicheZeile(),
-                              layout.NakGestrichelt()}),
+        EXPECT_EQ((std::array{layout.NurKopf, layout.OeffnetNak, layout.GleicheZeile, layout.NakGestrichelt}),
                   c.flags)
             << c.zeile0;
         EXPECT_EQ(layout.Ueberschrift, "Melder");
@@ -81,7 +55,7 @@ TEST(ParseLayout, ReadsTheHeadTheFlagsAndTheInfoLines) {
         EXPECT_EQ(layout.Zeilen.Count(), 37);
         EXPECT_EQ(layout.Infos.size(), c.infos) << c.zeile0;
     }
-    const auto layout = core::ParseLayout(LineList(Layout("a.bmp;;;;;;")));
+    const auto layout = formats::ParseLayout(LineList(Layout("a.bmp;;;;;;")));
     ASSERT_EQ(layout.Infos.size(), 2u);
     EXPECT_EQ(layout.Infos[0].Zeile, 4);
     EXPECT_EQ(layout.Infos[0].Text, "Eingang 1");
@@ -95,7 +69,7 @@ TEST(ParseLayout, ShortFilesHaveNoInfoLines) {
     for (size_t count = 0; count <= 5; ++count) {
         auto lines = Layout("a.bmp;;;;;;");
         lines.resize(count);
-        const auto layout = core::ParseLayout(LineList(lines));
+        const auto layout = formats::ParseLayout(LineList(lines));
         EXPECT_EQ(layout.Infos.size(), count == 5 ? 1u : 0u) << count;
         EXPECT_EQ(layout.Bitmap, count >= 1 ? "a.bmp" : "");
         EXPECT_EQ(layout.Ueberschrift, count >= 2 ? "Melder" : "");
@@ -113,14 +87,14 @@ TEST(ParseLayout, TheHeadingIsTheTextBeforeItsHash) {
     for (const auto& c : cases) {
         auto lines = Layout("a.bmp;;;;;;");
         lines[1] = c.zeile1;
-        EXPECT_EQ(core::ParseLayout(LineList(lines)).Ueberschrift, c.ueberschrift) << c.zeile1;
+        EXPECT_EQ(formats::ParseLayout(LineList(lines)).Ueberschrift, c.ueberschrift) << c.zeile1;
     }
 }
 
 TEST(ParseLayout, KeysAreCutAt255Characters) {
     auto lines = Layout("a.bmp;;;;;;");
     lines[4] = "lang#" + std::string(300, 'k') + "  ";
-    const auto layout = core::ParseLayout(LineList(lines));
+    const auto layout = formats::ParseLayout(LineList(lines));
     ASSERT_FALSE(layout.Infos.empty());
     EXPECT_EQ(layout.Infos[0].Schluessel, std::string(255, 'k'));
 }
@@ -133,13 +107,13 @@ TEST(LeseLayoutDatei, ReadsTheFileOrNamesTheMissingOne) {
         for (const auto& line : Layout("Melder.bmp;Optisch;e;;;;"))
             out << line << "\r\n";
     }
-    const auto layout = core::LeseLayoutDatei(dir / "Melder.dat");
+    const auto layout = formats::LeseLayoutDatei(dir / "Melder.dat");
     EXPECT_EQ(layout.Bitmap, "Melder.bmp");
-    EXPECT_TRUE(layout.NurKopf());
+    EXPECT_TRUE(layout.NurKopf);
     EXPECT_TRUE(layout.Infos.empty()); // "write head only": the info lines are still in the file
     EXPECT_EQ(layout.Zeilen.Count(), 37);
     try {
-        core::LeseLayoutDatei(dir / "fehlt.dat");
+        formats::LeseLayoutDatei(dir / "fehlt.dat");
         FAIL();
     } catch (const platform::FileError& e) {
         EXPECT_EQ(e.File(), dir / "fehlt.dat");
@@ -147,26 +121,47 @@ TEST(LeseLayoutDatei, ReadsTheFileOrNamesTheMissingOne) {
     std::filesystem::remove_all(dir);
 }
 
-TEST(LesePositionsliste, ReadsXAndYOfEveryLine) {
-    const auto list = core::LesePositionsliste(LineList({"100,30", " 100 , 60 ", "", "250,\t482", "850,0"}));
-    ASSERT_EQ(list.size(), 4u);
-    EXPECT_EQ((std::array{list[0].X, list[0].Y, list[1].X, list[1].Y}), (std::array{100, 30, 100, 60}));
-    EXPECT_EQ((std::array{list[2].X, list[2].Y, list[3].X, list[3].Y}), (std::array{250, 482, 850, 0}));
+TEST(LayoutKopf, TheTwoProgramsAgreeOnEveryHeadTheEditorWrites) {
+    for (int bits = 0; bits < 16; ++bits) {
+        for (const char* beschreibung : {"", "Optischer Melder", "  R\xE4ume  "}) {
+            formats::LayoutKopf kopf;
+            kopf.Bitmap = " Melder.bmp ";
+            kopf.Beschreibung = beschreibung;
+            kopf.NurKopf = bits & 1;
+            kopf.OeffnetNak = bits & 2;
+            kopf.GleicheZeile = bits & 4;
+            kopf.NakGestrichelt = bits & 8;
+            const std::string zeile0 = formats::KopfZeile(kopf);
+            formats::LayoutKopf geschrieben = kopf;
+            geschrieben.Bitmap = "Melder.bmp";
+            geschrieben.Beschreibung = platform::TrimmedCopy(beschreibung);
+            EXPECT_EQ(formats::KopfFuerVelmora(zeile0), geschrieben) << zeile0;
+            EXPECT_EQ(formats::KopfFuerEditor(zeile0), geschrieben) << zeile0;
+        }
+    }
 }
 
-TEST(LesePositionsliste, ErrorsNameTheFileTheLineAndTheValue) {
+TEST(LayoutKopf, HandWrittenHeadsReadDifferentlyByEachProgram) {
+    // Velmora: first letter of a closed field; the editor: the letter anywhere, the line trimmed,
+    // the last field counting without its ";".
     struct Case {
-        std::string line, value;
+        std::string zeile0;
+        std::array<bool, 4> velmora, editor; // head only, side line, same line, dotted
+        std::string velmoraBitmap, editorBitmap;
     } cases[] = {
-        {"100;30", "100;30"}, {"x,30", "x"}, {"100,", ""}, {"100,30,1", "30,1"}, {"1\xBD,2", "1\xC2\xBD"}};
+        {"M.bmp;D;xe;ja;ag;nX;", {false, false, false, false}, {true, true, true, true}, "M.bmp", "M.bmp"},
+        {"M.bmp;D;ex;ab;gh;Xy;", {true, true, true, true}, {true, true, true, true}, "M.bmp", "M.bmp"},
+        {"M.bmp;D;e", {false, false, false, false}, {true, false, false, false}, "M.bmp", "M.bmp"},
+        {"M.bmp", {false, false, false, false}, {false, false, false, false}, "", "M.bmp"},
+        {" M.bmp;D;;;;X", {false, false, false, false}, {false, false, false, true}, " M.bmp", "M.bmp"},
+    };
+    auto flags = [](const formats::LayoutKopf& k) {
+        return std::array{k.NurKopf, k.OeffnetNak, k.GleicheZeile, k.NakGestrichelt};
+    };
     for (const auto& c : cases) {
-        try {
-            core::LesePositionsliste(LineList({"100,30", c.line}), "/p/posi.ini");
-            FAIL() << c.line;
-        } catch (const platform::ConversionError& e) {
-            EXPECT_EQ(e.Value(), c.value);
-            EXPECT_EQ(e.Line(), 1);
-            EXPECT_NE(std::string(e.what()).find("posi.ini, Zeile 2"), std::string::npos) << e.what();
-        }
+        EXPECT_EQ(flags(formats::KopfFuerVelmora(c.zeile0)), c.velmora) << c.zeile0;
+        EXPECT_EQ(flags(formats::KopfFuerEditor(c.zeile0)), c.editor) << c.zeile0;
+        EXPECT_EQ(formats::KopfFuerVelmora(c.zeile0).Bitmap, c.velmoraBitmap) << c.zeile0;
+        EXPECT_EQ(formats::KopfFuerEditor(c.zeile0).Bitmap, c.editorBitmap) << c.zeile0;
     }
 }

@@ -1,0 +1,33 @@
+#include "formats/position_list.h"
+#include "platform/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+using platform::LineList;
+
+TEST(LesePositionsliste, ReadsXAndYOfEveryLine) {
+    const auto list =
+        formats::LesePositionsliste(LineList({"100,30", " 100 , 60 ", "", "250,\t482", "850,0"}));
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ((std::array{list[0].X, list[0].Y, list[1].X, list[1].Y}), (std::array{100, 30, 100, 60}));
+    EXPECT_EQ((std::array{list[2].X, list[2].Y, list[3].X, list[3].Y}), (std::array{250, 482, 850, 0}));
+}
+
+TEST(LesePositionsliste, ErrorsNameTheFileTheLineAndTheValue) {
+    struct Case {
+        std::string line, value;
+    } cases[] = {
+        {"100;30", "100;30"}, {"x,30", "x"}, {"100,", ""}, {"100,30,1", "30,1"}, {"1\xBD,2", "1\xC2\xBD"}};
+    for (const auto& c : cases) {
+        try {
+            formats::LesePositionsliste(LineList({"100,30", c.line}), "/p/posi.ini");
+            FAIL() << c.line;
+        } catch (const platform::ConversionError& e) {
+            EXPECT_EQ(e.Value(), c.value);
+            EXPECT_EQ(e.Line(), 1);
+            EXPECT_NE(std::string(e.what()).find("posi.ini, Zeile 2"), std::string::npos) << e.what();
+        }
+    }
+}
