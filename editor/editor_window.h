@@ -1,7 +1,9 @@
 #pragma once
 // The editor's one window: a layout file as a grid of 37 rows beside its element picture drawn
-// at three times its size, the file's lines as saved, and the names table as free text.
+// at three times its size, the file's lines as saved, and the names table as free text. The
+// controls are EditorWindowUi's; this class holds the commands and the state behind them.
 #include "editor/editor_dialogs.h"
+#include "editor/editor_window_ui.h"
 #include "formats/layout_file.h"
 
 #include <QImage>
@@ -10,20 +12,9 @@
 #include <filesystem>
 #include <memory>
 
-class QAction;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QScrollArea;
-class QTextEdit;
-
 namespace editor {
 
-using formats::LayoutGrid;
-
 class HelpWindow;
-class PicturePanel;
 
 class EditorWindow : public QMainWindow {
     Q_OBJECT
@@ -54,8 +45,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildActions();
-    void BuildCentral();
+    void ConnectCommands();
     void ShowFileView();
     void ShowGrid(const LayoutGrid& grid);
     void Einlesen();
@@ -74,20 +64,7 @@ private:
     std::string bitmapName;
     QImage picture;
 
-    QAction* saveAllAsAction = nullptr;
-    QAction* saveNamenKonAction = nullptr;
-    std::array<QLineEdit*, LayoutGrid::TextZeilen> textEdits{};
-    std::array<QLineEdit*, LayoutGrid::SchluesselZeilen> keyEdits{};
-    QLineEdit* description = nullptr;
-    QCheckBox* nurKopf = nullptr;
-    QCheckBox* nak = nullptr;
-    QCheckBox* keinLsnBeiNak = nullptr;
-    QCheckBox* infoInZeile = nullptr;
-    QLabel* bitmapLabel = nullptr;
-    PicturePanel* picturePanel = nullptr;
-    QTextEdit* fileViewEdit = nullptr;
-    QPlainTextEdit* namesEdit = nullptr;
-    QScrollArea* scrollArea = nullptr;
+    EditorWindowUi ui;
     HelpWindow* helpWindow = nullptr;
 };
 

@@ -1,9 +1,11 @@
 #pragma once
-// The main window of Velmora: the cover data and options tabs, the menus and tool bar, and the
-// commands behind them. It collects input, calls the core and shows the results; the run, the
-// readers and the files are the core's.
+// The main window of Velmora: the commands behind the controls of MainWindowUi (the cover data and
+// options tabs, the menus and tool bar). It collects input, calls the core and shows the results;
+// the run, the readers and the files are the core's. The commands live in main_window_files.cpp
+// (export, project and options files, logo, quit) and main_window_run.cpp ("PDF erzeugen").
 #include "generator/app/dialogs.h"
 #include "generator/app/language_file.h"
+#include "generator/app/main_window_ui.h"
 #include "generator/core/document_run.h"
 
 #include <QMainWindow>
@@ -13,18 +15,7 @@
 #include <memory>
 #include <string>
 
-class QAction;
-class QCheckBox;
-class QMenu;
-class QToolBar;
-class QGroupBox;
-class QLabel;
 class QMimeData;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QTabWidget;
-class QToolButton;
 
 namespace core {
 class PageTemplates;
@@ -80,26 +71,26 @@ public:
     core::DocumentOptions CollectAdditions() const;
 
     // Controls, for tests and screenshots.
-    QTabWidget& Tabs() { return *tabs; }
-    QLineEdit& KundeEdit() { return *kunde; }
-    QLineEdit& AnlageEdit() { return *anlage; }
-    QLineEdit& DatumEdit() { return *datum; }
-    QLineEdit& ErstelltEdit() { return *erstellt; }
-    QLineEdit& GeprueftEdit() { return *geprueft; }
-    QLineEdit& Ueberschrift1Edit() { return *ueberschrift1; }
-    QLineEdit& Ueberschrift2Edit() { return *ueberschrift2; }
-    QLabel& ProjektLabel() { return *projekt; }
-    QGroupBox& ProgressGroup() { return *progressGroup; }
-    QProgressBar& ProgressBar() { return *progress; }
-    QAction& OpenAction() { return *actOpen; }
-    QAction& SaveCoverAction() { return *actSaveCover; }
-    QAction& QuitAction() { return *actQuit; }
-    QAction& PdfAction() { return *actPdf; }
-    QAction& HelpAction() { return *actHelp; }
-    QAction& HelpTextAction() { return *actHelpText; }
-    QAction& InfoAction() { return *actInfo; }
-    QAction& DebugAction() { return *actDebug; }
-    QAction& AboutAction() { return *actAbout; }
+    QTabWidget& Tabs() { return *ui.tabs; }
+    QLineEdit& KundeEdit() { return *ui.kunde; }
+    QLineEdit& AnlageEdit() { return *ui.anlage; }
+    QLineEdit& DatumEdit() { return *ui.datum; }
+    QLineEdit& ErstelltEdit() { return *ui.erstellt; }
+    QLineEdit& GeprueftEdit() { return *ui.geprueft; }
+    QLineEdit& Ueberschrift1Edit() { return *ui.ueberschrift1; }
+    QLineEdit& Ueberschrift2Edit() { return *ui.ueberschrift2; }
+    QLabel& ProjektLabel() { return *ui.projekt; }
+    QGroupBox& ProgressGroup() { return *ui.progressGroup; }
+    QProgressBar& ProgressBar() { return *ui.progress; }
+    QAction& OpenAction() { return *ui.actOpen; }
+    QAction& SaveCoverAction() { return *ui.actSaveCover; }
+    QAction& QuitAction() { return *ui.actQuit; }
+    QAction& PdfAction() { return *ui.actPdf; }
+    QAction& HelpAction() { return *ui.actHelp; }
+    QAction& HelpTextAction() { return *ui.actHelpText; }
+    QAction& InfoAction() { return *ui.actInfo; }
+    QAction& DebugAction() { return *ui.actDebug; }
+    QAction& AboutAction() { return *ui.actAbout; }
     DebugView& Debug() { return *debugView; }
     HelpWindow& Help();
     HelpTextWindow& HelpText();
@@ -111,13 +102,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    class RunProgress;
-
-    void BuildActions();
-    void BuildMenus();
-    void BuildToolBar();
-    QWidget* BuildCoverTab();
-    QWidget* BuildOptionsTab();
+    void ConnectCommands();
     void ApplyTexts();
     void StartUp();
     void LoadLanguageFile();
@@ -146,56 +131,7 @@ private:
     bool running = false;
     bool quitConfirmed = false;
 
-    QTabWidget* tabs = nullptr;
-    QWidget* coverTab = nullptr;
-    QWidget* optionsTab = nullptr;
-    QGroupBox* coverGroup = nullptr;
-    QGroupBox* customerGroup = nullptr;
-    QGroupBox* progressGroup = nullptr;
-    QGroupBox* logoGroup = nullptr;
-    QGroupBox* headingGroup = nullptr;
-    QGroupBox* additionsGroup = nullptr;
-    QCheckBox* zusatzVektor = nullptr;
-    QCheckBox* zusatzMelderliste = nullptr;
-    QCheckBox* zusatzLesezeichen = nullptr;
-    QLabel* kundeLabel = nullptr;
-    QLabel* anlageLabel = nullptr;
-    QLabel* datumLabel = nullptr;
-    QLabel* erstelltLabel = nullptr;
-    QLabel* geprueftLabel = nullptr;
-    QLabel* ueberschrift1Label = nullptr;
-    QLabel* ueberschrift2Label = nullptr;
-    QLineEdit* kunde = nullptr;
-    QLineEdit* anlage = nullptr;
-    QLineEdit* datum = nullptr;
-    QLineEdit* erstellt = nullptr;
-    QLineEdit* geprueft = nullptr;
-    QLineEdit* ueberschrift1 = nullptr;
-    QLineEdit* ueberschrift2 = nullptr;
-    QPushButton* heute = nullptr;
-    QPushButton* logoLaden = nullptr;
-    QPushButton* speichern = nullptr;
-    QToolButton* coverHelp = nullptr;
-    QToolButton* optionsHelp = nullptr;
-    QLabel* projekt = nullptr;
-    QLabel* logoView = nullptr;
-    QLabel* mark0 = nullptr;
-    QLabel* mark50 = nullptr;
-    QLabel* mark100 = nullptr;
-    QProgressBar* progress = nullptr;
-    QMenu* menuDatei = nullptr;
-    QMenu* menuBearbeiten = nullptr;
-    QMenu* menuHilfe = nullptr;
-    QToolBar* toolBar = nullptr;
-    QAction* actOpen = nullptr;
-    QAction* actSaveCover = nullptr;
-    QAction* actQuit = nullptr;
-    QAction* actPdf = nullptr;
-    QAction* actHelp = nullptr;
-    QAction* actHelpText = nullptr;
-    QAction* actInfo = nullptr;
-    QAction* actDebug = nullptr;
-    QAction* actAbout = nullptr;
+    MainWindowUi ui;
     DebugView* debugView = nullptr;
     HelpWindow* helpWindow = nullptr; // child windows, created when first shown
     HelpTextWindow* helpTextWindow = nullptr;

@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <algorithm>
 #include <deque>
 #include <fstream>
@@ -126,7 +128,13 @@ protected:
         EXPECT_NE(child, nullptr) << name;
         return child;
     }
-    static void Trigger(editor::EditorWindow& w, const char* action) { Child<QAction>(w, action)->trigger(); }
+    // A menu item by its action's name, a tool bar button (SpeedButton...) by the button's.
+    static void Trigger(editor::EditorWindow& w, const char* name) {
+        if (auto* button = w.findChild<QToolButton*>(QString::fromLatin1(name)))
+            button->click();
+        else
+            Child<QAction>(w, name)->trigger();
+    }
 
     QTemporaryDir temp;
     fs::path root, programDir, lsn;
@@ -430,4 +438,39 @@ TEST_F(EditorWindowTest, SavingTellsWhenTheFileWillNotReadBackAsTyped) {
                 << fake->warnings[0].toStdString();
         }
     }
+}
+
+TEST_F(EditorWindowTest, ToolBarButtonsAreTheMenusActions) {
+    auto window = MakeWindow();
+    auto* bar = Child<QToolBar>(*window, "CoolBar1");
+    ASSERT_NE(bar, nullptr);
+    struct Case {
+        const char* button;
+        const char* menuAction; // nullptr: the tool bar's own
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"SpeedButton1", "MenuNew", "New"},   {"SpeedButton2", "MenuOpen", "Open"},
+        {"SpeedButton3", nullptr, "Save as"}, {"SpeedButton4", nullptr, "Help"},
+        {"SpeedButton6", "MenuExit", "Exit"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        auto* button = Child<QToolButton>(*window, c.button);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), QString::fromLatin1(c.caption));
+        EXPECT_TRUE(button->autoRaise());
+        EXPECT_FALSE(button->toolTip().isEmpty());
+        if (c.menuAction) {
+            EXPECT_EQ(button->defaultAction(), Child<QAction>(*window, c.menuAction));
+        }
+    }
+    // The tool bar saves a new layout before any file is open; the menu waits for one.
+    EXPECT_TRUE(Child<QToolButton>(*window, "SpeedButton3")->isEnabled());
+    EXPECT_FALSE(Child<QAction>(*window, "MenuSaveAllAs")->isEnabled());
+
+    // The tool bar's "Exit" closes the window like the menu's.
+    window->show();
+    Trigger(*window, "SpeedButton6");
+    EXPECT_FALSE(window->isVisible());
 }

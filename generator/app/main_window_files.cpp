@@ -1,0 +1,177 @@
+// The window's file commands: opening an export, the project and options files, the logo, and
+// quitting, which saves the project file.
+#include "generator/app/debug_view.h"
+#include "generator/app/main_window.h"
+#include "generator/app/window_text.h"
+#include "generator/core/cover_data.h"
+#include "generator/core/cover_page.h"
+#include "generator/core/document_options.h"
+#include "generator/core/export_reader.h"
+#include "platform/data_files.h"
+#include "platform/paths.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+void MainWindow::OpenExportDialog() {
+    if (running) return;
+    QString start = exportFile.isEmpty() ? QString() : QFileInfo(exportFile).absolutePath();
+    const QString file =
+        dialogs->OpenFileName(this, texts.Get(T::DlgOeffnenTitel), texts.Get(T::DlgOeffnenFilter), start);
+    if (file.isEmpty()) return;
+    OpenExport(file);
+}
+
+void MainWindow::ResetToNoExport() {
+    installation->ExportGeladen = false;
+    exportFile.clear();
+    pdfPreset.clear();
+    ui.projekt->clear();
+    ui.projekt->setToolTip(texts.Get(T::HintProjekt));
+    setWindowTitle(texts.Get(T::Caption));
+    UpdateEnabled();
+}
+
+bool MainWindow::OpenExport(const QString& file) {
+    if (running) return false;
+    const QFileInfo info(file);
+    const QString name = info.fileName();
+    const fs::path path = platform::FromQString(info.absoluteFilePath());
+    setWindowTitle(texts.Get(T::CaptionExport, texts.Get(T::Caption), name));
+    pdfPreset = platform::ToQString(core::DefaultOutputName(path)); // as the command line names it
+    ui.projekt->clear();
+    ui.projekt->setToolTip(texts.Get(T::HintProjekt));
+    installation->ExportGeladen = true;
+    exportFile = info.absoluteFilePath();
+    UpdateEnabled();
+
+    installation->ResetModel();
+    installation->Debug.SlotLog.clear();
+    installation->Debug.ModelDump.clear();
+    try {
+        installation->ExportZeilen = platform::LineList::Load(path);
+        const fs::path project = core::ProjektDatei(programDir, path);
+        core::CoverData cover = CollectCover();
+        if (core::LeseProjektDatei(project, cover)) {
+            ShowProjectFile(platform::ToQString(project));
+            ShowCover(cover);
+        }
+        core::ExportLesen(*installation);
+    } catch (const std::exception& e) {
+        // Nothing half-read stays open: the commands that need an export are off again.
+        installation->ResetModel();
+        installation->ExportZeilen.clear();
+        ResetToNoExport();
+        debugView->Refresh(*installation);
+        ReportError(texts.Get(T::FehlerExport), Utf8(e.what()));
+        return false;
+    }
+    debugView->Refresh(*installation);
+    Status(texts.Get(T::MeldungExportGeladen, QString::number(installation->KnotenAnzahl)));
+    return true;
+}
+
+bool MainWindow::SaveCoverData() {
+    if (!ExportGeladen()) return true;
+    const fs::path project = core::ProjektDatei(programDir, platform::FromQString(exportFile));
+    try {
+        core::SchreibeProjektDatei(project, CollectCover());
+    } catch (const std::exception& e) {
+        ReportError(texts.Get(T::FehlerDeckblatt), Utf8(e.what()));
+        return false;
+    }
+    ShowProjectFile(platform::ToQString(project));
+    Status(texts.Get(T::MeldungDeckblattGespeichert, platform::ToQString(project)));
+    return true;
+}
+
+void MainWindow::SaveOptions() {
+    if (!dialogs->Ask(this, texts.Get(T::FrageOptionenTitel), texts.Get(T::FrageOptionen),
+                      Dialogs::Buttons::OkCancel))
+        return;
+    try {
+        core::SchreibeOptionen(programDir, CollectCover());
+    } catch (const std::exception& e) {
+        ReportError(texts.Get(T::FehlerOptionen), Utf8(e.what()));
+        return;
+    }
+    Status(texts.Get(T::MeldungOptionenGespeichert));
+}
+
+void MainWindow::SaveAdditions() {
+    try {
+        core::WriteDocumentOptions(programDir, CollectAdditions());
+    } catch (const std::exception& e) {
+        ReportError(texts.Get(T::FehlerOptionen), Utf8(e.what()));
+    }
+}
+
+core::DocumentOptions MainWindow::CollectAdditions() const {
+    core::DocumentOptions options;
+    options.VectorBusPictures = ui.zusatzVektor->isChecked();
+    options.ElementList = ui.zusatzMelderliste->isChecked();
+    options.Bookmarks = ui.zusatzLesezeichen->isChecked();
+    return options;
+}
+
+void MainWindow::LoadLogo() {
+    const QString start = platform::ToQString(platform::DataFilePath(programDir, "Velm"));
+    const QString file =
+        dialogs->OpenFileName(this, texts.Get(T::DlgLogoTitel), texts.Get(T::DlgLogoFilter), start);
+    if (file.isEmpty()) return;
+    try {
+        logo = core::LadeLogo(platform::FromQString(file));
+    } catch (const std::exception& e) {
+        ReportError(texts.Get(T::FehlerLogo), Utf8(e.what()));
+        return;
+    }
+    ShowLogo();
+    Status(texts.Get(T::MeldungLogoGeladen, file));
+}
+
+void MainWindow::FillToday() {
+    // The very form the run puts into an empty date field, so both read alike on the cover.
+    ui.datum->setText(platform::FromCp1252(core::HeutigesDatum()));
+}
+
+bool MainWindow::ConfirmQuit() {
+    if (running) {
+        Status(texts.Get(T::FehlerLaeuft));
+        return false;
+    }
+    if (!dialogs->Ask(this, texts.Get(T::FrageBeendenTitel), texts.Get(T::FrageBeenden),
+                      Dialogs::Buttons::YesNo))
+        return false;
+    return SaveCoverData();
+}
+
+void MainWindow::Quit() {
+    if (!ConfirmQuit()) return;
+    quitConfirmed = true;
+    close();
+}
+
+void MainWindow::OpenArguments(const QStringList& arguments) {
+    if (!arguments.isEmpty() && !arguments.first().isEmpty()) OpenExport(arguments.first());
+}
+
+bool MainWindow::OpenDropped(const QMimeData& data) {
+    const auto urls = data.urls();
+    if (running || urls.size() != 1 || !urls.first().isLocalFile()) return false;
+    const QString file = urls.first().toLocalFile();
+    if (!file.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive)) {
+        Status(texts.Get(T::FehlerDrop));
+        return false;
+    }
+    return OpenExport(file);
+}
+
+} // namespace app

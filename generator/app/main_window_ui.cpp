@@ -1,0 +1,312 @@
+#include "generator/app/main_window_ui.h"
+
+#include "generator/app/program_icons.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <optional>
+
+namespace app {
+
+namespace {
+
+// A page of the user's tabs, with the margins both share.
+QVBoxLayout* NewTabPage(QWidget*& page, const char* name) {
+    page = new QWidget;
+    page->setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(12);
+    return layout;
+}
+
+// A titled group of a tab page, its controls in a grid.
+QGridLayout* NewGroup(QGroupBox*& group, QWidget* page, const char* name) {
+    group = new QGroupBox(page);
+    group->setObjectName(QString::fromLatin1(name));
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(14, 16, 14, 14);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(10);
+    return grid;
+}
+
+} // namespace
+
+void MainWindowUi::Build(QMainWindow& window) {
+    BuildActions(window);
+    BuildMenus(window);
+    BuildToolBar(window);
+    tabs = new QTabWidget(&window);
+    tabs->setObjectName(QStringLiteral("Tabs"));
+    coverTab = BuildCoverTab();
+    optionsTab = BuildOptionsTab();
+    tabs->addTab(coverTab, QString());
+    tabs->addTab(optionsTab, QString());
+    window.setCentralWidget(tabs);
+}
+
+void MainWindowUi::BuildActions(QMainWindow& window) {
+    const auto make = [&window](const char* name, const QIcon& icon) {
+        auto* action = new QAction(icon, QString(), &window);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    actOpen = make("actOpen", ToolIcon(ToolGlyph::Open));
+    actSaveCover = make("actSaveCover", QIcon());
+    actQuit = make("actQuit", ToolIcon(ToolGlyph::Quit));
+    actQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    actPdf = make("actPdf", ToolIcon(ToolGlyph::Pdf));
+    actHelp = make("actHelp", ToolIcon(ToolGlyph::Help));
+    actHelp->setShortcut(QKeySequence(Qt::Key_F1));
+    actHelpText = make("actHelpText", QIcon());
+    actInfo = make("actInfo", QIcon());
+    actDebug = make("actDebug", QIcon());
+    actAbout = make("actAbout", QIcon());
+}
+
+void MainWindowUi::BuildMenus(QMainWindow& window) {
+    menuDatei = window.menuBar()->addMenu(QString());
+    menuDatei->addAction(actOpen);
+    menuDatei->addAction(actSaveCover);
+    menuDatei->addSeparator();
+    menuDatei->addAction(actQuit);
+    menuBearbeiten = window.menuBar()->addMenu(QString());
+    menuBearbeiten->addAction(actPdf);
+    menuHilfe = window.menuBar()->addMenu(QString());
+    menuHilfe->addAction(actHelp);
+    menuHilfe->addAction(actHelpText);
+    menuHilfe->addAction(actInfo);
+    menuHilfe->addSeparator();
+    menuHilfe->addAction(actDebug);
+    menuHilfe->addAction(actAbout);
+}
+
+void MainWindowUi::BuildToolBar(QMainWindow& window) {
+    toolBar = window.addToolBar(QString());
+    toolBar->setObjectName(QStringLiteral("ToolBar"));
+    toolBar->setMovable(false);
+    toolBar->setFloatable(false);
+    toolBar->setIconSize(QSize(24, 24));
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    toolBar->toggleViewAction()->setEnabled(false);
+    for (QAction* action : {actOpen, actPdf, actHelp, actQuit}) {
+        toolBar->addAction(action);
+        if (auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(action)))
+            button->setAutoRaise(true);
+    }
+}
+
+QWidget* MainWindowUi::BuildCoverTab() {
+    QWidget* page = nullptr;
+    QVBoxLayout* layout = NewTabPage(page, "TabAllg");
+    QGridLayout* grid = NewGroup(coverGroup, page, "GroupDeckblatt");
+    const auto row = [&](int r, QLabel*& label, QLineEdit*& edit, const char* name) {
+        label = new QLabel(coverGroup);
+        edit = new QLineEdit(coverGroup);
+        edit->setObjectName(QString::fromLatin1(name));
+        label->setBuddy(edit);
+        grid->addWidget(label, r, 0);
+        grid->addWidget(edit, r, 1, 1, r == 2 ? 1 : 2);
+    };
+    row(0, kundeLabel, kunde, "Kundenname");
+    row(1, anlageLabel, anlage, "Anlagenname");
+    row(2, datumLabel, datum, "Datum");
+    heute = new QPushButton(coverGroup);
+    heute->setObjectName(QStringLiteral("Heute"));
+    grid->addWidget(heute, 2, 2);
+    row(3, erstelltLabel, erstellt, "Erstellt");
+    row(4, geprueftLabel, geprueft, "Geprueft");
+    coverHelp = new QToolButton(coverGroup);
+    coverHelp->setObjectName(QStringLiteral("HilfeDeckblatt"));
+    coverHelp->setText(QStringLiteral("?"));
+    coverHelp->setAutoRaise(true);
+    grid->addWidget(coverHelp, 0, 3, Qt::AlignTop | Qt::AlignRight);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnMinimumWidth(0, 110);
+    layout->addWidget(coverGroup);
+
+    QGridLayout* customer = NewGroup(customerGroup, page, "GroupKundendaten");
+    projekt = new QLabel(customerGroup);
+    projekt->setObjectName(QStringLiteral("Projekt"));
+    projekt->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    projekt->setMinimumHeight(22);
+    // A long path is shortened in the middle rather than widening the fixed window.
+    projekt->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    customer->addWidget(projekt, 0, 0);
+    layout->addWidget(customerGroup);
+
+    QGridLayout* bar = NewGroup(progressGroup, page, "GroupPdf");
+    mark0 = new QLabel(progressGroup);
+    mark50 = new QLabel(progressGroup);
+    mark100 = new QLabel(progressGroup);
+    bar->addWidget(mark0, 0, 0, Qt::AlignLeft);
+    bar->addWidget(mark50, 0, 1, Qt::AlignHCenter);
+    bar->addWidget(mark100, 0, 2, Qt::AlignRight);
+    progress = new QProgressBar(progressGroup);
+    progress->setObjectName(QStringLiteral("Fortschritt"));
+    progress->setRange(0, 110);
+    progress->setTextVisible(false);
+    bar->addWidget(progress, 1, 0, 1, 3);
+    bar->setColumnStretch(0, 1);
+    bar->setColumnStretch(1, 1);
+    bar->setColumnStretch(2, 1);
+    progressGroup->setVisible(false);
+    // The group's place is kept while it is hidden, so nothing jumps when a run starts.
+    QSizePolicy keep = progressGroup->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    progressGroup->setSizePolicy(keep);
+    layout->addWidget(progressGroup);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* MainWindowUi::BuildOptionsTab() {
+    QWidget* page = nullptr;
+    QVBoxLayout* layout = NewTabPage(page, "TabOptionen");
+    QGridLayout* logoLayout = NewGroup(logoGroup, page, "GroupLogo");
+    logoView = new QLabel(logoGroup);
+    logoView->setObjectName(QStringLiteral("Logo"));
+    // The cover prints the logo into 340 x 150 template pixels; the preview has that shape.
+    logoView->setFixedSize(340, 150);
+    logoView->setFrameShape(QFrame::StyledPanel);
+    logoView->setAlignment(Qt::AlignCenter);
+    logoView->setAutoFillBackground(true);
+    QPalette white = logoView->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    logoView->setPalette(white);
+    logoLaden = new QPushButton(logoGroup);
+    logoLaden->setObjectName(QStringLiteral("LogoLaden"));
+    optionsHelp = new QToolButton(logoGroup);
+    optionsHelp->setObjectName(QStringLiteral("HilfeOptionen"));
+    optionsHelp->setText(QStringLiteral("?"));
+    optionsHelp->setAutoRaise(true);
+    logoLayout->addWidget(logoView, 0, 0, 2, 1);
+    logoLayout->addWidget(logoLaden, 0, 1, Qt::AlignTop | Qt::AlignLeft);
+    logoLayout->addWidget(optionsHelp, 0, 2, Qt::AlignTop | Qt::AlignRight);
+    logoLayout->setColumnStretch(1, 1);
+    layout->addWidget(logoGroup);
+
+    QGridLayout* grid = NewGroup(headingGroup, page, "GroupUeberschriften");
+    ueberschrift1Label = new QLabel(headingGroup);
+    ueberschrift2Label = new QLabel(headingGroup);
+    ueberschrift1 = new QLineEdit(headingGroup);
+    ueberschrift1->setObjectName(QStringLiteral("Ueberschrift1"));
+    ueberschrift2 = new QLineEdit(headingGroup);
+    ueberschrift2->setObjectName(QStringLiteral("Ueberschrift2"));
+    ueberschrift1Label->setBuddy(ueberschrift1);
+    ueberschrift2Label->setBuddy(ueberschrift2);
+    grid->addWidget(ueberschrift1Label, 0, 0);
+    grid->addWidget(ueberschrift1, 0, 1);
+    grid->addWidget(ueberschrift2Label, 1, 0);
+    grid->addWidget(ueberschrift2, 1, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnMinimumWidth(0, 110);
+    layout->addWidget(headingGroup);
+
+    // The additions to the designed document; their texts are not in the language file, whose
+    // entries keep the order translators rely on.
+    QGridLayout* additions = NewGroup(additionsGroup, page, "GroupZusaetze");
+    additionsGroup->setTitle(QStringLiteral("Zusätze"));
+    const auto addCheckBox = [&](QCheckBox*& box, const char* name, const QString& text) {
+        box = new QCheckBox(text, additionsGroup);
+        box->setObjectName(QString::fromLatin1(name));
+        additions->addWidget(box, additions->rowCount(), 0);
+    };
+    addCheckBox(zusatzVektor, "ZusatzVektor",
+                QStringLiteral("Busbilder als Vektorgrafik (druckscharf, durchsuchbar)"));
+    addCheckBox(zusatzMelderliste, "ZusatzMelderliste",
+                QStringLiteral("Melderliste und Meldergruppenübersicht anhängen"));
+    addCheckBox(zusatzLesezeichen, "ZusatzLesezeichen", QStringLiteral("Lesezeichen im PDF"));
+    layout->addWidget(additionsGroup);
+
+    auto* buttons = new QHBoxLayout;
+    speichern = new QPushButton(page);
+    speichern->setObjectName(QStringLiteral("Speichern"));
+    buttons->addStretch(1);
+    buttons->addWidget(speichern);
+    layout->addLayout(buttons);
+    layout->addStretch(1);
+    return page;
+}
+
+void MainWindowUi::ApplyTexts(const LanguageTexts& texts) {
+    tabs->setTabText(tabs->indexOf(coverTab), texts.Get(T::TabAllg));
+    tabs->setTabText(tabs->indexOf(optionsTab), texts.Get(T::TabOptionen));
+    coverGroup->setTitle(texts.Get(T::GroupDeckblatt));
+    kundeLabel->setText(texts.Get(T::LabelKunde));
+    anlageLabel->setText(texts.Get(T::LabelAnlage));
+    datumLabel->setText(texts.Get(T::LabelDatum));
+    erstelltLabel->setText(texts.Get(T::LabelErstellt));
+    geprueftLabel->setText(texts.Get(T::LabelGeprueft));
+    heute->setText(texts.Get(T::ButtonHeute));
+    customerGroup->setTitle(texts.Get(T::GroupKundendaten));
+    progressGroup->setTitle(texts.Get(T::GroupPdf));
+    mark0->setText(texts.Get(T::Mark0));
+    mark50->setText(texts.Get(T::Mark50));
+    mark100->setText(texts.Get(T::Mark100));
+    logoGroup->setTitle(texts.Get(T::GroupLogo));
+    logoLaden->setText(texts.Get(T::ButtonLogo));
+    headingGroup->setTitle(texts.Get(T::GroupUeberschriften));
+    ueberschrift1Label->setText(texts.Get(T::LabelUeberschrift1));
+    ueberschrift2Label->setText(texts.Get(T::LabelUeberschrift2));
+    speichern->setText(texts.Get(T::ButtonSpeichern));
+
+    kunde->setToolTip(texts.Get(T::HintKunde));
+    anlage->setToolTip(texts.Get(T::HintAnlage));
+    datum->setToolTip(texts.Get(T::HintDatum));
+    erstellt->setToolTip(texts.Get(T::HintErstellt));
+    geprueft->setToolTip(texts.Get(T::HintGeprueft));
+    heute->setToolTip(texts.Get(T::HintHeute));
+    projekt->setToolTip(texts.Get(T::HintProjekt));
+    logoLaden->setToolTip(texts.Get(T::HintLogo));
+    ueberschrift1->setToolTip(texts.Get(T::HintUeberschrift1));
+    ueberschrift2->setToolTip(texts.Get(T::HintUeberschrift2));
+    speichern->setToolTip(texts.Get(T::HintSpeichern));
+    coverHelp->setToolTip(texts.Get(T::HintHilfeDeckblatt));
+    optionsHelp->setToolTip(texts.Get(T::HintHilfeOptionen));
+
+    menuDatei->setTitle(texts.Get(T::MenuDatei));
+    menuBearbeiten->setTitle(texts.Get(T::MenuBearbeiten));
+    menuHilfe->setTitle(texts.Get(T::MenuHilfe));
+    struct ActionTexts {
+        QAction* action;
+        T menu, status;
+        std::optional<T> tool;
+    };
+    const ActionTexts actions[] = {
+        {actOpen, T::MenuOeffnen, T::StatusOeffnen, T::ToolOeffnen},
+        {actSaveCover, T::MenuSpeichernDeckblatt, T::StatusSpeichernDeckblatt, std::nullopt},
+        {actQuit, T::MenuBeenden, T::StatusBeenden, T::ToolBeenden},
+        {actPdf, T::MenuPdf, T::StatusPdf, T::ToolPdf},
+        {actHelp, T::MenuVerwenden, T::StatusVerwenden, T::ToolHilfe},
+        {actHelpText, T::MenuHilfetext, T::StatusHilfetext, std::nullopt},
+        {actInfo, T::MenuInfo, T::StatusInfo, std::nullopt},
+        {actDebug, T::MenuDebug, T::StatusDebug, std::nullopt},
+        {actAbout, T::MenuUeber, T::StatusUeber, std::nullopt},
+    };
+    for (const auto& a : actions) {
+        a.action->setText(texts.Get(a.menu));
+        a.action->setStatusTip(texts.Get(a.status));
+        // The tool button shows the hint as its caption and its tool tip; the menu its own text.
+        if (a.tool) {
+            a.action->setIconText(texts.Get(*a.tool));
+            a.action->setToolTip(texts.Get(*a.tool));
+        }
+    }
+}
+
+} // namespace app
