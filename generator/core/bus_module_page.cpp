@@ -2,6 +2,7 @@
 
 #include "generator/core/page_columns.h"
 #include "generator/core/page_templates.h"
+#include "generator/core/template_objects.h"
 
 namespace core {
 
@@ -59,14 +60,14 @@ BusmodulInhalt BusmodulSeite(const TLSNModul& lsn, int slot, const std::string& 
 
 void BusmodulSeiteFuellen(PageTemplates& templates, const std::filesystem::path& programDir,
                           const BusmodulInhalt& inhalt, int seitenNr, const std::string& dateiName) {
-    templates.Label("PRLabel19").SetCaption(inhalt.Nummer);
-    templates.Label("PRLabel20").SetCaption(inhalt.Typ);
-    templates.Label("PRLabel21").SetCaption(inhalt.Kurzinfo);
-    templates.Text("PRText8").SetText(SpaltenText(inhalt.Parameter));
-    templates.Text("PRText13").SetText(inhalt.Hinweis);
-    BildLaden(templates.Image("PRImage3"), programDir, inhalt.Bild);
-    templates.Label("PRLabel32").SetCaption(std::to_string(seitenNr));
-    templates.Label("PRLabel35").SetCaption(dateiName);
+    templates.Label(BusmodulObjekte::Nummer).SetCaption(inhalt.Nummer);
+    templates.Label(BusmodulObjekte::Typ).SetCaption(inhalt.Typ);
+    templates.Label(BusmodulObjekte::Kurzinfo).SetCaption(inhalt.Kurzinfo);
+    templates.Text(BusmodulObjekte::Parameter).SetText(SpaltenText(inhalt.Parameter));
+    templates.Text(BusmodulObjekte::Hinweis).SetText(inhalt.Hinweis);
+    BildLaden(templates.Image(BusmodulObjekte::Busstruktur), programDir, inhalt.Bild);
+    templates.Label(BusmodulObjekte::SeitenNr).SetCaption(std::to_string(seitenNr));
+    templates.Label(BusmodulObjekte::DateiName).SetCaption(dateiName);
 }
 
 } // namespace core

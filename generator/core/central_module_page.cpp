@@ -3,6 +3,7 @@
 #include "generator/core/export_reader.h"
 #include "generator/core/page_columns.h"
 #include "generator/core/page_templates.h"
+#include "generator/core/template_objects.h"
 #include "platform/data_files.h"
 #include "platform/errors.h"
 #include "platform/line_list.h"
@@ -163,22 +164,22 @@ ZentralmodulInhalt ZentralmodulSeite(Installation& installation, int knoten, int
 void ZentralmodulSeiteFuellen(PageTemplates& templates, const std::filesystem::path& programDir,
                               const ZentralmodulInhalt& inhalt, int seitenNr, const std::string& dateiName,
                               const QImage& vorlageBild) {
-    templates.Label("PRLabel11").SetCaption(inhalt.Nummer);
-    templates.Label("PRLabel13").SetCaption(inhalt.Typ);
-    templates.Label("PRLabel14").SetCaption(inhalt.Kurzinfo);
-    auto& bild = templates.Image("PRImage1");
+    templates.Label(ZentralmodulObjekte::Nummer).SetCaption(inhalt.Nummer);
+    templates.Label(ZentralmodulObjekte::Typ).SetCaption(inhalt.Typ);
+    templates.Label(ZentralmodulObjekte::Kurzinfo).SetCaption(inhalt.Kurzinfo);
+    auto& bild = templates.Image(ZentralmodulObjekte::Bild);
     if (inhalt.Bild.empty())
         bild.SetPicture(vorlageBild);
     else
         BildLaden(bild, programDir, inhalt.Bild);
-    templates.Text("PRText1").SetText(SpaltenText(inhalt.Nr));
-    templates.Text("PRText2").SetText(SpaltenText(inhalt.Bez));
-    templates.Text("PRText3").SetText(SpaltenText(inhalt.Funktion));
-    templates.Text("PRText4").SetText(SpaltenText(inhalt.Adresse));
-    templates.Text("PRText5").SetText(SpaltenText(inhalt.KurzInfo));
-    templates.Text("PRText6").SetText({});
-    templates.Label("PRLabel30").SetCaption(std::to_string(seitenNr));
-    templates.Label("PRLabel34").SetCaption(dateiName);
+    templates.Text(ZentralmodulObjekte::NrSpalte).SetText(SpaltenText(inhalt.Nr));
+    templates.Text(ZentralmodulObjekte::BezSpalte).SetText(SpaltenText(inhalt.Bez));
+    templates.Text(ZentralmodulObjekte::FunktionSpalte).SetText(SpaltenText(inhalt.Funktion));
+    templates.Text(ZentralmodulObjekte::AdresseSpalte).SetText(SpaltenText(inhalt.Adresse));
+    templates.Text(ZentralmodulObjekte::KurzinfoSpalte).SetText(SpaltenText(inhalt.KurzInfo));
+    templates.Text(ZentralmodulObjekte::Bemerkungen).SetText({});
+    templates.Label(ZentralmodulObjekte::SeitenNr).SetCaption(std::to_string(seitenNr));
+    templates.Label(ZentralmodulObjekte::DateiName).SetCaption(dateiName);
 }
 
 } // namespace core

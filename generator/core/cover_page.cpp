@@ -2,6 +2,7 @@
 
 #include "generator/core/page_columns.h"
 #include "generator/core/page_templates.h"
+#include "generator/core/template_objects.h"
 #include "platform/line_list.h"
 
 #include <QDateTime>
@@ -49,18 +50,19 @@ std::string DateiNameOhneOrdner(const std::string& exportFileName) {
 }
 
 void DeckblattFuellen(PageTemplates& templates, CoverData& cover, const std::string& dateiName) {
-    auto& logo = templates.Image("PRImage5");
+    auto& logo = templates.Image(DeckblattObjekte::Logo);
     if (cover.Logo.isNull())
         logo.ClearPicture();
     else
         logo.SetPicture(LogoImRahmen(cover.Logo, logo.Width(), logo.Height()));
-    templates.Label("PRLabel24").SetCaption(cover.Ueberschrift1);
-    templates.Label("PRLabel25").SetCaption(cover.Ueberschrift2);
-    templates.Text("PRText11").SetText(cover.Kundenname);
-    templates.Text("PRText12").SetText(cover.Anlagenname);
+    templates.Label(DeckblattObjekte::Ueberschrift1).SetCaption(cover.Ueberschrift1);
+    templates.Label(DeckblattObjekte::Ueberschrift2).SetCaption(cover.Ueberschrift2);
+    templates.Text(DeckblattObjekte::Kunde).SetText(cover.Kundenname);
+    templates.Text(DeckblattObjekte::Anlage).SetText(cover.Anlagenname);
     if (platform::Trim(cover.Datum).empty()) cover.Datum = HeutigesDatum();
-    templates.Text("PRText10").SetText(SpaltenText({cover.Datum, " ", cover.Erstellt, " ", cover.Geprueft}));
-    templates.Label("PRLabel40").SetCaption(dateiName);
+    templates.Text(DeckblattObjekte::DatumErstelltGeprueft)
+        .SetText(SpaltenText({cover.Datum, " ", cover.Erstellt, " ", cover.Geprueft}));
+    templates.Label(DeckblattObjekte::DateiName).SetCaption(dateiName);
 }
 
 } // namespace core

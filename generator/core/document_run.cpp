@@ -9,6 +9,7 @@
 #include "generator/core/network_page.h"
 #include "generator/core/node_page.h"
 #include "generator/core/page_templates.h"
+#include "generator/core/template_objects.h"
 #include "pdf/image_deflate_pool.h"
 #include "pdf/report.h"
 
@@ -124,7 +125,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
     try {
         const fs::path& programDir = installation.ProgrammPfad;
         const std::string dateiName = DateiNameOhneOrdner(exportFileName);
-        const QImage modulVorlage = vorlagen.Bild("PRImage1");
+        const QImage modulVorlage = vorlagen.Bild(ZentralmodulObjekte::Bild);
         installation.Debug.LsnTrace.clear();
         report.SetFileName(outcome.Output);
 

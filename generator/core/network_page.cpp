@@ -2,6 +2,7 @@
 
 #include "generator/core/page_columns.h"
 #include "generator/core/page_templates.h"
+#include "generator/core/template_objects.h"
 
 namespace core {
 
@@ -24,13 +25,13 @@ void NetzwerkSeiteFuellen(PageTemplates& templates, const Installation& installa
                           const std::string& dateiName) {
     for (int n = 1; n <= kNetzPositionen; ++n) {
         const NetzPosition position = NetzwerkPosition(installation, n);
-        auto& bild = templates.Image("PRImage" + std::to_string(6 + n));
+        auto& bild = templates.Image(NetzwerkObjekte::KnotenBild[size_t(n - 1)]);
         BildLaden(bild, programDir, position.Bild);
         bild.SetPrintable(position.Gedruckt);
-        templates.Label("PRLabel" + std::to_string(60 + n)).SetCaption(position.Text);
+        templates.Label(NetzwerkObjekte::KnotenText[size_t(n - 1)]).SetCaption(position.Text);
     }
-    templates.Label("PRLabel97").SetCaption(dateiName);
-    templates.Label("PRLabel94").SetCaption(std::to_string(seitenNr));
+    templates.Label(NetzwerkObjekte::DateiName).SetCaption(dateiName);
+    templates.Label(NetzwerkObjekte::SeitenNr).SetCaption(std::to_string(seitenNr));
 }
 
 } // namespace core

@@ -2,6 +2,7 @@
 
 #include "generator/core/page_columns.h"
 #include "generator/core/page_templates.h"
+#include "generator/core/template_objects.h"
 #include "platform/line_list.h"
 
 namespace core {
@@ -55,19 +56,16 @@ std::optional<KnotenSeitenInhalt> KnotenSeite(const Installation& installation, 
 void KnotenSeiteFuellen(PageTemplates& templates, const std::filesystem::path& programDir,
                         const KnotenSeitenInhalt& inhalt, int knoten, int seitenNr,
                         const std::string& dateiName) {
-    const char* nr[2] = {"PRText7", "PRText15"};
-    const char* typ[2] = {"PRText9", "PRText16"};
-    const char* bez[2] = {"PRText14", "PRText17"};
-    for (int t = 0; t < 2; ++t) {
-        templates.Text(nr[t]).SetText(SpaltenText(inhalt.Nr[t]));
-        templates.Text(typ[t]).SetText(SpaltenText(inhalt.Typ[t]));
-        templates.Text(bez[t]).SetText(SpaltenText(inhalt.Bezeichnung[t]));
+    for (size_t t = 0; t < 2; ++t) {
+        templates.Text(KnotenObjekte::NrSpalte[t]).SetText(SpaltenText(inhalt.Nr[t]));
+        templates.Text(KnotenObjekte::TypSpalte[t]).SetText(SpaltenText(inhalt.Typ[t]));
+        templates.Text(KnotenObjekte::BezeichnungSpalte[t]).SetText(SpaltenText(inhalt.Bezeichnung[t]));
     }
-    templates.Label("PRLabel60").SetCaption(inhalt.ArtText);
-    templates.Label("PRLabel49").SetCaption(std::to_string(knoten));
-    BildLaden(templates.Image("PRImage6"), programDir, inhalt.Bild);
-    templates.Label("PRLabel52").SetCaption(std::to_string(seitenNr));
-    templates.Label("PRLabel98").SetCaption(dateiName);
+    templates.Label(KnotenObjekte::KnotenArt).SetCaption(inhalt.ArtText);
+    templates.Label(KnotenObjekte::KnotenNr).SetCaption(std::to_string(knoten));
+    BildLaden(templates.Image(KnotenObjekte::Bild), programDir, inhalt.Bild);
+    templates.Label(KnotenObjekte::SeitenNr).SetCaption(std::to_string(seitenNr));
+    templates.Label(KnotenObjekte::DateiName).SetCaption(dateiName);
 }
 
 } // namespace core

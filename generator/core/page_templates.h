@@ -2,7 +2,9 @@
 // The six page templates of the documentation: cover, network overview, node, central module,
 // LSN bus module and bus element page. Each is a page 937 x 609 template pixels with one layout
 // panel at 0,0 covering it, on which the labels, texts, rectangles, ellipses and images sit in
-// template order. The fillers change texts and pictures by object name, then print the page.
+// template order. The fillers change texts and pictures by object name (template_objects.h),
+// then print the page.
+#include "generator/core/template_objects.h"
 #include "pdf/labels.h"
 #include "pdf/report_image.h"
 #include "pdf/report_page.h"
@@ -59,12 +61,12 @@ public:
     pdf::TPRRect& Rect(std::string_view name) const;
     pdf::TPREllipse& Ellipse(std::string_view name) const;
 
-    pdf::TPRPage& Cover() const { return Page("PRPage4"); }
-    pdf::TPRPage& Network() const { return Page("PRPage6"); }
-    pdf::TPRPage& Node() const { return Page("PRPage5"); }
-    pdf::TPRPage& CentralModule() const { return Page("PRPage1"); }
-    pdf::TPRPage& BusModule() const { return Page("PRPage3"); }
-    pdf::TPRPage& BusElements() const { return Page("PRPage2"); }
+    pdf::TPRPage& Cover() const { return Page(VorlagenSeiten::Deckblatt); }
+    pdf::TPRPage& Network() const { return Page(VorlagenSeiten::Netzwerk); }
+    pdf::TPRPage& Node() const { return Page(VorlagenSeiten::Knoten); }
+    pdf::TPRPage& CentralModule() const { return Page(VorlagenSeiten::Zentralmodul); }
+    pdf::TPRPage& BusModule() const { return Page(VorlagenSeiten::Busmodul); }
+    pdf::TPRPage& BusElements() const { return Page(VorlagenSeiten::Buselemente); }
 
     // All objects of a page in template order, with their current texts.
     std::vector<TemplateObject> Objects(std::string_view pageName) const;
