@@ -1,5 +1,6 @@
 #include "generator/core/bus_picture.h"
 
+#include "formats/position_list.h"
 #include "generator/core/export_reader.h"
 #include "generator/core/lsn_bus_reader.h"
 #include "platform/errors.h"
@@ -11,9 +12,41 @@
 namespace core {
 
 namespace {
-constexpr int kSeitenEnde = 850; // X of the row that ends a page in the position list
+// Columns and rows of the picture (see the position list's rows).
+constexpr int kErsteSpalteX = 100;   // x of the first column; the first row is (100, 30)
+constexpr int kOberkante = 30;       // y of a column's first row and of the bus's start on a page
+constexpr int kSpaltenAbstand = 150; // from one column to the next
 constexpr int kLetzteSpalte = 700;
 constexpr int kUntereGrenze = 482; // no element's bottom below this
+
+// The bus line runs kLinie to the right of its column's x, the side line kNak right of that.
+constexpr int kLinie = 5;
+constexpr int kNak = 15;
+// Where the lines cross from one column to the next: over the top of a downward column, under
+// the bottom of an upward one; the side line keeps outside the main line.
+constexpr int kObenQuer = 20;    // main line, entering a downward column (it leaves one row lower)
+constexpr int kObenQuerNak = 10; // side line; also where both lines come in at a page's top
+constexpr int kUntenQuer = 490;
+constexpr int kUntenQuerNak = 500; // also where the lines run off at a full page's bottom
+constexpr int kRingUnten = 510;    // the closed ring's way back to the second terminal
+constexpr int kRingAufstieg = 30;  // from an upward column it first climbs this far above the last element
+
+// The terminal at the page's top left and the line from it to the first column.
+constexpr int kKlemmeX = 5, kKlemmeY = 5;
+constexpr int kKlemmeLinieX = 50, kKnickX = 70, kKnickY = 19;
+// The second terminal of a ring, at the bottom left.
+constexpr int kRingKlemmeY = 470, kRingLinieY = 500;
+// "LSN: n" beside each terminal.
+constexpr int kAnschlussTextX = 10, kAnschlussTextY = 55, kRingTextY = 455;
+
+// The texts of an element, right of its picture at (x, y).
+constexpr int kTextX = 35;             // heading, number, label and info lines
+constexpr int kUeberschriftY = -2;     // bold heading
+constexpr int kNummerY = 10;           // "Nr.: 12/1"
+constexpr int kBezeichnungY = 20;      // label in green
+constexpr int kInfoZeile = 11;         // line t of the layout prints (t - 1) rows below y
+constexpr int kWertAbstand = 5;        // between an info text and its value in the same row
+constexpr int kSeitenlinieEinzug = 10; // an element on the side line sits this far right
 
 bool BeginntMit(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
@@ -29,7 +62,8 @@ int BusBildZeichner::Px(int zeile) {
     if (zeile < 0 || zeile >= static_cast<int>(positionen.size()))
         throw platform::PlatformError(
             "Die Positionsliste " + platform::DisplayPath(bibliothek.PositionslistePfad()) +
-            " endet vor einer Zeile mit X = 850 (Zeile " + std::to_string(zeile + 1) + " gesucht)");
+            " endet vor einer Zeile mit X = " + std::to_string(formats::SeitenendeX) + " (Zeile " +
+            std::to_string(zeile + 1) + " gesucht)");
     return positionen[zeile].X;
 }
 
@@ -45,16 +79,16 @@ BusStift BusBildZeichner::NakStift() const {
 void BusBildZeichner::SeiteBeginnen() {
     auto& z = Zustand;
     z.PosiZeile = -1;
-    z.VorX = 100;
-    z.VorY = 30;
+    z.VorX = kErsteSpalteX;
+    z.VorY = kOberkante;
     canvas.Fuellen();
-    canvas.Zeichnen(5, 5, bibliothek.Klemme());
+    canvas.Zeichnen(kKlemmeX, kKlemmeY, bibliothek.Klemme());
     canvas.SetStift(BusStift::Durchgezogen);
-    canvas.MoveTo(50, 30);
-    canvas.LineTo(70, 30);
-    canvas.LineTo(70, 19);
-    canvas.LineTo(105, 20);
-    canvas.LineTo(105, 30);
+    canvas.MoveTo(kKlemmeLinieX, kOberkante);
+    canvas.LineTo(kKnickX, kOberkante);
+    canvas.LineTo(kKnickX, kKnickY);
+    canvas.LineTo(kErsteSpalteX + kLinie, kObenQuer);
+    canvas.LineTo(kErsteSpalteX + kLinie, kOberkante);
     z.SpaltenGrenze = 0;
     z.NakEnde = 0;
 }
@@ -69,7 +103,7 @@ void BusBildZeichner::BusBild(const std::string& topologie) {
     auto anschlussText = [&] {
         canvas.SetSchrift(BusSchrift::Fett12);
         canvas.SetFarbe(BusFarbe::Schwarz);
-        canvas.TextOut(10, 55, "LSN: " + std::to_string(anschluss));
+        canvas.TextOut(kAnschlussTextX, kAnschlussTextY, "LSN: " + std::to_string(anschluss));
     };
     anschlussText();
     for (int k = 1; k <= kMaxElemente && !elemente[k].Name.empty(); ++k) {
@@ -91,21 +125,23 @@ void BusBildZeichner::BusBild(const std::string& topologie) {
     if (topologie.find("LOOP") != std::string::npos) {
         const auto& z = Zustand;
         canvas.SetStift(BusStift::Durchgezogen);
-        canvas.MoveTo(z.VorX + 5, z.VorY);
+        canvas.MoveTo(z.VorX + kLinie, z.VorY);
         if (SpalteAbwaerts(z.VorX)) {
-            canvas.LineTo(z.VorX + 5, 510);
+            canvas.LineTo(z.VorX + kLinie, kRingUnten);
         } else {
-            canvas.LineTo(z.VorX + 5, z.VorY - 30);
-            canvas.LineTo(z.VorX + 155, z.VorY - 30);
-            canvas.LineTo(z.VorX + 155, 510);
+            // Up past the last element, over into the next column's place and down from there.
+            const int ueber = z.VorY - kRingAufstieg;
+            canvas.LineTo(z.VorX + kLinie, ueber);
+            canvas.LineTo(z.VorX + kSpaltenAbstand + kLinie, ueber);
+            canvas.LineTo(z.VorX + kSpaltenAbstand + kLinie, kRingUnten);
         }
-        canvas.LineTo(70, 510);
-        canvas.LineTo(70, 500);
-        canvas.LineTo(50, 500);
-        canvas.Zeichnen(5, 470, bibliothek.Klemme());
+        canvas.LineTo(kKnickX, kRingUnten);
+        canvas.LineTo(kKnickX, kRingLinieY);
+        canvas.LineTo(kKlemmeLinieX, kRingLinieY);
+        canvas.Zeichnen(kKlemmeX, kRingKlemmeY, bibliothek.Klemme());
         canvas.SetSchrift(BusSchrift::Fett12);
         canvas.SetFarbe(BusFarbe::Schwarz);
-        canvas.TextOut(10, 455, "LSN: 2");
+        canvas.TextOut(kAnschlussTextX, kRingTextY, "LSN: 2");
     }
     drucker.SeiteDrucken(canvas.Bild());
 }
@@ -121,47 +157,48 @@ void BusBildZeichner::ElementZeichnen(int k) {
 
     if (!NaechstePosition(h)) {
         // Page full: run the lines off the bottom, print, and let them come in again at the top.
-        canvas.MoveTo(z.VorX + 5, z.VorY);
-        canvas.LineTo(z.VorX + 5, 500);
+        canvas.MoveTo(z.VorX + kLinie, z.VorY);
+        canvas.LineTo(z.VorX + kLinie, kUntenQuerNak);
         if (z.NakAktiv) {
             canvas.SetStift(NakStift());
-            canvas.MoveTo(z.VorX + 20, z.VorY);
-            canvas.LineTo(z.VorX + 20, 500);
+            canvas.MoveTo(z.VorX + kLinie + kNak, z.VorY);
+            canvas.LineTo(z.VorX + kLinie + kNak, kUntenQuerNak);
         }
         drucker.SeiteDrucken(canvas.Bild());
-        z.VorX = 100;
-        z.VorY = 30;
+        z.VorX = kErsteSpalteX;
+        z.VorY = kOberkante;
         canvas.Fuellen();
         canvas.SetStift(BusStift::Durchgezogen);
-        canvas.MoveTo(105, 10);
-        canvas.LineTo(105, 30);
+        canvas.MoveTo(kErsteSpalteX + kLinie, kObenQuerNak);
+        canvas.LineTo(kErsteSpalteX + kLinie, kOberkante);
         if (z.NakAktiv) {
             canvas.SetStift(NakStift());
-            canvas.MoveTo(120, 10);
-            canvas.LineTo(120, 30);
+            canvas.MoveTo(kErsteSpalteX + kLinie + kNak, kObenQuerNak);
+            canvas.LineTo(kErsteSpalteX + kLinie + kNak, kOberkante);
         }
     }
 
     if (z.NakAktiv) {
-        ElementTexte(k, z.PosX + 10, z.PosY, layout, bild);
-        Verbinder(15, NakStift(), false, h);
+        // On the side line the element moves right, out of the main line's way.
+        ElementTexte(k, z.PosX + kSeitenlinieEinzug, z.PosY, layout, bild);
+        Verbinder(kNak, NakStift(), false, h);
         Verbinder(0, BusStift::Durchgezogen, true, h);
     } else {
         ElementTexte(k, z.PosX, z.PosY, layout, bild);
-        const bool neueSpalte = z.PosX == z.VorX + 150;
-        canvas.MoveTo(z.VorX + 5, z.VorY);
+        const bool neueSpalte = NeueSpalte();
+        canvas.MoveTo(z.VorX + kLinie, z.VorY);
         if (SpalteAbwaerts(z.PosX)) {
             if (neueSpalte) {
-                canvas.LineTo(z.VorX + 5, 21);
-                canvas.LineTo(z.PosX + 5, 20);
+                canvas.LineTo(z.VorX + kLinie, kObenQuer + 1);
+                canvas.LineTo(z.PosX + kLinie, kObenQuer);
             }
-            canvas.LineTo(z.PosX + 5, z.PosY);
+            canvas.LineTo(z.PosX + kLinie, z.PosY);
         } else {
             if (neueSpalte) {
-                canvas.LineTo(z.VorX + 5, 490);
-                canvas.LineTo(z.PosX + 5, 490);
+                canvas.LineTo(z.VorX + kLinie, kUntenQuer);
+                canvas.LineTo(z.PosX + kLinie, kUntenQuer);
             }
-            canvas.LineTo(z.PosX + 5, z.PosY + h);
+            canvas.LineTo(z.PosX + kLinie, z.PosY + h);
         }
     }
 
@@ -175,25 +212,25 @@ void BusBildZeichner::ElementZeichnen(int k) {
 
 void BusBildZeichner::Verbinder(int off, BusStift stift, bool vorbei, int h) {
     const auto& z = Zustand;
-    const bool neueSpalte = z.PosX == z.VorX + 150;
-    const int vonX = z.VorX + 5 + off;
-    const int nachX = z.PosX + 5 + off;
+    const bool neueSpalte = NeueSpalte();
+    const int vonX = z.VorX + kLinie + off;
+    const int nachX = z.PosX + kLinie + off;
     canvas.SetStift(stift);
     canvas.MoveTo(vonX, z.VorY);
     if (SpalteAbwaerts(z.PosX)) {
         if (neueSpalte) {
             if (z.NakAktiv && !vorbei) {
-                canvas.LineTo(vonX, 10);
-                canvas.LineTo(nachX, 10);
+                canvas.LineTo(vonX, kObenQuerNak);
+                canvas.LineTo(nachX, kObenQuerNak);
             } else {
-                canvas.LineTo(vonX, 21);
-                canvas.LineTo(nachX, 20);
+                canvas.LineTo(vonX, kObenQuer + 1);
+                canvas.LineTo(nachX, kObenQuer);
             }
         }
         canvas.LineTo(nachX, vorbei ? z.PosY + h : z.PosY);
     } else {
         if (neueSpalte) {
-            const int y = z.NakAktiv && !vorbei ? 500 : 490;
+            const int y = z.NakAktiv && !vorbei ? kUntenQuerNak : kUntenQuer;
             canvas.LineTo(vonX, y);
             canvas.LineTo(nachX, y);
         }
@@ -201,13 +238,16 @@ void BusBildZeichner::Verbinder(int off, BusStift stift, bool vorbei, int h) {
     }
 }
 
-bool BusBildZeichner::Seitenumbruch(int h) {
+bool BusBildZeichner::NeueSpalte() const {
+    return Zustand.PosX == Zustand.VorX + kSpaltenAbstand;
+}
+
+void BusBildZeichner::Seitenumbruch(int h) {
     auto& z = Zustand;
     z.PosiZeile = 0;
     z.PosY = Py(0);
     z.PosX = Px(0);
     z.SpaltenGrenze = h + z.PosY;
-    return false;
 }
 
 bool BusBildZeichner::NaechstePosition(int h) {
@@ -215,7 +255,10 @@ bool BusBildZeichner::NaechstePosition(int h) {
     z.PosiZeile += 1;
     z.PosY = Py(z.PosiZeile);
     z.PosX = Px(z.PosiZeile);
-    if (z.PosX == kSeitenEnde) return Seitenumbruch(h);
+    if (z.PosX == formats::SeitenendeX) {
+        Seitenumbruch(h);
+        return false;
+    }
 
     if (!SpalteAbwaerts(z.PosX)) {
         // Upward: climb until the element fits below the top of the one before.
@@ -223,7 +266,7 @@ bool BusBildZeichner::NaechstePosition(int h) {
             z.PosiZeile += 1;
             z.PosY = Py(z.PosiZeile);
             if (Px(z.PosiZeile) > z.PosX) {
-                z.SpaltenGrenze = h + 30;
+                z.SpaltenGrenze = h + kOberkante;
                 z.PosX = Px(z.PosiZeile);
                 return true;
             }
@@ -247,7 +290,8 @@ bool BusBildZeichner::NaechstePosition(int h) {
         if (Px(z.PosiZeile) > z.PosX) {
             neueSpalte = true;
         } else if (Px(z.PosiZeile) > kLetzteSpalte) {
-            return Seitenumbruch(h);
+            Seitenumbruch(h);
+            return false;
         } else {
             z.SpaltenGrenze = h + z.PosY;
             z.PosY = Py(z.PosiZeile);
@@ -255,7 +299,10 @@ bool BusBildZeichner::NaechstePosition(int h) {
             return true;
         }
     }
-    if (Px(z.PosiZeile) > kLetzteSpalte) return Seitenumbruch(h);
+    if (Px(z.PosiZeile) > kLetzteSpalte) {
+        Seitenumbruch(h);
+        return false;
+    }
     while (z.PosY + h > kUntereGrenze) {
         z.PosiZeile += 1;
         z.PosY = Py(z.PosiZeile);
@@ -280,11 +327,11 @@ void BusBildZeichner::ElementTexte(int k, int x, int y, const formats::ElementLa
     canvas.Zeichnen(x, y, bild);
     canvas.SetSchrift(BusSchrift::Fett14);
     canvas.SetFarbe(BusFarbe::Schwarz);
-    canvas.TextOut(x + 35, y - 2, layout.Ueberschrift);
+    canvas.TextOut(x + kTextX, y + kUeberschriftY, layout.Ueberschrift);
     canvas.SetSchrift(BusSchrift::Normal12);
-    canvas.TextOut(x + 35, y + 10, nummer);
+    canvas.TextOut(x + kTextX, y + kNummerY, nummer);
     canvas.SetFarbe(BusFarbe::Gruen);
-    canvas.TextOut(x + 35, y + 20, Kuerzen(0, bezeichnung));
+    canvas.TextOut(x + kTextX, y + kBezeichnungY, Kuerzen(0, bezeichnung));
 
     for (int i = 0; i < kDetailAnzahl; ++i) {
         in.Bezeichnung[i].clear();
@@ -323,16 +370,16 @@ void BusBildZeichner::ElementTexte(int k, int x, int y, const formats::ElementLa
         const std::string wert = q == std::string::npos ? std::string() : info.substr(0, q + 1);
         const std::string label = (q == std::string::npos ? info : info.substr(q + 1)).substr(0, 50);
         const std::string text = zeile.Text + " " + wert;
-        const int zeileY = y + (zeile.Zeile - 1) * 11;
+        const int zeileY = y + (zeile.Zeile - 1) * kInfoZeile;
         canvas.SetSchrift(BusSchrift::Normal12);
         canvas.SetFarbe(BusFarbe::Schwarz);
-        canvas.TextOut(x + 35, zeileY, text);
+        canvas.TextOut(x + kTextX, zeileY, text);
         canvas.SetFarbe(BusFarbe::Gruen);
         if (layout.GleicheZeile) {
             const int w = canvas.TextBreite(text);
-            canvas.TextOut(x + 40 + w, zeileY, Kuerzen(w, label));
+            canvas.TextOut(x + kTextX + kWertAbstand + w, zeileY, Kuerzen(w, label));
         } else {
-            canvas.TextOut(x + 35, y + zeile.Zeile * 11, Kuerzen(0, label));
+            canvas.TextOut(x + kTextX, zeileY + kInfoZeile, Kuerzen(0, label));
         }
     }
 }

@@ -72,7 +72,10 @@ public:
 private:
     int Px(int zeile);
     int Py(int zeile);
-    bool Seitenumbruch(int h);
+    // The first row of the next page for an element of height h.
+    void Seitenumbruch(int h);
+    // The place found lies in the column after the bus's end so far.
+    bool NeueSpalte() const;
     BusStift NakStift() const;
 
     Installation& installation;
