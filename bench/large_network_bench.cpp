@@ -34,6 +34,7 @@
 #include <string_view>
 #include <sys/resource.h>
 #include <thread>
+#include <unordered_set>
 #include <zlib.h>
 
 namespace {
@@ -102,6 +103,9 @@ struct PictureFigures {
 
 struct FloorFigures {
     long long images = 0;
+    // Content hashes of the bus pictures: how many of them differ, which is what a cache keyed on
+    // a picture's content cannot save work on.
+    std::unordered_set<size_t> distinctBusPictures;
     long long writtenRaw = 0, writtenCompressed = 0, rgbRaw = 0, rgbCompressed = 0;
     double writtenSeconds = 0, rgbSeconds = 0;
 };
@@ -156,6 +160,9 @@ public:
         const Deflated w = DeflateLevel9(written);
         const Deflated r = DeflateLevel9(rgb);
         gFloor.images += 1;
+        if (IsBusPicture(bitmap))
+            gFloor.distinctBusPictures.insert(std::hash<std::string>()(written) ^
+                                              std::hash<std::string>()(rgb));
         gFloor.writtenRaw += (long long)written.size();
         gFloor.writtenCompressed += w.bytes;
         gFloor.writtenSeconds += w.seconds;
@@ -346,6 +353,8 @@ int main(int argc, char** argv) {
         "readers alone     %.3f s for %d lines, %d LSN modules, %d bus elements (best of 5; target < 1 s "
         "for 200,000 lines)\n",
         readers.seconds, run.lines, readers.lsnModules, readers.elements);
+    std::printf("bus pictures      %lld drawn, %zu of them different\n", gRun.busPictures,
+                gFloor.distinctBusPictures.size());
     std::printf("zlib level 9 alone, one thread, on the same %lld pictures:\n", gFloor.images);
     std::printf("  as written      %8.2f s  (%.1f MB -> %.1f MB)  wall / floor = %.2f (target <= 1.3)\n",
                 gFloor.writtenSeconds, Mb(gFloor.writtenRaw), Mb(gFloor.writtenCompressed),

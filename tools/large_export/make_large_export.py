@@ -2,6 +2,11 @@
 """Writes a large network export for the benchmarks: PANELS panels, each with LSN modules of
 ELEMENTS elements and a set of other modules, in the line shape the readers expect.
 
+Labels differ between panels and loops as in a real installation (building, floor and room
+number first, then the room's use, so the bus picture's shortened label keeps the number): the
+bus pictures of the run are nearly all different, and no cache keyed on a picture's content
+gets more out of this export than out of a real one.
+
     make_large_export.py OUT.xml [--panels 32] [--lsn 12] [--elements 120] [--others 8]
 """
 import argparse
@@ -9,6 +14,7 @@ import argparse
 ELEMENT_TYPES = ["OPTICAL_DETECTOR", "MULTI_OT_DETECTOR", "HEAT_DETECTOR", "MANUAL_CALL_POINT",
                  "OPTICAL_DETECTOR", "ALARM_SOUNDER", "OPTICAL_DETECTOR", "INPUT_MODULE_2"]
 ROOMS = ["Flur", "Büro", "Lager", "Technik", "Treppenhaus", "Küche", "Archiv", "Besprechung"]
+WINGS = ["N", "S", "O", "W"]
 OTHER_MODULES = [("BATTERY_CONTR_MODULE", "Energieversorgung", "BATTERY"),
                  ("IO_8_MODULE", "Steuerungen", "IO_CHANNEL"),
                  ("CONVENTIONAL_MODULE", "Konventionelle Linien", "ZONE"),
@@ -17,6 +23,14 @@ OTHER_MODULES = [("BATTERY_CONTR_MODULE", "Energieversorgung", "BATTERY"),
                  ("RLLV_MODULE", "Relais Kleinspannung", "RELAY"),
                  ("ENOT_MODULE", "Notstrom", "ENOT_CHANNEL"),
                  ("LEDINT_MODULE", "LED-Anzeige", "LED")]
+
+
+def room_label(panel, loop, index):
+    """Building (the panel), wing and floor (the loop), room; the room's use shifts per panel."""
+    wing = WINGS[(loop - 1) % len(WINGS)]
+    floor = (loop - 1) // len(WINGS)
+    use = ROOMS[(index + 3 * panel + loop) % len(ROOMS)]
+    return f"{panel}{wing}.{floor}.{index + 1:02d} {use}"
 
 
 def element(out, ident, kind, si, sub, label, indent):
@@ -67,7 +81,7 @@ def main():
             for e in range(a.elements):
                 ident += 1
                 kind_e = ELEMENT_TYPES[e % len(ELEMENT_TYPES)]
-                label = f"{ROOMS[e % len(ROOMS)]} {e // len(ROOMS) + 1}.{e % 10:02d}"
+                label = room_label(p, slot, e)
                 element(out, ident, kind_e, slot, e + 1, label, 14)
             out += ["            </LSN_BUS>", f"          </{kind}>"]
         for m in range(a.others):
