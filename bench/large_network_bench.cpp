@@ -359,6 +359,10 @@ int main(int argc, char** argv) {
     std::printf("  as written      %8.2f s  (%.1f MB -> %.1f MB)  wall / floor = %.2f (target <= 1.3)\n",
                 gFloor.writtenSeconds, Mb(gFloor.writtenRaw), Mb(gFloor.writtenCompressed),
                 wall / gFloor.writtenSeconds);
+    std::printf("  the file's images against zlib level 9 as written: %.2f MB / %.2f MB = %+.2f %% "
+                "(target <= +2 %%)\n",
+                Mb(imageBytes), Mb(gFloor.writtenCompressed),
+                100.0 * (double(imageBytes) / double(gFloor.writtenCompressed) - 1.0));
     std::printf("  as 24-bit RGB   %8.2f s  (%.1f MB -> %.1f MB)  wall / floor = %.2f (target <= 0.5)\n",
                 gFloor.rgbSeconds, Mb(gFloor.rgbRaw), Mb(gFloor.rgbCompressed), wall / gFloor.rgbSeconds);
     return 0;

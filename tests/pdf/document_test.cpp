@@ -230,8 +230,10 @@ TEST(ImagesByName, RegisteredOnceFoundByName) {
     EXPECT_EQ(&doc.RegisterXObject(logo, "Other"), &logo);
     EXPECT_EQ(doc.FindXObject("Other"), nullptr);
     const std::string file = SaveToString(doc);
-    EXPECT_NE(file.find("7 0 obj\r\n<<\r\n/Length 11\r\n/Filter [/FlateDecode ]\r\n/Type /XObject"),
-              std::string::npos);
+    const std::string length = std::to_string(DeflateZlib(std::string("\xff\x00\x00", 3)).size());
+    EXPECT_NE(
+        file.find("7 0 obj\r\n<<\r\n/Length " + length + "\r\n/Filter [/FlateDecode ]\r\n/Type /XObject"),
+        std::string::npos);
 }
 
 TEST(CatalogView, LayoutModeAndViewerPreferences) {
