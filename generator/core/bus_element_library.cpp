@@ -77,7 +77,35 @@ std::optional<QImage> BusElementBibliothek::LadeBild(std::string_view storedName
         if (fehler) *fehler = reader.errorString().toStdString();
         return std::nullopt;
     }
+    Herkunft& eintrag = herkunft[bild.cacheKey()];
+    eintrag.Nummer = static_cast<int>(herkunft.size());
+    eintrag.GespeicherterName = std::string(storedName);
     return bild;
+}
+
+int BusElementBibliothek::BildNummer(const QImage& bild) const {
+    const auto eintrag = herkunft.find(bild.cacheKey());
+    return eintrag == herkunft.end() ? 0 : eintrag->second.Nummer;
+}
+
+const QImage* BusElementBibliothek::Begleitbild(const QImage& bild) {
+    const auto eintrag = herkunft.find(bild.cacheKey());
+    if (eintrag == herkunft.end()) return nullptr;
+    Herkunft& h = eintrag->second;
+    if (!h.BegleitbildGesucht) {
+        h.BegleitbildGesucht = true;
+        const std::string& name = h.GespeicherterName;
+        const size_t ordner = name.find_last_of("\\/");
+        const std::string begleitName =
+            ordner == std::string::npos ? "hires\\" + name
+                                        : name.substr(0, ordner + 1) + "hires\\" + name.substr(ordner + 1);
+        // A companion of the wrong size would draw the picture distorted or blurred: the picture
+        // itself is drawn then, as for a missing companion.
+        if (auto gross = LadeBild(begleitName);
+            gross && gross->width() == 4 * bild.width() && gross->height() == 4 * bild.height())
+            h.Begleitbild = std::move(*gross);
+    }
+    return h.Begleitbild ? &*h.Begleitbild : nullptr;
 }
 
 const QImage& BusElementBibliothek::PflichtBild(std::string_view storedName) {

@@ -39,6 +39,14 @@ public:
     const std::vector<formats::Position>& Positionen();
     std::filesystem::path PositionslistePfad() const;
 
+    // A picture this library returned, as the vector form of the bus picture draws it once per
+    // document: its number in the run (the same for a fallback copy as for the picture it stands
+    // for; 0 for a picture from elsewhere), and its high-resolution companion: the file of the
+    // same name in a "hires" folder beside it, when that loads and is exactly four times as wide
+    // and as high (nullptr otherwise). The companion is looked for once, when first asked.
+    int BildNummer(const QImage& bild) const;
+    const QImage* Begleitbild(const QImage& bild);
+
     // Files actually read so far (for the once-per-run guarantee).
     int GeleseneDateien() const { return gelesen; }
 
@@ -54,6 +62,13 @@ private:
     std::map<std::string, std::string> layoutNamen;        // element type (lower case) -> layout file
     std::map<std::string, formats::ElementLayout> layouts; // layout file (lower case) -> layout
     std::map<std::string, QImage> bilder;                  // stored picture name (lower case) -> picture
+    struct Herkunft {
+        int Nummer = 0;
+        std::string GespeicherterName; // as looked up, Windows-1252
+        bool BegleitbildGesucht = false;
+        std::optional<QImage> Begleitbild;
+    };
+    std::map<qint64, Herkunft> herkunft; // QImage::cacheKey of a loaded picture, shared by its copies
     int gelesen = 0;
 };
 

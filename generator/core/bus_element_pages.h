@@ -13,13 +13,19 @@ class TPReport;
 namespace core {
 
 class PageTemplates;
+class PdfBusCanvas;
+
+// The two forms of the bus picture on its page: a bitmap at one pixel a point as designed, or
+// PDF content (vector lines, searchable text, pictures written once per document).
+enum class BusBildForm { Bitmap, Vektor };
 
 // Prints each picture onto PRPage2 of the templates through the running report. Every printed
-// page advances SeitenNr by exactly one.
+// page advances SeitenNr by exactly one. With a vector canvas the page takes that canvas's
+// drawing where PRImage2 puts the bitmap, and the image passed in is not used.
 class BusSeitenDruckerPdf : public BusSeitenDrucker {
 public:
     BusSeitenDruckerPdf(Installation& installation, PageTemplates& templates, pdf::TPReport& report,
-                        std::string exportFileName);
+                        std::string exportFileName, PdfBusCanvas* vektor = nullptr);
     void SeiteDrucken(const QImage& bild) override;
     int GedruckteSeiten() const { return gedruckt; }
 
@@ -28,6 +34,7 @@ private:
     PageTemplates& templates;
     pdf::TPReport& report;
     std::string dateiName; // export file name without folder (Windows-1252)
+    PdfBusCanvas* vektor;
     int gedruckt = 0;
 };
 
@@ -37,6 +44,9 @@ private:
 // the footer shows the name only. Throws what the library throws for missing data files.
 void BusElementSeitenDrucken(Installation& installation, BusElementBibliothek& bibliothek,
                              PageTemplates& templates, pdf::TPReport& report, const std::string& topologie,
-                             const std::string& exportFileName);
+                             const std::string& exportFileName, BusBildForm form = BusBildForm::Bitmap);
+
+// Where PRImage2 puts the picture's top left corner, in page coordinates (y upwards).
+void BusBildOrt(PageTemplates& templates, float& links, float& oben);
 
 } // namespace core

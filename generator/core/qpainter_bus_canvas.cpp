@@ -2,19 +2,9 @@
 
 #include "platform/cp1252.h"
 
-#include <QFontMetrics>
 #include <QPen>
 
 namespace core {
-
-QFont BusFont(BusSchrift schrift) {
-    // "Arial" is Liberation Sans on a Linux desktop (same metrics); the sizes are pixel heights.
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(schrift == BusSchrift::Fett14 ? 14 : 12);
-    font.setBold(schrift != BusSchrift::Normal12);
-    return font;
-}
 
 QPainterBusCanvas::QPainterBusCanvas(int breite, int hoehe) : bild(breite, hoehe, QImage::Format_RGB32) {
     bild.fill(Qt::white);
@@ -76,13 +66,12 @@ void QPainterBusCanvas::TextOut(int x, int y, const std::string& text) {
     if (text.empty()) return;
     const QPen linienStift = painter->pen();
     painter->setPen(farbe == BusFarbe::Gruen ? QColor(0, 128, 0) : QColor(Qt::black));
-    const QFontMetrics metrics(painter->font());
-    painter->drawText(QPoint(x, y + metrics.ascent()), platform::FromCp1252(text));
+    painter->drawText(QPoint(x, y + metrik.Oberlaenge(schrift)), platform::FromCp1252(text));
     painter->setPen(linienStift);
 }
 
 int QPainterBusCanvas::TextBreite(const std::string& text) {
-    return QFontMetrics(BusFont(schrift)).horizontalAdvance(platform::FromCp1252(text));
+    return metrik.Breite(schrift, text);
 }
 
 void QPainterBusCanvas::Zeichnen(int x, int y, const QImage& zeichnung) {

@@ -2,8 +2,8 @@
 // The bus picture on an off-screen QImage: lines without anti-aliasing as a bitmap canvas
 // draws them, texts placed by their top left corner.
 #include "generator/core/bus_canvas.h"
+#include "generator/core/bus_text_metric.h"
 
-#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
@@ -31,6 +31,7 @@ public:
 private:
     void Anwenden();
 
+    BusTextMetrik metrik;
     QImage bild;
     std::unique_ptr<QPainter> painter;
     BusStift stift = BusStift::Durchgezogen;
@@ -38,7 +39,5 @@ private:
     BusFarbe farbe = BusFarbe::Schwarz;
     QPoint position;
 };
-
-QFont BusFont(BusSchrift schrift);
 
 } // namespace core
