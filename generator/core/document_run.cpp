@@ -112,7 +112,7 @@ std::string Stelle(int knoten, int slot, const std::string& typ) {
 
 RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, const Captions& captions,
                        CoverData& cover, const std::string& exportFileName, const fs::path& output,
-                       RunObserver& observer, [[maybe_unused]] const DocumentOptions& options) {
+                       RunObserver& observer, const DocumentOptions& options) {
     RunOutcome outcome;
     outcome.Output = OutputName(output);
     VorlagenStand vorlagen(templates);
@@ -180,8 +180,9 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 report.PrintPage(templates.BusModule());
                 installation.SeitenNr += 1;
                 if (lsn.AnzElemente > 0 && !IstTTap(lsn.Modus))
-                    BusElementSeitenDrucken(installation, bibliothek, templates, report, lsn.Topologie,
-                                            exportFileName);
+                    BusElementSeitenDrucken(
+                        installation, bibliothek, templates, report, lsn.Topologie, exportFileName,
+                        options.VectorBusPictures ? BusBildForm::Vektor : BusBildForm::Bitmap);
                 observer.KeepResponsive();
             }
         }
