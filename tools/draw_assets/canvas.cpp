@@ -63,10 +63,11 @@ QPen Stift(const QColor& farbe, double breite) {
     return pen;
 }
 
-QImage Zeichnen(int breite, int hoehe, const std::function<void(QPainter&)>& zeichnen) {
-    QImage bild(breite, hoehe, QImage::Format_RGB32);
+QImage Zeichnen(int breite, int hoehe, const std::function<void(QPainter&)>& zeichnen, int faktor) {
+    QImage bild(breite * faktor, hoehe * faktor, QImage::Format_RGB32);
     bild.fill(kWeiss);
     QPainter p(&bild);
+    p.scale(faktor, faktor);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     zeichnen(p);

@@ -28,8 +28,10 @@ QFont Schrift(int pixelHoehe, bool fett = false);
 
 QPen Stift(const QColor& farbe, double breite = kStrich);
 
-// A white picture of the given size, drawn by `zeichnen` with antialiasing.
-QImage Zeichnen(int breite, int hoehe, const std::function<void(QPainter&)>& zeichnen);
+// A white picture of the given size, drawn by `zeichnen` with antialiasing. With a factor, the
+// same drawing at that many pixels per pixel of the given size: a sharper picture of it, not
+// the small one enlarged.
+QImage Zeichnen(int breite, int hoehe, const std::function<void(QPainter&)>& zeichnen, int faktor = 1);
 
 // Text centred in a rectangle.
 void TextMitte(QPainter& p, const QRectF& r, const QString& text, const QFont& font,

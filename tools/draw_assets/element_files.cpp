@@ -15,6 +15,8 @@ namespace tools {
 namespace {
 
 constexpr int kLayoutZeilen = 37;
+// The companions in LSN\hires: four pixels a pixel, so that symbols print sharp at 300 dpi.
+constexpr int kBegleitFaktor = 4;
 
 // As the editor writes a layout: line 0 the fields, lines 1..3 text + "#", lines 4..36
 // text + "#" + "Section;Port".
@@ -76,12 +78,14 @@ void ElementeSchreiben(const std::filesystem::path& datenOrdner) {
     for (const ElementTyp* typ : alle) {
         UeberschriftPruefen(*typ);
         Speichern8Bit(ElementBild(*typ), lsn / typ->bild);
+        Speichern8Bit(ElementBild(*typ, kBegleitFaktor), lsn / "hires" / typ->bild);
         Layout(*typ).Save(lsn / typ->layout);
         if (!typ->tag.empty()) namen.push_back(typ->tag + ":" + typ->layout);
         kleinsteHoehe = std::min(kleinsteHoehe, BildHoehe(*typ));
     }
     namen.Save(lsn / "namen.kon");
     Speichern8Bit(KlemmeBild(), lsn / "Klemme.bmp");
+    Speichern8Bit(KlemmeBild(kBegleitFaktor), lsn / "hires" / "Klemme.bmp");
     Positionsliste(kleinsteHoehe).Save(datenOrdner / "posi.ini");
 }
 

@@ -327,12 +327,12 @@ void Zeichne(QPainter& p, const ElementTyp& typ, int h) {
 
 } // namespace
 
-QImage ElementBild(const ElementTyp& typ) {
+QImage ElementBild(const ElementTyp& typ, int faktor) {
     const int h = BildHoehe(typ);
-    return Zeichnen(kElementBreite, h, [&](QPainter& p) { Zeichne(p, typ, h); });
+    return Zeichnen(kElementBreite, h, [&](QPainter& p) { Zeichne(p, typ, h); }, faktor);
 }
 
-QImage KlemmeBild() {
+QImage KlemmeBild(int faktor) {
     return Zeichnen(45, 50, [](QPainter& p) {
         // Terminal block with two screw clamps (a and b wire) and the tab the bus leaves from.
         p.setPen(Stift(kSchwarz));
@@ -346,7 +346,7 @@ QImage KlemmeBild() {
             p.drawEllipse(QPointF(17, y), 6.5, 6.5);
             p.drawLine(QPointF(13, y + 4), QPointF(21, y - 4));
         }
-    });
+    }, faktor);
 }
 
 } // namespace tools

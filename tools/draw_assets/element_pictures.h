@@ -7,9 +7,10 @@
 
 namespace tools {
 
-QImage ElementBild(const ElementTyp& typ);
+// `faktor` > 1: the high-resolution companion, the same drawing at that many pixels a pixel.
+QImage ElementBild(const ElementTyp& typ, int faktor = 1);
 // The bus terminal, about 45 x 50; the bus line leaves it at its right edge 25 to 30 pixels
 // below its top.
-QImage KlemmeBild();
+QImage KlemmeBild(int faktor = 1);
 
 } // namespace tools
