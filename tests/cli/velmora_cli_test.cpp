@@ -274,11 +274,47 @@ TEST_F(VelmoraCli, DebugWritesSlotLogModelDumpAndLsnTraceInThatOrder) {
 TEST_F(VelmoraCli, UnderSourceDateEpochTwoRunsWriteTheSameBytes) {
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert("SOURCE_DATE_EPOCH", "1767225600");
-    const Result first = Cli(Base(Path(dir) / "eins.pdf"), environment);
-    const Result second = Cli(Base(Path(dir) / "zwei.pdf"), environment);
-    ASSERT_EQ(first.exitCode, 0) << first.err;
-    ASSERT_EQ(second.exitCode, 0) << second.err;
-    EXPECT_TRUE(Bytes(Path(dir) / "eins.pdf") == Bytes(Path(dir) / "zwei.pdf"));
+    for (const QStringList& form : {QStringList{}, QStringList{"--vector"}}) {
+        SCOPED_TRACE(form.join(" ").toStdString());
+        const Result first = Cli(Base(Path(dir) / "eins.pdf") + form, environment);
+        const Result second = Cli(Base(Path(dir) / "zwei.pdf") + form, environment);
+        ASSERT_EQ(first.exitCode, 0) << first.err;
+        ASSERT_EQ(second.exitCode, 0) << second.err;
+        EXPECT_TRUE(Bytes(Path(dir) / "eins.pdf") == Bytes(Path(dir) / "zwei.pdf"));
+    }
+}
+
+TEST_F(VelmoraCli, VectorBusPicturesAreReadByEveryReaderWithTheirTexts) {
+    const fs::path bitmap = Path(dir) / "bitmap.pdf";
+    const fs::path vektor = Path(dir) / "vektor.pdf";
+    ASSERT_EQ(Cli(Base(bitmap)).exitCode, 0);
+    const Result run = Cli(Base(vektor) << "--vector");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(PageCount(vektor), PageCount(bitmap));
+    if (!QStandardPaths::findExecutable("qpdf").isEmpty()) {
+        int status = -1;
+        const std::string check = Tool("qpdf", {"--check", Q(vektor)}, &status);
+        EXPECT_EQ(status, 0) << check;
+    }
+    if (!QStandardPaths::findExecutable("mutool").isEmpty()) {
+        int status = -1;
+        Tool("mutool", {"draw", "-q", "-o", Q(Path(dir) / "seite%d.png"), "-r", "20", Q(vektor)}, &status);
+        EXPECT_EQ(status, 0);
+    }
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext not installed";
+    // The bitmap pages hold no element text; the vector pages hold them where they are drawn.
+    std::string bitmapText, vektorText;
+    for (int n = 1; n <= PageCount(vektor); ++n) {
+        bitmapText += PageText(bitmap, n);
+        vektorText += PageText(vektor, n);
+    }
+    for (const char* label : {"Flur Nord",
+                              "K\xC3\xBC"
+                              "che",
+                              "Ausgang Nord", "Werkstatt", "Hof"}) {
+        EXPECT_NE(vektorText.find(label), std::string::npos) << label;
+        EXPECT_EQ(bitmapText.find(label), std::string::npos) << label;
+    }
 }
 
 } // namespace

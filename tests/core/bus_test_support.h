@@ -127,6 +127,39 @@ private:
     int px = 0, py = 0;
 };
 
+// Passes every call on to a real canvas and records it as Aufzeichnung does, with the widths
+// that canvas measures; finished pages go on to a printer when one is given.
+class Mitschnitt : public Aufzeichnung {
+public:
+    explicit Mitschnitt(core::BusCanvas& ziel, core::BusSeitenDrucker* weiter = nullptr)
+        : ziel(ziel), weiter(weiter) {}
+
+    void Fuellen() override { Aufzeichnung::Fuellen(), ziel.Fuellen(); }
+    void SetStift(core::BusStift s) override { Aufzeichnung::SetStift(s), ziel.SetStift(s); }
+    void MoveTo(int x, int y) override { Aufzeichnung::MoveTo(x, y), ziel.MoveTo(x, y); }
+    void LineTo(int x, int y) override { Aufzeichnung::LineTo(x, y), ziel.LineTo(x, y); }
+    void SetSchrift(core::BusSchrift s) override { Aufzeichnung::SetSchrift(s), ziel.SetSchrift(s); }
+    void SetFarbe(core::BusFarbe f) override { Aufzeichnung::SetFarbe(f), ziel.SetFarbe(f); }
+    void TextOut(int x, int y, const std::string& text) override {
+        Aufzeichnung::TextOut(x, y, text);
+        ziel.TextOut(x, y, text);
+    }
+    int TextBreite(const std::string& text) override { return ziel.TextBreite(text); }
+    void Zeichnen(int x, int y, const QImage& bild) override {
+        Aufzeichnung::Zeichnen(x, y, bild);
+        ziel.Zeichnen(x, y, bild);
+    }
+    QImage Bild() override { return ziel.Bild(); }
+    void SeiteDrucken(const QImage& bild) override {
+        Aufzeichnung::SeiteDrucken(bild);
+        if (weiter) weiter->SeiteDrucken(bild);
+    }
+
+private:
+    core::BusCanvas& ziel;
+    core::BusSeitenDrucker* weiter;
+};
+
 struct LayoutAngabe {
     std::string bitmap;
     std::string flags = ";;;;"; // F2..F5, each followed by ";"
