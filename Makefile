@@ -16,13 +16,16 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+DEMO_COVER = --customer "Klinikum Musterstadt gGmbH" --installation "Brandmeldeanlage Klinikum" \
+	--author "M. Mustermann" --checker "K. Beispiel"
+DEMO_EPOCH = SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(git log -1 --format=%ct 2>/dev/null || date +%s)}
+
 demo: build
 	mkdir -p out
-	SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(git log -1 --format=%ct 2>/dev/null || date +%s)} \
-	  $(BUILD)/bin/velmora-cli $(DEMO_EXPORT) -o out/Beispielanlage.pdf --quiet \
-	    --customer "Klinikum Musterstadt gGmbH" --installation "Brandmeldeanlage Klinikum" \
-	    --author "M. Mustermann" --checker "K. Beispiel"
-	@echo "Written: out/Beispielanlage.pdf"
+	$(DEMO_EPOCH) $(BUILD)/bin/velmora-cli $(DEMO_EXPORT) -o out/Beispielanlage.pdf --quiet $(DEMO_COVER)
+	$(DEMO_EPOCH) $(BUILD)/bin/velmora-cli $(DEMO_EXPORT) -o out/Beispielanlage-vektor.pdf --quiet --vector \
+	  $(DEMO_COVER)
+	@echo "Written: out/Beispielanlage.pdf, out/Beispielanlage-vektor.pdf (bus pictures as vector drawings)"
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

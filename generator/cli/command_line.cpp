@@ -19,6 +19,11 @@ const char* UsageText() {
            "                   [--compare FRUEHER.xml] [--changes DATEI.csv] [--version]\n";
 }
 
+const char* AdditionsHelpText() {
+    return "\nZus\xC3\xA4tze zum Dokument (ohne sie bleibt es, wie es vorgesehen ist):\n"
+           "  --vector        Busbilder als Vektorgrafik: druckscharf, Texte durchsuchbar, kleinere Datei\n";
+}
+
 Options ParseCommandLine(const QStringList& arguments) {
     Options options;
     const std::map<QString, std::optional<QString> Options::*> valued = {

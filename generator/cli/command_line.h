@@ -43,5 +43,7 @@ public:
 Options ParseCommandLine(const QStringList& arguments);
 
 const char* UsageText();
+// What the additions do, for --help after the usage (UTF-8).
+const char* AdditionsHelpText();
 
 } // namespace cli

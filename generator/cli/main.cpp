@@ -215,7 +215,7 @@ int main(int argc, char** argv) {
         return cli::kBadInput;
     }
     if (options.Help) {
-        std::cout << cli::UsageText();
+        std::cout << cli::UsageText() << cli::AdditionsHelpText();
         return cli::kOk;
     }
     if (options.Version) {
