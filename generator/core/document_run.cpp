@@ -5,6 +5,9 @@
 #include "generator/core/bus_module_page.h"
 #include "generator/core/central_module_page.h"
 #include "generator/core/cover_page.h"
+#include "generator/core/document_outline.h"
+#include "generator/core/element_list.h"
+#include "generator/core/element_list_pages.h"
 #include "generator/core/lsn_bus_reader.h"
 #include "generator/core/network_page.h"
 #include "generator/core/node_page.h"
@@ -108,6 +111,24 @@ std::string Stelle(int knoten, int slot, const std::string& typ) {
     return stelle + ")";
 }
 
+std::string KnotenTitel(int knoten) {
+    return "Knoten " + std::to_string(knoten);
+}
+
+std::string ModulTitel(const char* vorne, int slot, const std::string& typ, const std::string& kurzinfo) {
+    std::string titel = vorne + std::to_string(slot) + ": " + typ;
+    const std::string info = platform::TrimmedCopy(kurzinfo);
+    return info.empty() ? titel : titel + " " + info;
+}
+
+void ListenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, Installation& installation,
+                     const std::string& titel, const std::vector<ListenSeite>& seiten) {
+    const int erste = report.PageCount();
+    ListenSeitenDrucken(report, seiten);
+    installation.SeitenNr += int(seiten.size());
+    gliederung.Oben(titel, erste);
+}
+
 } // namespace
 
 RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, const Captions& captions,
@@ -120,6 +141,10 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
     // the next ones; the file gets the same bytes, written in page order at the save.
     pdf::ImageDeflatePool deflate;
     pdf::TPReport report;
+    if (options.Bookmarks) {
+        report.SetUseOutlines(true);
+        report.SetPageMode(pdf::pmUseOutlines); // the viewer opens with its side panel showing them
+    }
     int knoten = -1, slot = -1;
     std::string typ;
     try {
@@ -128,16 +153,22 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         const QImage modulVorlage = vorlagen.Bild(ZentralmodulObjekte::Bild);
         installation.Debug.LsnTrace.clear();
         report.SetFileName(outcome.Output);
+        // Read first, so a faulty kinds file stops the run before any page is drawn.
+        const ElementArten arten = options.ElementList ? ElementArten::Lesen(programDir) : ElementArten();
+        Melderliste melderliste;
 
         DeckblattFuellen(templates, cover, dateiName);
         report.BeginDocument();
+        Gliederung gliederung(report);
         installation.SeitenNr = 1;
         report.PrintPage(templates.Cover());
+        gliederung.Oben("Deckblatt");
         observer.CoverPrinted();
 
         if (installation.KnotenAnzahl > 1) {
             NetzwerkSeiteFuellen(templates, installation, programDir, installation.SeitenNr, dateiName);
             report.PrintPage(templates.Network());
+            gliederung.Oben("Anlagenverbund");
             installation.SeitenNr += 1;
         }
 
@@ -148,6 +179,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
             if (auto inhalt = KnotenSeite(installation, knoten, captions)) {
                 KnotenSeiteFuellen(templates, programDir, *inhalt, knoten, installation.SeitenNr, dateiName);
                 report.PrintPage(templates.Node());
+                gliederung.Knoten(knoten, KnotenTitel(knoten) + ": " + inhalt->ArtText);
                 installation.SeitenNr += 1;
                 observer.KeepResponsive();
             }
@@ -162,6 +194,8 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 ZentralmodulSeiteFuellen(templates, programDir, inhalt, installation.SeitenNr, dateiName,
                                          modulVorlage);
                 report.PrintPage(templates.CentralModule());
+                gliederung.Knoten(knoten, KnotenTitel(knoten));
+                gliederung.Modul(ModulTitel("Steckplatz ", slot, TypOhneMod(modul.Typ), modul.Kurzinfo));
                 installation.SeitenNr += 1;
                 observer.KeepResponsive();
             }
@@ -178,15 +212,33 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                     BusmodulSeite(lsn, slot, LsnTypText(modul.Typ), modul.Kurzinfo, captions);
                 BusmodulSeiteFuellen(templates, programDir, inhalt, installation.SeitenNr, dateiName);
                 report.PrintPage(templates.BusModule());
+                gliederung.Modul(
+                    ModulTitel("Busmodul, Steckplatz ", slot, LsnTypText(modul.Typ), modul.Kurzinfo));
                 installation.SeitenNr += 1;
-                if (lsn.AnzElemente > 0 && !IstTTap(lsn.Modus))
+                if (lsn.AnzElemente > 0 && !IstTTap(lsn.Modus)) {
+                    const int erste = report.PageCount(), ersteNummer = installation.SeitenNr;
                     BusElementSeitenDrucken(
                         installation, bibliothek, templates, report, lsn.Topologie, exportFileName,
                         options.VectorBusPictures ? BusBildForm::Vektor : BusBildForm::Bitmap);
+                    gliederung.Seiten("Buselemente", erste, ersteNummer);
+                }
+                // T-tap buses too: their elements are read although no picture is drawn.
+                if (options.ElementList)
+                    melderliste.push_back(
+                        MelderlisteModulLesen(installation, knoten, slot, bibliothek, arten));
                 observer.KeepResponsive();
             }
         }
         knoten = slot = -1;
+        if (options.ElementList) {
+            ListenAnhaengen(report, gliederung, installation, "Melderliste",
+                            MelderlisteSetzen(melderliste, dateiName, installation.SeitenNr));
+            ListenAnhaengen(
+                report, gliederung, installation,
+                "Meldergruppen\xFC"
+                "bersicht",
+                MeldergruppenSetzen(Meldergruppen(melderliste), dateiName, installation.SeitenNr));
+        }
         outcome.Pages = report.PageCount();
         report.EndDocument();
         outcome.Ok = true;

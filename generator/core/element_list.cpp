@@ -1,0 +1,269 @@
+#include "generator/core/element_list.h"
+
+#include "generator/core/bus_element_library.h"
+#include "generator/core/bus_module_page.h"
+#include "generator/core/export_reader.h"
+#include "generator/core/lsn_bus_reader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <tuple>
+
+namespace core {
+
+namespace {
+
+std::string_view T(const Installation& inst, int i) {
+    if (i < 0 || i >= inst.ExportZeilen.Count()) return {};
+    return platform::Trim(inst.ExportZeilen[size_t(i)]);
+}
+
+// Numbers before texts, texts before nothing; `leerZuerst` puts the empty text first instead.
+std::tuple<int, long long, std::string> Schluessel(const std::string& text, bool leerZuerst) {
+    if (text.empty()) return {leerZuerst ? -1 : 2, 0, {}};
+    long long zahl = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), zahl);
+    if (fehler == std::errc() && ende == text.data() + text.size()) return {0, zahl, {}};
+    return {1, 0, text};
+}
+
+bool VorAdresse(const Meldepunkt& a, const Meldepunkt& b) {
+    const auto ga = Schluessel(a.Gruppe, false), gb = Schluessel(b.Gruppe, false);
+    if (ga != gb) return ga < gb;
+    return Schluessel(a.Nummer, true) < Schluessel(b.Nummer, true);
+}
+
+struct Werte {
+    std::string SiNummer, SubNummer, Bezeichnung;
+};
+
+// The element's own values: its lines up to its first multi-line child, the last one winning,
+// as the bus page reads them.
+Werte ElementWerte(const Installation& inst, int von, int bis) {
+    Werte w;
+    for (int l = von; l <= bis; ++l) {
+        const std::string_view t = T(inst, l);
+        if (t.starts_with("<siNumber>"))
+            w.SiNummer = WertAusZeile(t);
+        else if (t.starts_with("<subNumber>"))
+            w.SubNummer = WertAusZeile(t);
+        else if (t.starts_with("<label>"))
+            w.Bezeichnung = WertAusZeile(t);
+    }
+    return w;
+}
+
+struct Anschlusspunkt {
+    std::string Tag, Port;
+    Werte W;
+};
+
+// The sub-elements of an element, as the bus page collects them for its info lines: from its
+// first multi-line child to its end, stopping at a nested bus.
+std::vector<Anschlusspunkt> Anschlusspunkte(const Installation& inst, int von, int bis) {
+    std::vector<Anschlusspunkt> punkte;
+    for (int l = von; l <= bis; ++l) {
+        const std::string_view t = T(inst, l);
+        if (t.starts_with("<LSN_BUS")) break;
+        if (t.starts_with("<siNumber")) {
+            if (!punkte.empty()) punkte.back().W.SiNummer = WertAusZeile(t);
+        } else if (t.starts_with("<subNumber")) {
+            if (!punkte.empty()) punkte.back().W.SubNummer = WertAusZeile(t);
+        } else if (t.starts_with("<label")) {
+            if (!punkte.empty()) punkte.back().W.Bezeichnung = WertAusZeile(t);
+        } else if (t.starts_with("<port")) {
+            if (!punkte.empty()) punkte.back().Port = WertAusZeile(t);
+        } else if (t.find("</") == std::string_view::npos && !t.empty()) {
+            punkte.push_back({TagName(t), {}, {}});
+        }
+    }
+    return punkte;
+}
+
+// "Eingang 1" for the port INPUT;1 of a layout whose info line reads "Eingang 1:#INPUT;1"; the
+// tag and port where the layout has no such line.
+std::string PortText(const ElementLayout& layout, const Anschlusspunkt& p) {
+    const std::string schluessel = platform::TrimmedCopy(p.Tag + ";" + p.Port);
+    for (const InfoZeile& zeile : layout.Infos) {
+        if (zeile.Schluessel != schluessel) continue;
+        std::string text = platform::TrimmedCopy(zeile.Text);
+        while (!text.empty() && text.back() == ':')
+            text.pop_back();
+        text = platform::TrimmedCopy(text);
+        if (!text.empty()) return text;
+    }
+    return p.Port.empty() ? p.Tag : p.Tag + " " + p.Port;
+}
+
+const char* const kArtReihenfolge[] = {art::Automatisch, art::Handmelder,        art::Steuerung,
+                                       art::Eingang,     art::OhneMeldefunktion, art::Unbekannt};
+
+std::string Stelle(const Meldepunkt& p) {
+    std::string text = p.Elementtyp;
+    if (!p.Bezeichnung.empty()) text += " \x84" + p.Bezeichnung + "\x93";
+    return text + " (Steckplatz " + std::to_string(p.Steckplatz) + ", Anschl. " +
+           std::to_string(p.Anschluss) + ", Pos. " + std::to_string(p.Position) + ")";
+}
+
+// The hints of one group: what a checker of the installation would reject.
+std::vector<std::string> Hinweise(const std::vector<const Meldepunkt*>& punkte) {
+    std::vector<std::string> hinweise;
+    int automatisch = 0, hand = 0;
+    for (const Meldepunkt* p : punkte) {
+        if (p->Art == art::Automatisch) ++automatisch;
+        if (p->Art == art::Handmelder) ++hand;
+    }
+    if (automatisch > kMaxAutomatischeMelder)
+        hinweise.push_back("mehr als " + std::to_string(kMaxAutomatischeMelder) + " automatische Melder (" +
+                           std::to_string(automatisch) + ")");
+    if (hand > 0 && automatisch > 0) hinweise.push_back("Handmelder und automatische Melder in einer Gruppe");
+    if (hand > kMaxHandmelder)
+        hinweise.push_back("mehr als " + std::to_string(kMaxHandmelder) + " Handmelder (" +
+                           std::to_string(hand) + ")");
+    // Sorted by address, so the points sharing one stand together.
+    for (size_t i = 0; i < punkte.size();) {
+        size_t j = i + 1;
+        while (j < punkte.size() && punkte[j]->Nummer == punkte[i]->Nummer)
+            ++j;
+        if (j - i > 1) {
+            std::string text = "Adresse " + punkte[i]->Adresse() + " mehrfach vergeben: ";
+            for (size_t k = i; k < j; ++k)
+                text += (k > i ? (k + 1 == j ? " und " : ", ") : "") + Stelle(*punkte[k]);
+            hinweise.push_back(text);
+        }
+        i = j;
+    }
+    return hinweise;
+}
+
+Meldergruppe Gruppe(const std::vector<const Meldepunkt*>& punkte) {
+    Meldergruppe g;
+    g.Knoten = punkte.front()->Knoten;
+    g.Gruppe = punkte.front()->Gruppe;
+    g.Bezeichnung = punkte.front()->Bezeichnung;
+    g.Anzahl = int(punkte.size());
+    for (const char* art : kArtReihenfolge) {
+        const bool da =
+            std::any_of(punkte.begin(), punkte.end(), [&](const Meldepunkt* p) { return p->Art == art; });
+        if (da) g.Arten += (g.Arten.empty() ? "" : ", ") + std::string(art);
+    }
+    std::string von, bis;
+    std::vector<std::pair<int, int>> anschluesse;
+    for (const Meldepunkt* p : punkte) {
+        if (!p->Nummer.empty()) {
+            if (von.empty()) von = p->Nummer;
+            bis = p->Nummer;
+        }
+        const std::pair<int, int> a{p->Steckplatz, p->Anschluss};
+        if (std::find(anschluesse.begin(), anschluesse.end(), a) == anschluesse.end())
+            anschluesse.push_back(a);
+    }
+    g.NummernVonBis = von == bis ? von : von + "\x96" + bis;
+    std::sort(anschluesse.begin(), anschluesse.end());
+    for (const auto& [steckplatz, anschluss] : anschluesse)
+        g.ModulAnschluss += (g.ModulAnschluss.empty() ? "" : ", ") + std::to_string(steckplatz) + "/" +
+                            std::to_string(anschluss);
+    g.Hinweise = Hinweise(punkte);
+    return g;
+}
+
+} // namespace
+
+void NachAdresseSortieren(std::vector<Meldepunkt>& punkte) {
+    std::stable_sort(punkte.begin(), punkte.end(), VorAdresse);
+}
+
+MelderlisteModul MelderlisteModulLesen(const Installation& installation, int knoten, int steckplatz,
+                                       BusElementBibliothek& bibliothek, const ElementArten& arten) {
+    const Installation& inst = installation;
+    const TModul& modul = inst.Module[size_t(knoten)][size_t(steckplatz)];
+    MelderlisteModul block;
+    block.Knoten = knoten;
+    block.Steckplatz = steckplatz;
+    block.ModulTyp = LsnTypText(modul.Typ);
+    block.Kurzinfo = modul.Kurzinfo;
+    int position[3] = {0, 0, 0};
+    for (int k = 1; k <= kMaxElemente && !inst.Elemente[size_t(k)].Name.empty(); ++k) {
+        const TElement& e = inst.Elemente[size_t(k)];
+        const int anschluss = e.Anschluss;
+        const int pos = anschluss >= 1 && anschluss <= 2 ? ++position[anschluss] : k;
+        const ElementLayout& layout = bibliothek.Layout(e.Name);
+        const int d = ErsteElementZeile(inst, e.Start, e.Ende);
+        const Werte w = ElementWerte(inst, e.Start, d);
+
+        Meldepunkt punkt;
+        punkt.Knoten = knoten;
+        punkt.Steckplatz = steckplatz;
+        punkt.ModulTyp = block.ModulTyp;
+        punkt.Anschluss = anschluss;
+        punkt.Position = pos;
+        punkt.Gruppe = w.SiNummer;
+        punkt.Nummer = w.SubNummer;
+        punkt.Elementtyp = layout.Ueberschrift;
+        punkt.Art = arten.Art(e.Name);
+        punkt.Bezeichnung = w.Bezeichnung;
+        const std::string elementArt = punkt.Art;
+        block.Punkte.push_back(punkt);
+
+        for (const Anschlusspunkt& p :
+             Anschlusspunkte(inst, d, std::min(e.Ende, inst.ExportZeilen.Count() - 1))) {
+            if (p.W.SiNummer.empty()) continue;
+            Meldepunkt port = punkt;
+            port.IstPort = true;
+            port.Gruppe = p.W.SiNummer;
+            port.Nummer = p.W.SubNummer;
+            port.Elementtyp = layout.Ueberschrift + ", " + PortText(layout, p);
+            port.Art = arten.Kennt(p.Tag) ? arten.Art(p.Tag) : elementArt;
+            port.Bezeichnung = p.W.Bezeichnung;
+            block.Punkte.push_back(port);
+        }
+    }
+    NachAdresseSortieren(block.Punkte);
+    return block;
+}
+
+Melderliste MelderlisteLesen(Installation& installation, BusElementBibliothek& bibliothek,
+                             const ElementArten& arten) {
+    const platform::LineList trace = installation.Debug.LsnTrace;
+    Melderliste liste;
+    try {
+        for (int knoten = 0; knoten <= kMaxKnoten; ++knoten) {
+            for (int slot = 1; slot <= kMaxSlot; ++slot) {
+                const TModul& modul = installation.Module[size_t(knoten)][size_t(slot)];
+                if (modul.Start == 0 || !IstLsnModul(modul.Typ)) continue;
+                installation.ResetElemente();
+                BusLesen(installation, modul.Start, modul.HeaderEnde, modul.Ende);
+                liste.push_back(MelderlisteModulLesen(installation, knoten, slot, bibliothek, arten));
+            }
+        }
+    } catch (...) {
+        installation.Debug.LsnTrace = trace;
+        throw;
+    }
+    installation.Debug.LsnTrace = trace;
+    return liste;
+}
+
+std::vector<Meldergruppe> Meldergruppen(const Melderliste& liste) {
+    std::vector<Meldergruppe> gruppen;
+    for (size_t i = 0; i < liste.size();) {
+        const int knoten = liste[i].Knoten;
+        std::vector<Meldepunkt> punkte;
+        for (; i < liste.size() && liste[i].Knoten == knoten; ++i)
+            for (const Meldepunkt& p : liste[i].Punkte)
+                if (!p.Gruppe.empty()) punkte.push_back(p);
+        NachAdresseSortieren(punkte);
+        for (size_t a = 0; a < punkte.size();) {
+            std::vector<const Meldepunkt*> gruppe;
+            size_t b = a;
+            for (; b < punkte.size() && punkte[b].Gruppe == punkte[a].Gruppe; ++b)
+                gruppe.push_back(&punkte[b]);
+            gruppen.push_back(Gruppe(gruppe));
+            a = b;
+        }
+    }
+    return gruppen;
+}
+
+} // namespace core
