@@ -154,7 +154,8 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         installation.Debug.LsnTrace.clear();
         report.SetFileName(outcome.Output);
         // Read first, so a faulty kinds file stops the run before any page is drawn.
-        const ElementArten arten = options.ElementList ? ElementArten::Lesen(programDir) : ElementArten();
+        const formats::ElementArten arten =
+            options.ElementList ? formats::ElementArten::Lesen(programDir) : formats::ElementArten();
         Melderliste melderliste;
 
         DeckblattFuellen(templates, cover, dateiName);

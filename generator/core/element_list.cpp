@@ -83,9 +83,9 @@ std::vector<Anschlusspunkt> Anschlusspunkte(const Installation& inst, int von, i
 
 // "Eingang 1" for the port INPUT;1 of a layout whose info line reads "Eingang 1:#INPUT;1"; the
 // tag and port where the layout has no such line.
-std::string PortText(const ElementLayout& layout, const Anschlusspunkt& p) {
+std::string PortText(const formats::ElementLayout& layout, const Anschlusspunkt& p) {
     const std::string schluessel = platform::TrimmedCopy(p.Tag + ";" + p.Port);
-    for (const InfoZeile& zeile : layout.Infos) {
+    for (const formats::InfoZeile& zeile : layout.Infos) {
         if (zeile.Schluessel != schluessel) continue;
         std::string text = platform::TrimmedCopy(zeile.Text);
         while (!text.empty() && text.back() == ':')
@@ -96,8 +96,9 @@ std::string PortText(const ElementLayout& layout, const Anschlusspunkt& p) {
     return p.Port.empty() ? p.Tag : p.Tag + " " + p.Port;
 }
 
-const char* const kArtReihenfolge[] = {art::Automatisch, art::Handmelder,        art::Steuerung,
-                                       art::Eingang,     art::OhneMeldefunktion, art::Unbekannt};
+const char* const kArtReihenfolge[] = {formats::art::Automatisch,       formats::art::Handmelder,
+                                       formats::art::Steuerung,         formats::art::Eingang,
+                                       formats::art::OhneMeldefunktion, formats::art::Unbekannt};
 
 std::string Stelle(const Meldepunkt& p) {
     std::string text = p.Elementtyp;
@@ -111,8 +112,8 @@ std::vector<std::string> Hinweise(const std::vector<const Meldepunkt*>& punkte) 
     std::vector<std::string> hinweise;
     int automatisch = 0, hand = 0;
     for (const Meldepunkt* p : punkte) {
-        if (p->Art == art::Automatisch) ++automatisch;
-        if (p->Art == art::Handmelder) ++hand;
+        if (p->Art == formats::art::Automatisch) ++automatisch;
+        if (p->Art == formats::art::Handmelder) ++hand;
     }
     if (automatisch > kMaxAutomatischeMelder)
         hinweise.push_back("mehr als " + std::to_string(kMaxAutomatischeMelder) + " automatische Melder (" +
@@ -175,7 +176,7 @@ void NachAdresseSortieren(std::vector<Meldepunkt>& punkte) {
 }
 
 MelderlisteModul MelderlisteModulLesen(const Installation& installation, int knoten, int steckplatz,
-                                       BusElementBibliothek& bibliothek, const ElementArten& arten) {
+                                       BusElementBibliothek& bibliothek, const formats::ElementArten& arten) {
     const Installation& inst = installation;
     const TModul& modul = inst.Module[size_t(knoten)][size_t(steckplatz)];
     MelderlisteModul block;
@@ -188,7 +189,7 @@ MelderlisteModul MelderlisteModulLesen(const Installation& installation, int kno
         const TElement& e = inst.Elemente[size_t(k)];
         const int anschluss = e.Anschluss;
         const int pos = anschluss >= 1 && anschluss <= 2 ? ++position[anschluss] : k;
-        const ElementLayout& layout = bibliothek.Layout(e.Name);
+        const formats::ElementLayout& layout = bibliothek.Layout(e.Name);
         const int d = ErsteElementZeile(inst, e.Start, e.Ende);
         const Werte w = ElementWerte(inst, e.Start, d);
 
@@ -224,7 +225,7 @@ MelderlisteModul MelderlisteModulLesen(const Installation& installation, int kno
 }
 
 Melderliste MelderlisteLesen(Installation& installation, BusElementBibliothek& bibliothek,
-                             const ElementArten& arten) {
+                             const formats::ElementArten& arten) {
     const platform::LineList trace = installation.Debug.LsnTrace;
     Melderliste liste;
     try {

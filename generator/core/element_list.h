@@ -4,7 +4,7 @@
 // and node with the hints a checker would raise. Both come from the same reading of the export
 // as the bus pages, T-tap buses included (their elements are read although no picture is drawn).
 // Texts are Windows-1252.
-#include "generator/core/element_kinds.h"
+#include "formats/element_kinds.h"
 #include "generator/core/model.h"
 
 #include <string>
@@ -50,12 +50,12 @@ void NachAdresseSortieren(std::vector<Meldepunkt>& punkte);
 // each element with a group, and each port of an element that carries its own group. Throws
 // what the library throws for a missing layout file.
 MelderlisteModul MelderlisteModulLesen(const Installation& installation, int knoten, int steckplatz,
-                                       BusElementBibliothek& bibliothek, const ElementArten& arten);
+                                       BusElementBibliothek& bibliothek, const formats::ElementArten& arten);
 
 // Every LSN module of the model, each bus read anew. The bus data of the installation (and its
 // LSN trace, which is put back) are scratch space here, as in a document run.
 Melderliste MelderlisteLesen(Installation& installation, BusElementBibliothek& bibliothek,
-                             const ElementArten& arten);
+                             const formats::ElementArten& arten);
 
 struct Meldergruppe {
     int Knoten = 0;

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace core {
+namespace formats {
 
 // The kinds as the lists show them (Windows-1252).
 namespace art {
@@ -40,4 +40,4 @@ private:
     std::map<std::string, std::string> arten; // type in lower case -> kind
 };
 
-} // namespace core
+} // namespace formats

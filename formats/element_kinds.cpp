@@ -1,4 +1,4 @@
-#include "generator/core/element_kinds.h"
+#include "formats/element_kinds.h"
 
 #include "platform/cp1252.h"
 #include "platform/data_files.h"
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace core {
+namespace formats {
 
 namespace {
 
@@ -67,4 +67,4 @@ bool ElementArten::Kennt(std::string_view elementTyp) const {
     return arten.contains(Klein(elementTyp));
 }
 
-} // namespace core
+} // namespace formats
