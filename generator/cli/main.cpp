@@ -5,6 +5,7 @@
 
 #include "generator/core/cover_data.h"
 #include "generator/core/document_run.h"
+#include "generator/core/element_list_csv.h"
 #include "generator/core/export_reader.h"
 #include "generator/core/output_target.h"
 #include "generator/core/page_templates.h"
@@ -103,6 +104,17 @@ void PrintDebug(const core::Installation& installation, bool withLsn) {
     std::cout << std::flush;
 }
 
+bool WriteCsv(core::Installation& installation, const fs::path& csv, const Options& options) {
+    try {
+        core::MelderlisteExportieren(installation, csv);
+    } catch (const std::exception& e) {
+        std::cerr << "Fehler beim Schreiben der Melderliste!\n" << e.what() << '\n';
+        return false;
+    }
+    if (!options.Quiet) std::cerr << "Geschrieben: " << platform::DisplayPath(csv) << '\n';
+    return true;
+}
+
 int Run(const Options& options) {
     core::Installation installation;
     installation.ProgrammPfad =
@@ -116,9 +128,29 @@ int Run(const Options& options) {
 
     const fs::path output = core::OutputName(options.Output ? platform::FromQString(*options.Output)
                                                             : core::DefaultOutputName(exportFile));
-    if (const auto refused = core::OutputOverwritesExport(exportFile, output)) {
+    // "--csv" on its own asks for the list only; an output or an addition to the pages asks for
+    // the PDF as well.
+    const bool pdf =
+        !options.Csv || options.Output || options.ElementList || options.Bookmarks || options.Vector;
+    if (const auto refused = core::OutputOverwritesExport(exportFile, output); pdf && refused) {
         Error(*refused);
         return kBadInput;
+    }
+    std::optional<fs::path> csv;
+    if (options.Csv) {
+        csv = platform::FromQString(*options.Csv);
+        if (core::OutputOverwritesExport(exportFile, *csv)) {
+            Error("Die Melderliste " + platform::DisplayPath(*csv) +
+                  " ist die Exportdatei selbst und w\xC3\xBCrde \xC3\xBC"
+                  "berschrieben; bitte eine andere Datei w\xC3\xA4hlen");
+            return kBadInput;
+        }
+        std::error_code same;
+        if (pdf && (*csv == output || fs::equivalent(*csv, output, same))) {
+            Error("Melderliste und PDF k\xC3\xB6nnen nicht in dieselbe Datei geschrieben werden: " +
+                  platform::DisplayPath(*csv));
+            return kBadInput;
+        }
     }
 
     try {
@@ -156,6 +188,8 @@ int Run(const Options& options) {
 
     const std::string exportName = Cp(platform::ToQString(exportFile.filename()));
 
+    if (!pdf) return WriteCsv(installation, *csv, options) ? kOk : kRunFailed;
+
     core::RunOutcome outcome;
     {
         core::PageTemplates templates(installation.ProgrammPfad);
@@ -178,6 +212,7 @@ int Run(const Options& options) {
     if (!options.Quiet)
         std::cerr << "Geschrieben: " << platform::DisplayPath(outcome.Output) << " (" << outcome.Pages
                   << (outcome.Pages == 1 ? " Seite)\n" : " Seiten)\n");
+    if (csv && !WriteCsv(installation, *csv, options)) return kRunFailed;
     if (options.Show && !platform::OpenInViewer(outcome.Output))
         std::cerr << platform::Cp1252ToUtf8(core::Captions().FehlerAnzeige) << '\n';
     return kOk;
