@@ -2,6 +2,7 @@
 // copy the build puts next to the programs. A missing picture, a layout with a line too few or
 // an element type of the examples without a names-table entry would only show up in an
 // installer's document otherwise.
+#include "formats/element_kinds.h"
 #include "formats/layout_file.h"
 #include "formats/names_table.h"
 #include "formats/position_list.h"
@@ -322,6 +323,22 @@ TEST_P(ShippedData, ExampleExportsUseOnlyElementTypesOfTheNamesTable) {
         }
     }
     EXPECT_GE(exports, 2);
+}
+
+// The kind column and the hints of the lists would show "?" for a type the kinds file misses.
+TEST_P(ShippedData, EveryShippedElementTypeAndPortOfTheExamplesHasAKind) {
+    const auto arten = formats::ElementArten::Lesen(Dir());
+    for (const std::string& line : NamenKon()) {
+        const std::string t = platform::TrimmedCopy(line);
+        if (t.find(':') != std::string::npos) EXPECT_TRUE(arten.Kennt(t.substr(0, t.find(':')))) << t;
+    }
+    for (const auto& entry : fs::directory_iterator(Find("examples"))) {
+        if (Lower(entry.path().extension().string()) != ".xml") continue;
+        const platform::LineList lines = platform::LineList::Load(entry.path());
+        for (int i = 0; i + 1 < lines.Count(); ++i)
+            if (BeginsWith(platform::TrimmedCopy(lines[size_t(i) + 1]), "<port>"))
+                EXPECT_TRUE(arten.Kennt(core::TagName(lines[size_t(i)]))) << lines[size_t(i)];
+    }
 }
 
 TEST_P(ShippedData, TheDemoExportShowsEveryKindOfPage) {
