@@ -330,14 +330,16 @@ TEST_P(ShippedData, EveryShippedElementTypeAndPortOfTheExamplesHasAKind) {
     const auto arten = formats::ElementArten::Lesen(Dir());
     for (const std::string& line : NamenKon()) {
         const std::string t = platform::TrimmedCopy(line);
-        if (t.find(':') != std::string::npos) EXPECT_TRUE(arten.Kennt(t.substr(0, t.find(':')))) << t;
+        if (t.find(':') == std::string::npos) continue;
+        EXPECT_TRUE(arten.Kennt(t.substr(0, t.find(':')))) << t;
     }
     for (const auto& entry : fs::directory_iterator(Find("examples"))) {
         if (Lower(entry.path().extension().string()) != ".xml") continue;
         const platform::LineList lines = platform::LineList::Load(entry.path());
-        for (int i = 0; i + 1 < lines.Count(); ++i)
-            if (BeginsWith(platform::TrimmedCopy(lines[size_t(i) + 1]), "<port>"))
-                EXPECT_TRUE(arten.Kennt(core::TagName(lines[size_t(i)]))) << lines[size_t(i)];
+        for (int i = 0; i + 1 < lines.Count(); ++i) {
+            if (!BeginsWith(platform::TrimmedCopy(lines[size_t(i) + 1]), "<port>")) continue;
+            EXPECT_TRUE(arten.Kennt(core::TagName(lines[size_t(i)]))) << lines[size_t(i)];
+        }
     }
 }
 
