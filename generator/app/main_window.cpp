@@ -68,6 +68,7 @@ void MainWindow::ConnectCommands() {
     connect(ui.actSaveCover, &QAction::triggered, this, [this] { SaveCoverData(); });
     connect(ui.actQuit, &QAction::triggered, this, &MainWindow::Quit);
     connect(ui.actPdf, &QAction::triggered, this, &MainWindow::GeneratePdf);
+    connect(ui.actExportList, &QAction::triggered, this, &MainWindow::ExportElementList);
     connect(ui.actHelp, &QAction::triggered, this, [this] { ShowHelpTopic("::Velmora.htm"); });
     connect(ui.actHelpText, &QAction::triggered, this, &MainWindow::ShowHelpText);
     connect(ui.actInfo, &QAction::triggered, this, [this] { ShowHelpTopic("::info.htm"); });
@@ -179,6 +180,7 @@ void MainWindow::UpdateEnabled() {
     const bool loaded = ExportGeladen();
     ui.actPdf->setEnabled(loaded && !running);
     ui.actSaveCover->setEnabled(loaded && !running);
+    ui.actExportList->setEnabled(loaded && !running);
     ui.actOpen->setEnabled(!running);
     ui.actQuit->setEnabled(!running);
     ui.actHelpText->setEnabled(installation->HilfeRtf);

@@ -50,6 +50,8 @@ public:
     // A file dropped onto the window: an export opens as if chosen in the dialog.
     bool OpenDropped(const QMimeData& data);
     void GeneratePdf();
+    // "Melderliste exportieren…": the list of every addressed point as CSV, without a PDF.
+    void ExportElementList();
     bool SaveCoverData(); // false (reported) when the project file cannot be written
     void SaveOptions();
     void SaveAdditions();
@@ -86,6 +88,7 @@ public:
     QAction& SaveCoverAction() { return *ui.actSaveCover; }
     QAction& QuitAction() { return *ui.actQuit; }
     QAction& PdfAction() { return *ui.actPdf; }
+    QAction& ExportListAction() { return *ui.actExportList; }
     QAction& HelpAction() { return *ui.actHelp; }
     QAction& HelpTextAction() { return *ui.actHelpText; }
     QAction& InfoAction() { return *ui.actInfo; }

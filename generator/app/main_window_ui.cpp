@@ -67,6 +67,7 @@ void MainWindowUi::BuildActions(QMainWindow& window) {
     };
     actOpen = make("actOpen", ToolIcon(ToolGlyph::Open));
     actSaveCover = make("actSaveCover", QIcon());
+    actExportList = make("actExportList", QIcon());
     actQuit = make("actQuit", ToolIcon(ToolGlyph::Quit));
     actQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     actPdf = make("actPdf", ToolIcon(ToolGlyph::Pdf));
@@ -82,6 +83,7 @@ void MainWindowUi::BuildMenus(QMainWindow& window) {
     menuDatei = window.menuBar()->addMenu(QString());
     menuDatei->addAction(actOpen);
     menuDatei->addAction(actSaveCover);
+    menuDatei->addAction(actExportList);
     menuDatei->addSeparator();
     menuDatei->addAction(actQuit);
     menuBearbeiten = window.menuBar()->addMenu(QString());
@@ -298,6 +300,10 @@ void MainWindowUi::ApplyTexts(const LanguageTexts& texts) {
         {actDebug, T::MenuDebug, T::StatusDebug, std::nullopt},
         {actAbout, T::MenuUeber, T::StatusUeber, std::nullopt},
     };
+    // An addition to the designed window: its texts are not among the language file's entries.
+    actExportList->setText(QStringLiteral("Melderliste exportieren…"));
+    actExportList->setStatusTip(
+        QStringLiteral("Die Melderliste des Exports als CSV-Datei für eine Tabellenkalkulation"));
     for (const auto& a : actions) {
         a.action->setText(texts.Get(a.menu));
         a.action->setStatusTip(texts.Get(a.status));

@@ -77,6 +77,7 @@ struct MainWindowUi {
     QToolBar* toolBar = nullptr;
     QAction* actOpen = nullptr;
     QAction* actSaveCover = nullptr;
+    QAction* actExportList = nullptr; // "Melderliste exportieren…", the list as CSV
     QAction* actQuit = nullptr;
     QAction* actPdf = nullptr;
     QAction* actHelp = nullptr;

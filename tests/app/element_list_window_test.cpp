@@ -1,0 +1,82 @@
+// The lists from the window: "Melderliste exportieren…" in the Datei menu, and the two check
+// boxes of the additions reaching the run.
+#include "platform/line_list.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <fstream>
+#include <iterator>
+
+using namespace velmora_test;
+
+namespace {
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(ElementListWindow, TheDateiMenuExportsTheListOnceAnExportIsOpen) {
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    app::MainWindow& window = *w.window;
+    QAction& exportieren = window.ExportListAction();
+    EXPECT_EQ(exportieren.text(), QStringLiteral("Melderliste exportieren…"));
+    EXPECT_TRUE(window.menuBar()->actions().front()->menu()->actions().contains(&exportieren));
+    EXPECT_FALSE(exportieren.isEnabled());
+
+    ASSERT_TRUE(window.OpenExport(Q(folder.Export())));
+    EXPECT_TRUE(exportieren.isEnabled());
+    // A name without the extension gets it.
+    w.script->SaveFiles.push_back(Q(folder.Work() / "Liste"));
+    exportieren.trigger();
+    ASSERT_TRUE(w.script->Messages.empty()) << w.script->Messages.front().Detail.toStdString();
+    EXPECT_TRUE(w.script->SavePresets.at(0).endsWith(QStringLiteral("Kleinanlage-melderliste.csv")));
+    const std::string csv = Bytes(folder.Work() / "Liste.csv");
+    EXPECT_TRUE(csv.starts_with("\xEF\xBB\xBFKnoten;Modul;"));
+    EXPECT_NE(csv.find("1;2: LSN 0300 A;1;1;1/1;Rauchmelder;A;Flur EG;;\r\n"), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder.Work() / "Liste.pdf"));
+}
+
+TEST(ElementListWindow, AListThatCannotBeReadIsReportedWithItsCauseAndWritesNothing) {
+    ProgramFolder folder;
+    fs::remove(folder.Root() / "LSN" / "elementarten.kon");
+    WindowUnderTest w(folder.Root());
+    ASSERT_TRUE(w.window->OpenExport(Q(folder.Export())));
+    const fs::path csv = folder.Work() / "Liste.csv";
+    w.script->SaveFiles.push_back(Q(csv));
+    w.window->ExportListAction().trigger();
+    ASSERT_EQ(w.script->Messages.size(), 1u);
+    EXPECT_EQ(w.script->Messages[0].Text, QStringLiteral("Fehler beim Schreiben der Melderliste!"));
+    EXPECT_TRUE(w.script->Messages[0].Detail.contains(QStringLiteral("elementarten.kon")));
+    EXPECT_FALSE(fs::exists(csv));
+
+    // The export itself is never written over.
+    w.script->SaveFiles.push_back(Q(folder.Work() / "Kleinanlage.xml"));
+    const std::string before = Bytes(folder.Work() / "Kleinanlage.xml");
+    w.window->ExportListAction().trigger();
+    EXPECT_EQ(w.script->Messages.size(), 2u);
+    EXPECT_EQ(Bytes(folder.Work() / "Kleinanlage.xml"), before);
+}
+
+TEST(ElementListWindow, TheCheckedAdditionsPutTheListsAndTheOutlineIntoThePdf) {
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    ASSERT_TRUE(w.window->OpenExport(Q(folder.Export())));
+    w.window->findChild<QCheckBox*>(QStringLiteral("ZusatzMelderliste"))->setChecked(true);
+    w.window->findChild<QCheckBox*>(QStringLiteral("ZusatzLesezeichen"))->setChecked(true);
+    w.script->SaveFiles.push_back(Q(folder.Work() / "Doku.pdf"));
+    w.window->PdfAction().trigger();
+    ASSERT_TRUE(w.script->Messages.empty()) << w.script->Messages.front().Detail.toStdString();
+    const std::string pdf = Bytes(folder.Work() / "Doku.pdf");
+    EXPECT_NE(pdf.find("/PageMode /UseOutlines"), std::string::npos);
+    EXPECT_NE(pdf.find("(Melderliste)"), std::string::npos);
+    EXPECT_NE(pdf.find("(Meldergruppen\xFC"
+                       "bersicht)"),
+              std::string::npos);
+}
+
+} // namespace
