@@ -25,7 +25,10 @@ demo: build
 	$(DEMO_EPOCH) $(BUILD)/bin/velmora-cli $(DEMO_EXPORT) -o out/Beispielanlage.pdf --quiet $(DEMO_COVER)
 	$(DEMO_EPOCH) $(BUILD)/bin/velmora-cli $(DEMO_EXPORT) -o out/Beispielanlage-vektor.pdf --quiet --vector \
 	  $(DEMO_COVER)
-	@echo "Written: out/Beispielanlage.pdf, out/Beispielanlage-vektor.pdf (bus pictures as vector drawings)"
+	$(DEMO_EPOCH) $(BUILD)/bin/velmora-cli $(DEMO_EXPORT) -o out/Beispielanlage-erweitert.pdf --quiet --extended \
+	  --csv out/Beispielanlage-melderliste.csv $(DEMO_COVER)
+	@echo "Written: out/Beispielanlage.pdf, out/Beispielanlage-vektor.pdf (bus pictures as vector drawings),"
+	@echo "         out/Beispielanlage-erweitert.pdf (every addition), out/Beispielanlage-melderliste.csv"
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
