@@ -1,0 +1,105 @@
+// velmora-cli's list options on the shipped example: --csv alone, beside the PDF, and what it
+// refuses to write over.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kBeispiel = fs::path(VELMORA_SOURCE_DIR) / "data" / "examples" / "Beispielanlage.xml";
+
+struct Result {
+    int exitCode = -1;
+    std::string err;
+};
+
+Result Cli(const QStringList& arguments) {
+    QProcess process;
+    process.start(VELMORA_CLI, arguments);
+    process.closeWriteChannel();
+    Result result;
+    if (!process.waitForFinished(120000)) return result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.err = process.readAllStandardError().toStdString();
+    return result;
+}
+
+QString Q(const fs::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class VelmoraCliLists : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        work = fs::path(dir.path().toStdString());
+        exportFile = work / "Anlage.xml";
+        fs::copy_file(kBeispiel, exportFile);
+    }
+    QStringList Base() const { return {Q(exportFile), "--program-dir", VELMORA_PROGRAM_DIR, "--quiet"}; }
+    QTemporaryDir dir;
+    fs::path work, exportFile;
+};
+
+TEST_F(VelmoraCliLists, CsvAloneWritesOnlyTheListAndWithAnOutputBoth) {
+    const Result alone = Cli(Base() << "--csv" << Q(work / "liste.csv"));
+    ASSERT_EQ(alone.exitCode, 0) << alone.err;
+    EXPECT_TRUE(Bytes(work / "liste.csv").starts_with("\xEF\xBB\xBFKnoten;Modul;Anschl.;Pos.;Adresse;"));
+    EXPECT_FALSE(fs::exists(work / "Anlage.pdf"));
+
+    const Result both = Cli(Base() << "--csv" << Q(work / "zwei.csv") << "-o" << Q(work / "Doku.pdf"));
+    ASSERT_EQ(both.exitCode, 0) << both.err;
+    EXPECT_EQ(Bytes(work / "zwei.csv"), Bytes(work / "liste.csv"));
+    EXPECT_TRUE(fs::exists(work / "Doku.pdf"));
+    // The CSV beside a PDF without list pages: the PDF stays the designed one.
+    EXPECT_EQ(Bytes(work / "Doku.pdf").find("(Melderliste)"), std::string::npos);
+
+    const Result extended = Cli(Base() << "--extended"
+                                       << "--csv" << Q(work / "drei.csv"));
+    ASSERT_EQ(extended.exitCode, 0) << extended.err;
+    const std::string pdf = Bytes(work / "Anlage.pdf");
+    EXPECT_NE(pdf.find("(Melderliste)"), std::string::npos);
+    EXPECT_NE(pdf.find("/Outlines"), std::string::npos);
+    EXPECT_EQ(Bytes(work / "drei.csv"), Bytes(work / "liste.csv"));
+}
+
+TEST_F(VelmoraCliLists, TheCsvIsNeverWrittenOverTheExportOrThePdf) {
+    const std::string export_ = Bytes(exportFile);
+    const Result overExport = Cli(Base() << "--csv" << Q(exportFile));
+    EXPECT_EQ(overExport.exitCode, 2);
+    EXPECT_NE(overExport.err.find("Exportdatei"), std::string::npos) << overExport.err;
+    EXPECT_EQ(Bytes(exportFile), export_);
+
+    const Result overPdf = Cli(Base() << "--csv" << Q(work / "Doku.pdf") << "-o" << Q(work / "Doku.pdf"));
+    EXPECT_EQ(overPdf.exitCode, 2);
+    EXPECT_FALSE(fs::exists(work / "Doku.pdf"));
+}
+
+TEST_F(VelmoraCliLists, AListThatCannotBeReadFailsWithItsCauseAndLeavesNoFile) {
+    fs::create_directories(work / "Programm");
+    fs::copy(VELMORA_PROGRAM_DIR, work / "Programm", fs::copy_options::recursive);
+    fs::remove(work / "Programm" / "LSN" / "elementarten.kon");
+    for (const bool mitPdf : {false, true}) {
+        QStringList arguments = {Q(exportFile), "--program-dir", Q(work / "Programm"),
+                                 "--quiet",     "--csv",         Q(work / "liste.csv")};
+        if (mitPdf) arguments << "--element-list";
+        const Result r = Cli(arguments);
+        EXPECT_EQ(r.exitCode, 1) << mitPdf;
+        EXPECT_NE(r.err.find("elementarten.kon"), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(work / "liste.csv"));
+        EXPECT_FALSE(fs::exists(work / "Anlage.pdf"));
+    }
+}
+
+} // namespace
