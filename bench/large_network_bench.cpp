@@ -3,12 +3,13 @@
 // picture bytes, wall time, peak memory, and the time zlib alone needs at level 9 for the very
 // same pictures, once in the form the file holds them and once as 24-bit RGB.
 //
-//   large_network_bench EXPORT.xml [--program-dir DIR] [-o OUT.pdf]
+//   large_network_bench EXPORT.xml [--program-dir DIR] [-o OUT.pdf] [--form bitmap|vector|both]
 //
 // The export comes from tools/large_export/make_large_export.py (bench/README.md). The program
 // folder defaults to build/bin beside the bench folder. The run is measured first, alone; the
 // zlib floors are measured afterwards in a second run over the same export, whose images are
-// only counted and timed, so neither disturbs the other's figures.
+// only counted and timed, so neither disturbs the other's figures. With both forms of the bus
+// pictures (the default), a third run draws them as vectors and the two forms are compared.
 #include "generator/core/bus_module_page.h"
 #include "generator/core/captions.h"
 #include "generator/core/document_run.h"
@@ -56,6 +57,20 @@ double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+// The peak of one run when several share the process: the kernel's high-water mark, reset before
+// the run (where the kernel allows it; else the process's peak so far).
+void ResetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double PeakSinceResetMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return PeakMegabytes();
 }
 
 int UsableCores() {
@@ -186,7 +201,8 @@ struct RunResult {
 
 class QuietObserver : public core::RunObserver {};
 
-RunResult WholeRun(const fs::path& exportFile, const fs::path& programDir, const fs::path& output) {
+RunResult WholeRun(const fs::path& exportFile, const fs::path& programDir, const fs::path& output,
+                   const core::DocumentOptions& options = {}) {
     RunResult result;
     const auto start = Clock::now();
     auto installation = std::make_unique<core::Installation>();
@@ -202,7 +218,7 @@ RunResult WholeRun(const fs::path& exportFile, const fs::path& programDir, const
     core::Captions captions;
     QuietObserver observer;
     result.outcome = core::DocumentRun(*installation, templates, captions, cover,
-                                       exportFile.filename().string(), output, observer);
+                                       exportFile.filename().string(), output, observer, options);
     const auto done = Clock::now();
     result.readSeconds = Seconds(start, read);
     result.runSeconds = Seconds(read, done);
@@ -270,8 +286,61 @@ void QuietQtNotes(QtMsgType type, const QMessageLogContext& context, const QStri
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
+struct FormFigures {
+    double wall = 0, cpu = 0, peak = 0;
+    long long fileSize = 0;
+    int pages = 0;
+};
+
+// The run once more with the bus pictures drawn as vectors, into OUT with "-vektor" before its
+// extension; with the bitmap form's figures, the two compared against the targets.
+int VectorForm(const fs::path& exportFile, const fs::path& programDir, const fs::path& bitmapOutput,
+               const FormFigures* bitmap) {
+    pdf::RegisterImageCreator("Pdf-Bitmap", [] {
+        return std::unique_ptr<pdf::TPdfImageCreator>(std::make_unique<pdf::TPdfBitmapImage>());
+    });
+    const fs::path output = bitmapOutput.parent_path() /
+                            (bitmapOutput.stem().string() + "-vektor" + bitmapOutput.extension().string());
+    core::DocumentOptions options;
+    options.VectorBusPictures = true;
+    ResetPeak();
+    const double cpuBefore = ProcessCpuSeconds();
+    const RunResult run = WholeRun(exportFile, programDir, output, options);
+    FormFigures vector{run.readSeconds + run.runSeconds, ProcessCpuSeconds() - cpuBefore,
+                       PeakSinceResetMegabytes(), 0, run.outcome.Pages};
+    if (!run.outcome.Ok) {
+        std::fprintf(stderr, "document run (vector form) failed: %s\n", run.outcome.Cause.c_str());
+        return 1;
+    }
+    std::error_code ec;
+    vector.fileSize = (long long)fs::file_size(output, ec);
+    std::printf("vector bus pictures (--vector):\n");
+    std::printf("  output          %s, %.1f MB, %d pages\n", output.c_str(), Mb(vector.fileSize),
+                vector.pages);
+    std::printf("  wall time       %.2f s (reading the export %.2f s, document run %.2f s)\n", vector.wall,
+                run.readSeconds, run.runSeconds);
+    std::printf("  cpu time        %.2f s, all threads\n", vector.cpu);
+    std::printf("  peak memory     %.0f MB (target <= 200 MB)\n", vector.peak);
+    if (bitmap == nullptr) return 0;
+    std::printf("bitmap form against vector form (peak memory of each run alone):\n");
+    std::printf("  wall time       %7.2f s  %7.2f s  vector / bitmap = %.3f (target <= 0.1)\n", bitmap->wall,
+                vector.wall, vector.wall / bitmap->wall);
+    std::printf("  cpu time        %7.2f s  %7.2f s  vector / bitmap = %.3f\n", bitmap->cpu, vector.cpu,
+                vector.cpu / bitmap->cpu);
+    std::printf("  file size       %6.1f MB  %6.1f MB  vector / bitmap = %.3f (target <= 0.333)\n",
+                Mb(bitmap->fileSize), Mb(vector.fileSize),
+                double(vector.fileSize) / double(bitmap->fileSize));
+    std::printf("  peak memory     %6.0f MB  %6.0f MB\n", bitmap->peak, vector.peak);
+    if (vector.pages != bitmap->pages) {
+        std::fprintf(stderr, "the forms differ in pages: %d and %d\n", bitmap->pages, vector.pages);
+        return 1;
+    }
+    return 0;
+}
+
 int Usage() {
-    std::fprintf(stderr, "usage: large_network_bench EXPORT.xml [--program-dir DIR] [-o OUT.pdf]\n"
+    std::fprintf(stderr, "usage: large_network_bench EXPORT.xml [--program-dir DIR] [-o OUT.pdf] "
+                         "[--form bitmap|vector|both]\n"
                          "  make the export with: python3 tools/large_export/make_large_export.py "
                          "/tmp/large32.xml [--panels 4]\n");
     return 2;
@@ -285,11 +354,17 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
 
     fs::path exportFile, programDir, output;
+    bool bitmapForm = true, vectorForm = true;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--program-dir" && i + 1 < argc)
             programDir = argv[++i];
-        else if (arg == "-o" && i + 1 < argc)
+        else if (arg == "--form" && i + 1 < argc) {
+            const std::string_view form = argv[++i];
+            if (form != "bitmap" && form != "vector" && form != "both") return Usage();
+            bitmapForm = form != "vector";
+            vectorForm = form != "bitmap";
+        } else if (arg == "-o" && i + 1 < argc)
             output = argv[++i];
         else if (!arg.empty() && arg[0] != '-' && exportFile.empty())
             exportFile = argv[i];
@@ -305,13 +380,16 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (!bitmapForm) return VectorForm(exportFile, programDir, output, nullptr);
+
     pdf::RegisterImageCreator("Pdf-Bitmap", [] {
         return std::unique_ptr<pdf::TPdfImageCreator>(std::make_unique<CountingCreator>());
     });
+    ResetPeak();
     const double cpuBefore = ProcessCpuSeconds();
     const RunResult run = WholeRun(exportFile, programDir, output);
     const double cpu = ProcessCpuSeconds() - cpuBefore;
-    const double peak = PeakMegabytes();
+    const double peak = PeakSinceResetMegabytes();
     if (!run.outcome.Ok) {
         std::fprintf(stderr, "document run failed: %s\n", run.outcome.Cause.c_str());
         return 1;
@@ -365,5 +443,7 @@ int main(int argc, char** argv) {
                 100.0 * (double(imageBytes) / double(gFloor.writtenCompressed) - 1.0));
     std::printf("  as 24-bit RGB   %8.2f s  (%.1f MB -> %.1f MB)  wall / floor = %.2f (target <= 0.5)\n",
                 gFloor.rgbSeconds, Mb(gFloor.rgbRaw), Mb(gFloor.rgbCompressed), wall / gFloor.rgbSeconds);
-    return 0;
+    if (!vectorForm) return 0;
+    const FormFigures bitmap{wall, cpu, peak, fileSize, run.outcome.Pages};
+    return VectorForm(exportFile, programDir, output, &bitmap);
 }
