@@ -1,7 +1,7 @@
 #pragma once
 // The few canvas operations the bus picture is drawn with. The drawing runs on a QPainter
-// picture for the document and on a recorder in the tests; both keep a pen, a font and a pen
-// position as a bitmap canvas does.
+// picture (the bitmap form of the pages), as PDF content (the vector form) and on a recorder in
+// the tests; each keeps a pen, a font and a pen position as a bitmap canvas does.
 #include <QImage>
 #include <string>
 
@@ -38,7 +38,7 @@ public:
     virtual int TextBreite(const std::string& text) = 0;
     // The picture with its top left corner at (x, y), at its own size.
     virtual void Zeichnen(int x, int y, const QImage& bild) = 0;
-    // A copy of the picture as drawn so far.
+    // A copy of the picture as drawn so far; a null image from a canvas that draws no bitmap.
     virtual QImage Bild() = 0;
 };
 
