@@ -398,8 +398,23 @@ std::string BusBildZeichner::InfoText(const std::string& key) const {
 
 std::string BusBildZeichner::Kuerzen(int w, std::string s) {
     canvas.SetSchrift(BusSchrift::Normal12);
-    while (!s.empty() && w + canvas.TextBreite(s) > 100)
-        s.pop_back();
+    const auto passt = [&](size_t laenge) { return w + canvas.TextBreite(s.substr(0, laenge)) <= 100; };
+    if (s.empty() || passt(s.size())) return s;
+    // The longest head that fits, as dropping one character at a time finds it, but searched:
+    // heads of doubling length up to the first that is too wide, then halving between the last
+    // two. Each measure is of a head no longer than twice the cut, so a label of any length costs
+    // one measure of itself and a few short ones (a head never narrows as it grows).
+    size_t passend = 0, zuLang = 1;
+    while (zuLang < s.size() && passt(zuLang)) {
+        passend = zuLang;
+        zuLang *= 2;
+    }
+    zuLang = std::min(zuLang, s.size());
+    while (zuLang - passend > 1) {
+        const size_t mitte = passend + (zuLang - passend) / 2;
+        (passt(mitte) ? passend : zuLang) = mitte;
+    }
+    s.resize(passend);
     return s;
 }
 

@@ -316,15 +316,62 @@ TEST(BusPictureKuerzen, CutsTheTextToEndWithin100Pixels) {
         {0, "", ""},
         {0, "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"}, // 96 pixels
         {0, "ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNOP"},
+        {0, "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJK", "ABCDEFGHIJKLMNOP"},
         {40, "ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJ"}, // 40 + 60 = 100
         {101, "A", ""},
+        {100, "A", ""},
+        {94, "A", "A"},
+        {0, std::string(50000, 'A'), std::string(16, 'A')},
+        {40, std::string(20001, 'x'), "xxxxxxxxxx"},
     };
     core::Installation in;
     core::BusElementBibliothek bibliothek("/nonexistent");
     Aufzeichnung rec;
     core::BusBildZeichner zeichner(in, bibliothek, rec, rec);
     for (const auto& fall : faelle)
-        EXPECT_EQ(zeichner.Kuerzen(fall.w, fall.text), fall.erwartet) << fall.text;
+        EXPECT_EQ(zeichner.Kuerzen(fall.w, fall.text), fall.erwartet) << fall.text.substr(0, 40);
+}
+
+// A label of any length is measured once whole and then only in heads about as long as the cut:
+// the run must not measure the whole text again for every character it drops.
+TEST(BusPictureKuerzen, MeasuresALongLabelInTimeProportionalToIt) {
+    struct Zaehler : Aufzeichnung {
+        size_t gemessen = 0;
+        int TextBreite(const std::string& text) override {
+            gemessen += text.size();
+            return Aufzeichnung::TextBreite(text);
+        }
+    };
+    core::Installation in;
+    core::BusElementBibliothek bibliothek("/nonexistent");
+    for (const size_t laenge : {size_t(17), size_t(1000), size_t(50000)}) {
+        Zaehler rec;
+        core::BusBildZeichner zeichner(in, bibliothek, rec, rec);
+        EXPECT_EQ(zeichner.Kuerzen(4, std::string(laenge, 'M')), std::string(16, 'M')) << laenge;
+        EXPECT_LT(rec.gemessen, laenge + 200) << laenge;
+    }
+}
+
+// The search finds the cut that dropping one character at a time finds, measured with the real
+// font's widths, where narrow and wide letters and blanks mix.
+TEST(BusPictureKuerzen, CutsWhereDroppingOneCharacterAtATimeCuts) {
+    App();
+    core::Installation in;
+    core::BusElementBibliothek bibliothek("/nonexistent");
+    core::QPainterBusCanvas canvas;
+    Aufzeichnung drucker;
+    core::BusBildZeichner zeichner(in, bibliothek, canvas, drucker);
+    const std::string label = "Ill WWW, Treppenhaus \xC4u\xDF"
+                              "ere Nord iiii MMMM  Etage 3 links .,;:";
+    canvas.SetSchrift(BusSchrift::Normal12);
+    for (size_t laenge = 0; laenge <= label.size(); ++laenge) {
+        for (const int w : {0, 13, 57, 99}) {
+            std::string erwartet = label.substr(0, laenge);
+            while (!erwartet.empty() && w + canvas.TextBreite(erwartet) > 100)
+                erwartet.pop_back();
+            EXPECT_EQ(zeichner.Kuerzen(w, label.substr(0, laenge)), erwartet) << laenge << " " << w;
+        }
+    }
 }
 
 TEST(BusPictureKuerzen, MeasuresInRegular12OnTheRealCanvas) {
