@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace core {
@@ -51,6 +52,9 @@ struct ZeilenIndex {
     std::vector<int> ohneSchraegstrich;                         // contains no "/"
     std::vector<int> onboard;                                   // begins with "</ONBOARD"
     std::array<std::vector<int>, kModulTabelle.size()> schluss; // begins with "</" + element name
+    // The value of each "<slot>" line, read when first asked for: a module without its closing
+    // line meets every later slot line, and so do all modules before it.
+    std::vector<std::optional<std::string>> slotWert;
 
     explicit ZeilenIndex(const platform::LineList& zeilen) {
         t.reserve(zeilen.size());
@@ -75,6 +79,12 @@ struct ZeilenIndex {
             for (size_t r = 0; r < kModulTabelle.size(); ++r)
                 if (line.starts_with(kModulTabelle[r].Schluss)) schluss[r].push_back(i);
         }
+        slotWert.resize(slot.size());
+    }
+
+    const std::string& SlotWert(size_t si) {
+        if (!slotWert[si]) slotWert[si] = WertAusZeile(t[size_t(slot[si])]);
+        return *slotWert[si];
     }
 
     // First entry of `lines` at or after `from`, or kKeine.
@@ -109,7 +119,27 @@ void PanelLesen(Installation& inst, const ZeilenIndex& index, int n, int b) {
     if (ende != kKeine) panel.Ende = ende;
 }
 
-void ModulLesen(Installation& inst, const ZeilenIndex& index, int n, size_t art, int i) {
+// The slot log is a debug view: past this many lines it only counts what it leaves out. A real
+// export logs a line for each of its modules, a few thousand at most.
+constexpr int kSlotLogZeilen = 20000;
+
+struct SlotLog {
+    platform::LineList& zeilen;
+    long long ausgelassen = 0;
+
+    void Zeile(const std::string& wert, std::string_view code) {
+        if (zeilen.Count() < kSlotLogZeilen)
+            zeilen.push_back("Slot: " + wert + " -" + std::string(code));
+        else
+            ++ausgelassen;
+    }
+    void Abschliessen() {
+        if (ausgelassen > 0)
+            zeilen.push_back("... " + std::to_string(ausgelassen) + " weitere Zeilen ausgelassen");
+    }
+};
+
+void ModulLesen(Installation& inst, ZeilenIndex& index, SlotLog& log, int n, size_t art, int i) {
     const ModulArt& modul = kModulTabelle[art];
     const int letzte = static_cast<int>(index.t.size()) - 1;
     const int ende = ZeilenIndex::Erste(index.schluss[art], i + 1);
@@ -134,8 +164,8 @@ void ModulLesen(Installation& inst, const ZeilenIndex& index, int n, size_t art,
             ++li;
         }
         if (b == nextSlot) {
-            std::string wert = WertAusZeile(index.t[b]);
-            inst.Debug.SlotLog.push_back("Slot: " + wert + " -" + std::string(modul.Code));
+            const std::string& wert = index.SlotWert(si);
+            log.Zeile(wert, modul.Code);
             const int s = platform::StrToInt(wert, {}, b);
             if (s < 0 || s > kMaxSlot)
                 throw platform::PlatformError("Export, " + Zeile(b) + ": Steckplatz " + std::to_string(s) +
@@ -143,7 +173,7 @@ void ModulLesen(Installation& inst, const ZeilenIndex& index, int n, size_t art,
                                               "erhalb von 0.." +
                                               std::to_string(kMaxSlot));
             slot = &inst.Module[n][s];
-            slot->Typ = std::string(modul.Code);
+            slot->Typ = modul.Code;
             slot->Start = i;
             ++si;
         }
@@ -231,26 +261,34 @@ void TagScan(Installation& installation, int from, int to, std::string_view endN
 
 void ExportLesen(Installation& installation) {
     Installation& inst = installation;
-    const ZeilenIndex index(inst.ExportZeilen);
+    ZeilenIndex index(inst.ExportZeilen);
+    SlotLog log{inst.Debug.SlotLog};
     inst.KnotenAnzahl = 0;
-    for (int i = 0; i < static_cast<int>(index.t.size()); ++i) {
-        std::string_view t = index.t[i];
-        if (!t.starts_with('<')) continue;
-        if (t.starts_with("<NODE ")) {
-            if (inst.KnotenAnzahl == kMaxKnoten)
-                throw platform::PlatformError(
-                    "Export, " + Zeile(i) + ": Knoten " + std::to_string(kMaxKnoten + 1) + " (\"" +
-                    platform::Cp1252ToUtf8(t) +
-                    "\"), h\xC3\xB6"
-                    "chstens " +
-                    std::to_string(kMaxKnoten) + " Knoten werden unterst\xC3\xBCtzt");
-            ++inst.KnotenAnzahl;
+    try {
+        for (int i = 0; i < static_cast<int>(index.t.size()); ++i) {
+            std::string_view t = index.t[i];
+            if (!t.starts_with('<')) continue;
+            if (t.starts_with("<NODE ")) {
+                if (inst.KnotenAnzahl == kMaxKnoten)
+                    throw platform::PlatformError(
+                        "Export, " + Zeile(i) + ": Knoten " + std::to_string(kMaxKnoten + 1) + " (\"" +
+                        platform::Cp1252ToUtf8(t) +
+                        "\"), h\xC3\xB6"
+                        "chstens " +
+                        std::to_string(kMaxKnoten) + " Knoten werden unterst\xC3\xBCtzt");
+                ++inst.KnotenAnzahl;
+            }
+            if (t.starts_with("<nodeTyp")) inst.KnotenTyp[inst.KnotenAnzahl] = KnotenArt(WertAusZeile(t));
+            if (t.starts_with("<PANEL ")) PanelLesen(inst, index, inst.KnotenAnzahl, i);
+            for (size_t r = 0; r < kModulTabelle.size(); ++r)
+                if (t.starts_with(kModulTabelle[r].Oeffnung))
+                    ModulLesen(inst, index, log, inst.KnotenAnzahl, r, i);
         }
-        if (t.starts_with("<nodeTyp")) inst.KnotenTyp[inst.KnotenAnzahl] = KnotenArt(WertAusZeile(t));
-        if (t.starts_with("<PANEL ")) PanelLesen(inst, index, inst.KnotenAnzahl, i);
-        for (size_t r = 0; r < kModulTabelle.size(); ++r)
-            if (t.starts_with(kModulTabelle[r].Oeffnung)) ModulLesen(inst, index, inst.KnotenAnzahl, r, i);
+    } catch (...) {
+        log.Abschliessen(); // what was read before the failure stays, its count too
+        throw;
     }
+    log.Abschliessen();
     ModellAusgeben(inst);
 }
 

@@ -446,3 +446,55 @@ TEST(ExportLesen, AnUnclosedElementOfASecondExportKeepsNothingOfTheFirst) {
     EXPECT_EQ((std::array{modul.Start, modul.HeaderEnde, modul.Ende}), (std::array{2, 0, 0}));
     EXPECT_EQ(modul.Kurzinfo, "");
 }
+
+// Modules without their closing lines each log every later slot line up to the first closing
+// line of their kind, so the log would grow with the square of their number; it keeps its first
+// lines and says how many it left out, also when a bad slot value ends the reading, and the model
+// is read as without the bound.
+TEST(ExportLesen, TheSlotLogOfManyUnclosedModulesIsBoundedAndCountsWhatItLeavesOut) {
+    struct Fall {
+        int module;
+        bool falscherSlot; // a module with a slot that is no number follows
+        long long ausgelassen;
+    } faelle[] = {
+        {150, false, 0}, // 150 * 151 / 2 = 11,325 lines: all kept
+        {250, false, 250 * 251 / 2 - 20000},
+        {250, true, 250 * 251 / 2 + 1 - 20000},
+    };
+    for (const Fall& fall : faelle) {
+        std::vector<std::string> lines = {"<NODE 1>"};
+        for (int m = 0; m < fall.module; ++m) {
+            lines.push_back("<IO_8_MODULE m" + std::to_string(m) + ">");
+            lines.push_back("<slot>" + std::to_string(m % 50 + 1) + "</slot>");
+        }
+        lines.push_back("</IO_8_MODULE>");
+        if (fall.falscherSlot)
+            lines.insert(lines.end(), {"<NAC_MODULE n>", "<slot>x</slot>", "</NAC_MODULE>"});
+        Installation inst;
+        inst.ExportZeilen = platform::LineList(lines);
+        if (fall.falscherSlot)
+            EXPECT_THROW(core::ExportLesen(inst), platform::ConversionError);
+        else
+            core::ExportLesen(inst);
+
+        const auto& log = inst.Debug.SlotLog;
+        ASSERT_GT(log.Count(), 2) << fall.module;
+        EXPECT_EQ(log[0], "Slot: 1 -ModIOP0008");
+        EXPECT_EQ(log[1], "Slot: 2 -ModIOP0008");
+        if (fall.ausgelassen == 0) {
+            EXPECT_EQ(log.Count(), fall.module * (fall.module + 1) / 2);
+            EXPECT_EQ(log[log.size() - 1], "Slot: 50 -ModIOP0008");
+        } else {
+            EXPECT_EQ(log.Count(), 20001) << fall.module;
+            EXPECT_EQ(log[log.size() - 1],
+                      "... " + std::to_string(fall.ausgelassen) + " weitere Zeilen ausgelassen");
+        }
+        // Every module writes each later slot line's slot, so a slot ends with the module of the
+        // last line naming it.
+        for (int s : {1, 7, 50}) {
+            const int m = (fall.module - s) / 50 * 50 + s - 1;
+            EXPECT_EQ(inst.Module[1][s].Start, 1 + 2 * m) << fall.module << " slot " << s;
+            EXPECT_EQ(inst.Module[1][s].Typ, "ModIOP0008");
+        }
+    }
+}
