@@ -208,11 +208,20 @@ void BusLesen(Installation& installation, int start, int headerEnde, int ende) {
     bus.Modus = inst.ParamWert[2];
     bus.Topologie = inst.ParamWert[3];
 
+    // The first element line after a bus line, asked for at every "<LSN_BUS " line: an answer
+    // still lies after the next question unless an element line came between, so a section of
+    // many self-closing bus lines is looked through once rather than once for each of them.
+    int gefragt = -1, antwort = -1;
+    auto ersteElementZeile = [&](int a) {
+        if (!(gefragt < a && a < antwort)) antwort = ErsteElementZeile(inst, a, ende);
+        gefragt = a;
+        return antwort;
+    };
     int l = std::max(headerEnde, 0);
     const int bis = std::min(ende, Letzte(inst) + 1);
     for (; l < bis; ++l) {
         std::string_view t = T(inst, l);
-        if (t.starts_with("<LSN_BUS ")) bus.Anschluss1Start = ErsteElementZeile(inst, l, ende);
+        if (t.starts_with("<LSN_BUS ")) bus.Anschluss1Start = ersteElementZeile(l);
         if (t.starts_with("</LSN_BUS>")) {
             bus.Anschluss1Ende = l;
             break;
@@ -220,7 +229,7 @@ void BusLesen(Installation& installation, int start, int headerEnde, int ende) {
     }
     for (; l < bis; ++l) {
         std::string_view t = T(inst, l);
-        if (t.starts_with("<LSN_BUS ")) bus.Anschluss2Start = ErsteElementZeile(inst, l, ende);
+        if (t.starts_with("<LSN_BUS ")) bus.Anschluss2Start = ersteElementZeile(l);
         if (t.starts_with("</LSN_BUS>")) bus.Anschluss2Ende = l;
     }
 

@@ -323,3 +323,46 @@ TEST(BusLesen, AnElementWithoutClosingLineKeepsNothingOfTheModuleBefore) {
     core::BusLesen(*inst, slot.Start, slot.HeaderEnde, slot.Ende);
     EXPECT_EQ(Elemente(*inst), (std::vector<Element>{{"B", 22, 24, 1}, {"SPARE/", 25, 0, 1}}));
 }
+
+// Every "<LSN_BUS " line sets where its connection starts: at the first element line after it.
+// A section of many self-closing bus lines asks that of each of them; the answer is the same
+// whether they stand before or between elements.
+TEST(BusLesen, SelfClosingBusLinesEachStartTheConnectionAtTheNextElement) {
+    std::vector<std::string> viele(3000, "<LSN_BUS id=\"leer\"/>");
+    struct Case {
+        const char* what;
+        std::vector<std::string> bus; // from line 8
+        std::array<int, 4> anschluss;
+        std::vector<Element> elemente;
+    } cases[] = {
+        {"an element between self-closing bus lines: the last bus line's next element counts",
+         Verbinden({{"<LSN_BUS id=\"a\"/>", "<LSN_BUS id=\"b\"/>"},
+                    Melder("A", 1),
+                    {"<LSN_BUS id=\"c\"/>", "<LSN_BUS id=\"d\"/>"},
+                    Melder("B", 2),
+                    {"</LSN_BUS>"}}),
+         {15, 18, 0, 18},
+         {{"B", 15, 17, 1}}},
+        {"many self-closing bus lines, then a section",
+         Verbinden({viele, {"<LSN_BUS id=\"b1\">"}, Melder("A", 1), {"</LSN_BUS>"}}),
+         {3009, 3012, 0, 3012},
+         {{"A", 3009, 3011, 1}}},
+        {"nothing but self-closing bus lines: the connection starts at the module's end",
+         viele,
+         {3008, 0, 0, 0},
+         {}},
+        {"self-closing bus lines after the first section start the second connection",
+         Verbinden({{"<LSN_BUS id=\"b1\">"}, Melder("A", 1), {"</LSN_BUS>"}, viele, Melder("B", 2)}),
+         {9, 12, 3013, 12},
+         {{"A", 9, 11, 1}}},
+    };
+    for (const auto& c : cases) {
+        auto inst = BusVon(Modul("LSN_CLASSIC", c.bus));
+        const auto& bus = inst->LSNModul;
+        EXPECT_EQ(
+            (std::array{bus.Anschluss1Start, bus.Anschluss1Ende, bus.Anschluss2Start, bus.Anschluss2Ende}),
+            c.anschluss)
+            << c.what;
+        EXPECT_EQ(Elemente(*inst), c.elemente) << c.what;
+    }
+}
