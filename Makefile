@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 DEMO_EXPORT ?= data/examples/Beispielanlage.xml
 
-.PHONY: all deps configure build demo test clean
+.PHONY: all deps configure build demo test test-asan test-tsan clean
 
 all: build
 
@@ -35,5 +35,30 @@ test: build
 	@echo "Once more under a German locale, where ',' is the decimal separator:"
 	cd $(BUILD) && LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -L unit
 
+# The whole suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer into a
+# folder of its own; the fuzzers' seed corpora are replayed there as ordinary tests. A finding
+# ends its test. Leaks the system libraries keep for the process's life are listed in
+# tests/support/leak_suppressions.txt.
+ASAN_BUILD ?= build-asan
+ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/leak_suppressions.txt:print_suppressions=0
+
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=address,undefined
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(ASAN_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The tests of the code that runs on more than one thread (the image compression pool and the
+# document run that feeds it), built with ThreadSanitizer; only their executables are built.
+TSAN_BUILD ?= build-tsan
+TSAN_TESTS ?= pdf_image_deflate_pool_test core_document_run_test
+TSAN_ENV = TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/support/thread_suppressions.txt"
+
+test-tsan: deps
+	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=thread
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(TSAN_TESTS)
+	cd $(TSAN_BUILD) && $(TSAN_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -E '_NOT_BUILT$$'
+
 clean:
-	rm -rf $(BUILD) out
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) out
