@@ -157,6 +157,7 @@ void MainWindow::LoadOptionsFiles() {
         ReportError(texts.Get(T::FehlerLogo), Utf8(e.what()));
     }
     logo = defaults.Logo;
+    logoFile = defaults.LogoDatei;
     ui.ueberschrift1->setText(Q(defaults.Ueberschrift1));
     ui.ueberschrift2->setText(Q(defaults.Ueberschrift2));
     ShowLogo();
@@ -196,6 +197,7 @@ core::CoverData MainWindow::CollectCover() const {
     cover.Ueberschrift1 = Cp(ui.ueberschrift1->text());
     cover.Ueberschrift2 = Cp(ui.ueberschrift2->text());
     cover.Logo = logo;
+    cover.LogoDatei = logoFile;
     return cover;
 }
 

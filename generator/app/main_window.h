@@ -129,8 +129,9 @@ private:
     platform::LineList namenKon; // the working lists of start-up; the run reads its own copies
     platform::LineList posi;
     QImage logo;
-    QString exportFile; // full path of the opened export
-    QString pdfPreset;  // the save dialog's next default
+    std::filesystem::path logoFile; // named when the logo cannot be drawn
+    QString exportFile;             // full path of the opened export
+    QString pdfPreset;              // the save dialog's next default
     bool running = false;
     bool quitConfirmed = false;
 

@@ -129,6 +129,7 @@ void MainWindow::LoadLogo() {
     if (file.isEmpty()) return;
     try {
         logo = core::LadeLogo(platform::FromQString(file));
+        logoFile = platform::FromQString(file);
     } catch (const std::exception& e) {
         ReportError(texts.Get(T::FehlerLogo), Utf8(e.what()));
         return;

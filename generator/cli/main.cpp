@@ -173,7 +173,10 @@ int Run(const Options& options) {
             if (!options.Logo) throw;
         }
         core::LeseProjektDatei(core::ProjektDatei(installation.ProgrammPfad, exportFile), cover);
-        if (options.Logo) cover.Logo = core::LadeLogo(platform::FromQString(*options.Logo));
+        if (options.Logo) {
+            cover.LogoDatei = platform::FromQString(*options.Logo);
+            cover.Logo = core::LadeLogo(cover.LogoDatei);
+        }
     } catch (const std::exception& e) {
         Error(e.what());
         return kBadInput;

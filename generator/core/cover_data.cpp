@@ -77,8 +77,10 @@ void LeseOptionen(const fs::path& programDir, CoverData& cover) {
         if (lines.Count() > 0) cover.Ueberschrift1 = lines[0];
         if (lines.Count() > 1) cover.Ueberschrift2 = lines[1];
     }
-    if (auto logo = platform::FindDataFile(programDir, kLogoBild); logo && platform::IsRegularFile(*logo))
+    if (auto logo = platform::FindDataFile(programDir, kLogoBild); logo && platform::IsRegularFile(*logo)) {
         cover.Logo = LadeLogo(*logo);
+        cover.LogoDatei = *logo;
+    }
 }
 
 void SchreibeOptionen(const fs::path& programDir, const CoverData& cover) {

@@ -3,13 +3,17 @@
 #include "generator/core/page_columns.h"
 #include "generator/core/page_templates.h"
 #include "generator/core/template_objects.h"
+#include "platform/errors.h"
 #include "platform/line_list.h"
 
 #include <QDateTime>
 #include <QPainter>
 #include <QTimeZone>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <new>
 
 namespace core {
 
@@ -23,25 +27,52 @@ std::string HeutigesDatum() {
     return date.toString("dd.MM.yyyy").toStdString();
 }
 
-QImage LogoImRahmen(const QImage& logo, int rahmenBreite, int rahmenHoehe) {
-    if (logo.isNull() || rahmenBreite <= 0 || rahmenHoehe <= 0) return logo;
+namespace {
+
+// The white canvas a logo of w x h gets to take the frame's shape.
+QSize Leinwand(qint64 w, qint64 h, int rahmenBreite, int rahmenHoehe, bool& passend) {
     // Compared in integers: the logo already has the frame's shape when w * H == h * W (to a pixel).
-    const qint64 w = logo.width(), h = logo.height();
-    const bool passend =
-        std::abs(w * rahmenHoehe - h * rahmenBreite) <= std::max<qint64>(rahmenBreite, rahmenHoehe);
-    // Transparent parts become white, as the page under them is; the PDF image has no alpha.
-    if (passend && !logo.hasAlphaChannel()) return logo;
-    int breite = int(w), hoehe = int(h);
+    passend = std::abs(w * rahmenHoehe - h * rahmenBreite) <= std::max<qint64>(rahmenBreite, rahmenHoehe);
+    qint64 breite = w, hoehe = h;
     if (!passend && w * rahmenHoehe < h * rahmenBreite)
-        breite = int((h * rahmenBreite + rahmenHoehe - 1) / rahmenHoehe); // too tall: wider canvas
+        breite = (h * rahmenBreite + rahmenHoehe - 1) / rahmenHoehe; // too tall: wider canvas
     else if (!passend)
-        hoehe = int((w * rahmenHoehe + rahmenBreite - 1) / rahmenBreite); // too wide: taller canvas
-    QImage bild(breite, hoehe, QImage::Format_RGB888);
-    bild.fill(Qt::white);
-    QPainter painter(&bild);
-    painter.drawImage((breite - int(w)) / 2, (hoehe - int(h)) / 2, logo);
+        hoehe = (w * rahmenHoehe + rahmenBreite - 1) / rahmenBreite; // too wide: taller canvas
+    // Clamped only so that the size can be held; a canvas this large is scaled before it is made.
+    const qint64 grenze = std::numeric_limits<int>::max();
+    return QSize(int(std::min(breite, grenze)), int(std::min(hoehe, grenze)));
+}
+
+} // namespace
+
+QImage LogoImRahmen(const QImage& logo, int rahmenBreite, int rahmenHoehe) try {
+    if (logo.isNull() || rahmenBreite <= 0 || rahmenHoehe <= 0) return logo;
+    bool passend = false;
+    QSize leinwand = Leinwand(logo.width(), logo.height(), rahmenBreite, rahmenHoehe, passend);
+    const qint64 maxBreite = qint64(rahmenBreite) * kLogoPixelJePunkt;
+    const qint64 maxHoehe = qint64(rahmenHoehe) * kLogoPixelJePunkt;
+    QImage bild = logo;
+    if (leinwand.width() > maxBreite || leinwand.height() > maxHoehe) {
+        const double faktor =
+            std::min(double(maxBreite) / leinwand.width(), double(maxHoehe) / leinwand.height());
+        const int breite = std::max(1, int(std::lround(logo.width() * faktor)));
+        const int hoehe = std::max(1, int(std::lround(logo.height() * faktor)));
+        bild = logo.scaled(breite, hoehe, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (bild.isNull()) return {};
+        leinwand = Leinwand(breite, hoehe, rahmenBreite, rahmenHoehe, passend);
+    }
+    // Transparent parts become white, as the page under them is; the PDF image has no alpha.
+    if (passend && !bild.hasAlphaChannel()) return bild;
+    QImage gerahmt(leinwand, QImage::Format_RGB888);
+    if (gerahmt.isNull()) return {};
+    gerahmt.fill(Qt::white);
+    QPainter painter(&gerahmt);
+    if (!painter.isActive()) return {};
+    painter.drawImage((leinwand.width() - bild.width()) / 2, (leinwand.height() - bild.height()) / 2, bild);
     painter.end();
-    return bild;
+    return gerahmt;
+} catch (const std::bad_alloc&) {
+    return {}; // Qt's scaling takes its tables with new
 }
 
 std::string DateiNameOhneOrdner(const std::string& exportFileName) {
@@ -53,8 +84,15 @@ void DeckblattFuellen(PageTemplates& templates, CoverData& cover, const std::str
     auto& logo = templates.Image(DeckblattObjekte::Logo);
     if (cover.Logo.isNull())
         logo.ClearPicture();
-    else
-        logo.SetPicture(LogoImRahmen(cover.Logo, logo.Width(), logo.Height()));
+    else {
+        QImage gerahmt = LogoImRahmen(cover.Logo, logo.Width(), logo.Height());
+        if (gerahmt.isNull())
+            throw platform::PictureError(
+                "Logo kann nicht gezeichnet werden (" + std::to_string(cover.Logo.width()) + " x " +
+                    std::to_string(cover.Logo.height()) + " Pixel)",
+                cover.LogoDatei.empty() ? std::filesystem::path("Logo") : cover.LogoDatei);
+        logo.SetPicture(gerahmt);
+    }
     templates.Label(DeckblattObjekte::Ueberschrift1).SetCaption(cover.Ueberschrift1);
     templates.Label(DeckblattObjekte::Ueberschrift2).SetCaption(cover.Ueberschrift2);
     templates.Text(DeckblattObjekte::Kunde).SetText(cover.Kundenname);

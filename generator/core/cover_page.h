@@ -16,12 +16,17 @@ std::string HeutigesDatum();
 
 // The logo centred on white in the shape of its frame, at the logo's own resolution, so that the
 // cover's stretched picture keeps the logo's proportions. A logo of that shape stays as it is.
+// The picture is at most kLogoPixelJePunkt pixels a point of the frame each way: a larger logo,
+// or one whose white border would be larger, is scaled down first, so that a logo of 30000 x 1
+// pixels does not become a picture of gigabytes. Null when the picture cannot be made (memory).
 QImage LogoImRahmen(const QImage& logo, int rahmenBreite, int rahmenHoehe);
+inline constexpr int kLogoPixelJePunkt = 8; // 576 dpi, finer than any printer draws a cover
 
 // The export's file name without folder, Windows-1252, as the footers show it.
 std::string DateiNameOhneOrdner(const std::string& exportFileName);
 
-// Fills PRPage4. An empty date (after trimming) becomes today's date in `cover` first.
+// Fills PRPage4. An empty date (after trimming) becomes today's date in `cover` first. A logo
+// that cannot be drawn throws platform::PictureError naming cover.LogoDatei.
 void DeckblattFuellen(PageTemplates& templates, CoverData& cover, const std::string& dateiName);
 
 } // namespace core

@@ -23,7 +23,8 @@ struct CoverData {
     std::string Geprueft;
     std::string Ueberschrift1 = "Anlagendokumentation";
     std::string Ueberschrift2 = "Brandmeldeanlage";
-    QImage Logo; // may be null: the cover then has no logo
+    QImage Logo;                     // may be null: the cover then has no logo
+    std::filesystem::path LogoDatei; // where the logo was read from, for messages about it
 };
 
 class RunObserver {

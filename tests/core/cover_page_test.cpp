@@ -1,8 +1,20 @@
+#include "../support/sanitizer_build.h"
 #include "generator/core/cover_page.h"
+#include "generator/core/page_templates.h"
+#include "platform/errors.h"
+#include "run_program_folder.h"
+#include "run_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <fstream>
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -30,6 +42,79 @@ TEST(CoverPage, TheLogoKeepsItsProportionsInItsFrame) {
     transparent.fill(Qt::transparent);
     EXPECT_EQ(core::LogoImRahmen(transparent, 340, 150).pixelColor(5, 5), QColor(Qt::white));
 }
+
+bool HatFarbe(const QImage& bild, int x, int y, int dx, int dy, const QColor& farbe) {
+    for (; x < bild.width() && y < bild.height(); x += dx, y += dy)
+        if (bild.pixelColor(x, y) == farbe) return true;
+    return false;
+}
+
+// Scaled before it is padded: the picture stays within 8 pixels a point of its 340 x 150 frame
+// however far the logo is from the frame's shape or however large it is, and the logo is still
+// there, centred, in its own proportions (to a pixel).
+TEST(CoverPage, TheFramedLogoIsBoundedWhateverTheLogosSize) {
+    struct Case {
+        int w, h;
+        int expectedW, expectedH;
+        bool weisserRand;
+    } cases[] = {
+        {30000, 1, 2720, 1200, true}, // a band: with its white above and below 30000 x 13236
+        {1, 20000, 2720, 1200, true}, // a thread: 45334 x 20000
+        {3000, 3000, 2720, 1200, true},
+        {4000, 1765, 2720, 1200, false}, // the frame's shape, but more pixels than the bound
+        {2720, 1200, 2720, 1200, false}, // the frame's shape at the bound: unchanged
+        {2000, 100, 2000, 883, true},    // within the bound: padded as it is
+    };
+    for (const auto& c : cases) {
+        QImage logo(c.w, c.h, QImage::Format_RGB32);
+        logo.fill(QColor(200, 0, 0));
+        const QImage framed = core::LogoImRahmen(logo, 340, 150);
+        EXPECT_EQ(framed.size(), QSize(c.expectedW, c.expectedH)) << c.w << "x" << c.h;
+        // The logo crosses the picture's middle row or column.
+        EXPECT_TRUE(HatFarbe(framed, 0, framed.height() / 2, 1, 0, QColor(200, 0, 0)) ||
+                    HatFarbe(framed, framed.width() / 2, 0, 0, 1, QColor(200, 0, 0)))
+            << c.w << "x" << c.h;
+        EXPECT_EQ(framed.pixelColor(0, 0), c.weisserRand ? QColor(Qt::white) : QColor(200, 0, 0))
+            << c.w << "x" << c.h;
+    }
+}
+
+#if defined(__linux__) && !defined(VELMORA_ADDRESS_SANITIZER) && !defined(VELMORA_THREAD_SANITIZER)
+// A logo whose framed picture cannot be had (here: no memory left for it) is an error naming the
+// logo's file, not a cover without the logo. In a child process under an address space limit just
+// above what it holds.
+TEST(CoverPageDeathTest, ALogoThatCannotBeDrawnIsAnErrorNamingItsFile) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    testing_run::EnsureApplication();
+    QTemporaryDir dir;
+    const auto programDir = testing_run::WriteProgramFolder(testing_run::Path(dir) / "programm");
+    auto abbruch = [&] {
+        core::PageTemplates templates(programDir);
+        core::CoverData cover;
+        cover.Logo = QImage(3000, 3000, QImage::Format_RGB32);
+        cover.Logo.fill(Qt::red);
+        cover.LogoDatei = "/daten/Velm/Logo1.bmp";
+        long seiten = 0;
+        std::ifstream("/proc/self/statm") >> seiten;
+        rlimit grenze{};
+        getrlimit(RLIMIT_AS, &grenze);
+        grenze.rlim_cur = rlim_t(seiten) * rlim_t(sysconf(_SC_PAGESIZE)) + (2 << 20);
+        setrlimit(RLIMIT_AS, &grenze);
+        try {
+            core::DeckblattFuellen(templates, cover, "Anlage.xml");
+        } catch (const platform::PictureError& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            std::_Exit(0);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "other failure: %s\n", e.what());
+            std::_Exit(1);
+        }
+        std::_Exit(2); // drawn after all: the limit did not hold
+    };
+    EXPECT_EXIT(abbruch(), testing::ExitedWithCode(0),
+                "Logo kann nicht gezeichnet werden \\(3000 x 3000 Pixel\\): /daten/Velm/Logo1.bmp");
+}
+#endif
 
 TEST(CoverPage, TodayIsTheDayOfSourceDateEpochWhenSet) {
     qputenv("SOURCE_DATE_EPOCH", "1767225599"); // the last second of 2025, UTC
