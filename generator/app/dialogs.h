@@ -2,6 +2,8 @@
 // What the main window asks of the user and of the desktop: file names, questions, messages and
 // the viewer. The window owns one implementation; the real one (modal dialogs, message boxes) lives
 // in widget_dialogs.cpp, and tests pass a scripted one so that no modal dialog ever blocks them.
+#include "platform/viewer.h"
+
 #include <QString>
 #include <filesystem>
 #include <optional>
@@ -31,8 +33,8 @@ public:
     // A message; `detail` (may be empty) tells the cause.
     virtual void Tell(QWidget* parent, Level level, const QString& title, const QString& text,
                       const QString& detail) = 0;
-    // Hands a finished document to the desktop's viewer; false when it refuses.
-    virtual bool ShowDocument(const std::filesystem::path& file) = 0;
+    // Hands a finished document to the desktop's viewer; not Ok, with the cause, when it refuses.
+    virtual platform::ViewerOutcome ShowDocument(const std::filesystem::path& file) = 0;
 };
 
 } // namespace app

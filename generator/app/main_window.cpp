@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -49,7 +50,6 @@ MainWindow::MainWindow(fs::path programDir, std::unique_ptr<Dialogs> injected, Q
 
     ui.Build(*this);
     ConnectCommands();
-    statusBar()->setSizeGripEnabled(false);
 
     StartUp();
 
@@ -79,6 +79,8 @@ void MainWindow::ConnectCommands() {
     connect(ui.logoLaden, &QPushButton::clicked, this, &MainWindow::LoadLogo);
     connect(ui.optionsHelp, &QToolButton::clicked, this, [this] { ShowHelpTopic("::Optionen.htm"); });
     connect(ui.speichern, &QPushButton::clicked, this, &MainWindow::SaveOptions);
+    connect(ui.runCancel, &QPushButton::clicked, this, &MainWindow::CancelRun);
+    connect(ui.openFolder, &QPushButton::clicked, this, &MainWindow::OpenOutputFolder);
     for (QCheckBox* box : {ui.zusatzVektor, ui.zusatzMelderliste, ui.zusatzLesezeichen})
         connect(box, &QCheckBox::toggled, this, &MainWindow::SaveAdditions);
 }
@@ -184,7 +186,14 @@ void MainWindow::UpdateEnabled() {
     ui.actExportList->setEnabled(loaded && !running);
     ui.actOpen->setEnabled(!running);
     ui.actQuit->setEnabled(!running);
-    ui.actHelpText->setEnabled(installation->HilfeRtf);
+    ui.actHelpText->setEnabled(installation->HilfeRtf && !running);
+    // A run handles the window's events so that "Abbrechen" can be clicked; nothing else may
+    // start meanwhile (a dialog, a change of the model the run reads).
+    for (QAction* action : {ui.actHelp, ui.actInfo, ui.actDebug, ui.actAbout})
+        action->setEnabled(!running);
+    ui.tabs->setEnabled(!running);
+    for (QWidget* widget : std::initializer_list<QWidget*>{ui.runNode, ui.runWhole, ui.runCancel})
+        widget->setVisible(running);
 }
 
 core::CoverData MainWindow::CollectCover() const {

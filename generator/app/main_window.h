@@ -13,7 +13,9 @@
 #include <QStringList>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 class QMimeData;
 
@@ -24,6 +26,7 @@ class PageTemplates;
 namespace app {
 
 class DebugView;
+class RunProgress;
 class HelpTextWindow;
 class HelpWindow;
 
@@ -52,6 +55,10 @@ public:
     void GeneratePdf();
     // "Melderliste exportieren…": the list of every addressed point as CSV, without a PDF.
     void ExportElementList();
+    // During a run: ends it at its next page, nothing is written ("Abbrechen").
+    void CancelRun();
+    // After a run: the folder of the document in the desktop's file manager.
+    void OpenOutputFolder();
     bool SaveCoverData(); // false (reported) when the project file cannot be written
     void SaveOptions();
     void SaveAdditions();
@@ -84,6 +91,10 @@ public:
     QLabel& ProjektLabel() { return *ui.projekt; }
     QGroupBox& ProgressGroup() { return *ui.progressGroup; }
     QProgressBar& ProgressBar() { return *ui.progress; }
+    QLabel& RunNodeLabel() { return *ui.runNode; }
+    QProgressBar& RunWholeBar() { return *ui.runWhole; }
+    QPushButton& CancelButton() { return *ui.runCancel; }
+    QPushButton& OpenFolderButton() { return *ui.openFolder; }
     QAction& OpenAction() { return *ui.actOpen; }
     QAction& SaveCoverAction() { return *ui.actSaveCover; }
     QAction& QuitAction() { return *ui.actQuit; }
@@ -117,8 +128,13 @@ private:
     void ShowProjectFile(const QString& path);
     void ResetToNoExport();
     void ReportError(const QString& text, const QString& cause);
+    std::optional<std::filesystem::path> ChooseOutput(); // nullopt: cancelled or refused
+    std::vector<int> NodesOfTheRun() const;
+    void ShowInViewer(const std::filesystem::path& file, bool isDocument);
     void Status(const QString& text);
-    bool ConfirmQuit(); // asks, saves; false keeps the program open
+    bool ConfirmQuit();     // asks, saves; false keeps the program open
+    bool SaveCoverAtQuit(); // false keeps the program open
+    bool CoverFieldsFilled() const;
 
     std::filesystem::path programDir;
     std::unique_ptr<Dialogs> dialogs;
@@ -133,6 +149,9 @@ private:
     QString exportFile;             // full path of the opened export
     QString pdfPreset;              // the save dialog's next default
     bool running = false;
+    RunProgress* activeRun = nullptr; // while running
+    std::filesystem::path lastOutput; // of the last successful run
+    bool coverCarriedOver = false;    // the cover fields are the previous export's
     bool quitConfirmed = false;
 
     MainWindowUi ui;

@@ -2,6 +2,7 @@
 // quitting, which saves the project file.
 #include "generator/app/debug_view.h"
 #include "generator/app/main_window.h"
+#include "generator/app/window_messages.h"
 #include "generator/app/window_text.h"
 #include "generator/core/cover_data.h"
 #include "generator/core/cover_page.h"
@@ -60,9 +61,14 @@ bool MainWindow::OpenExport(const QString& file) {
         installation->ExportZeilen = platform::LineList::Load(path);
         const fs::path project = core::ProjektDatei(programDir, path);
         core::CoverData cover = CollectCover();
+        coverCarriedOver = false;
         if (core::LeseProjektDatei(project, cover)) {
             ShowProjectFile(platform::ToQString(project));
             ShowCover(cover);
+        } else if (CoverFieldsFilled()) {
+            // Kept, since an installer may want them for a sister export, but never silently.
+            coverCarriedOver = true;
+            ui.projekt->setText(messages::UebernommeneAngaben());
         }
         core::ExportLesen(*installation);
     } catch (const std::exception& e) {
@@ -75,6 +81,18 @@ bool MainWindow::OpenExport(const QString& file) {
         return false;
     }
     debugView->Refresh(*installation);
+    // Any text file named .xml reads without error; without a node it is no export.
+    if (installation->KnotenAnzahl == 0 &&
+        !dialogs->Ask(this, texts.Get(T::DlgOeffnenTitel), messages::KeinKnotenGefunden(name),
+                      Dialogs::Buttons::YesNo)) {
+        installation->ResetModel();
+        installation->ExportZeilen.clear();
+        coverCarriedOver = false;
+        ResetToNoExport();
+        debugView->Refresh(*installation);
+        Status(texts.Get(T::MeldungBereit));
+        return false;
+    }
     Status(texts.Get(T::MeldungExportGeladen, QString::number(installation->KnotenAnzahl)));
     return true;
 }
@@ -83,14 +101,38 @@ bool MainWindow::SaveCoverData() {
     if (!ExportGeladen()) return true;
     const fs::path project = core::ProjektDatei(programDir, platform::FromQString(exportFile));
     try {
+        // A program folder unpacked without its empty Projekte/ must not keep the program open.
+        std::error_code ignored;
+        fs::create_directories(project.parent_path(), ignored);
         core::SchreibeProjektDatei(project, CollectCover());
     } catch (const std::exception& e) {
         ReportError(texts.Get(T::FehlerDeckblatt), Utf8(e.what()));
         return false;
     }
+    coverCarriedOver = false;
     ShowProjectFile(platform::ToQString(project));
     Status(texts.Get(T::MeldungDeckblattGespeichert, platform::ToQString(project)));
     return true;
+}
+
+bool MainWindow::CoverFieldsFilled() const {
+    for (const QLineEdit* field : {ui.kunde, ui.anlage, ui.datum, ui.erstellt, ui.geprueft})
+        if (!field->text().trimmed().isEmpty()) return true;
+    return false;
+}
+
+bool MainWindow::SaveCoverAtQuit() {
+    if (!ExportGeladen()) return true;
+    const fs::path project = core::ProjektDatei(programDir, platform::FromQString(exportFile));
+    // The previous export's customer must not become this export's without a word.
+    if (coverCarriedOver && !platform::IsRegularFile(project) &&
+        !dialogs->Ask(this, texts.Get(T::FrageBeendenTitel),
+                      messages::FrageUebernommeneSpeichern(platform::ToQString(project)),
+                      Dialogs::Buttons::YesNo))
+        return true;
+    if (SaveCoverData()) return true;
+    return dialogs->Ask(this, texts.Get(T::FrageBeendenTitel), messages::FrageOhneSpeichernBeenden(),
+                        Dialogs::Buttons::YesNo);
 }
 
 void MainWindow::SaveOptions() {
@@ -151,7 +193,7 @@ bool MainWindow::ConfirmQuit() {
     if (!dialogs->Ask(this, texts.Get(T::FrageBeendenTitel), texts.Get(T::FrageBeenden),
                       Dialogs::Buttons::YesNo))
         return false;
-    return SaveCoverData();
+    return SaveCoverAtQuit();
 }
 
 void MainWindow::Quit() {

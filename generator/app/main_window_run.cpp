@@ -2,6 +2,7 @@
 #include "generator/app/debug_view.h"
 #include "generator/app/main_window.h"
 #include "generator/app/run_progress.h"
+#include "generator/app/window_messages.h"
 #include "generator/app/window_text.h"
 #include "generator/core/cover_data.h"
 #include "generator/core/output_target.h"
@@ -11,8 +12,11 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
+#include <algorithm>
 
 namespace app {
 
@@ -30,25 +34,45 @@ struct WaitCursor {
 
 } // namespace
 
+std::optional<fs::path> MainWindow::ChooseOutput() {
+    // "Nein" at the question about an existing file leads back to the dialog for another name.
+    for (;;) {
+        const QString chosen =
+            dialogs->SaveFileName(this, texts.Get(T::DlgPdfTitel), texts.Get(T::DlgPdfFilter), pdfPreset);
+        if (chosen.isEmpty()) return std::nullopt;
+        const fs::path output = core::OutputName(platform::FromQString(chosen));
+        const QString outputName = platform::ToQString(output);
+        pdfPreset = outputName;
+        if (const auto refused = core::OutputOverwritesExport(platform::FromQString(exportFile), output)) {
+            ReportError(Q(captions.FehlerPdf), Utf8(*refused));
+            return std::nullopt;
+        }
+        if (!platform::IsRegularFile(output) ||
+            dialogs->Ask(this, texts.Get(T::DlgPdfTitel), texts.Get(T::FrageErsetzen, outputName),
+                         Dialogs::Buttons::YesNo))
+            return output;
+    }
+}
+
+std::vector<int> MainWindow::NodesOfTheRun() const {
+    std::vector<int> nodes;
+    for (int n = 0; n <= core::kMaxKnoten; ++n) {
+        const auto& steckplaetze = installation->Module[size_t(n)];
+        const bool modules = std::any_of(steckplaetze.begin(), steckplaetze.end(),
+                                         [](const core::TModul& modul) { return modul.Start != 0; });
+        if (installation->KnotenTyp[size_t(n)] != 0 || modules) nodes.push_back(n);
+    }
+    return nodes;
+}
+
 void MainWindow::GeneratePdf() {
     if (running || !ExportGeladen()) return;
-    const QString chosen =
-        dialogs->SaveFileName(this, texts.Get(T::DlgPdfTitel), texts.Get(T::DlgPdfFilter), pdfPreset);
-    if (chosen.isEmpty()) {
+    ui.openFolder->setVisible(false);
+    const std::optional<fs::path> output = ChooseOutput();
+    if (!output) {
         ui.progressGroup->setVisible(false);
         return;
     }
-    const fs::path output = core::OutputName(platform::FromQString(chosen));
-    const QString outputName = platform::ToQString(output);
-    pdfPreset = outputName;
-    if (const auto refused = core::OutputOverwritesExport(platform::FromQString(exportFile), output)) {
-        ReportError(Q(captions.FehlerPdf), Utf8(*refused));
-        return;
-    }
-    if (platform::IsRegularFile(output) &&
-        !dialogs->Ask(this, texts.Get(T::DlgPdfTitel), texts.Get(T::FrageErsetzen, outputName),
-                      Dialogs::Buttons::YesNo))
-        return;
     if (!templates) {
         ReportError(Q(captions.FehlerPdf), texts.Get(T::VorlageFehlt));
         return;
@@ -56,16 +80,17 @@ void MainWindow::GeneratePdf() {
 
     core::CoverData cover = CollectCover();
     const std::string exportName = Cp(QFileInfo(exportFile).fileName());
-    RunProgress observer(*ui.progressGroup, *ui.progress);
+    RunProgress observer(RunView{ui.progressGroup, ui.progress, ui.runNode, ui.runWhole}, NodesOfTheRun());
     core::RunOutcome outcome;
     running = true;
+    activeRun = &observer;
     UpdateEnabled();
     ui.progress->setValue(0);
     Status(texts.Get(T::MeldungLaeuft));
     {
         WaitCursor wait;
         try {
-            outcome = core::DocumentRun(*installation, *templates, captions, cover, exportName, output,
+            outcome = core::DocumentRun(*installation, *templates, captions, cover, exportName, *output,
                                         observer, CollectAdditions());
         } catch (const std::exception& e) {
             outcome.Ok = false;
@@ -73,24 +98,48 @@ void MainWindow::GeneratePdf() {
             outcome.Cause = e.what();
         }
     }
+    activeRun = nullptr;
     running = false;
     ui.progressGroup->setVisible(false);
     UpdateEnabled();
     ui.datum->setText(Q(cover.Datum)); // the run fills an empty date with today's
     debugView->Refresh(*installation);
 
+    if (outcome.Cancelled) {
+        Status(messages::Abgebrochen());
+        return;
+    }
     if (!outcome.Ok) {
         Status(QString());
         ReportError(Q(outcome.Message.empty() ? captions.FehlerPdf : outcome.Message), Utf8(outcome.Cause));
         return;
     }
-    Status(texts.Get(T::MeldungPdfFertig, outputName, QString::number(outcome.Pages)));
-    bool shown = false;
+    lastOutput = outcome.Output.empty() ? *output : outcome.Output;
+    Status(texts.Get(T::MeldungPdfFertig, platform::ToQString(lastOutput), QString::number(outcome.Pages)));
+    ui.openFolder->setToolTip(platform::ToQString(lastOutput.parent_path()));
+    ui.openFolder->setVisible(true);
+    ShowInViewer(lastOutput, true);
+}
+
+void MainWindow::CancelRun() {
+    if (activeRun) activeRun->RequestCancel();
+}
+
+void MainWindow::OpenOutputFolder() {
+    if (!lastOutput.empty()) ShowInViewer(lastOutput.parent_path(), false);
+}
+
+void MainWindow::ShowInViewer(const fs::path& file, bool isDocument) {
+    platform::ViewerOutcome shown;
     {
         WaitCursor wait;
-        shown = dialogs->ShowDocument(outcome.Output.empty() ? output : outcome.Output);
+        shown = dialogs->ShowDocument(file);
     }
-    if (!shown) ReportError(Q(captions.FehlerAnzeige), outputName);
+    if (shown.Ok) return;
+    QString cause = Utf8(shown.Cause);
+    // The document is there all the same; the installer may open it by hand.
+    if (isDocument) cause += QLatin1Char('\n') + messages::PdfGeschrieben(platform::ToQString(file));
+    ReportError(Q(captions.FehlerAnzeige), cause);
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "generator/app/main_window_ui.h"
 
 #include "generator/app/program_icons.h"
+#include "generator/app/window_messages.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -57,6 +59,28 @@ void MainWindowUi::Build(QMainWindow& window) {
     tabs->addTab(coverTab, QString());
     tabs->addTab(optionsTab, QString());
     window.setCentralWidget(tabs);
+    BuildStatusBar(window);
+}
+
+void MainWindowUi::BuildStatusBar(QMainWindow& window) {
+    QStatusBar* bar = window.statusBar();
+    bar->setSizeGripEnabled(false);
+    runNode = new QLabel(bar);
+    runNode->setObjectName(QStringLiteral("LaufKnoten"));
+    runWhole = new QProgressBar(bar);
+    runWhole->setObjectName(QStringLiteral("LaufGesamt"));
+    runWhole->setFixedWidth(160);
+    runWhole->setTextVisible(true);
+    runCancel = new QPushButton(messages::Abbrechen(), bar);
+    runCancel->setObjectName(QStringLiteral("Abbrechen"));
+    runCancel->setShortcut(QKeySequence(Qt::Key_Escape));
+    openFolder = new QPushButton(messages::OrdnerOeffnen(), bar);
+    openFolder->setObjectName(QStringLiteral("OrdnerOeffnen"));
+    openFolder->setFlat(true);
+    for (QWidget* widget : std::initializer_list<QWidget*>{runNode, runWhole, runCancel, openFolder}) {
+        bar->addPermanentWidget(widget);
+        widget->setVisible(false);
+    }
 }
 
 void MainWindowUi::BuildActions(QMainWindow& window) {

@@ -54,6 +54,13 @@ struct MainWindowUi {
     QLabel* mark100 = nullptr;
     QProgressBar* progress = nullptr;
 
+    // The status line's end: during a run the node among all, a bar over the whole run and
+    // "Abbrechen", whichever tab is open; after a run the way to the document's folder.
+    QLabel* runNode = nullptr;
+    QProgressBar* runWhole = nullptr;
+    QPushButton* runCancel = nullptr;
+    QPushButton* openFolder = nullptr;
+
     // "Optionen"
     QGroupBox* logoGroup = nullptr;
     QLabel* logoView = nullptr;
@@ -90,6 +97,7 @@ private:
     void BuildActions(QMainWindow& window);
     void BuildMenus(QMainWindow& window);
     void BuildToolBar(QMainWindow& window);
+    void BuildStatusBar(QMainWindow& window);
     QWidget* BuildCoverTab();
     QWidget* BuildOptionsTab();
 };

@@ -97,7 +97,9 @@ public:
         box.exec();
     }
 
-    bool ShowDocument(const fs::path& file) override { return platform::OpenInViewer(file); }
+    platform::ViewerOutcome ShowDocument(const fs::path& file) override {
+        return platform::OpenInViewer(file);
+    }
 
 private:
     // Qt's own dialog: a desktop's native one ignores these labels and keeps its history and

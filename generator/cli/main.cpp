@@ -216,8 +216,14 @@ int Run(const Options& options) {
         std::cerr << "Geschrieben: " << platform::DisplayPath(outcome.Output) << " (" << outcome.Pages
                   << (outcome.Pages == 1 ? " Seite)\n" : " Seiten)\n");
     if (csv && !WriteCsv(installation, *csv, options)) return kRunFailed;
-    if (options.Show && !platform::OpenInViewer(outcome.Output))
-        std::cerr << platform::Cp1252ToUtf8(core::Captions().FehlerAnzeige) << '\n';
+    if (options.Show) {
+        // The document is written all the same, so the run succeeded: the status stays 0.
+        const auto shown = platform::OpenInViewer(outcome.Output);
+        if (!shown.Ok)
+            std::cerr << platform::Cp1252ToUtf8(core::Captions().FehlerAnzeige) << '\n'
+                      << shown.Cause << '\n'
+                      << "Die PDF-Datei wurde geschrieben: " << platform::DisplayPath(outcome.Output) << '\n';
+    }
     return kOk;
 }
 

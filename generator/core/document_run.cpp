@@ -103,6 +103,14 @@ private:
     std::map<std::string, std::pair<QImage, bool>> pictures;
 };
 
+struct RunCancelled {};
+
+// A window handles its events here, a click on its cancel button among them.
+void KeepResponsive(RunObserver& observer) {
+    observer.KeepResponsive();
+    if (observer.CancelRequested()) throw RunCancelled{};
+}
+
 // Where the run stood when it failed, for the cause shown to the installer.
 std::string Stelle(int knoten, int slot, const std::string& typ) {
     if (knoten < 0) return {};
@@ -182,7 +190,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 report.PrintPage(templates.Node());
                 gliederung.Knoten(knoten, KnotenTitel(knoten) + ": " + inhalt->ArtText);
                 installation.SeitenNr += 1;
-                observer.KeepResponsive();
+                KeepResponsive(observer);
             }
             auto& module = installation.Module[size_t(knoten)];
             for (slot = 0; slot <= kMaxSlot; ++slot) {
@@ -198,7 +206,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 gliederung.Knoten(knoten, KnotenTitel(knoten));
                 gliederung.Modul(ModulTitel("Steckplatz ", slot, TypOhneMod(modul.Typ), modul.Kurzinfo));
                 installation.SeitenNr += 1;
-                observer.KeepResponsive();
+                KeepResponsive(observer);
             }
             for (slot = 1; slot <= kMaxSlot; ++slot) {
                 observer.Progress(slot + 50);
@@ -227,7 +235,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 if (options.ElementList)
                     melderliste.push_back(
                         MelderlisteModulLesen(installation, knoten, slot, bibliothek, arten));
-                observer.KeepResponsive();
+                KeepResponsive(observer);
             }
         }
         knoten = slot = -1;
@@ -243,6 +251,9 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         outcome.Pages = report.PageCount();
         report.EndDocument();
         outcome.Ok = true;
+    } catch (const RunCancelled&) {
+        report.DiscardDocument();
+        outcome.Cancelled = true;
     } catch (const std::exception& e) {
         report.DiscardDocument();
         outcome.Message = captions.FehlerPdf;

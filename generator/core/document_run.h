@@ -37,6 +37,8 @@ public:
     virtual void KeepResponsive() {}
     // The run goes on with node n (0..32); progress positions start again for each node.
     virtual void NodeStarted(int /*n*/) {}
+    // Asked after each KeepResponsive: true ends the run at once, and nothing is written.
+    virtual bool CancelRequested() { return false; }
 };
 
 struct RunOutcome {
@@ -45,6 +47,7 @@ struct RunOutcome {
     std::string Cause;   // what to fix: file with its path, line and value (UTF-8)
     std::filesystem::path Output;
     int Pages = 0;
+    bool Cancelled = false; // the observer asked to stop; not Ok, no message, nothing written
 };
 
 // The extension rule applied to the file name only, in the folder the user chose:

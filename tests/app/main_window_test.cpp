@@ -275,35 +275,53 @@ TEST(MainWindow, SavesTheProjectFileAndReadsItBack) {
 }
 
 TEST(MainWindow, QuitAsksSavesAndStaysOpenWhenTheSaveFails) {
+    enum class Folder { Present, Missing, Blocked }; // Blocked: a file named Projekte
     struct Case {
         const char* name;
-        bool answer;
-        bool removeProjectFolder;
+        std::vector<bool> answers; // "beenden?", then "ohne Speichern beenden?" when the save fails
+        Folder projectFolder;
         bool expectClosed;
         bool expectSaved;
         size_t expectMessages;
     };
     const Case cases[] = {
-        {"No keeps the program open and saves nothing", false, false, false, false, 0},
-        {"Yes saves the project file and ends", true, false, true, true, 0},
-        {"Yes with the project folder missing reports and stays open", true, true, false, false, 1},
+        {"No keeps the program open and saves nothing", {false}, Folder::Present, false, false, 0},
+        {"Yes saves the project file and ends", {true}, Folder::Present, true, true, 0},
+        {"Yes with the project folder missing creates it, saves and ends",
+         {true},
+         Folder::Missing,
+         true,
+         true,
+         0},
+        {"Yes with a save that fails reports and offers to quit without saving",
+         {true, true},
+         Folder::Blocked,
+         true,
+         false,
+         1},
+        {"declining that offer keeps the program open", {true, false}, Folder::Blocked, false, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ProgramFolder folder;
-        if (c.removeProjectFolder) fs::remove_all(folder.Root() / "Projekte");
+        if (c.projectFolder != Folder::Present) fs::remove_all(folder.Root() / "Projekte");
+        if (c.projectFolder == Folder::Blocked)
+            platform::LineList({"kein Ordner"}).Save(folder.Root() / "Projekte");
         WindowUnderTest w(folder.Root());
         w.window->show();
         ASSERT_TRUE(w.window->OpenExport(Q(folder.Export())));
         w.window->KundeEdit().setText(QStringLiteral("Kunde"));
-        w.script->Answers.push_back(c.answer);
+        for (bool answer : c.answers)
+            w.script->Answers.push_back(answer);
         w.window->QuitAction().trigger();
         EXPECT_EQ(w.script->Questions.at(0), QStringLiteral("Velmora jetzt beenden?"));
+        EXPECT_EQ(w.script->Questions.size(), c.answers.size());
         EXPECT_EQ(!w.window->isVisible(), c.expectClosed);
-        EXPECT_EQ(fs::exists(folder.Root() / "Projekte" / "Kleinanlage.velm"), c.expectSaved);
+        EXPECT_EQ(fs::is_regular_file(folder.Root() / "Projekte" / "Kleinanlage.velm"), c.expectSaved);
         ASSERT_EQ(w.script->Messages.size(), c.expectMessages);
         if (c.expectMessages) {
             EXPECT_TRUE(w.script->Messages[0].Detail.contains(QStringLiteral("Projekte")));
+            EXPECT_TRUE(w.script->Questions.back().contains(QStringLiteral("ohne zu speichern")));
         }
     }
 }

@@ -44,6 +44,7 @@ struct Script {
     std::vector<fs::path> Shown;
     std::vector<QString> OpenTitles, OpenFilters, SaveFilters, SavePresets;
     bool ViewerWorks = true;
+    std::string ViewerCause = "kein Betrachter für PDF"; // told when the viewer does not work
 };
 
 class ScriptedDialogs : public app::Dialogs {
@@ -76,9 +77,10 @@ public:
               const QString& detail) override {
         script->Messages.push_back({level, title, text, detail});
     }
-    bool ShowDocument(const fs::path& file) override {
+    platform::ViewerOutcome ShowDocument(const fs::path& file) override {
         script->Shown.push_back(file);
-        return script->ViewerWorks;
+        if (script->ViewerWorks) return {true, {}};
+        return {false, script->ViewerCause};
     }
 
 private:
@@ -112,10 +114,11 @@ public:
     }
     const fs::path& Root() const { return root; }
     const fs::path& Work() const { return work; } // a folder for exports and PDFs
-    // The shipped example export copied into the work folder.
-    fs::path Export(const std::string& name = "Kleinanlage.xml") const {
+    // A shipped example export (the one-node Kleinanlage unless named) copied into the work folder.
+    fs::path Export(const std::string& name = "Kleinanlage.xml",
+                    const std::string& example = "Kleinanlage.xml") const {
         const fs::path target = work / name;
-        fs::copy_file(fs::path(VELMORA_SOURCE_DIR) / "data" / "examples" / "Kleinanlage.xml", target,
+        fs::copy_file(fs::path(VELMORA_SOURCE_DIR) / "data" / "examples" / example, target,
                       fs::copy_options::overwrite_existing);
         return target;
     }

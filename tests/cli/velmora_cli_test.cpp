@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <fstream>
 #include <optional>
 
 namespace fs = std::filesystem;
@@ -316,5 +317,42 @@ TEST_F(VelmoraCli, VectorBusPicturesAreReadByEveryReaderWithTheirTexts) {
         EXPECT_EQ(bitmapText.find(label), std::string::npos) << label;
     }
 }
+
+} // namespace
+
+namespace {
+
+TEST(VelmoraCliVersion, PrintsNameAndVersionAndEndsWell) {
+    const Result r = Cli({"--version"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "velmora-cli " VELMORA_VERSION "\n");
+    EXPECT_TRUE(r.err.empty()) << r.err;
+}
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// --show with a desktop opener that finds no viewer: the document is written, so the run has
+// succeeded (status 0), and standard error says why nothing showed and where the file is.
+TEST_F(VelmoraCli, ShowWithAFailingViewerSaysSoAndStillSucceeds) {
+    const fs::path bin = Path(dir) / "bin";
+    fs::create_directories(bin);
+    {
+        std::ofstream opener(bin / "xdg-open");
+        opener << "#!/bin/sh\necho 'no method available for opening' >&2\nexit 3\n";
+    }
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PATH", Q(bin) + ":" + environment.value("PATH"));
+    const fs::path pdf = Path(dir) / "gezeigt.pdf";
+    QStringList arguments = Base(pdf);
+    arguments << "--show"
+              << "--quiet";
+    const Result r = Cli(arguments, environment);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(fs::exists(pdf));
+    EXPECT_NE(r.err.find("Error bei PDF-Anzeige!"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("no method available"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("geschrieben: " + pdf.string()), std::string::npos) << r.err;
+}
+#endif
 
 } // namespace

@@ -182,6 +182,28 @@ TEST_F(DocumentRunTest, ProgressRunsThroughModuleThenBusPositionsForEachNode) {
     EXPECT_EQ(recorder.events, expected);
 }
 
+// Cancelled from the observer, the run stops at its next page and writes nothing: an earlier file
+// at the output path stays, and no partial file is left beside it.
+TEST_F(DocumentRunTest, ACancelledRunStopsAtTheNextPageAndWritesNothing) {
+    struct Canceller : core::RunObserver {
+        void KeepResponsive() override { ++pages; }
+        bool CancelRequested() override { return pages >= 2; }
+        int pages = 0;
+    } canceller;
+    const fs::path pdf = out / "alt.pdf";
+    platform::LineList({"alte Datei"}).Save(pdf);
+    auto result = RunExport(kVerbund, programDir, pdf, {}, canceller);
+    EXPECT_FALSE(result.Outcome.Ok);
+    EXPECT_TRUE(result.Outcome.Cancelled);
+    EXPECT_TRUE(result.Outcome.Message.empty()) << result.Outcome.Message;
+    EXPECT_EQ(canceller.pages, 2);
+    EXPECT_EQ(Bytes(pdf), "alte Datei\r\n");
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(out))
+        ++files;
+    EXPECT_EQ(files, 1);
+}
+
 // A failed run names what to fix and leaves an earlier file at the output path as it was.
 TEST_F(DocumentRunTest, AFailedRunReportsItsCauseAndWritesNothing) {
     struct Case {

@@ -1,0 +1,44 @@
+#pragma once
+// Texts of the window that came after the language file's 190 entries were fixed. They are German
+// only: the language file's order is what translators rely on, so it does not grow.
+#include <QString>
+
+namespace app::messages {
+
+inline QString UebernommeneAngaben() {
+    return QStringLiteral("Angaben vom vorigen Export übernommen – bitte prüfen");
+}
+inline QString FrageUebernommeneSpeichern(const QString& project) {
+    return QStringLiteral("Die Deckblattangaben stammen vom vorigen Export. Sollen sie trotzdem als "
+                          "Projektdatei dieses Exports gespeichert werden?\n%1")
+        .arg(project);
+}
+inline QString FrageOhneSpeichernBeenden() {
+    return QStringLiteral("Das Deckblatt konnte nicht gespeichert werden. Velmora trotzdem beenden, ohne "
+                          "zu speichern?");
+}
+inline QString KeinKnotenGefunden(const QString& file) {
+    return QStringLiteral("In %1 wurde kein Knoten gefunden; die Datei ist wohl kein Konfigurationsexport. "
+                          "Trotzdem öffnen? Das PDF enthielte nur das Deckblatt.")
+        .arg(file);
+}
+inline QString PdfGeschrieben(const QString& file) {
+    return QStringLiteral("Die PDF-Datei wurde geschrieben: %1").arg(file);
+}
+inline QString KnotenVon(int node, int count) {
+    return QStringLiteral("Knoten %1 von %2").arg(node).arg(count);
+}
+inline QString Abbrechen() {
+    return QStringLiteral("Abbrechen");
+}
+inline QString Abgebrochen() {
+    return QStringLiteral("PDF-Erzeugung abgebrochen; es wurde nichts geschrieben.");
+}
+inline QString OrdnerOeffnen() {
+    return QStringLiteral("Ordner öffnen");
+}
+inline QString PasstNicht(int fits, int length) {
+    return QStringLiteral("Zu lang für das Deckblatt: es passen %1 von %2 Zeichen.").arg(fits).arg(length);
+}
+
+} // namespace app::messages

@@ -1,0 +1,89 @@
+// Opening an export as an installer meets it: the previous export's cover data, and a file that is
+// no export at all.
+#include "generator/core/cover_data.h"
+#include "platform/line_list.h"
+#include "window_fixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace velmora_test;
+
+namespace {
+
+// The fields stay (an installer may want them for a sister export), but the window says where
+// they come from, and "Beenden" asks before they become the new export's project file.
+TEST(OpenExport, CoverDataOfThePreviousExportIsMarkedAndNotSavedWithoutAsking) {
+    struct Case {
+        const char* name;
+        bool saveThem;
+    };
+    for (const Case& c : {Case{"No keeps the new export without project file", false},
+                          Case{"Yes saves them as its project file", true}}) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        core::CoverData earlier;
+        earlier.Kundenname = "Stadtwerke Nord";
+        core::SchreibeProjektDatei(folder.Root() / "Projekte" / "Nord.velm", earlier);
+        WindowUnderTest w(folder.Root());
+        app::MainWindow& window = *w.window;
+        window.show();
+        ASSERT_TRUE(window.OpenExport(Q(folder.Export("Nord.xml"))));
+        EXPECT_FALSE(window.ProjektLabel().text().contains(QStringLiteral("übernommen")));
+
+        ASSERT_TRUE(window.OpenExport(Q(folder.Export("Sued.xml"))));
+        EXPECT_EQ(window.KundeEdit().text(), QStringLiteral("Stadtwerke Nord"));
+        EXPECT_EQ(window.ProjektLabel().text(),
+                  QStringLiteral("Angaben vom vorigen Export übernommen – bitte prüfen"));
+
+        w.script->Answers = {true, c.saveThem}; // "beenden?", then "trotzdem speichern?"
+        window.Quit();
+        ASSERT_EQ(w.script->Questions.size(), 2u);
+        EXPECT_TRUE(w.script->Questions[1].contains(QStringLiteral("vorigen Export")));
+        EXPECT_TRUE(w.script->Questions[1].contains(QStringLiteral("Sued.velm")));
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(fs::exists(folder.Root() / "Projekte" / "Sued.velm"), c.saveThem);
+    }
+}
+
+TEST(OpenExport, AnExportWithItsOwnProjectFileOrEmptyFieldsAsksNothingAtQuit) {
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    w.window->show();
+    ASSERT_TRUE(w.window->OpenExport(Q(folder.Export("Leer.xml"))));
+    EXPECT_TRUE(w.window->ProjektLabel().text().isEmpty()) << "nothing was carried over";
+    w.window->KundeEdit().setText(QStringLiteral("Neu getippt"));
+    w.window->Quit();
+    EXPECT_EQ(w.script->Questions.size(), 1u);
+    EXPECT_TRUE(fs::exists(folder.Root() / "Projekte" / "Leer.velm"));
+}
+
+// Any text file named .xml reads without an error; one without a node is no export.
+TEST(OpenExport, AFileWithoutANodeAsksWhetherToGoOn) {
+    for (bool goOn : {false, true}) {
+        SCOPED_TRACE(goOn ? "Ja" : "Nein");
+        ProgramFolder folder;
+        const fs::path notes = folder.Work() / "Notizen.xml";
+        platform::LineList(
+            {"<?xml version=\"1.0\"?>", "<notizen>", "<eintrag>Einkauf</eintrag>", "</notizen>"})
+            .Save(notes);
+        WindowUnderTest w(folder.Root());
+        w.script->Answers = {goOn};
+        EXPECT_EQ(w.window->OpenExport(Q(notes)), goOn);
+        ASSERT_EQ(w.script->Questions.size(), 1u);
+        EXPECT_TRUE(w.script->Questions[0].contains(QStringLiteral("kein Knoten")))
+            << w.script->Questions[0].toStdString();
+        EXPECT_TRUE(w.script->Questions[0].contains(QStringLiteral("Notizen.xml")));
+        EXPECT_EQ(w.window->ExportGeladen(), goOn);
+        EXPECT_EQ(w.window->PdfAction().isEnabled(), goOn);
+        EXPECT_EQ(w.window->windowTitle(),
+                  goOn ? QStringLiteral("Velmora  [Notizen.xml]") : QStringLiteral("Velmora"));
+    }
+    // A real export asks nothing.
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    ASSERT_TRUE(w.window->OpenExport(Q(folder.Export())));
+    EXPECT_TRUE(w.script->Questions.empty());
+}
+
+} // namespace

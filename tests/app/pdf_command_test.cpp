@@ -1,0 +1,147 @@
+// "PDF erzeugen" as an installer meets it: another name when the file exists, the progress over
+// the whole run on any tab, stopping a run, the status line afterwards, a viewer that fails.
+#include "platform/line_list.h"
+#include "window_fixture.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+
+using namespace velmora_test;
+
+namespace {
+
+std::string Bytes(const fs::path& file) {
+    return platform::LineList::Load(file).Text();
+}
+
+TEST(PdfCommand, NoAtTheReplaceQuestionLeadsBackToTheDialogForAnotherName) {
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    ASSERT_TRUE(w.window->OpenExport(Q(folder.Export())));
+    const fs::path earlier = folder.Work() / "Doku.pdf";
+    platform::LineList({"alte Datei"}).Save(earlier);
+    w.script->SaveFiles = {Q(earlier), Q(folder.Work() / "Doku2.pdf")};
+    w.script->Answers = {false};
+    w.window->GeneratePdf();
+
+    ASSERT_EQ(w.script->SavePresets.size(), 2u) << "the dialog comes again";
+    EXPECT_EQ(w.script->SavePresets[1], Q(earlier)) << "offering the name just refused";
+    EXPECT_EQ(w.script->Questions.size(), 1u);
+    EXPECT_EQ(Bytes(earlier), "alte Datei\r\n");
+    EXPECT_TRUE(fs::exists(folder.Work() / "Doku2.pdf"));
+    EXPECT_TRUE(w.script->Messages.empty());
+}
+
+// The bar of the progress group keeps the positions within a node; the status line shows the
+// node among all and a bar over the whole run, also while the "Optionen" tab is open.
+TEST(PdfCommand, ProgressOverTheWholeRunShowsOnEveryTab) {
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    app::MainWindow& window = *w.window;
+    ASSERT_TRUE(window.OpenExport(Q(folder.Export("Beispielanlage.xml", "Beispielanlage.xml"))));
+    const int nodes = window.Model().KnotenAnzahl;
+    ASSERT_GE(nodes, 2);
+    window.show();
+    window.Tabs().setCurrentIndex(1);
+    QStringList texts;
+    int highest = 0;
+    bool visibleOnOptions = false;
+    QObject::connect(&window.RunWholeBar(), &QProgressBar::valueChanged, [&](int value) {
+        highest = std::max(highest, value);
+        if (texts.isEmpty() || texts.back() != window.RunNodeLabel().text())
+            texts << window.RunNodeLabel().text();
+        visibleOnOptions = window.Tabs().currentIndex() == 1 && window.RunWholeBar().isVisible() &&
+                           window.RunNodeLabel().isVisible() && window.CancelButton().isVisible();
+    });
+    w.script->SaveFiles.push_back(Q(folder.Work() / "Doku.pdf"));
+    window.GeneratePdf();
+
+    ASSERT_TRUE(w.script->Messages.empty()) << w.script->Messages.front().Detail.toStdString();
+    EXPECT_TRUE(visibleOnOptions);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Knoten 1 von %1").arg(nodes)))
+        << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Knoten %1 von %1").arg(nodes)))
+        << texts.join('|').toStdString();
+    EXPECT_GT(highest, window.RunWholeBar().maximum() / 2) << "the whole run, not one node";
+    EXPECT_FALSE(window.CancelButton().isVisible());
+    EXPECT_FALSE(window.RunWholeBar().isVisible());
+    EXPECT_TRUE(window.Tabs().isEnabled());
+}
+
+TEST(PdfCommand, AbbrechenStopsTheRunAndWritesNothing) {
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    app::MainWindow& window = *w.window;
+    ASSERT_TRUE(window.OpenExport(Q(folder.Export())));
+    window.show();
+    const fs::path earlier = folder.Work() / "Doku.pdf";
+    platform::LineList({"alte Datei"}).Save(earlier);
+    w.script->SaveFiles.push_back(Q(earlier));
+    w.script->Answers.push_back(true); // replace it
+    bool tabsDisabled = false;
+    QObject::connect(&window.RunWholeBar(), &QProgressBar::valueChanged, [&](int value) {
+        if (value == 0 || !window.Running()) return;
+        tabsDisabled = !window.Tabs().isEnabled();
+        window.CancelButton().click();
+    });
+    window.GeneratePdf();
+
+    EXPECT_TRUE(tabsDisabled) << "nothing but Abbrechen takes input during a run";
+    EXPECT_TRUE(w.script->Messages.empty()) << "stopping is no failure";
+    EXPECT_TRUE(w.script->Shown.empty());
+    EXPECT_EQ(Bytes(earlier), "alte Datei\r\n");
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.Work()))
+        ++files;
+    EXPECT_EQ(files, 2) << "the export and the earlier file, nothing half-written";
+    EXPECT_TRUE(window.statusBar()->currentMessage().contains(QStringLiteral("abgebrochen")));
+    EXPECT_FALSE(window.Running());
+    EXPECT_TRUE(window.PdfAction().isEnabled());
+    EXPECT_FALSE(window.OpenFolderButton().isVisible());
+}
+
+TEST(PdfCommand, AfterARunTheStatusLineNamesFileAndPagesAndOpensTheFolder) {
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    app::MainWindow& window = *w.window;
+    ASSERT_TRUE(window.OpenExport(Q(folder.Export())));
+    window.show();
+    EXPECT_FALSE(window.OpenFolderButton().isVisible());
+    const fs::path pdf = folder.Work() / "Doku.pdf";
+    w.script->SaveFiles.push_back(Q(pdf));
+    window.GeneratePdf();
+    const QString status = window.statusBar()->currentMessage();
+    EXPECT_TRUE(status.contains(Q(pdf))) << status.toStdString();
+    EXPECT_TRUE(status.contains(QStringLiteral(" Seiten"))) << status.toStdString();
+    ASSERT_TRUE(window.OpenFolderButton().isVisible());
+    window.OpenFolderButton().click();
+    ASSERT_EQ(w.script->Shown.size(), 2u);
+    EXPECT_EQ(w.script->Shown[0], pdf);
+    EXPECT_EQ(w.script->Shown[1], folder.Work());
+}
+
+// The document is written whatever the viewer does; when it fails, the installer learns why and
+// where the file is.
+TEST(PdfCommand, AViewerThatFailsIsReportedWithItsCauseAndTheWrittenFile) {
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    ASSERT_TRUE(w.window->OpenExport(Q(folder.Export())));
+    w.script->ViewerWorks = false;
+    w.script->ViewerCause = "xdg-open meldet einen Fehler (Status 3): no method available for opening";
+    const fs::path pdf = folder.Work() / "Doku.pdf";
+    w.script->SaveFiles.push_back(Q(pdf));
+    w.window->GeneratePdf();
+
+    ASSERT_TRUE(fs::exists(pdf));
+    ASSERT_EQ(w.script->Messages.size(), 1u);
+    const Told& told = w.script->Messages[0];
+    EXPECT_EQ(told.Text, QStringLiteral("Error bei PDF-Anzeige!"));
+    EXPECT_TRUE(told.Detail.contains(QStringLiteral("no method available"))) << told.Detail.toStdString();
+    EXPECT_TRUE(told.Detail.contains(QStringLiteral("geschrieben: ") + Q(pdf))) << told.Detail.toStdString();
+}
+
+} // namespace
