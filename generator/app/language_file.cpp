@@ -278,6 +278,7 @@ int LanguageTexts::Apply(const platform::LineList& lines) {
     for (int i = 0; i < kLanguageEntries && i < lines.Count(); ++i) {
         if (lines[i].empty()) continue;
         texts[i] = lines[i];
+        replacedByFile.set(size_t(i));
         ++replaced;
     }
     return replaced;

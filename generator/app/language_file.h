@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <array>
+#include <bitset>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -177,6 +178,8 @@ public:
     int Apply(const platform::LineList& lines);
 
     const std::string& Raw(int index) const { return texts[index]; } // Windows-1252
+    // True when a language file replaced the entry (Qt's own German then gives way to it).
+    bool FromFile(T id) const { return replacedByFile[static_cast<size_t>(id)]; }
     QString Get(T id) const;
     // With "%1", "%2" replaced by the arguments.
     QString Get(T id, const QString& a1, const QString& a2 = {}) const;
@@ -193,6 +196,7 @@ public:
 
 private:
     std::array<std::string, kLanguageEntries> texts;
+    std::bitset<kLanguageEntries> replacedByFile;
 };
 
 // The first "*.spr" of the folder by name (compared without regard to case), if any.

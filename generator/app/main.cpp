@@ -2,6 +2,7 @@
 // manager's "Open with" passes it) opens as if chosen in the dialog.
 #include "generator/app/main_window.h"
 #include "platform/paths.h"
+#include "platform/qt_translations.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     // through QSettings ("QtProject.conf"); where that is a file (Linux and other Unix systems)
     // it is put into the program folder as well.
     const std::filesystem::path programDir = platform::ExecutableDir();
+    platform::LoadQtGermanTranslations(application, programDir);
     for (auto scope : {QSettings::UserScope, QSettings::SystemScope})
         QSettings::setPath(QSettings::NativeFormat, scope, platform::ToQString(programDir));
 

@@ -52,6 +52,7 @@ MainWindow::MainWindow(fs::path programDir, std::unique_ptr<Dialogs> injected, Q
     ConnectCommands();
 
     StartUp();
+    ui.kunde->setFocus(); // the first field of the first tab, ready for typing
 
     // The client area (below the menu bar) keeps its size whatever the language's texts.
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());

@@ -46,6 +46,19 @@ QGridLayout* NewGroup(QGroupBox*& group, QWidget* page, const char* name) {
     return grid;
 }
 
+// Alt and the title's first letter not taken yet opens a menu ("&Datei"); a title that brings
+// its own "&" keeps it.
+QString WithMnemonic(const QString& title, QString& taken) {
+    if (title.contains(QLatin1Char('&'))) return title;
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        const QChar letter = title[i].toLower();
+        if (!letter.isLetter() || taken.contains(letter)) continue;
+        taken += letter;
+        return title.left(i) + QLatin1Char('&') + title.mid(i);
+    }
+    return title;
+}
+
 } // namespace
 
 void MainWindowUi::Build(QMainWindow& window) {
@@ -94,7 +107,10 @@ void MainWindowUi::BuildActions(QMainWindow& window) {
     actExportList = make("actExportList", QIcon());
     actQuit = make("actQuit", ToolIcon(ToolGlyph::Quit));
     actQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    actOpen->setShortcut(QKeySequence::Open);
+    actSaveCover->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     actPdf = make("actPdf", ToolIcon(ToolGlyph::Pdf));
+    actPdf->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     actHelp = make("actHelp", ToolIcon(ToolGlyph::Help));
     actHelp->setShortcut(QKeySequence(Qt::Key_F1));
     actHelpText = make("actHelpText", QIcon());
@@ -305,9 +321,11 @@ void MainWindowUi::ApplyTexts(const LanguageTexts& texts) {
     coverHelp->setToolTip(texts.Get(T::HintHilfeDeckblatt));
     optionsHelp->setToolTip(texts.Get(T::HintHilfeOptionen));
 
-    menuDatei->setTitle(texts.Get(T::MenuDatei));
-    menuBearbeiten->setTitle(texts.Get(T::MenuBearbeiten));
-    menuHilfe->setTitle(texts.Get(T::MenuHilfe));
+    QString taken;
+    for (auto [menu, title] :
+         {std::pair{menuDatei, T::MenuDatei}, std::pair{menuBearbeiten, T::MenuBearbeiten},
+          std::pair{menuHilfe, T::MenuHilfe}})
+        menu->setTitle(WithMnemonic(texts.Get(title), taken));
     struct ActionTexts {
         QAction* action;
         T menu, status;

@@ -33,7 +33,7 @@ public:
         QFileDialog dialog(parent, title, start, filter);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
-        Prepare(dialog, texts.Get(T::DlgKnopfOeffnen));
+        Prepare(dialog, T::DlgKnopfOeffnen);
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
                    ? dialog.selectedFiles().first()
                    : QString();
@@ -46,7 +46,7 @@ public:
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.setDefaultSuffix(QStringLiteral("pdf"));
         dialog.selectFile(preset);
-        Prepare(dialog, texts.Get(T::DlgKnopfSpeichern));
+        Prepare(dialog, T::DlgKnopfSpeichern);
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
                    ? dialog.selectedFiles().first()
                    : QString();
@@ -102,15 +102,18 @@ public:
     }
 
 private:
-    // Qt's own dialog: a desktop's native one ignores these labels and keeps its history and
-    // settings in the user's profile, outside the program folder.
-    void Prepare(QFileDialog& dialog, const QString& accept) const {
+    // Qt's own dialog: a desktop's native one keeps its history and settings in the user's
+    // profile, outside the program folder. Its texts are Qt's German; a language file's labels
+    // win where it gives them.
+    void Prepare(QFileDialog& dialog, T accept) const {
         dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setLabelText(QFileDialog::LookIn, texts.Get(T::DlgSuchenIn));
-        dialog.setLabelText(QFileDialog::FileName, texts.Get(T::DlgDateiname));
-        dialog.setLabelText(QFileDialog::FileType, texts.Get(T::DlgDateityp));
-        dialog.setLabelText(QFileDialog::Accept, accept);
-        dialog.setLabelText(QFileDialog::Reject, texts.Get(T::KnopfAbbrechen));
+        const std::pair<QFileDialog::DialogLabel, T> labels[] = {
+            {QFileDialog::LookIn, T::DlgSuchenIn},    {QFileDialog::FileName, T::DlgDateiname},
+            {QFileDialog::FileType, T::DlgDateityp},  {QFileDialog::Accept, accept},
+            {QFileDialog::Reject, T::KnopfAbbrechen},
+        };
+        for (const auto& [label, text] : labels)
+            if (texts.FromFile(text)) dialog.setLabelText(label, texts.Get(text));
     }
 
     const LanguageTexts& texts;

@@ -63,10 +63,11 @@ TEST(WidgetDialogs, FileDialogsAreQtsOwnWithTheWindowsLabels) {
     EXPECT_EQ(dialogs->OpenFileName(nullptr, texts.Get(app::T::DlgOeffnenTitel),
                                     texts.Get(app::T::DlgOeffnenFilter), dir.path()),
               file);
+    // Qt's own German (its mnemonics included) without a language file.
     EXPECT_TRUE(open.own);
-    EXPECT_EQ(open.fileNameLabel, QStringLiteral("Dateiname:"));
-    EXPECT_EQ(open.acceptLabel, QString::fromUtf8("\xC3\x96"
-                                                  "ffnen"));
+    EXPECT_EQ(QString(open.fileNameLabel).remove('&'), QStringLiteral("Dateiname:"));
+    EXPECT_EQ(QString(open.acceptLabel).remove('&'), QString::fromUtf8("\xC3\x96"
+                                                                       "ffnen"));
 
     Seen save;
     const QString pdf = QDir(dir.path()).filePath(QStringLiteral("Anlage.pdf"));
@@ -75,7 +76,20 @@ TEST(WidgetDialogs, FileDialogsAreQtsOwnWithTheWindowsLabels) {
         dialogs->SaveFileName(nullptr, texts.Get(app::T::DlgPdfTitel), texts.Get(app::T::DlgPdfFilter), pdf),
         pdf);
     EXPECT_TRUE(save.own);
-    EXPECT_EQ(save.acceptLabel, QStringLiteral("Speichern"));
+    EXPECT_EQ(QString(save.acceptLabel).remove('&'), QStringLiteral("Speichern"));
+
+    // A language file's labels win over Qt's.
+    std::vector<std::string> lines(app::kLanguageEntries);
+    lines[static_cast<size_t>(app::T::DlgDateiname)] = "File name:";
+    app::LanguageTexts english;
+    english.Apply(platform::LineList(lines));
+    const auto englishDialogs = app::MakeWidgetDialogs(english);
+    Seen translated;
+    WhenModal(look(translated, file));
+    englishDialogs->OpenFileName(nullptr, QString(), texts.Get(app::T::DlgOeffnenFilter), dir.path());
+    EXPECT_EQ(translated.fileNameLabel, QStringLiteral("File name:"));
+    EXPECT_EQ(QString(translated.acceptLabel).remove('&'), QString::fromUtf8("\xC3\x96"
+                                                                             "ffnen"));
 }
 
 // Questions stand on one line and answer with the window's button texts, as does the input box;

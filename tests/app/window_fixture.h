@@ -3,6 +3,7 @@
 // dialogs that answer from a script and record what the window told the user.
 #include "generator/app/dialogs.h"
 #include "generator/app/main_window.h"
+#include "platform/qt_translations.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -24,7 +25,9 @@ inline QApplication& Application() {
     static char* argv[] = {name, nullptr};
     static QApplication* application = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
+        auto* app = new QApplication(argc, argv);
+        platform::LoadQtGermanTranslations(*app, VELMORA_PROGRAM_DIR); // as the program starts
+        return app;
     }();
     return *application;
 }

@@ -1,0 +1,55 @@
+// The window from the keyboard: menus by Alt and a letter, the common shortcuts, and the first
+// field ready for typing.
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+
+using namespace velmora_test;
+
+namespace {
+
+TEST(Keyboard, MenusHaveMnemonicsAndTheCommandsTheirShortcuts) {
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    app::MainWindow& window = *w.window;
+    const QList<QAction*> menus = window.menuBar()->actions();
+    ASSERT_GE(menus.size(), 3);
+    const QKeySequence expected[] = {QKeySequence(Qt::ALT | Qt::Key_D), QKeySequence(Qt::ALT | Qt::Key_B),
+                                     QKeySequence(Qt::ALT | Qt::Key_H)};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(QKeySequence::mnemonic(menus[i]->text()), expected[i]) << menus[i]->text().toStdString();
+
+    struct Case {
+        QAction& action;
+        QKeySequence keys;
+    };
+    for (const Case& c : {Case{window.OpenAction(), QKeySequence(Qt::CTRL | Qt::Key_O)},
+                          Case{window.SaveCoverAction(), QKeySequence(Qt::CTRL | Qt::Key_S)},
+                          Case{window.PdfAction(), QKeySequence(Qt::CTRL | Qt::Key_P)},
+                          Case{window.QuitAction(), QKeySequence(Qt::CTRL | Qt::Key_X)},
+                          Case{window.HelpAction(), QKeySequence(Qt::Key_F1)}})
+        EXPECT_EQ(c.action.shortcut(), c.keys) << c.action.objectName().toStdString();
+
+    // Typed, not only set: Ctrl+O opens the dialog.
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(w.script->OpenTitles.size(), 1u);
+}
+
+TEST(Keyboard, TheCustomerFieldHasTheFocusAtStart) {
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    w.window->show();
+    w.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+    EXPECT_EQ(QApplication::focusWidget(), &w.window->KundeEdit());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Stadtwerke"));
+    EXPECT_EQ(w.window->KundeEdit().text(), QStringLiteral("Stadtwerke"));
+}
+
+} // namespace
