@@ -1,0 +1,132 @@
+// What the lists cost a document run: the same export run as designed and with the Melderliste,
+// the Meldergruppenübersicht and the bookmarks, alternately, best of a few runs each; and the CSV
+// of the list on its own. Target: the lists add under 5 % to a run's time.
+//
+//   python3 tools/large_export/make_large_export.py /tmp/large32.xml
+//   build/bench/element_list_bench /tmp/large32.xml [--program-dir build/bin] [--runs N]
+#include "generator/core/bus_element_library.h"
+#include "generator/core/document_run.h"
+#include "generator/core/element_list_csv.h"
+#include "generator/core/export_reader.h"
+#include "generator/core/page_templates.h"
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+}
+
+std::unique_ptr<core::Installation> Read(const fs::path& exportFile, const fs::path& programDir) {
+    auto installation = std::make_unique<core::Installation>();
+    installation->ProgrammPfad = programDir;
+    installation->ExportZeilen = platform::LineList::Load(exportFile);
+    installation->ResetModel();
+    installation->ExportGeladen = true;
+    core::ExportLesen(*installation);
+    return installation;
+}
+
+struct Figures {
+    double seconds = 1e30;
+    int pages = 0;
+    std::uintmax_t bytes = 0;
+};
+
+void Run(const fs::path& exportFile, const fs::path& programDir, const fs::path& output,
+         const core::DocumentOptions& options, Figures& figures) {
+    auto installation = Read(exportFile, programDir);
+    core::CoverData cover;
+    core::PageTemplates templates(programDir);
+    core::RunObserver observer;
+    const auto start = Clock::now();
+    const core::RunOutcome outcome =
+        core::DocumentRun(*installation, templates, core::Captions(), cover, exportFile.filename().string(),
+                          output, observer, options);
+    const double seconds = Seconds(start, Clock::now());
+    if (!outcome.Ok) {
+        std::fprintf(stderr, "document run failed: %s\n", outcome.Cause.c_str());
+        std::exit(1);
+    }
+    figures.seconds = std::min(figures.seconds, seconds);
+    figures.pages = outcome.Pages;
+    figures.bytes = fs::file_size(output);
+}
+
+void QuietQt(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietQt);
+    QGuiApplication app(argc, argv);
+    fs::path exportFile, programDir = "build/bin";
+    int runs = 3;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--program-dir" && i + 1 < argc)
+            programDir = argv[++i];
+        else if (arg == "--runs" && i + 1 < argc)
+            runs = std::max(1, std::atoi(argv[++i]));
+        else
+            exportFile = argv[i];
+    }
+    if (exportFile.empty() || !fs::exists(exportFile) || !fs::is_directory(programDir)) {
+        std::fprintf(stderr, "usage: element_list_bench EXPORT.xml [--program-dir DIR] [--runs N]\n");
+        return 2;
+    }
+    const fs::path out = fs::temp_directory_path() / "velmora_element_list_bench";
+    fs::create_directories(out);
+
+    Figures plain, lists;
+    core::DocumentOptions mitListen;
+    mitListen.ElementList = mitListen.Bookmarks = true;
+    // Alternating, so a machine that gets busier or quieter meanwhile weighs on both alike.
+    for (int r = 0; r < runs; ++r) {
+        Run(exportFile, programDir, out / "plain.pdf", {}, plain);
+        Run(exportFile, programDir, out / "lists.pdf", mitListen, lists);
+    }
+
+    double csvSeconds = 1e30;
+    std::size_t punkte = 0;
+    for (int r = 0; r < runs; ++r) {
+        auto installation = Read(exportFile, programDir);
+        const auto start = Clock::now();
+        core::MelderlisteExportieren(*installation, out / "liste.csv");
+        csvSeconds = std::min(csvSeconds, Seconds(start, Clock::now()));
+    }
+    {
+        auto installation = Read(exportFile, programDir);
+        core::BusElementBibliothek bibliothek(programDir);
+        for (const auto& modul :
+             core::MelderlisteLesen(*installation, bibliothek, formats::ElementArten::Lesen(programDir)))
+            punkte += modul.Punkte.size();
+    }
+
+    const double cost = (lists.seconds - plain.seconds) / plain.seconds * 100.0;
+    std::printf("export            %s, %zu addressed points\n", exportFile.c_str(), punkte);
+    std::printf("as designed       %8.2f s  %5d pages  %7.1f MB   (best of %d)\n", plain.seconds, plain.pages,
+                double(plain.bytes) / 1e6, runs);
+    std::printf("with the lists    %8.2f s  %5d pages  %7.1f MB   (Melderliste, Meldergruppenuebersicht, "
+                "bookmarks)\n",
+                lists.seconds, lists.pages, double(lists.bytes) / 1e6);
+    std::printf("the lists cost    %+8.2f %% of the run's time (target < 5 %%), %d pages more\n", cost,
+                lists.pages - plain.pages);
+    std::printf("CSV alone         %8.3f s  (reading every bus again and writing %.2f MB)\n", csvSeconds,
+                double(fs::file_size(out / "liste.csv")) / 1e6);
+    fs::remove_all(out);
+    return 0;
+}
