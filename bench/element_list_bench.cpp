@@ -7,8 +7,10 @@
 #include "generator/core/bus_element_library.h"
 #include "generator/core/document_run.h"
 #include "generator/core/element_list_csv.h"
+#include "generator/core/element_list_pages.h"
 #include "generator/core/export_reader.h"
 #include "generator/core/page_templates.h"
+#include "pdf/report.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -108,12 +110,30 @@ int main(int argc, char** argv) {
         core::MelderlisteExportieren(*installation, out / "liste.csv");
         csvSeconds = std::min(csvSeconds, Seconds(start, Clock::now()));
     }
+    // The parts of the lists' cost on the run's thread: setting the pages (wrapping, page breaks),
+    // the group overview, and printing the set pages into a document.
+    double setzen = 1e30, gruppen = 0, drucken = 1e30;
     {
         auto installation = Read(exportFile, programDir);
         core::BusElementBibliothek bibliothek(programDir);
-        for (const auto& modul :
-             core::MelderlisteLesen(*installation, bibliothek, formats::ElementArten::Lesen(programDir)))
+        const core::Melderliste liste =
+            core::MelderlisteLesen(*installation, bibliothek, formats::ElementArten::Lesen(programDir));
+        for (const auto& modul : liste)
             punkte += modul.Punkte.size();
+        for (int r = 0; r < runs; ++r) {
+            auto start = Clock::now();
+            const auto seiten = core::MelderlisteSetzen(liste, "large.xml", 1);
+            setzen = std::min(setzen, Seconds(start, Clock::now()));
+            start = Clock::now();
+            const auto gruppenSeiten = core::MeldergruppenSetzen(core::Meldergruppen(liste), "large.xml", 1);
+            gruppen = Seconds(start, Clock::now());
+            pdf::TPReport report;
+            report.BeginDocument();
+            start = Clock::now();
+            core::ListenSeitenDrucken(report, seiten);
+            core::ListenSeitenDrucken(report, gruppenSeiten);
+            drucken = std::min(drucken, Seconds(start, Clock::now()));
+        }
     }
 
     const double cost = (lists.seconds - plain.seconds) / plain.seconds * 100.0;
@@ -125,6 +145,9 @@ int main(int argc, char** argv) {
                 lists.seconds, lists.pages, double(lists.bytes) / 1e6);
     std::printf("the lists cost    %+8.2f %% of the run's time (target < 5 %%), %d pages more\n", cost,
                 lists.pages - plain.pages);
+    std::printf(
+        "  of which        setting the Melderliste %.3f s, the group overview %.3f s, printing both %.3f s\n",
+        setzen, gruppen, drucken);
     std::printf("CSV alone         %8.3f s  (reading every bus again and writing %.2f MB)\n", csvSeconds,
                 double(fs::file_size(out / "liste.csv")) / 1e6);
     fs::remove_all(out);

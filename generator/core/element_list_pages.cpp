@@ -1,5 +1,6 @@
 #include "generator/core/element_list_pages.h"
 
+#include "pdf/canvas.h"
 #include "pdf/font_widths.h"
 #include "pdf/labels.h"
 #include "pdf/panels.h"
@@ -239,6 +240,10 @@ std::string Verbunden(const std::vector<std::string>& texte, const char* zwische
 } // namespace
 
 std::vector<std::string> TextUmbrechen(const std::string& text, int breite, float groesse, bool fett) {
+    // Most cells hold one short line: no words to take apart then.
+    if (text.find("  ") == std::string::npos && !text.starts_with(' ') && !text.ends_with(' ') &&
+        Breite(text, groesse, fett) <= float(breite))
+        return {text};
     std::vector<std::string> zeilen;
     std::string zeile;
     auto passt = [&](const std::string& t) { return Breite(t, groesse, fett) <= float(breite); };
@@ -331,29 +336,64 @@ std::vector<ListenSeite> MeldergruppenSetzen(const std::vector<Meldergruppe>& gr
 }
 
 void ListenSeitenDrucken(pdf::TPReport& report, const std::vector<ListenSeite>& seiten) {
-    for (const ListenSeite& seite : seiten) {
-        pdf::TPRPage page("PRListe");
-        page.SetBounds(0, 0, kSeitenBreite, kSeitenHoehe);
-        auto& panel = page.Add<pdf::TPRLayoutPanel>("PRListePanel");
-        panel.SetBounds(0, 0, kSeitenBreite, kSeitenHoehe);
-        int n = 0;
-        for (const ListenObjekt& o : seite.Objekte) {
-            const std::string name = "PRListe" + std::to_string(++n);
+    // One page with one text and one rectangle, set anew for every object: a list of thousands of
+    // pages would otherwise build and free the same components for each of them.
+    pdf::TPRPage page("PRListe");
+    page.SetBounds(0, 0, kSeitenBreite, kSeitenHoehe);
+    auto& panel = page.Add<pdf::TPRLayoutPanel>("PRListePanel");
+    panel.SetBounds(0, 0, kSeitenBreite, kSeitenHoehe);
+    auto& text = panel.Add<pdf::TPRText>("PRListeText");
+    text.SetFontName(pdf::TPRFontName::fnArial);
+    text.SetPrintable(false);
+    auto& rahmen = panel.Add<pdf::TPRRect>("PRListeRahmen");
+    rahmen.SetPrintable(false);
+    const ListenSeite* seite = nullptr;
+    auto zelle = [](const ListenObjekt& o) {
+        return o.Typ == ListenObjekt::Art::Text && o.Groesse == kGroesse && !o.Fett;
+    };
+    page.OnPrintPage = [&](pdf::TPRPage&, pdf::TPRCanvas& canvas) {
+        for (const ListenObjekt& o : seite->Objekte) {
+            if (zelle(o)) continue;
             if (o.Typ == ListenObjekt::Art::Text) {
-                auto& text = panel.Add<pdf::TPRText>(name);
                 text.SetBounds(o.Rect.Left, o.Rect.Top, o.Rect.Width(), o.Rect.Height());
-                text.SetFontName(pdf::TPRFontName::fnArial);
                 text.SetFontSize(o.Groesse);
                 text.SetFontBold(o.Fett);
                 text.SetLeading(o.Groesse > kGroesse ? o.Groesse + 2 : float(kZeilenAbstand));
                 text.Lines() = o.Zeilen;
+                text.Print(canvas, o.Rect);
             } else {
-                auto& rect = panel.Add<pdf::TPRRect>(name);
-                rect.SetBounds(o.Rect.Left, o.Rect.Top, o.Rect.Width(), o.Rect.Height());
-                rect.SetLineWidth(o.Linienbreite);
-                rect.SetFillColor(o.Fuellung);
+                rahmen.SetBounds(o.Rect.Left, o.Rect.Top, o.Rect.Width(), o.Rect.Height());
+                rahmen.SetLineWidth(o.Linienbreite);
+                rahmen.SetFillColor(o.Fuellung);
+                rahmen.Print(canvas, o.Rect);
             }
         }
+        // The table's cells, all in one font, as one text object: each line moved to from the one
+        // before, where a text component each would set the whole text state again for every cell.
+        pdf::TPdfCanvas& pdfCanvas = canvas.PdfCanvas();
+        pdfCanvas.SetFont(pdf::PdfFontName(pdf::TPRFontName::fnArial, false, false), kGroesse);
+        pdfCanvas.SetFillColor(pdf::clBlack);
+        pdfCanvas.SetCharSpace(0);
+        pdfCanvas.SetWordSpace(0);
+        pdfCanvas.BeginText();
+        float vorX = 0, vorY = 0;
+        for (const ListenObjekt& o : seite->Objekte) {
+            if (!zelle(o)) continue;
+            for (size_t i = 0; i < o.Zeilen.size(); ++i) {
+                if (o.Zeilen[i].empty()) continue;
+                const float x = float(o.Rect.Left);
+                const float y =
+                    float(kSeitenHoehe - o.Rect.Top) - 0.85f * kGroesse - float(i) * kZeilenAbstand;
+                pdfCanvas.MoveTextPos(x - vorX, y - vorY);
+                pdfCanvas.ShowText(o.Zeilen[i]);
+                vorX = x;
+                vorY = y;
+            }
+        }
+        pdfCanvas.EndText();
+    };
+    for (const ListenSeite& s : seiten) {
+        seite = &s;
         report.PrintPage(page);
     }
 }
