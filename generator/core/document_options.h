@@ -3,13 +3,19 @@
 // prints exactly the designed pages. The window keeps its choice in "Velm\Optionen.ini", apart
 // from the cover options, so "Logo1.txt" keeps its two-line form.
 #include <filesystem>
+#include <memory>
 
 namespace core {
+
+struct Aenderungsnachweis; // change_record.h
 
 struct DocumentOptions {
     bool VectorBusPictures = false; // bus element pages drawn as PDF content instead of bitmaps
     bool ElementList = false;       // Melderliste and Meldergruppenübersicht pages at the end
     bool Bookmarks = false;         // the document's outline for the viewer's side panel
+    // "Änderungsnachweis" pages after the cover against an earlier export. Chosen for one
+    // export and never kept in the options file.
+    std::shared_ptr<const Aenderungsnachweis> Aenderungen = nullptr;
 };
 
 // "Vektor=1", "Melderliste=0", "Lesezeichen=1": one "key=value" a line; a missing file, line or

@@ -4,6 +4,7 @@
 #include "generator/core/bus_element_pages.h"
 #include "generator/core/bus_module_page.h"
 #include "generator/core/central_module_page.h"
+#include "generator/core/change_pages.h"
 #include "generator/core/cover_page.h"
 #include "generator/core/document_outline.h"
 #include "generator/core/element_list.h"
@@ -173,6 +174,9 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         report.PrintPage(templates.Cover());
         gliederung.Oben("Deckblatt");
         observer.CoverPrinted();
+
+        if (options.Aenderungen)
+            AenderungsSeitenDrucken(report, *options.Aenderungen, installation.SeitenNr, dateiName);
 
         if (installation.KnotenAnzahl > 1) {
             NetzwerkSeiteFuellen(templates, installation, programDir, installation.SeitenNr, dateiName);
