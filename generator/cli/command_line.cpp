@@ -28,7 +28,11 @@ const char* AdditionsHelpText() {
            "Listen\n"
            "  --extended      alle Zus\xC3\xA4tze zugleich\n"
            "  --csv DATEI.csv die Melderliste als CSV-Datei (UTF-8, \";\"); allein ohne PDF, mit -o oder\n"
-           "                  einem Zusatz neben dem PDF\n";
+           "                  einem Zusatz neben dem PDF\n"
+           "  --compare DATEI Änderungsnachweis gegenüber einem früheren Export der Anlage, nach dem\n"
+           "                  Deckblatt\n"
+           "  --changes DATEI die Änderungen als CSV-Datei (braucht --compare); allein ohne PDF, mit -o\n"
+           "                  oder einem Zusatz neben dem PDF\n";
 }
 
 Options ParseCommandLine(const QStringList& arguments) {
@@ -84,6 +88,13 @@ Options ParseCommandLine(const QStringList& arguments) {
     if (options.Help || options.Version) return options;
     if (!haveExport || options.Export.isEmpty()) throw UsageError("Keine Exportdatei angegeben");
     if (options.Output && options.Output->isEmpty()) throw UsageError("Option -o erwartet einen Dateinamen");
+    if (options.Compare && options.Compare->isEmpty())
+        throw UsageError("Option --compare erwartet den früheren Export");
+    if (options.Changes && options.Changes->isEmpty())
+        throw UsageError("Option --changes erwartet einen Dateinamen");
+    if (options.Changes && !options.Compare)
+        throw UsageError("Option --changes braucht --compare FRUEHER.xml: ohne früheren Export gibt es keine "
+                         "Änderungen");
     return options;
 }
 

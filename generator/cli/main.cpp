@@ -3,6 +3,8 @@
 // export that cannot be read. Messages go to standard error, --debug output to standard output.
 #include "command_line.h"
 
+#include "generator/core/change_csv.h"
+#include "generator/core/change_record.h"
 #include "generator/core/cover_data.h"
 #include "generator/core/document_run.h"
 #include "generator/core/element_list_csv.h"
@@ -18,6 +20,8 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace cli {
@@ -115,6 +119,49 @@ bool WriteCsv(core::Installation& installation, const fs::path& csv, const Optio
     return true;
 }
 
+// The CSV of --changes must not replace one of the exports, nor be the PDF written in the same
+// run; the PDF must not replace the earlier export.
+std::optional<std::string> ChangeOutputsRefused(const Options& options, const fs::path& exportFile,
+                                                const fs::path* pdf) {
+    if (!options.Compare) return std::nullopt;
+    const fs::path earlier = platform::FromQString(*options.Compare);
+    if (pdf && platform::SameFile(earlier, *pdf))
+        return "Die Ausgabe " + platform::DisplayPath(*pdf) + " ist der frühere Export " +
+               platform::DisplayPath(earlier) +
+               " und würde überschrieben; bitte eine andere Ausgabedatei wählen";
+    if (!options.Changes) return std::nullopt;
+    const fs::path csv = platform::FromQString(*options.Changes);
+    for (const fs::path& input : {exportFile, earlier})
+        if (platform::SameFile(input, csv))
+            return "Die CSV-Datei " + platform::DisplayPath(csv) + " ist der Export " +
+                   platform::DisplayPath(input) + " und würde überschrieben; bitte eine andere Datei wählen";
+    std::error_code ec1, ec2;
+    if (pdf && fs::weakly_canonical(csv, ec1) == fs::weakly_canonical(*pdf, ec2))
+        return "Die CSV-Datei " + platform::DisplayPath(csv) +
+               " ist die PDF-Ausgabe; bitte zwei Dateien wählen";
+    if (options.Csv &&
+        fs::weakly_canonical(csv, ec1) == fs::weakly_canonical(platform::FromQString(*options.Csv), ec2))
+        return "Melderliste und Änderungen können nicht in dieselbe Datei geschrieben werden: " +
+               platform::DisplayPath(csv);
+    return std::nullopt;
+}
+
+bool WriteChanges(const Options& options, const core::Aenderungsnachweis& changes) {
+    const fs::path csv = platform::FromQString(*options.Changes);
+    try {
+        core::AenderungenSchreiben(csv, changes.Ergebnis);
+    } catch (const std::exception& e) {
+        Error(std::string("Änderungen nicht geschrieben: ") + e.what());
+        return false;
+    }
+    if (!options.Quiet) {
+        const size_t n = changes.Ergebnis.Aenderungen.size();
+        std::cerr << "Geschrieben: " << platform::DisplayPath(csv) << " (" << n
+                  << (n == 1 ? " Änderung)\n" : " Änderungen)\n");
+    }
+    return true;
+}
+
 int Run(const Options& options) {
     core::Installation installation;
     installation.ProgrammPfad =
@@ -128,10 +175,10 @@ int Run(const Options& options) {
 
     const fs::path output = core::OutputName(options.Output ? platform::FromQString(*options.Output)
                                                             : core::DefaultOutputName(exportFile));
-    // "--csv" on its own asks for the list only; an output or an addition to the pages asks for
-    // the PDF as well.
-    const bool pdf =
-        !options.Csv || options.Output || options.ElementList || options.Bookmarks || options.Vector;
+    // "--csv" or "--changes" on their own ask for their CSV files only; an output or an addition
+    // to the pages asks for the PDF as well.
+    const bool pdf = (!options.Csv && !options.Changes) || options.Output || options.ElementList ||
+                     options.Bookmarks || options.Vector;
     if (const auto refused = core::OutputOverwritesExport(exportFile, output); pdf && refused) {
         Error(*refused);
         return kBadInput;
@@ -153,6 +200,11 @@ int Run(const Options& options) {
         }
     }
 
+    if (const auto refused = ChangeOutputsRefused(options, exportFile, pdf ? &output : nullptr)) {
+        Error(*refused);
+        return kBadInput;
+    }
+
     try {
         installation.ExportZeilen = platform::LineList::Load(exportFile);
         installation.ResetModel();
@@ -162,6 +214,24 @@ int Run(const Options& options) {
         if (options.Debug) PrintDebug(installation, false);
         Error(std::string("Export nicht lesbar: ") + e.what());
         return kBadInput;
+    }
+
+    std::shared_ptr<const core::Aenderungsnachweis> changes;
+    if (options.Compare) {
+        core::FruehererExport earlier;
+        try {
+            earlier = core::FruehererExportLesen(platform::FromQString(*options.Compare));
+        } catch (const std::exception& e) {
+            Error(std::string("Früherer Export nicht lesbar: ") + e.what());
+            return kBadInput;
+        }
+        try {
+            changes = std::make_shared<core::Aenderungsnachweis>(
+                core::NachweisErstellen(earlier, installation, exportFile));
+        } catch (const std::exception& e) {
+            Error(std::string("Fehler beim Vergleich der Exporte: ") + e.what());
+            return kRunFailed;
+        }
     }
 
     core::CoverData cover;
@@ -191,7 +261,12 @@ int Run(const Options& options) {
 
     const std::string exportName = Cp(platform::ToQString(exportFile.filename()));
 
-    if (!pdf) return WriteCsv(installation, *csv, options) ? kOk : kRunFailed;
+    if (!pdf) {
+        if (options.Debug) PrintDebug(installation, false);
+        if (csv && !WriteCsv(installation, *csv, options)) return kRunFailed;
+        if (options.Changes && !WriteChanges(options, *changes)) return kRunFailed;
+        return kOk;
+    }
 
     core::RunOutcome outcome;
     {
@@ -203,6 +278,7 @@ int Run(const Options& options) {
         additions.VectorBusPictures = options.Vector;
         additions.ElementList = options.ElementList;
         additions.Bookmarks = options.Bookmarks;
+        additions.Aenderungen = changes;
         outcome = core::DocumentRun(installation, templates, captions, cover, exportName, output, progress,
                                     additions);
         progress.Finish();
@@ -216,6 +292,7 @@ int Run(const Options& options) {
         std::cerr << "Geschrieben: " << platform::DisplayPath(outcome.Output) << " (" << outcome.Pages
                   << (outcome.Pages == 1 ? " Seite)\n" : " Seiten)\n");
     if (csv && !WriteCsv(installation, *csv, options)) return kRunFailed;
+    if (options.Changes && !WriteChanges(options, *changes)) return kRunFailed;
     if (options.Show) {
         // The document is written all the same, so the run succeeded: the status stays 0.
         const auto shown = platform::OpenInViewer(outcome.Output);

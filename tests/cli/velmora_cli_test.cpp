@@ -318,6 +318,81 @@ TEST_F(VelmoraCli, VectorBusPicturesAreReadByEveryReaderWithTheirTexts) {
     }
 }
 
+// An earlier state of Verbund.xml: one element relabelled.
+fs::path EarlierVerbund(const fs::path& file) {
+    std::string text = Bytes(kVerbund);
+    const std::string label = "<label>Küche</label>";
+    text.replace(text.find(label), label.size(), "<label>Teeküche</label>");
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+}
+
+TEST_F(VelmoraCli, ChangesAsCsvWithOrWithoutThePdf) {
+    const fs::path earlier = EarlierVerbund(Path(dir) / "Verbund-alt.xml");
+    const fs::path csv = Path(dir) / "aenderungen.csv";
+    const QStringList compare = {Q(kVerbund), "--program-dir", Q(programDir), "--compare", Q(earlier)};
+
+    // --changes alone: the CSV and nothing else, not even the PDF beside the export.
+    Result r = Cli(compare + QStringList{"--changes", Q(csv)});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Bytes(csv), "\xEF\xBB\xBF"
+                          "Knoten;Steckplatz;Adresse;Änderung;vorher;nachher\r\n"
+                          "1;2;1/2;Bezeichnung geändert;Teeküche;Küche\r\n");
+    EXPECT_NE(r.err.find("aenderungen.csv (1 Änderung)"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(".pdf"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(kVerbund.parent_path() / "Verbund.pdf"));
+
+    // With -o both; the PDF has the pages after the cover.
+    fs::remove(csv);
+    const fs::path pdf = Path(dir) / "mit.pdf";
+    r = Cli(compare + QStringList{"--changes", Q(csv), "-o", Q(pdf), "--quiet"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(fs::exists(csv));
+    EXPECT_NE(PageText(pdf, 2).find("Bezeichnung geändert Teeküche Küche"), std::string::npos)
+        << PageText(pdf, 2);
+
+    // --compare alone: the pages, no CSV.
+    const fs::path nur = Path(dir) / "nur.pdf";
+    r = Cli(compare + QStringList{"-o", Q(nur), "--quiet"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(PageCount(nur), PageCount(pdf));
+    EXPECT_NE(PageText(nur, 2).find("Änderungsnachweis"), std::string::npos);
+}
+
+TEST_F(VelmoraCli, WrongInputsOfTheComparisonAreRefusedBeforeAnythingIsWritten) {
+    const fs::path earlier = EarlierVerbund(Path(dir) / "Verbund-alt.xml");
+    const fs::path broken = Path(dir) / "kaputt.xml";
+    std::ofstream(broken) << "<NODE id=\"1\">\n<IO_8_MODULE id=\"m\">\n<slot>zwei</slot>\n</IO_8_MODULE>\n";
+    const fs::path pdf = Path(dir) / "a.pdf";
+    const fs::path csv = Path(dir) / "a.csv";
+    const QStringList base = {Q(kVerbund), "--program-dir", Q(programDir)};
+    struct Case {
+        QStringList arguments;
+        std::string message;
+    } cases[] = {
+        {{"--changes", Q(csv)}, "--changes braucht --compare"},
+        {{"--compare", Q(Path(dir) / "fehlt.xml"), "-o", Q(pdf)}, "fehlt.xml"},
+        {{"--compare", Q(broken), "-o", Q(pdf)}, "kaputt.xml"},
+        {{"--compare", Q(broken), "-o", Q(pdf)}, "zwei"},
+        {{"--compare", Q(earlier), "--changes", Q(earlier)}, "würde überschrieben"},
+        {{"--compare", Q(earlier), "--changes", Q(kVerbund)}, "würde überschrieben"},
+        {{"--compare", Q(earlier), "-o", Q(earlier.parent_path() / "Verbund-alt.pdf"), "--changes",
+          Q(earlier.parent_path() / "Verbund-alt.pdf")},
+         "ist die PDF-Ausgabe"},
+    };
+    const std::string before = Bytes(earlier);
+    for (const auto& c : cases) {
+        const Result r = Cli(base + c.arguments);
+        EXPECT_EQ(r.exitCode, 2) << c.arguments.join(' ').toStdString() << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.arguments.join(' ').toStdString() << "\n"
+                                                            << r.err;
+    }
+    EXPECT_FALSE(fs::exists(pdf));
+    EXPECT_FALSE(fs::exists(csv));
+    EXPECT_FALSE(fs::exists(earlier.parent_path() / "Verbund-alt.pdf"));
+    EXPECT_EQ(Bytes(earlier), before);
+}
+
 } // namespace
 
 namespace {
