@@ -4,16 +4,39 @@
 #include "generator/app/rtf_reader.h"
 #include "platform/line_list.h"
 #include "platform/paths.h"
+#include "platform/window_placement.h"
 
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace app {
+
+namespace {
+
+// Over the main window, Esc closing it as a dialog would be.
+void BehaveAsHelpWindow(QWidget& window) {
+    new QShortcut(QKeySequence(Qt::Key_Escape), &window, [&window] { window.close(); });
+}
+
+void ShowOverMainWindow(QWidget& window) {
+    if (!window.isVisible() && window.parentWidget()) {
+        const QWidget& main = *window.parentWidget()->window();
+        window.setGeometry(
+            platform::PlacedOver(main.frameGeometry(), window.size(), main.screen()->availableGeometry()));
+    }
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+} // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("HelpWindow"));
@@ -41,13 +64,12 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     connect(browser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
+    BehaveAsHelpWindow(*this);
 }
 
 void HelpWindow::ShowTopic(const std::filesystem::path& page) {
     browser->setSource(QUrl::fromLocalFile(platform::ToQString(page)));
-    show();
-    raise();
-    activateWindow();
+    ShowOverMainWindow(*this);
 }
 
 void HelpWindow::ApplyTexts(const LanguageTexts& texts) {
@@ -71,6 +93,11 @@ HelpTextWindow::HelpTextWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(view);
     layout->addLayout(buttons);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    BehaveAsHelpWindow(*this);
+}
+
+void HelpTextWindow::Show() {
+    ShowOverMainWindow(*this);
 }
 
 void HelpTextWindow::Load(const std::filesystem::path& rtfFile) {

@@ -34,6 +34,7 @@ public:
     explicit HelpTextWindow(QWidget* parent = nullptr);
     // Throws platform::FileError when the file cannot be read.
     void Load(const std::filesystem::path& rtfFile);
+    void Show(); // over the main window the first time
     void ApplyTexts(const LanguageTexts& texts);
     QString PlainText() const;
 

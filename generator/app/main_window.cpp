@@ -41,7 +41,7 @@ constexpr int kClientHeight = 670;
 
 MainWindow::MainWindow(fs::path programDir, std::unique_ptr<Dialogs> injected, QWidget* parent)
     : QMainWindow(parent), programDir(std::move(programDir)), dialogs(std::move(injected)),
-      installation(std::make_unique<core::Installation>()) {
+      dialogFolders(this->programDir), installation(std::make_unique<core::Installation>()) {
     if (!dialogs) dialogs = MakeWidgetDialogs(texts);
     setObjectName(QStringLiteral("MainWindow"));
     setWindowIcon(GeneratorIcon());
@@ -304,8 +304,7 @@ void MainWindow::ShowHelpText() {
         ReportError(texts.Get(T::FehlerHilfe), Utf8(e.what()));
         return;
     }
-    helpTextWindow->show();
-    helpTextWindow->raise();
+    helpTextWindow->Show();
 }
 
 void MainWindow::ShowAbout() {

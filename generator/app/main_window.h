@@ -3,6 +3,7 @@
 // options tabs, the menus and tool bar). It collects input, calls the core and shows the results;
 // the run, the readers and the files are the core's. The commands live in main_window_files.cpp
 // (export, project and options files, logo, quit) and main_window_run.cpp ("PDF erzeugen").
+#include "generator/app/dialog_folders.h"
 #include "generator/app/dialogs.h"
 #include "generator/app/language_file.h"
 #include "generator/app/main_window_ui.h"
@@ -138,6 +139,7 @@ private:
 
     std::filesystem::path programDir;
     std::unique_ptr<Dialogs> dialogs;
+    DialogFolders dialogFolders;
     LanguageTexts texts;
     core::Captions captions;
     std::unique_ptr<core::Installation> installation;

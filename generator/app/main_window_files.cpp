@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 
 void MainWindow::OpenExportDialog() {
     if (running) return;
-    QString start = exportFile.isEmpty() ? QString() : QFileInfo(exportFile).absolutePath();
+    const QString start = exportFile.isEmpty() ? platform::ToQString(dialogFolders.ExportStart())
+                                               : QFileInfo(exportFile).absolutePath();
     const QString file =
         dialogs->OpenFileName(this, texts.Get(T::DlgOeffnenTitel), texts.Get(T::DlgOeffnenFilter), start);
     if (file.isEmpty()) return;
@@ -47,7 +48,10 @@ bool MainWindow::OpenExport(const QString& file) {
     const QString name = info.fileName();
     const fs::path path = platform::FromQString(info.absoluteFilePath());
     setWindowTitle(texts.Get(T::CaptionExport, texts.Get(T::Caption), name));
-    pdfPreset = platform::ToQString(core::DefaultOutputName(path)); // as the command line names it
+    // As the command line names it; in the folder the last PDF went to, once there is one.
+    const fs::path besideExport = core::DefaultOutputName(path);
+    const fs::path pdfFolder = dialogFolders.PdfFolder();
+    pdfPreset = platform::ToQString(pdfFolder.empty() ? besideExport : pdfFolder / besideExport.filename());
     ui.projekt->clear();
     ui.projekt->setToolTip(texts.Get(T::HintProjekt));
     installation->ExportGeladen = true;
@@ -93,6 +97,7 @@ bool MainWindow::OpenExport(const QString& file) {
         Status(texts.Get(T::MeldungBereit));
         return false;
     }
+    dialogFolders.ExportOpened(path);
     Status(texts.Get(T::MeldungExportGeladen, QString::number(installation->KnotenAnzahl)));
     return true;
 }

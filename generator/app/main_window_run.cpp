@@ -115,6 +115,7 @@ void MainWindow::GeneratePdf() {
         return;
     }
     lastOutput = outcome.Output.empty() ? *output : outcome.Output;
+    dialogFolders.PdfWritten(lastOutput);
     Status(texts.Get(T::MeldungPdfFertig, platform::ToQString(lastOutput), QString::number(outcome.Pages)));
     ui.openFolder->setToolTip(platform::ToQString(lastOutput.parent_path()));
     ui.openFolder->setVisible(true);

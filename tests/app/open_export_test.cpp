@@ -87,3 +87,33 @@ TEST(OpenExport, AFileWithoutANodeAsksWhetherToGoOn) {
 }
 
 } // namespace
+
+namespace {
+
+// The dialogs start where the user last went, across restarts, and in the examples at first.
+TEST(OpenExport, TheDialogsStartInTheFoldersLastUsed) {
+    ProgramFolder folder;
+    const fs::path pdfFolder = folder.Work() / "Dokumente";
+    fs::create_directories(pdfFolder);
+    {
+        WindowUnderTest w(folder.Root());
+        w.script->OpenFiles.push_back(Q(folder.Export()));
+        w.window->OpenExportDialog();
+        ASSERT_EQ(w.script->OpenStarts.size(), 1u);
+        EXPECT_EQ(w.script->OpenStarts[0], Q(folder.Root() / "examples"));
+        w.script->SaveFiles.push_back(Q(pdfFolder / "Doku.pdf"));
+        w.window->GeneratePdf();
+        ASSERT_TRUE(fs::exists(pdfFolder / "Doku.pdf"));
+    }
+    WindowUnderTest again(folder.Root());
+    again.script->OpenFiles.push_back(Q(folder.Export("Zweite.xml")));
+    again.window->OpenExportDialog();
+    ASSERT_EQ(again.script->OpenStarts.size(), 1u);
+    EXPECT_EQ(again.script->OpenStarts[0], Q(folder.Work()));
+    again.window->GeneratePdf();
+    ASSERT_EQ(again.script->SavePresets.size(), 1u);
+    EXPECT_EQ(again.script->SavePresets[0], Q(pdfFolder / "Zweite.pdf"));
+    EXPECT_TRUE(fs::exists(folder.Root() / "Velm" / "Dialoge.ini"));
+}
+
+} // namespace

@@ -45,7 +45,7 @@ struct Script {
     std::vector<QString> Questions;
     std::vector<Told> Messages;
     std::vector<fs::path> Shown;
-    std::vector<QString> OpenTitles, OpenFilters, SaveFilters, SavePresets;
+    std::vector<QString> OpenTitles, OpenFilters, OpenStarts, SaveFilters, SavePresets;
     bool ViewerWorks = true;
     std::string ViewerCause = "kein Betrachter für PDF"; // told when the viewer does not work
 };
@@ -53,9 +53,11 @@ struct Script {
 class ScriptedDialogs : public app::Dialogs {
 public:
     explicit ScriptedDialogs(std::shared_ptr<Script> script) : script(std::move(script)) {}
-    QString OpenFileName(QWidget*, const QString& title, const QString& filter, const QString&) override {
+    QString OpenFileName(QWidget*, const QString& title, const QString& filter,
+                         const QString& start) override {
         script->OpenTitles.push_back(title);
         script->OpenFilters.push_back(filter);
+        script->OpenStarts.push_back(start);
         return Next(script->OpenFiles);
     }
     QString SaveFileName(QWidget*, const QString&, const QString& filter, const QString& preset) override {
@@ -112,6 +114,7 @@ public:
         // Project files a user of the build folder left there are no part of any test.
         fs::remove_all(root / "Projekte");
         fs::create_directories(root / "Projekte");
+        fs::remove(root / "Velm" / "Dialoge.ini"); // nor the folders their dialogs went to
         work = fs::path(dir.path().toStdString()) / "Arbeit";
         fs::create_directories(work);
     }
