@@ -175,8 +175,11 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         gliederung.Oben("Deckblatt");
         observer.CoverPrinted();
 
-        if (options.Aenderungen)
+        if (options.Aenderungen) {
+            const int erste = report.PageCount();
             AenderungsSeitenDrucken(report, *options.Aenderungen, installation.SeitenNr, dateiName);
+            gliederung.Oben("\xC4nderungsnachweis", erste);
+        }
 
         if (installation.KnotenAnzahl > 1) {
             NetzwerkSeiteFuellen(templates, installation, programDir, installation.SeitenNr, dateiName);

@@ -39,9 +39,9 @@ protected:
     }
 
     // The run of Verbund.xml with the Änderungsnachweis against `frueher`.
-    RunResult RunMitVergleich(const core::FruehererExport& frueher, const fs::path& pdf) {
+    RunResult RunMitVergleich(const core::FruehererExport& frueher, const fs::path& pdf,
+                              core::DocumentOptions options = {}) {
         RunResult result{{}, ReadExport(kVerbund, programDir)};
-        core::DocumentOptions options;
         options.Aenderungen = std::make_shared<core::Aenderungsnachweis>(
             core::NachweisErstellen(frueher, result.Installation, kVerbund));
         core::PageTemplates templates(programDir);
@@ -143,6 +143,22 @@ TEST_F(ChangeRecordTest, ManyFindingsRepeatTheColumnHeadsOnNumberedPages) {
                   std::string::npos)
             << i;
     EXPECT_NE(PageText(pdf, 2 + seiten).find("Seite: " + std::to_string(seiten + 1)), std::string::npos);
+}
+
+TEST_F(ChangeRecordTest, WithBookmarksTheChangeRecordHasItsOwnBetweenCoverAndNetwork) {
+    const fs::path pdf = out / "lesezeichen.pdf";
+    core::DocumentOptions options;
+    options.Bookmarks = true;
+    auto result = RunMitVergleich(core::FruehererExportLesen(kVerbund), pdf, options);
+    ASSERT_TRUE(result.Outcome.Ok) << result.Outcome.Cause;
+    const std::string outline = Tool("mutool", {"show", QString::fromStdString(pdf.string()), "outline"});
+    if (outline.empty()) GTEST_SKIP() << "mutool not installed";
+    const size_t deckblatt = outline.find("\"Deckblatt\"\t#page=1");
+    const size_t aenderungen = outline.find("\"Änderungsnachweis\"\t#page=2");
+    const size_t verbund = outline.find("\"Anlagenverbund\"\t#page=3");
+    ASSERT_NE(aenderungen, std::string::npos) << outline;
+    EXPECT_LT(deckblatt, aenderungen);
+    EXPECT_LT(aenderungen, verbund) << outline;
 }
 
 TEST_F(ChangeRecordTest, AnEarlierExportThatCannotBeReadIsRefusedNamingTheFile) {
