@@ -67,6 +67,8 @@ bool MainWindow::ExportGeladen() const {
 void MainWindow::ConnectCommands() {
     connect(ui.actOpen, &QAction::triggered, this, &MainWindow::OpenExportDialog);
     connect(ui.actSaveCover, &QAction::triggered, this, [this] { SaveCoverData(); });
+    connect(ui.actCompare, &QAction::triggered, this, &MainWindow::ChooseEarlierExportDialog);
+    connect(ui.vergleichVerwerfen, &QPushButton::clicked, this, &MainWindow::DropEarlierExport);
     connect(ui.actQuit, &QAction::triggered, this, &MainWindow::Quit);
     connect(ui.actPdf, &QAction::triggered, this, &MainWindow::GeneratePdf);
     connect(ui.actExportList, &QAction::triggered, this, &MainWindow::ExportElementList);
@@ -184,6 +186,8 @@ void MainWindow::UpdateEnabled() {
     const bool loaded = ExportGeladen();
     ui.actPdf->setEnabled(loaded && !running);
     ui.actSaveCover->setEnabled(loaded && !running);
+    ui.actCompare->setEnabled(loaded && !running);
+    ui.vergleichVerwerfen->setEnabled(!running);
     ui.actExportList->setEnabled(loaded && !running);
     ui.actOpen->setEnabled(!running);
     ui.actQuit->setEnabled(!running);

@@ -7,6 +7,7 @@
 #include "generator/app/dialogs.h"
 #include "generator/app/language_file.h"
 #include "generator/app/main_window_ui.h"
+#include "generator/core/change_record.h"
 #include "generator/core/document_run.h"
 
 #include <QMainWindow>
@@ -46,6 +47,13 @@ public:
 
     // The commands, as the menus, buttons, command line and drops call them.
     void OpenExportDialog();
+    // "Vergleichen mit früherem Export…": the earlier export, read whole at once, is compared
+    // with the open export at every "PDF erzeugen" until it is dropped or another export opens.
+    // False (reported) when it cannot be read; an earlier choice then stays.
+    void ChooseEarlierExportDialog();
+    bool ChooseEarlierExport(const QString& file);
+    void DropEarlierExport();
+    const core::FruehererExport* EarlierExport() const { return earlier.get(); }
     // True when the export was read; a failure is reported and leaves no export open.
     bool OpenExport(const QString& file);
     // The program's arguments (without the program name): an export named there, as a file
@@ -90,6 +98,9 @@ public:
     QLineEdit& Ueberschrift1Edit() { return *ui.ueberschrift1; }
     QLineEdit& Ueberschrift2Edit() { return *ui.ueberschrift2; }
     QLabel& ProjektLabel() { return *ui.projekt; }
+    QLabel& VergleichLabel() { return *ui.vergleich; }
+    QPushButton& VergleichVerwerfenButton() { return *ui.vergleichVerwerfen; }
+    QAction& CompareAction() { return *ui.actCompare; }
     QGroupBox& ProgressGroup() { return *ui.progressGroup; }
     QProgressBar& ProgressBar() { return *ui.progress; }
     QLabel& RunNodeLabel() { return *ui.runNode; }
@@ -127,6 +138,7 @@ private:
     void ShowCover(const core::CoverData& cover);
     void ShowLogo();
     void ShowProjectFile(const QString& path);
+    void ShowEarlierExport();
     void ResetToNoExport();
     void ReportError(const QString& text, const QString& cause);
     std::optional<std::filesystem::path> ChooseOutput(); // nullopt: cancelled or refused
@@ -147,6 +159,8 @@ private:
     platform::LineList namenKon; // the working lists of start-up; the run reads its own copies
     platform::LineList posi;
     QImage logo;
+    std::shared_ptr<const core::FruehererExport>
+        earlier;                    // for the Änderungsnachweis, see ChooseEarlierExport
     std::filesystem::path logoFile; // named when the logo cannot be drawn
     QString exportFile;             // full path of the opened export
     QString pdfPreset;              // the save dialog's next default

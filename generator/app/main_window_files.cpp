@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 #include <QUrl>
 
 namespace app {
@@ -33,6 +34,7 @@ void MainWindow::OpenExportDialog() {
 }
 
 void MainWindow::ResetToNoExport() {
+    DropEarlierExport();
     installation->ExportGeladen = false;
     exportFile.clear();
     pdfPreset.clear();
@@ -54,6 +56,8 @@ bool MainWindow::OpenExport(const QString& file) {
     pdfPreset = platform::ToQString(pdfFolder.empty() ? besideExport : pdfFolder / besideExport.filename());
     ui.projekt->clear();
     ui.projekt->setToolTip(texts.Get(T::HintProjekt));
+    // An earlier export belongs to the export it was chosen for.
+    DropEarlierExport();
     installation->ExportGeladen = true;
     exportFile = info.absoluteFilePath();
     UpdateEnabled();
@@ -100,6 +104,49 @@ bool MainWindow::OpenExport(const QString& file) {
     dialogFolders.ExportOpened(path);
     Status(texts.Get(T::MeldungExportGeladen, QString::number(installation->KnotenAnzahl)));
     return true;
+}
+
+void MainWindow::ChooseEarlierExportDialog() {
+    if (running || !ExportGeladen()) return;
+    const QString start = QFileInfo(earlier ? platform::ToQString(earlier->Pfad) : exportFile).absolutePath();
+    const QString file = dialogs->OpenFileName(this, QStringLiteral("Vergleichen mit früherem Export"),
+                                               texts.Get(T::DlgOeffnenFilter), start);
+    if (file.isEmpty()) return;
+    ChooseEarlierExport(file);
+}
+
+bool MainWindow::ChooseEarlierExport(const QString& file) {
+    if (running || !ExportGeladen()) return false;
+    try {
+        earlier = std::make_shared<core::FruehererExport>(
+            core::FruehererExportLesen(platform::FromQString(QFileInfo(file).absoluteFilePath())));
+    } catch (const std::exception& e) {
+        ReportError(QStringLiteral("Der frühere Export kann nicht gelesen werden."), Utf8(e.what()));
+        return false;
+    }
+    ShowEarlierExport();
+    Status(QStringLiteral("Vergleich mit %1: das nächste PDF beginnt mit dem Änderungsnachweis")
+               .arg(Q(earlier->Datei.Name)));
+    return true;
+}
+
+void MainWindow::DropEarlierExport() {
+    earlier.reset();
+    ShowEarlierExport();
+}
+
+void MainWindow::ShowEarlierExport() {
+    ui.vergleich->setVisible(earlier != nullptr);
+    ui.vergleichVerwerfen->setVisible(earlier != nullptr);
+    if (!earlier) {
+        ui.vergleich->clear();
+        ui.vergleich->setToolTip(QString());
+        return;
+    }
+    QString text = QStringLiteral("Vergleich mit früherem Export: ") + Q(earlier->Datei.Name);
+    if (!earlier->Datei.Datum.empty()) text += QStringLiteral(" (Datei vom %1)").arg(Q(earlier->Datei.Datum));
+    ui.vergleich->setText(text);
+    ui.vergleich->setToolTip(platform::ToQString(earlier->Pfad));
 }
 
 bool MainWindow::SaveCoverData() {

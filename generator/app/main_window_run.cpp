@@ -78,6 +78,16 @@ void MainWindow::GeneratePdf() {
         return;
     }
 
+    core::DocumentOptions additions = CollectAdditions();
+    if (earlier) {
+        try {
+            additions.Aenderungen = std::make_shared<core::Aenderungsnachweis>(
+                core::NachweisErstellen(*earlier, *installation, platform::FromQString(exportFile)));
+        } catch (const std::exception& e) {
+            ReportError(Q(captions.FehlerPdf), Utf8(e.what()));
+            return;
+        }
+    }
     core::CoverData cover = CollectCover();
     const std::string exportName = Cp(QFileInfo(exportFile).fileName());
     RunProgress observer(RunView{ui.progressGroup, ui.progress, ui.runNode, ui.runWhole}, NodesOfTheRun());
@@ -91,7 +101,7 @@ void MainWindow::GeneratePdf() {
         WaitCursor wait;
         try {
             outcome = core::DocumentRun(*installation, *templates, captions, cover, exportName, *output,
-                                        observer, CollectAdditions());
+                                        observer, additions);
         } catch (const std::exception& e) {
             outcome.Ok = false;
             outcome.Message = captions.FehlerPdf;

@@ -104,6 +104,11 @@ void MainWindowUi::BuildActions(QMainWindow& window) {
     };
     actOpen = make("actOpen", ToolIcon(ToolGlyph::Open));
     actSaveCover = make("actSaveCover", QIcon());
+    actCompare = make("actCompare", QIcon());
+    // Not in the language file, whose entries keep the order translators rely on.
+    actCompare->setText(QStringLiteral("Vergleichen mit früherem Export…"));
+    actCompare->setStatusTip(QStringLiteral(
+        "Einen früheren Export derselben Anlage wählen: das PDF beginnt dann mit einem Änderungsnachweis"));
     actExportList = make("actExportList", QIcon());
     actQuit = make("actQuit", ToolIcon(ToolGlyph::Quit));
     actQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -122,6 +127,7 @@ void MainWindowUi::BuildActions(QMainWindow& window) {
 void MainWindowUi::BuildMenus(QMainWindow& window) {
     menuDatei = window.menuBar()->addMenu(QString());
     menuDatei->addAction(actOpen);
+    menuDatei->addAction(actCompare);
     menuDatei->addAction(actSaveCover);
     menuDatei->addAction(actExportList);
     menuDatei->addSeparator();
@@ -188,7 +194,20 @@ QWidget* MainWindowUi::BuildCoverTab() {
     projekt->setMinimumHeight(22);
     // A long path is shortened in the middle rather than widening the fixed window.
     projekt->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    customer->addWidget(projekt, 0, 0);
+    customer->addWidget(projekt, 0, 0, 1, 2);
+    vergleich = new QLabel(customerGroup);
+    vergleich->setObjectName(QStringLiteral("Vergleich"));
+    vergleich->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    vergleich->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    vergleichVerwerfen = new QPushButton(QStringLiteral("Nicht vergleichen"), customerGroup);
+    vergleichVerwerfen->setObjectName(QStringLiteral("VergleichVerwerfen"));
+    vergleichVerwerfen->setToolTip(
+        QStringLiteral("Den früheren Export verwerfen: kein Änderungsnachweis im PDF"));
+    customer->addWidget(vergleich, 1, 0);
+    customer->addWidget(vergleichVerwerfen, 1, 1);
+    customer->setColumnStretch(0, 1);
+    vergleich->setVisible(false);
+    vergleichVerwerfen->setVisible(false);
     layout->addWidget(customerGroup);
 
     QGridLayout* bar = NewGroup(progressGroup, page, "GroupPdf");

@@ -48,6 +48,8 @@ struct MainWindowUi {
     QToolButton* coverHelp = nullptr;
     QGroupBox* customerGroup = nullptr;
     QLabel* projekt = nullptr;
+    QLabel* vergleich = nullptr;               // the earlier export chosen for the Änderungsnachweis
+    QPushButton* vergleichVerwerfen = nullptr; // drops it again
     QGroupBox* progressGroup = nullptr;
     QLabel* mark0 = nullptr;
     QLabel* mark50 = nullptr;
@@ -84,6 +86,7 @@ struct MainWindowUi {
     QToolBar* toolBar = nullptr;
     QAction* actOpen = nullptr;
     QAction* actSaveCover = nullptr;
+    QAction* actCompare = nullptr;
     QAction* actExportList = nullptr; // "Melderliste exportieren…", the list as CSV
     QAction* actQuit = nullptr;
     QAction* actPdf = nullptr;

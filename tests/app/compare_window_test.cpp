@@ -1,0 +1,96 @@
+// The window's "Vergleichen mit früherem Export…": the earlier export is shown in the
+// "Kundendaten" area, used by every run until it is dropped, and forgotten with another export.
+#include "tests/core/run_test_support.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <fstream>
+
+using namespace velmora_test;
+
+namespace {
+
+// The example export with one room relabelled, as its earlier state.
+fs::path Earlier(const ProgramFolder& folder) {
+    std::string text =
+        testing_run::Bytes(fs::path(VELMORA_SOURCE_DIR) / "data" / "examples" / "Kleinanlage.xml");
+    const std::string label = "<label>Teeküche</label>";
+    text.replace(text.find(label), label.size(), "<label>Küche</label>");
+    const fs::path file = folder.Work() / "Kleinanlage-alt.xml";
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+}
+
+bool Shows(app::MainWindow& window) {
+    return window.VergleichLabel().isVisibleTo(&window) &&
+           window.VergleichVerwerfenButton().isVisibleTo(&window);
+}
+
+std::string SecondPage(WindowUnderTest& w, const fs::path& pdf) {
+    w.script->SaveFiles.push_back(Q(pdf));
+    w.window->PdfAction().trigger();
+    EXPECT_TRUE(w.script->Messages.empty()) << w.script->Messages.front().Detail.toStdString();
+    return testing_run::PageText(pdf, 2);
+}
+
+TEST(CompareWindow, TheEarlierExportIsShownUsedDroppedAndForgotten) {
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    app::MainWindow& window = *w.window;
+    window.show();
+    EXPECT_FALSE(window.CompareAction().isEnabled()) << "nothing to compare without an export";
+    ASSERT_TRUE(window.OpenExport(Q(folder.Export())));
+    EXPECT_TRUE(window.CompareAction().isEnabled());
+    EXPECT_FALSE(Shows(window));
+
+    const fs::path earlier = Earlier(folder);
+    w.script->OpenFiles.push_back(Q(earlier));
+    window.CompareAction().trigger();
+    ASSERT_NE(window.EarlierExport(), nullptr);
+    EXPECT_EQ(w.script->OpenTitles.back(), QStringLiteral("Vergleichen mit früherem Export"));
+    EXPECT_TRUE(Shows(window));
+    EXPECT_TRUE(window.VergleichLabel().text().contains(QStringLiteral("Kleinanlage-alt.xml")))
+        << window.VergleichLabel().text().toStdString();
+    if (qEnvironmentVariableIsSet("VELMORA_SCREENSHOT_DIR"))
+        window.grab().save(QDir(qEnvironmentVariable("VELMORA_SCREENSHOT_DIR")).filePath("vergleich.png"));
+
+    // Every run while it is chosen begins with the Änderungsnachweis.
+    std::string seite = SecondPage(w, folder.Work() / "mit.pdf");
+    EXPECT_NE(seite.find("Änderungsnachweis"), std::string::npos) << seite;
+    EXPECT_NE(seite.find("Bezeichnung geändert Küche Teeküche"), std::string::npos) << seite;
+    EXPECT_TRUE(Shows(window)) << "kept after the run";
+
+    window.VergleichVerwerfenButton().click();
+    EXPECT_EQ(window.EarlierExport(), nullptr);
+    EXPECT_FALSE(Shows(window));
+    seite = SecondPage(w, folder.Work() / "ohne.pdf");
+    EXPECT_EQ(seite.find("Änderungsnachweis"), std::string::npos) << seite;
+
+    // Another export opened: the earlier one belonged to the one before.
+    w.script->OpenFiles.push_back(Q(earlier));
+    window.CompareAction().trigger();
+    ASSERT_TRUE(Shows(window));
+    ASSERT_TRUE(window.OpenExport(Q(folder.Export("Zweite.xml"))));
+    EXPECT_EQ(window.EarlierExport(), nullptr);
+    EXPECT_FALSE(Shows(window));
+}
+
+TEST(CompareWindow, AnEarlierExportThatCannotBeReadIsReportedAndTheChoiceKept) {
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    app::MainWindow& window = *w.window;
+    ASSERT_TRUE(window.OpenExport(Q(folder.Export())));
+    ASSERT_TRUE(window.ChooseEarlierExport(Q(Earlier(folder))));
+    const fs::path missing = folder.Work() / "fehlt.xml";
+    EXPECT_FALSE(window.ChooseEarlierExport(Q(missing)));
+    ASSERT_EQ(w.script->Messages.size(), 1u);
+    EXPECT_TRUE(w.script->Messages[0].Detail.contains(QStringLiteral("fehlt.xml")))
+        << w.script->Messages[0].Detail.toStdString();
+    ASSERT_NE(window.EarlierExport(), nullptr);
+    EXPECT_EQ(window.EarlierExport()->Datei.Name, "Kleinanlage-alt.xml");
+}
+
+} // namespace
