@@ -2,6 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 DEMO_EXPORT ?= data/examples/Beispielanlage.xml
+DEMO_EARLIER ?= data/examples/Beispielanlage-vorher.xml
 
 .PHONY: all deps configure build demo test test-asan test-tsan clean
 
@@ -27,8 +28,11 @@ demo: build
 	  $(DEMO_COVER)
 	$(DEMO_EPOCH) $(BUILD)/bin/velmora-cli $(DEMO_EXPORT) -o out/Beispielanlage-erweitert.pdf --quiet --extended \
 	  --csv out/Beispielanlage-melderliste.csv $(DEMO_COVER)
+	$(DEMO_EPOCH) $(BUILD)/bin/velmora-cli $(DEMO_EXPORT) -o out/Beispielanlage-aenderungen.pdf --quiet \
+	  --compare $(DEMO_EARLIER) --changes out/Beispielanlage-aenderungen.csv $(DEMO_COVER)
 	@echo "Written: out/Beispielanlage.pdf, out/Beispielanlage-vektor.pdf (bus pictures as vector drawings),"
-	@echo "         out/Beispielanlage-erweitert.pdf (every addition), out/Beispielanlage-melderliste.csv"
+	@echo "         out/Beispielanlage-erweitert.pdf (every addition), out/Beispielanlage-melderliste.csv,"
+	@echo "         out/Beispielanlage-aenderungen.pdf and .csv (what changed since Beispielanlage-vorher.xml)"
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

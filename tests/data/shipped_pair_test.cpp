@@ -1,0 +1,52 @@
+// The shipped pair of example exports: Beispielanlage-vorher.xml is an earlier state of
+// Beispielanlage.xml, and the demo's Änderungsnachweis must show exactly what was changed between
+// them, no more: three elements added, a relabelled room, a module of another type and a
+// renumbered group.
+#include "generator/core/change_csv.h"
+#include "generator/core/change_record.h"
+#include "generator/core/export_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kBeispiele = fs::path(VELMORA_SOURCE_DIR) / "data" / "examples";
+
+TEST(ShippedPair, TheChangeRecordIsExactlyWhatWasChanged) {
+    const core::FruehererExport frueher =
+        core::FruehererExportLesen(kBeispiele / "Beispielanlage-vorher.xml");
+    core::Installation jetzt;
+    jetzt.ExportZeilen = platform::LineList::Load(kBeispiele / "Beispielanlage.xml");
+    jetzt.ResetModel();
+    core::ExportLesen(jetzt);
+    const core::Aenderungsnachweis nachweis =
+        core::NachweisErstellen(frueher, jetzt, kBeispiele / "Beispielanlage.xml");
+    EXPECT_TRUE(nachweis.Ergebnis.GemeinsamerKnoten);
+    EXPECT_EQ(nachweis.Frueher.Name, "Beispielanlage-vorher.xml");
+
+    const std::vector<platform::CsvRow> expected = {
+        {"Knoten", "Steckplatz", "Adresse", "Änderung", "vorher", "nachher"},
+        {"1", "2", "15/2", "Element hinzugefügt", "", "DUCT_DETECTOR Abluft RLT 1"},
+        {"1", "3", "30/1", "Adresse geändert", "20/1", "30/1"},
+        {"1", "3", "30/2", "Adresse geändert", "20/2", "30/2"},
+        {"1", "3", "30/3", "Adresse geändert", "20/3", "30/3"},
+        {"1", "3", "30/4", "Adresse geändert", "20/4", "30/4"},
+        {"1", "3", "30/5", "Adresse geändert", "20/5", "30/5"},
+        {"1", "3", "35/1", "Element hinzugefügt", "", "SOUNDER_BEACON_COMBI OG Flur Signal"},
+        {"1", "6", "", "Modultyp geändert", "RMH0002", "RML0008"},
+        {"2", "3", "59/4", "Element hinzugefügt", "", "REMOTE_INDICATOR Doppelboden EDV"},
+        {"2", "4", "61/4", "Bezeichnung geändert", "Speiseraum", "Kantine"},
+    };
+    EXPECT_EQ(core::AenderungsTabelle(nachweis.Ergebnis), expected);
+    EXPECT_EQ(nachweis.Ergebnis.Anzahl(core::AenderungsGruppe::Hinzugefuegt), 3);
+    EXPECT_EQ(nachweis.Ergebnis.Anzahl(core::AenderungsGruppe::Entfernt), 0);
+    EXPECT_EQ(nachweis.Ergebnis.Anzahl(core::AenderungsGruppe::Geaendert), 7);
+}
+
+} // namespace
