@@ -47,6 +47,12 @@ std::optional<fs::path> MainWindow::ChooseOutput() {
             ReportError(Q(captions.FehlerPdf), Utf8(*refused));
             return std::nullopt;
         }
+        // The earlier export of the Änderungsnachweis is an input too.
+        if (const auto refused =
+                earlier ? core::OutputOverwritesExport(earlier->Pfad, output) : std::nullopt) {
+            ReportError(Q(captions.FehlerPdf), Utf8(*refused));
+            return std::nullopt;
+        }
         if (!platform::IsRegularFile(output) ||
             dialogs->Ask(this, texts.Get(T::DlgPdfTitel), texts.Get(T::FrageErsetzen, outputName),
                          Dialogs::Buttons::YesNo))

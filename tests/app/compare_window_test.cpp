@@ -93,4 +93,23 @@ TEST(CompareWindow, AnEarlierExportThatCannotBeReadIsReportedAndTheChoiceKept) {
     EXPECT_EQ(window.EarlierExport()->Datei.Name, "Kleinanlage-alt.xml");
 }
 
+TEST(CompareWindow, ThePdfIsNeverWrittenOverTheEarlierExport) {
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    app::MainWindow& window = *w.window;
+    ASSERT_TRUE(window.OpenExport(Q(folder.Export())));
+    const fs::path earlier = Earlier(folder);
+    ASSERT_TRUE(window.ChooseEarlierExport(Q(earlier)));
+    const std::string before = testing_run::Bytes(earlier);
+    // "Kleinanlage-alt.pdf" chosen as "Kleinanlage-alt.xml": the extension rule keeps the name.
+    fs::rename(earlier, folder.Work() / "Kleinanlage-alt.pdf");
+    ASSERT_TRUE(window.ChooseEarlierExport(Q(folder.Work() / "Kleinanlage-alt.pdf")));
+    w.script->SaveFiles.push_back(Q(folder.Work() / "Kleinanlage-alt.pdf"));
+    window.PdfAction().trigger();
+    ASSERT_FALSE(w.script->Messages.empty());
+    EXPECT_TRUE(w.script->Messages.back().Detail.contains(QStringLiteral("Kleinanlage-alt.pdf")))
+        << w.script->Messages.back().Detail.toStdString();
+    EXPECT_EQ(testing_run::Bytes(folder.Work() / "Kleinanlage-alt.pdf"), before);
+}
+
 } // namespace
