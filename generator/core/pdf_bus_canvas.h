@@ -23,7 +23,7 @@ class BusElementBibliothek;
 // What one page of the picture puts on its PDF page.
 struct BusVektorSeite {
     std::string Inhalt; // content operators, state saved and restored around them
-    // Resource name -> indirect object (fonts and images) the operators use.
+    // Resource names of the fonts and the images the operators use, each once.
     std::vector<std::string> Schriften;
     std::vector<std::string> Bilder;
 };
