@@ -10,6 +10,8 @@
 // zlib floors are measured afterwards in a second run over the same export, whose images are
 // only counted and timed, so neither disturbs the other's figures. With both forms of the bus
 // pictures (the default), a third run draws them as vectors and the two forms are compared.
+#include "generator/core/bus_element_library.h"
+#include "generator/core/bus_element_pages.h"
 #include "generator/core/bus_module_page.h"
 #include "generator/core/captions.h"
 #include "generator/core/document_run.h"
@@ -18,6 +20,7 @@
 #include "generator/core/page_templates.h"
 #include "pdf/image.h"
 #include "pdf/image_deflate_pool.h"
+#include "pdf/report.h"
 #include "platform/line_list.h"
 #include "platform/paths.h"
 
@@ -286,6 +289,44 @@ void QuietQtNotes(QtMsgType type, const QMessageLogContext& context, const QStri
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
+// The bus element pages alone, in one form: every bus of the export drawn as the run draws it,
+// into one document that is written, the rest of the document left out. Wall time.
+double BusPagesAlone(const fs::path& exportFile, const fs::path& programDir, core::BusBildForm form) {
+    auto installation = std::make_unique<core::Installation>();
+    installation->ProgrammPfad = programDir;
+    installation->ExportZeilen = platform::LineList::Load(exportFile);
+    installation->ResetModel();
+    installation->ExportGeladen = true;
+    core::ExportLesen(*installation);
+    core::PageTemplates templates(programDir);
+    const fs::path output = fs::temp_directory_path() / "velmora_large_network_bench_bus_pages.pdf";
+    const auto start = Clock::now();
+    {
+        pdf::ImageDeflatePool deflate;
+        pdf::TPReport report;
+        report.SetFileName(output);
+        report.BeginDocument();
+        core::BusElementBibliothek bibliothek(programDir);
+        for (int n = 0; n <= core::kMaxKnoten; ++n) {
+            for (const core::TModul& modul : installation->Module[size_t(n)]) {
+                if (modul.Start == 0 || !core::IstLsnModul(modul.Typ)) continue;
+                installation->ResetElemente();
+                core::BusLesen(*installation, modul.Start, modul.HeaderEnde, modul.Ende);
+                core::ElementeAuflisten(*installation);
+                const core::TLSNModul& lsn = installation->LSNModul;
+                if (lsn.AnzElemente > 0 && !core::IstTTap(lsn.Modus))
+                    core::BusElementSeitenDrucken(*installation, bibliothek, templates, report, lsn.Topologie,
+                                                  exportFile.filename().string(), form);
+            }
+        }
+        report.EndDocument();
+    }
+    const double seconds = Seconds(start, Clock::now());
+    std::error_code ec;
+    fs::remove(output, ec);
+    return seconds;
+}
+
 struct FormFigures {
     double wall = 0, cpu = 0, peak = 0;
     long long fileSize = 0;
@@ -331,6 +372,11 @@ int VectorForm(const fs::path& exportFile, const fs::path& programDir, const fs:
                 Mb(bitmap->fileSize), Mb(vector.fileSize),
                 double(vector.fileSize) / double(bitmap->fileSize));
     std::printf("  peak memory     %6.0f MB  %6.0f MB\n", bitmap->peak, vector.peak);
+    // What the form changes, apart from the pages both forms print alike.
+    const double bitmapPages = BusPagesAlone(exportFile, programDir, core::BusBildForm::Bitmap);
+    const double vectorPages = BusPagesAlone(exportFile, programDir, core::BusBildForm::Vektor);
+    std::printf("  bus element pages alone, wall: %.2f s  %.2f s  vector / bitmap = %.3f\n", bitmapPages,
+                vectorPages, vectorPages / bitmapPages);
     if (vector.pages != bitmap->pages) {
         std::fprintf(stderr, "the forms differ in pages: %d and %d\n", bitmap->pages, vector.pages);
         return 1;
