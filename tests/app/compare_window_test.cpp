@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <fstream>
 
@@ -42,6 +44,12 @@ TEST(CompareWindow, TheEarlierExportIsShownUsedDroppedAndForgotten) {
     app::MainWindow& window = *w.window;
     window.show();
     EXPECT_FALSE(window.CompareAction().isEnabled()) << "nothing to compare without an export";
+    // In the Datei menu, right below "Öffnen".
+    const QList<QAction*> datei = window.menuBar()->actions().front()->menu()->actions();
+    ASSERT_GE(datei.size(), 2);
+    EXPECT_EQ(datei[0], &window.OpenAction());
+    EXPECT_EQ(datei[1], &window.CompareAction());
+    EXPECT_EQ(window.CompareAction().text(), QStringLiteral("Vergleichen mit früherem Export…"));
     ASSERT_TRUE(window.OpenExport(Q(folder.Export())));
     EXPECT_TRUE(window.CompareAction().isEnabled());
     EXPECT_FALSE(Shows(window));
