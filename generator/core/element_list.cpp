@@ -250,17 +250,17 @@ std::vector<Meldergruppe> Meldergruppen(const Melderliste& liste) {
     std::vector<Meldergruppe> gruppen;
     for (size_t i = 0; i < liste.size();) {
         const int knoten = liste[i].Knoten;
-        std::vector<Meldepunkt> punkte;
+        std::vector<const Meldepunkt*> punkte;
         for (; i < liste.size() && liste[i].Knoten == knoten; ++i)
             for (const Meldepunkt& p : liste[i].Punkte)
-                if (!p.Gruppe.empty()) punkte.push_back(p);
-        NachAdresseSortieren(punkte);
+                if (!p.Gruppe.empty()) punkte.push_back(&p);
+        std::stable_sort(punkte.begin(), punkte.end(),
+                         [](const Meldepunkt* a, const Meldepunkt* b) { return VorAdresse(*a, *b); });
         for (size_t a = 0; a < punkte.size();) {
-            std::vector<const Meldepunkt*> gruppe;
             size_t b = a;
-            for (; b < punkte.size() && punkte[b].Gruppe == punkte[a].Gruppe; ++b)
-                gruppe.push_back(&punkte[b]);
-            gruppen.push_back(Gruppe(gruppe));
+            while (b < punkte.size() && punkte[b]->Gruppe == punkte[a]->Gruppe)
+                ++b;
+            gruppen.push_back(Gruppe({punkte.begin() + long(a), punkte.begin() + long(b)}));
             a = b;
         }
     }
