@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <time.h>
 
 namespace fs = std::filesystem;
 
@@ -29,6 +30,15 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double>(b - a).count();
+}
+
+// On a shared machine the wall time of a run swings by more than the lists cost; the CPU time of
+// the run's own thread (drawing, setting, printing, saving) and of the whole process (the
+// compression workers too) do not.
+double CpuSeconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 std::unique_ptr<core::Installation> Read(const fs::path& exportFile, const fs::path& programDir) {
@@ -43,6 +53,8 @@ std::unique_ptr<core::Installation> Read(const fs::path& exportFile, const fs::p
 
 struct Figures {
     double seconds = 1e30;
+    double threadCpu = 1e30;
+    double processCpu = 1e30;
     int pages = 0;
     std::uintmax_t bytes = 0;
 };
@@ -54,10 +66,14 @@ void Run(const fs::path& exportFile, const fs::path& programDir, const fs::path&
     core::PageTemplates templates(programDir);
     core::RunObserver observer;
     const auto start = Clock::now();
+    const double threadStart = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const double processStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     const core::RunOutcome outcome =
         core::DocumentRun(*installation, templates, core::Captions(), cover, exportFile.filename().string(),
                           output, observer, options);
     const double seconds = Seconds(start, Clock::now());
+    figures.threadCpu = std::min(figures.threadCpu, CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadStart);
+    figures.processCpu = std::min(figures.processCpu, CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStart);
     if (!outcome.Ok) {
         std::fprintf(stderr, "document run failed: %s\n", outcome.Cause.c_str());
         std::exit(1);
@@ -136,15 +152,18 @@ int main(int argc, char** argv) {
         }
     }
 
-    const double cost = (lists.seconds - plain.seconds) / plain.seconds * 100.0;
-    std::printf("export            %s, %zu addressed points\n", exportFile.c_str(), punkte);
-    std::printf("as designed       %8.2f s  %5d pages  %7.1f MB   (best of %d)\n", plain.seconds, plain.pages,
-                double(plain.bytes) / 1e6, runs);
-    std::printf("with the lists    %8.2f s  %5d pages  %7.1f MB   (Melderliste, Meldergruppenuebersicht, "
-                "bookmarks)\n",
-                lists.seconds, lists.pages, double(lists.bytes) / 1e6);
-    std::printf("the lists cost    %+8.2f %% of the run's time (target < 5 %%), %d pages more\n", cost,
-                lists.pages - plain.pages);
+    auto prozent = [](double mit, double ohne) { return (mit - ohne) / ohne * 100.0; };
+    std::printf("export            %s, %zu addressed points, best of %d runs each\n", exportFile.c_str(),
+                punkte, runs);
+    std::printf("                  wall      run's thread cpu   process cpu   pages   file\n");
+    std::printf("as designed       %7.2f s  %7.2f s          %7.2f s     %5d   %6.1f MB\n", plain.seconds,
+                plain.threadCpu, plain.processCpu, plain.pages, double(plain.bytes) / 1e6);
+    std::printf("with the lists    %7.2f s  %7.2f s          %7.2f s     %5d   %6.1f MB   (Melderliste, "
+                "Meldergruppenuebersicht, bookmarks)\n",
+                lists.seconds, lists.threadCpu, lists.processCpu, lists.pages, double(lists.bytes) / 1e6);
+    std::printf("the lists cost    %+7.2f %%  %+7.2f %%          %+7.2f %%              (target < 5 %%)\n",
+                prozent(lists.seconds, plain.seconds), prozent(lists.threadCpu, plain.threadCpu),
+                prozent(lists.processCpu, plain.processCpu));
     std::printf(
         "  of which        setting the Melderliste %.3f s, the group overview %.3f s, printing both %.3f s\n",
         setzen, gruppen, drucken);

@@ -132,7 +132,13 @@ void MainWindow::GeneratePdf() {
     }
     lastOutput = outcome.Output.empty() ? *output : outcome.Output;
     dialogFolders.PdfWritten(lastOutput);
-    Status(texts.Get(T::MeldungPdfFertig, platform::ToQString(lastOutput), QString::number(outcome.Pages)));
+    QString fertig =
+        texts.Get(T::MeldungPdfFertig, platform::ToQString(lastOutput), QString::number(outcome.Pages));
+    // Findings, not errors: the document is written; the hints stand on its last pages.
+    if (!outcome.Hinweise.empty())
+        fertig += QStringLiteral(" \u2013 %1 Hinweis(e) in der Meldergruppen\u00FCbersicht")
+                      .arg(outcome.Hinweise.size());
+    Status(fertig);
     ui.openFolder->setToolTip(platform::ToQString(lastOutput.parent_path()));
     ui.openFolder->setVisible(true);
     ShowInViewer(lastOutput, true);

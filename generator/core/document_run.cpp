@@ -249,11 +249,16 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         if (options.ElementList) {
             ListenAnhaengen(report, gliederung, installation, "Melderliste",
                             MelderlisteSetzen(melderliste, dateiName, installation.SeitenNr));
-            ListenAnhaengen(
-                report, gliederung, installation,
-                "Meldergruppen\xFC"
-                "bersicht",
-                MeldergruppenSetzen(Meldergruppen(melderliste), dateiName, installation.SeitenNr));
+            const std::vector<Meldergruppe> gruppen = Meldergruppen(melderliste);
+            const int seite = installation.SeitenNr;
+            ListenAnhaengen(report, gliederung, installation,
+                            "Meldergruppen\xFC"
+                            "bersicht",
+                            MeldergruppenSetzen(gruppen, dateiName, seite));
+            for (const Meldergruppe& g : gruppen)
+                for (const std::string& hinweis : g.Hinweise)
+                    outcome.Hinweise.push_back("Knoten " + std::to_string(g.Knoten) + ", MG " + g.Gruppe +
+                                               ": " + hinweis);
         }
         outcome.Pages = report.PageCount();
         report.EndDocument();

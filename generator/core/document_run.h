@@ -9,6 +9,7 @@
 #include <QImage>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace core {
 
@@ -48,6 +49,9 @@ struct RunOutcome {
     std::filesystem::path Output;
     int Pages = 0;
     bool Cancelled = false; // the observer asked to stop; not Ok, no message, nothing written
+    // The hints of the Meldergruppenübersicht, "Knoten 1, MG 19: ..." (Windows-1252): findings
+    // for the installer, which do not stop the run.
+    std::vector<std::string> Hinweise;
 };
 
 // The extension rule applied to the file name only, in the folder the user chose:

@@ -74,6 +74,19 @@ TEST_F(VelmoraCliLists, CsvAloneWritesOnlyTheListAndWithAnOutputBoth) {
     EXPECT_EQ(Bytes(work / "drei.csv"), Bytes(work / "liste.csv"));
 }
 
+TEST_F(VelmoraCliLists, TheHintsOfTheGroupOverviewAreToldAndTheRunSucceeds) {
+    const Result r = Cli({Q(exportFile), "--program-dir", VELMORA_PROGRAM_DIR, "--element-list"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("Hinweis: Knoten 1, MG 16: Handmelder und automatische Melder in einer Gruppe\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("Hinweis: Knoten 2, MG 63: Adresse 63/1 mehrfach vergeben: "), std::string::npos);
+    EXPECT_TRUE(fs::exists(work / "Anlage.pdf"));
+    // Without the lists there is nothing to hint at.
+    const Result plain = Cli({Q(exportFile), "--program-dir", VELMORA_PROGRAM_DIR, "-o", Q(work / "b.pdf")});
+    EXPECT_EQ(plain.err.find("Hinweis"), std::string::npos);
+}
+
 TEST_F(VelmoraCliLists, TheCsvIsNeverWrittenOverTheExportOrThePdf) {
     const std::string export_ = Bytes(exportFile);
     const Result overExport = Cli(Base() << "--csv" << Q(exportFile));
