@@ -93,6 +93,12 @@ private:
     using Zellen = std::vector<std::vector<std::string>>;
 
     ListenSeite& Seite() { return seiten.back(); }
+    int TabellenBreite() const {
+        int b = 0;
+        for (const auto& s : spalten)
+            b += s.Breite;
+        return b;
+    }
 
     Zellen Umbrochen(const std::vector<std::string>& zeile) const {
         Zellen zellen;
@@ -145,6 +151,7 @@ private:
         if (!abschnittOffen) return;
         abschnittOffen = false;
         auto& o = Seite().Objekte;
+        o.push_back(Rahmen(kLinks, abschnittOben, TabellenBreite() + 1, y - abschnittOben + 1, 0.5f));
         int x = kLinks;
         for (size_t s = 0; s + 1 < spalten.size(); ++s) {
             x += spalten[s].Breite;
@@ -186,13 +193,10 @@ private:
     void Platzieren(const Zellen& zellen, int n, bool mitKasten) {
         auto& o = Seite().Objekte;
         const int h = n * kZeilenAbstand + kZeilenRand;
-        const int breite = [&] {
-            int b = 0;
-            for (const auto& s : spalten)
-                b += s.Breite;
-            return b;
-        }();
-        o.push_back(Rahmen(kLinks, y, breite + 1, h + 1, 0.5f));
+        // The line below the row; the section's frame and column lines close it at the sides.
+        ListenObjekt unten = Rahmen(kLinks, y + h, TabellenBreite() + 1, 1, 0.5f);
+        unten.Typ = ListenObjekt::Art::Linie;
+        o.push_back(unten);
         int x = kLinks;
         for (size_t s = 0; s < spalten.size(); ++s) {
             const auto& zeilen = zellen[s];
@@ -351,9 +355,13 @@ void ListenSeitenDrucken(pdf::TPReport& report, const std::vector<ListenSeite>& 
     auto zelle = [](const ListenObjekt& o) {
         return o.Typ == ListenObjekt::Art::Text && o.Groesse == kGroesse && !o.Fett;
     };
+    auto umriss = [](const ListenObjekt& o) {
+        return o.Typ != ListenObjekt::Art::Text && o.Fuellung == pdf::clNone;
+    };
     page.OnPrintPage = [&](pdf::TPRPage&, pdf::TPRCanvas& canvas) {
+        pdf::TPdfCanvas& pdfCanvas = canvas.PdfCanvas();
         for (const ListenObjekt& o : seite->Objekte) {
-            if (zelle(o)) continue;
+            if (zelle(o) || umriss(o)) continue;
             if (o.Typ == ListenObjekt::Art::Text) {
                 text.SetBounds(o.Rect.Left, o.Rect.Top, o.Rect.Width(), o.Rect.Height());
                 text.SetFontSize(o.Groesse);
@@ -368,9 +376,38 @@ void ListenSeitenDrucken(pdf::TPReport& report, const std::vector<ListenSeite>& 
                 rahmen.Print(canvas, o.Rect);
             }
         }
+        // Frames, lines and boxes of one width as one path, stroked once: a rectangle component
+        // each would set dash, colour and width again for every row.
+        std::vector<float> breiten;
+        for (const ListenObjekt& o : seite->Objekte)
+            if (umriss(o) && std::find(breiten.begin(), breiten.end(), o.Linienbreite) == breiten.end())
+                breiten.push_back(o.Linienbreite);
+        pdfCanvas.SetDashPattern({}, 0);
+        for (const float breite : breiten) {
+            for (const ListenObjekt& o : seite->Objekte) {
+                if (!umriss(o) || o.Linienbreite != breite) continue;
+                // Through the outermost pixel rows and columns, as the rectangle component draws.
+                const float l = float(o.Rect.Left), t = float(kSeitenHoehe - o.Rect.Top);
+                const float r = float(o.Rect.Right - 1), b = float(kSeitenHoehe - o.Rect.Bottom + 1);
+                pdfCanvas.MoveTo(l, t);
+                if (o.Rect.Width() <= 1) {
+                    pdfCanvas.LineTo(l, b);
+                } else if (o.Rect.Height() <= 1) {
+                    pdfCanvas.LineTo(r, t);
+                } else {
+                    pdfCanvas.LineTo(r, t);
+                    pdfCanvas.LineTo(r, b);
+                    pdfCanvas.LineTo(l, b);
+                    pdfCanvas.ClosePath();
+                }
+            }
+            pdfCanvas.SetStrokeColor(pdf::clBlack);
+            pdfCanvas.SetLineWidth(breite);
+            pdfCanvas.Stroke();
+        }
+
         // The table's cells, all in one font, as one text object: each line moved to from the one
         // before, where a text component each would set the whole text state again for every cell.
-        pdf::TPdfCanvas& pdfCanvas = canvas.PdfCanvas();
         pdfCanvas.SetFont(pdf::PdfFontName(pdf::TPRFontName::fnArial, false, false), kGroesse);
         pdfCanvas.SetFillColor(pdf::clBlack);
         pdfCanvas.SetCharSpace(0);
