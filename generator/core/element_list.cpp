@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
-#include <tuple>
 
 namespace core {
 
@@ -20,7 +19,14 @@ std::string_view T(const Installation& inst, int i) {
 }
 
 // Numbers before texts, texts before nothing; `leerZuerst` puts the empty text first instead.
-std::tuple<int, long long, std::string> Schluessel(const std::string& text, bool leerZuerst) {
+struct Teil {
+    int Klasse = 0;
+    long long Zahl = 0;
+    std::string_view Text;
+    auto operator<=>(const Teil&) const = default;
+};
+
+Teil TeilVon(const std::string& text, bool leerZuerst) {
     if (text.empty()) return {leerZuerst ? -1 : 2, 0, {}};
     long long zahl = 0;
     const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), zahl);
@@ -28,10 +34,29 @@ std::tuple<int, long long, std::string> Schluessel(const std::string& text, bool
     return {1, 0, text};
 }
 
-bool VorAdresse(const Meldepunkt& a, const Meldepunkt& b) {
-    const auto ga = Schluessel(a.Gruppe, false), gb = Schluessel(b.Gruppe, false);
-    if (ga != gb) return ga < gb;
-    return Schluessel(a.Nummer, true) < Schluessel(b.Nummer, true);
+// Worked out once per point: a list of tens of thousands of points is compared a million times.
+struct AdressSchluessel {
+    Teil Gruppe, Nummer;
+    auto operator<=>(const AdressSchluessel&) const = default;
+};
+
+AdressSchluessel SchluesselVon(const Meldepunkt& p) {
+    return {TeilVon(p.Gruppe, false), TeilVon(p.Nummer, true)};
+}
+
+// The order of the points by address, equal addresses in their order before.
+template <class Zugriff> std::vector<size_t> Reihenfolge(size_t n, Zugriff punkt) {
+    std::vector<std::pair<AdressSchluessel, size_t>> schluessel;
+    schluessel.reserve(n);
+    for (size_t i = 0; i < n; ++i)
+        schluessel.emplace_back(SchluesselVon(punkt(i)), i);
+    std::stable_sort(schluessel.begin(), schluessel.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<size_t> reihenfolge;
+    reihenfolge.reserve(n);
+    for (const auto& [k, i] : schluessel)
+        reihenfolge.push_back(i);
+    return reihenfolge;
 }
 
 struct Werte {
@@ -172,7 +197,11 @@ Meldergruppe Gruppe(const std::vector<const Meldepunkt*>& punkte) {
 } // namespace
 
 void NachAdresseSortieren(std::vector<Meldepunkt>& punkte) {
-    std::stable_sort(punkte.begin(), punkte.end(), VorAdresse);
+    std::vector<Meldepunkt> sortiert;
+    sortiert.reserve(punkte.size());
+    for (size_t i : Reihenfolge(punkte.size(), [&](size_t i) -> const Meldepunkt& { return punkte[i]; }))
+        sortiert.push_back(std::move(punkte[i]));
+    punkte = std::move(sortiert);
 }
 
 MelderlisteModul MelderlisteModulLesen(const Installation& installation, int knoten, int steckplatz,
@@ -254,8 +283,11 @@ std::vector<Meldergruppe> Meldergruppen(const Melderliste& liste) {
         for (; i < liste.size() && liste[i].Knoten == knoten; ++i)
             for (const Meldepunkt& p : liste[i].Punkte)
                 if (!p.Gruppe.empty()) punkte.push_back(&p);
-        std::stable_sort(punkte.begin(), punkte.end(),
-                         [](const Meldepunkt* a, const Meldepunkt* b) { return VorAdresse(*a, *b); });
+        std::vector<const Meldepunkt*> sortiert;
+        sortiert.reserve(punkte.size());
+        for (size_t k : Reihenfolge(punkte.size(), [&](size_t k) -> const Meldepunkt& { return *punkte[k]; }))
+            sortiert.push_back(punkte[k]);
+        punkte = std::move(sortiert);
         for (size_t a = 0; a < punkte.size();) {
             size_t b = a;
             while (b < punkte.size() && punkte[b]->Gruppe == punkte[a]->Gruppe)
