@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <fstream>
 #include <iterator>
 
@@ -77,6 +78,23 @@ TEST(ElementListWindow, TheCheckedAdditionsPutTheListsAndTheOutlineIntoThePdf) {
     EXPECT_NE(pdf.find("(Meldergruppen\xFC"
                        "bersicht)"),
               std::string::npos);
+}
+
+TEST(ElementListWindow, TheStatusLineCountsTheHintsOfTheGroupOverview) {
+    ProgramFolder folder;
+    const fs::path beispiel = folder.Work() / "Beispielanlage.xml";
+    fs::copy_file(fs::path(VELMORA_SOURCE_DIR) / "data" / "examples" / "Beispielanlage.xml", beispiel);
+    WindowUnderTest w(folder.Root());
+    ASSERT_TRUE(w.window->OpenExport(Q(beispiel)));
+    w.window->findChild<QCheckBox*>(QStringLiteral("ZusatzMelderliste"))->setChecked(true);
+    w.script->SaveFiles.push_back(Q(folder.Work() / "Doku.pdf"));
+    w.window->PdfAction().trigger();
+    ASSERT_TRUE(w.script->Messages.empty()) << w.script->Messages.front().Detail.toStdString();
+    // Findings, not errors: the document is written and shown, the status line says how many.
+    EXPECT_EQ(w.script->Shown.size(), 1u);
+    EXPECT_TRUE(w.window->statusBar()->currentMessage().endsWith(
+        QStringLiteral(" \u2013 3 Hinweis(e) in der Meldergruppen\u00FCbersicht")))
+        << w.window->statusBar()->currentMessage().toStdString();
 }
 
 } // namespace
