@@ -50,11 +50,13 @@ size_t Elemente(const core::AnlagenStand& stand) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s EARLIER.xml CURRENT.xml\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s EARLIER.xml CURRENT.xml [PROGRAM_DIR]\n", argv[0]);
         return 2;
     }
     const std::filesystem::path frueher = argv[1], jetzt = argv[2];
+    // The element types are named from the program folder's layout files, as in a document run.
+    const std::filesystem::path programm = argc == 4 ? std::filesystem::path(argv[3]) : "build/bin";
     int zeilenFrueher = 0, zeilenJetzt = 0;
     core::AnlagenStand a, b;
     const double lesenFrueher = BestOf(5, [&] { a = Stand(frueher, zeilenFrueher); });
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
     const double ganz = BestOf(5, [&] {
         const core::FruehererExport earlier = core::FruehererExportLesen(frueher);
         core::Installation installation;
+        installation.ProgrammPfad = programm;
         installation.ExportZeilen = platform::LineList::Load(jetzt);
         installation.ResetModel();
         core::ExportLesen(installation);

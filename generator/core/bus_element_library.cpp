@@ -51,19 +51,34 @@ const std::vector<formats::Position>& BusElementBibliothek::Positionen() {
     return *positionen;
 }
 
-const formats::ElementLayout& BusElementBibliothek::Layout(std::string_view elementTyp) {
+const std::string& BusElementBibliothek::LayoutName(std::string_view elementTyp) {
     const std::string typ = Klein(elementTyp);
     auto name = layoutNamen.find(typ);
     if (name == layoutNamen.end())
         name = layoutNamen.emplace(typ, formats::LayoutDateiName(NamenKon(), elementTyp)).first;
-    const std::string schluessel = Klein(name->second);
+    return name->second;
+}
+
+const formats::ElementLayout& BusElementBibliothek::Layout(std::string_view elementTyp) {
+    const std::string& name = LayoutName(elementTyp);
+    const std::string schluessel = Klein(name);
     auto layout = layouts.find(schluessel);
     if (layout == layouts.end()) {
-        const auto datei = platform::RequireDataFile(programmPfad, "LSN\\" + name->second);
+        const auto datei = platform::RequireDataFile(programmPfad, "LSN\\" + name);
         layout = layouts.emplace(schluessel, formats::LeseLayoutDatei(datei)).first;
         ++gelesen;
     }
     return layout->second;
+}
+
+std::string BusElementBibliothek::Elementtyp(std::string_view elementTyp) {
+    try {
+        if (Klein(LayoutName(elementTyp)) == Klein(formats::UnbekanntLayout)) return std::string(elementTyp);
+        const std::string& ueberschrift = Layout(elementTyp).Ueberschrift;
+        return ueberschrift.empty() ? std::string(elementTyp) : ueberschrift;
+    } catch (const platform::FileError&) {
+        return std::string(elementTyp);
+    }
 }
 
 std::optional<QImage> BusElementBibliothek::LadeBild(std::string_view storedName, std::string* fehler) {

@@ -26,6 +26,11 @@ public:
     // entry). Throws platform::FileError naming the path when the layout file is missing.
     const formats::ElementLayout& Layout(std::string_view elementTyp);
 
+    // The heading of an element type's own layout file, as its bus page and the Melderliste
+    // name it. A type without one (no entry in the names table, the file or the table missing,
+    // an empty heading) is named by its tag, which tells the reader more than "Unbekannt".
+    std::string Elementtyp(std::string_view elementTyp);
+
     // "LSN\" + bitmapName; a picture that is missing, is no file or does not load is replaced
     // by "LSN\unbekannt.bmp". Throws platform::FileError when that one is missing too,
     // platform::PictureError when it does not load.
@@ -52,6 +57,7 @@ public:
 
 private:
     const platform::LineList& NamenKon();
+    const std::string& LayoutName(std::string_view elementTyp);
     // Nothing when the file is missing, is no file or does not load; `fehler` says which.
     std::optional<QImage> LadeBild(std::string_view storedName, std::string* fehler = nullptr);
     const QImage& PflichtBild(std::string_view storedName);

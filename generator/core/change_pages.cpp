@@ -22,6 +22,7 @@ constexpr int kTabelleLinks = 32;
 constexpr std::array<int, kAenderungsSpalten> kSpaltenBreite = {52, 76, 64, 171, 255, 255};
 constexpr std::array<const char*, kAenderungsSpalten> kSpaltenKopf = {"Knoten",      "Steckplatz", "Adresse",
                                                                       "\xC4nderung", "vorher",     "nachher"};
+constexpr int kAenderungsSpalte = 3;
 constexpr int kInnenAbstand = 4;   // text from the cell's left and right border
 constexpr int kZeilenAbstand = 12; // leading of the table text
 constexpr int kZellenRand = 5;     // above and below the lines of a row, together
@@ -74,12 +75,25 @@ std::vector<std::string> Umbrechen(const std::string& text, float breite,
     return zeilen;
 }
 
+// The element a finding is about, in brackets after the change; empty when the row names it.
+std::string ElementInKlammern(const Aenderung& aenderung) {
+    return aenderung.Element.empty() ? std::string() : "(" + aenderung.Element + ")";
+}
+
 AenderungsZeile ZeileAus(const Aenderung& aenderung, const std::function<float(std::string_view)>& messen) {
     AenderungsZeile zeile;
     const auto zellen = AenderungsZellen(aenderung);
+    const auto innen = [](int s) { return float(kSpaltenBreite[size_t(s)] - 2 * kInnenAbstand); };
     for (int s = 0; s < kAenderungsSpalten; ++s)
-        zeile.Zellen[size_t(s)] =
-            Umbrechen(zellen[size_t(s)], float(kSpaltenBreite[size_t(s)] - 2 * kInnenAbstand), messen);
+        zeile.Zellen[size_t(s)] = Umbrechen(zellen[size_t(s)], innen(s), messen);
+    // The element starts a line of its own, so the change reads at a glance and a bracket is not
+    // split from the name it opens.
+    if (const std::string element = ElementInKlammern(aenderung); !element.empty()) {
+        auto& zelle = zeile.Zellen[kAenderungsSpalte];
+        zelle = Umbrechen(AenderungsText(aenderung.Art), innen(kAenderungsSpalte), messen);
+        for (std::string& z : Umbrechen(element, innen(kAenderungsSpalte), messen))
+            zelle.push_back(std::move(z));
+    }
     return zeile;
 }
 
@@ -234,7 +248,7 @@ std::array<std::string, kAenderungsSpalten> AenderungsZellen(const Aenderung& a)
     return {std::to_string(a.Knoten),
             a.Steckplatz < 0 ? std::string() : std::to_string(a.Steckplatz),
             a.Adresse,
-            AenderungsText(a.Art),
+            a.Element.empty() ? AenderungsText(a.Art) : AenderungsText(a.Art) + " " + ElementInKlammern(a),
             a.Vorher,
             a.Nachher};
 }

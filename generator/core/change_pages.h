@@ -29,7 +29,8 @@ struct AenderungsSeite {
     std::vector<AenderungsZeile> Zeilen;
 };
 
-// The texts of a finding's cells, unwrapped.
+// The texts of a finding's cells, unwrapped; the element it is about follows the change in brackets,
+// "Adresse geändert (Rauchmelder: OG Flur West)".
 std::array<std::string, kAenderungsSpalten> AenderungsZellen(const Aenderung& aenderung);
 
 // "3 hinzugefügt, 1 entfernt, 7 geändert".

@@ -1,5 +1,6 @@
 #include "generator/core/change_record.h"
 
+#include "generator/core/bus_element_library.h"
 #include "generator/core/export_reader.h"
 #include "platform/cp1252.h"
 #include "platform/errors.h"
@@ -24,6 +25,22 @@ bool HatKnoten(const AnlagenStand& stand) {
     for (const KnotenStand& knoten : stand.Knoten)
         if (knoten.Vorhanden) return true;
     return false;
+}
+
+// The headings of every element type either export holds, from the current program folder: the
+// earlier export is named as the layout files read now, like the current one.
+Elementtypen ElementtypenBenennen(const std::filesystem::path& programmPfad,
+                                  std::initializer_list<const AnlagenStand*> staende) {
+    BusElementBibliothek bibliothek(programmPfad);
+    Elementtypen namen;
+    for (const AnlagenStand* stand : staende)
+        for (const KnotenStand& knoten : stand->Knoten)
+            for (const auto& [slot, modul] : knoten.Module)
+                if (modul.Bus)
+                    for (const BusElementStand& element : modul.Bus->Elemente)
+                        if (!namen.count(element.Typ))
+                            namen.emplace(element.Typ, bibliothek.Elementtyp(element.Typ));
+    return namen;
 }
 
 } // namespace
@@ -67,7 +84,9 @@ FruehererExport FruehererExportLesen(const fs::path& file) {
 
 Aenderungsnachweis NachweisErstellen(const FruehererExport& frueher, Installation& jetzt,
                                      const fs::path& jetzigeDatei) {
-    return {frueher.Datei, DateiAngaben(jetzigeDatei), Vergleichen(frueher.Stand, StandLesen(jetzt))};
+    const AnlagenStand jetzigerStand = StandLesen(jetzt);
+    const Elementtypen namen = ElementtypenBenennen(jetzt.ProgrammPfad, {&frueher.Stand, &jetzigerStand});
+    return {frueher.Datei, DateiAngaben(jetzigeDatei), Vergleichen(frueher.Stand, jetzigerStand, namen)};
 }
 
 } // namespace core

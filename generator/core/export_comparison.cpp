@@ -36,8 +36,20 @@ std::string ModulText(const ModulStand& modul) {
     return text;
 }
 
-std::string ElementText(const BusElementStand& e) {
-    return e.Bezeichnung.empty() ? e.Typ : e.Typ + " " + e.Bezeichnung;
+std::string TypName(const std::string& typ, const Elementtypen& namen) {
+    const auto name = namen.find(typ);
+    return name == namen.end() ? typ : name->second;
+}
+
+// Two types that share a heading are told apart by their tags, or the change would read "A → A".
+std::pair<std::string, std::string> TypWechsel(const std::string& vorher, const std::string& nachher,
+                                               const Elementtypen& namen) {
+    std::string a = TypName(vorher, namen), b = TypName(nachher, namen);
+    if (a == b && vorher != nachher) {
+        a += " (" + vorher + ")";
+        b += " (" + nachher + ")";
+    }
+    return {std::move(a), std::move(b)};
 }
 
 // Where an element stands along its connection, as the installer finds it on the bus pictures.
@@ -83,8 +95,9 @@ std::vector<size_t> LaengsteAufsteigende(const std::vector<std::pair<int, int>>&
 
 class BusVergleich {
 public:
-    BusVergleich(const BusStand& frueher, const BusStand& jetzt, int knoten, int slot)
-        : alt(frueher.Elemente), neu(jetzt.Elemente), knoten(knoten), slot(slot),
+    BusVergleich(const BusStand& frueher, const BusStand& jetzt, int knoten, int slot,
+                 const Elementtypen& namen)
+        : alt(frueher.Elemente), neu(jetzt.Elemente), namen(namen), knoten(knoten), slot(slot),
           partnerVonAlt(alt.size(), -1), partnerVonNeu(neu.size(), -1) {}
 
     std::vector<Aenderung> Befunde() {
@@ -98,31 +111,37 @@ public:
         for (size_t n = 0; n < neu.size(); ++n) {
             const int a = partnerVonNeu[n];
             if (a < 0) {
-                Befund(NeuerPlatz(n), AenderungsArt::ElementHinzugefuegt, neu[n].Adresse, {},
-                       ElementText(neu[n]));
+                Befund(NeuerPlatz(n), AenderungsArt::ElementHinzugefuegt, n, {}, ElementName(neu[n], namen));
                 continue;
             }
             const BusElementStand& vorher = alt[size_t(a)];
             const BusElementStand& nachher = neu[n];
             if (vorher.Adresse != nachher.Adresse)
-                Befund(NeuerPlatz(n), AenderungsArt::AdresseGeaendert, nachher.Adresse, vorher.Adresse,
-                       nachher.Adresse);
-            if (vorher.Typ != nachher.Typ)
-                Befund(NeuerPlatz(n), AenderungsArt::ElementTypGeaendert, nachher.Adresse, vorher.Typ,
-                       nachher.Typ);
+                Befund(NeuerPlatz(n), AenderungsArt::AdresseGeaendert, n, vorher.Adresse, nachher.Adresse);
+            if (vorher.Typ != nachher.Typ) {
+                auto [typVorher, typNachher] = TypWechsel(vorher.Typ, nachher.Typ, namen);
+                Befund(NeuerPlatz(n), AenderungsArt::ElementTypGeaendert, n, std::move(typVorher),
+                       std::move(typNachher));
+            }
             if (vorher.Bezeichnung != nachher.Bezeichnung)
-                Befund(NeuerPlatz(n), AenderungsArt::BezeichnungGeaendert, nachher.Adresse,
-                       vorher.Bezeichnung, nachher.Bezeichnung);
+                Befund(NeuerPlatz(n), AenderungsArt::BezeichnungGeaendert, n, vorher.Bezeichnung,
+                       nachher.Bezeichnung);
             if (vorher.Anschluss != nachher.Anschluss)
-                Befund(NeuerPlatz(n), AenderungsArt::AnschlussGeaendert, nachher.Adresse,
+                Befund(NeuerPlatz(n), AenderungsArt::AnschlussGeaendert, n,
                        "Anschluss " + std::to_string(vorher.Anschluss),
                        "Anschluss " + std::to_string(nachher.Anschluss));
         }
         Verschobene();
-        for (size_t a = 0; a < alt.size(); ++a)
-            if (partnerVonAlt[a] < 0)
-                Befund(AlterPlatz(a), AenderungsArt::ElementEntfernt, alt[a].Adresse, ElementText(alt[a]),
-                       {});
+        for (size_t a = 0; a < alt.size(); ++a) {
+            if (partnerVonAlt[a] >= 0) continue;
+            Aenderung entfernt;
+            entfernt.Art = AenderungsArt::ElementEntfernt;
+            entfernt.Knoten = knoten;
+            entfernt.Steckplatz = slot;
+            entfernt.Adresse = alt[a].Adresse;
+            entfernt.Vorher = ElementName(alt[a], namen);
+            befunde.emplace_back(AlterPlatz(a), std::move(entfernt));
+        }
 
         std::stable_sort(befunde.begin(), befunde.end(),
                          [](const auto& x, const auto& y) { return x.first < y.first; });
@@ -166,7 +185,7 @@ private:
             for (size_t i = 0; i < paare.size(); ++i) {
                 if (geblieben[i]) continue;
                 const auto [a, n] = paare[i];
-                Befund(NeuerPlatz(size_t(n)), AenderungsArt::PlatzGeaendert, neu[size_t(n)].Adresse,
+                Befund(NeuerPlatz(size_t(n)), AenderungsArt::PlatzGeaendert, size_t(n),
                        PlatzText(alt, size_t(a)), PlatzText(neu, size_t(n)));
             }
         }
@@ -181,20 +200,22 @@ private:
         return -0.5;
     }
 
-    void Befund(double platz, AenderungsArt art, const std::string& adresse, std::string vorher,
-                std::string nachher) {
-        befunde.emplace_back(platz,
-                             Aenderung{art, knoten, slot, adresse, std::move(vorher), std::move(nachher)});
+    // A finding about the current element `n`, named in the row unless the row names it already.
+    void Befund(double platz, AenderungsArt art, size_t n, std::string vorher, std::string nachher) {
+        Aenderung befund{art, knoten, slot, neu[n].Adresse, std::move(vorher), std::move(nachher)};
+        if (art != AenderungsArt::ElementHinzugefuegt) befund.Element = ElementName(neu[n], namen);
+        befunde.emplace_back(platz, std::move(befund));
     }
 
     const std::vector<BusElementStand>& alt;
     const std::vector<BusElementStand>& neu;
+    const Elementtypen& namen;
     const int knoten, slot;
     std::vector<int> partnerVonAlt, partnerVonNeu;
     std::vector<std::pair<double, Aenderung>> befunde;
 };
 
-void ModuleVergleichen(const KnotenStand& alt, const KnotenStand& neu, int knoten,
+void ModuleVergleichen(const KnotenStand& alt, const KnotenStand& neu, int knoten, const Elementtypen& namen,
                        std::vector<Aenderung>& out) {
     for (int s = 0; s <= kMaxSlot; ++s) {
         auto a = alt.Module.find(s);
@@ -241,7 +262,7 @@ void ModuleVergleichen(const KnotenStand& alt, const KnotenStand& neu, int knote
                            {},
                            std::to_string(busVorher.Redundanz),
                            std::to_string(busNachher.Redundanz)});
-        for (Aenderung& befund : BusVergleich(busVorher, busNachher, knoten, s).Befunde())
+        for (Aenderung& befund : BusVergleich(busVorher, busNachher, knoten, s, namen).Befunde())
             out.push_back(std::move(befund));
     }
 }
@@ -308,7 +329,13 @@ int Vergleich::Anzahl(AenderungsGruppe gruppe) const {
                              [&](const Aenderung& a) { return Gruppe(a.Art) == gruppe; }));
 }
 
-Vergleich Vergleichen(const AnlagenStand& frueher, const AnlagenStand& jetzt) {
+std::string ElementName(const BusElementStand& element, const Elementtypen& namen) {
+    std::string name = TypName(element.Typ, namen);
+    if (!element.Bezeichnung.empty()) name += ": " + element.Bezeichnung;
+    return name;
+}
+
+Vergleich Vergleichen(const AnlagenStand& frueher, const AnlagenStand& jetzt, const Elementtypen& namen) {
     Vergleich vergleich;
     for (int k = 0; k <= kMaxKnoten; ++k) {
         const KnotenStand& alt = frueher.Knoten[size_t(k)];
@@ -327,7 +354,7 @@ Vergleich Vergleichen(const AnlagenStand& frueher, const AnlagenStand& jetzt) {
         }
         if (alt.Art != neu.Art)
             out.push_back({AenderungsArt::KnotenArtGeaendert, k, -1, {}, ArtText(alt.Art), ArtText(neu.Art)});
-        ModuleVergleichen(alt, neu, k, out);
+        ModuleVergleichen(alt, neu, k, namen, out);
     }
     return vergleich;
 }

@@ -2,9 +2,11 @@
 // What changed between an earlier and the current export of one installation, found from the
 // two models alone. Nodes are matched by their place in the network, modules by node and slot,
 // bus elements by node, slot and address; an element renumbered with its type and label kept is
-// one finding "Adresse geändert", not a removal and an addition.
+// one finding "Adresse geändert", not a removal and an addition. The names of the element types
+// only word the texts; they are given, never looked up here.
 #include "generator/core/installation_snapshot.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,9 @@ struct Aenderung {
     std::string Adresse; // bus elements only: the current address, the earlier one when removed
     std::string Vorher;  // Windows-1252; empty for what was added
     std::string Nachher; // empty for what was removed
+    // Which element a finding about a renumbered, moved, retyped or relabelled bus element is
+    // about, as it is now ("Rauchmelder: OG Flur West"); its address alone would not tell.
+    std::string Element{};
     friend bool operator==(const Aenderung&, const Aenderung&) = default;
 };
 
@@ -58,7 +63,15 @@ struct Vergleich {
     int Anzahl(AenderungsGruppe gruppe) const;
 };
 
-Vergleich Vergleichen(const AnlagenStand& frueher, const AnlagenStand& jetzt);
+// How the texts name element types: by the heading their bus pages show (see
+// BusElementBibliothek::Elementtyp), so the record reads like the rest of the document. A type
+// not in here is named by its tag.
+using Elementtypen = std::map<std::string, std::string>;
+
+// An element as the texts name it: "Kanalmelder: Abluft RLT 1", the type alone without a label.
+std::string ElementName(const BusElementStand& element, const Elementtypen& namen);
+
+Vergleich Vergleichen(const AnlagenStand& frueher, const AnlagenStand& jetzt, const Elementtypen& namen = {});
 
 // Both models as ExportLesen left them; see StandLesen for what is read and thrown.
 Vergleich Vergleichen(Installation& frueher, Installation& jetzt);

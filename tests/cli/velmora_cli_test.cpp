@@ -332,12 +332,13 @@ TEST_F(VelmoraCli, ChangesAsCsvWithOrWithoutThePdf) {
     const fs::path csv = Path(dir) / "aenderungen.csv";
     const QStringList compare = {Q(kVerbund), "--program-dir", Q(programDir), "--compare", Q(earlier)};
 
-    // --changes alone: the CSV and nothing else, not even the PDF beside the export.
+    // --changes alone: the CSV and nothing else, not even the PDF beside the export. The test's
+    // program folder has no layout file for the detector, so its tag names it.
     Result r = Cli(compare + QStringList{"--changes", Q(csv)});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(Bytes(csv), "\xEF\xBB\xBF"
                           "Knoten;Steckplatz;Adresse;Änderung;vorher;nachher\r\n"
-                          "1;2;1/2;Bezeichnung geändert;Teeküche;Küche\r\n");
+                          "1;2;1/2;Bezeichnung geändert (HEAT_DETECTOR: Küche);Teeküche;Küche\r\n");
     EXPECT_NE(r.err.find("aenderungen.csv (1 Änderung)"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find(".pdf"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(kVerbund.parent_path() / "Verbund.pdf"));

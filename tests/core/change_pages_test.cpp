@@ -38,6 +38,27 @@ TEST(ChangePages, CellsOfAFindingInColumnOrder) {
     EXPECT_EQ(zellen, (std::array<std::string, 6>{"3", "7", "13/2", "Adresse ge\xE4ndert", "13/1", "13/2"}));
     // A finding about the node itself has no slot.
     EXPECT_EQ(core::AenderungsZellen({AenderungsArt::KnotenEntfernt, 4, -1, "", "Zentrale", ""})[1], "");
+    // The element a row is about follows the change.
+    Aenderung umnummeriert{AenderungsArt::AdresseGeaendert, 3, 7, "13/2", "13/1", "13/2"};
+    umnummeriert.Element = "Rauchmelder: OG Flur West";
+    EXPECT_EQ(core::AenderungsZellen(umnummeriert)[3], "Adresse ge\xE4ndert (Rauchmelder: OG Flur West)");
+}
+
+TEST(ChangePages, TheElementOfARowStartsALineOfItsOwnInTheChangeColumn) {
+    // "Änderung" is 171 wide, 163 inside: 32 characters of 5 points a line. The change and a
+    // short element would fit one line; the element goes below all the same.
+    core::Vergleich v = Befunde(2);
+    v.Aenderungen[0].Element = "Rauchmelder: Lager";
+    v.Aenderungen[1].Element = "Signal + Blitz: Obergeschoss Flur West Treppenhaus";
+    const auto seiten = core::AenderungsSeitenAufteilen(v, Breite);
+    ASSERT_EQ(seiten.size(), 1u);
+    ASSERT_EQ(seiten[0].Zeilen.size(), 2u);
+    EXPECT_EQ(seiten[0].Zeilen[0].Zellen[3],
+              (std::vector<std::string>{"Bezeichnung ge\xE4ndert", "(Rauchmelder: Lager)"}));
+    EXPECT_EQ(seiten[0].Zeilen[1].Zellen[3],
+              (std::vector<std::string>{"Bezeichnung ge\xE4ndert", "(Signal + Blitz: Obergeschoss",
+                                        "Flur West Treppenhaus)"}));
+    EXPECT_EQ(seiten[0].Zeilen[1].Hoehe(), 3u);
 }
 
 TEST(ChangePages, SummaryCountsAddedRemovedAndChanged) {

@@ -78,6 +78,12 @@ core::Vergleich Vergleiche(const std::string& frueher, const std::string& jetzt)
     return core::Vergleichen(a, b);
 }
 
+core::Vergleich Vergleiche(const std::string& frueher, const std::string& jetzt,
+                           const core::Elementtypen& namen) {
+    core::Installation a = Lesen(frueher), b = Lesen(jetzt);
+    return core::Vergleichen(core::StandLesen(a), core::StandLesen(b), namen);
+}
+
 // An export of one central panel whose slot 2 holds the bus.
 std::string MitBus(const Bus& bus, const std::string& label = "Ring EG") {
     return Export(Knoten("FPA5000", "BMZ", Modul("BATTERY_CONTR_MODULE", 1, "Energie") + Lsn(2, label, bus)));
@@ -115,6 +121,16 @@ std::vector<El> Mit(std::vector<El> elements, size_t i, El e) {
     return elements;
 }
 
+std::vector<El> Ohne(std::vector<El> elements, size_t i) {
+    elements.erase(elements.begin() + std::ptrdiff_t(i));
+    return elements;
+}
+
+const std::vector<El> kOhneKueche = Ohne(kRing, 2);
+const std::vector<El> kOhneLager = Ohne(kRing, 5);
+// Foyer and Empfang change places, addresses kept.
+const std::vector<El> kGetauscht = Mit(Mit(kRing, 0, kRing[1]), 1, kRing[0]);
+
 TEST(ExportComparison, IdenticalExportsHaveNoFindingsAndANodeInCommon) {
     Bus bus{kRing, {{"OPTICAL_DETECTOR", "20", "1", "Keller"}}};
     const core::Vergleich v = Vergleiche(MitBus(bus), MitBus(bus));
@@ -129,19 +145,13 @@ TEST(ExportComparison, EachKindOfBusElementFinding) {
         std::vector<F> expected;
     };
     const auto A = AenderungsArt::ElementHinzugefuegt;
-    std::vector<El> ohneKueche = kRing;
-    ohneKueche.erase(ohneKueche.begin() + 2);
-    std::vector<El> getauscht = kRing; // Foyer and Empfang change places, addresses kept
-    std::swap(getauscht[0], getauscht[1]);
-    std::vector<El> ohneLager = kRing;
-    ohneLager.erase(ohneLager.begin() + 5);
 
     const Case cases[] = {
-        {"added", {ohneKueche}, {kRing}, {{A, 1, 2, "10/3", "", "HEAT_DETECTOR Kueche"}}},
+        {"added", {kOhneKueche}, {kRing}, {{A, 1, 2, "10/3", "", "HEAT_DETECTOR: Kueche"}}},
         {"removed, listed where it stood",
          {kRing},
-         {ohneKueche},
-         {{AenderungsArt::ElementEntfernt, 1, 2, "10/3", "HEAT_DETECTOR Kueche", ""}}},
+         {kOhneKueche},
+         {{AenderungsArt::ElementEntfernt, 1, 2, "10/3", "HEAT_DETECTOR: Kueche", ""}}},
         {"type changed",
          {kRing},
          {Mit(kRing, 2, {"MULTI_OT_DETECTOR", "10", "3", "Kueche"})},
@@ -157,11 +167,11 @@ TEST(ExportComparison, EachKindOfBusElementFinding) {
           {AenderungsArt::BezeichnungGeaendert, 1, 2, "12/1", "Flur", "Flur Blitz"}}},
         {"moved to the other connection",
          {kRing},
-         {ohneLager, {{"OPTICAL_DETECTOR", "13", "1", "Lager"}}},
+         {kOhneLager, {{"OPTICAL_DETECTOR", "13", "1", "Lager"}}},
          {{AenderungsArt::AnschlussGeaendert, 1, 2, "13/1", "Anschluss 1", "Anschluss 2"}}},
         {"moved along the bus: one finding, not one for every element it passed",
          {kRing},
-         {getauscht},
+         {kGetauscht},
          {{AenderungsArt::PlatzGeaendert, 1, 2, "10/1", "Anschluss 1, Platz 1",
            "Anschluss 1, Platz 2 hinter 10/2"}}},
         {"an element without subNumber keeps its address",
@@ -174,6 +184,79 @@ TEST(ExportComparison, EachKindOfBusElementFinding) {
         const core::Vergleich v = Vergleiche(MitBus(c.frueher), MitBus(c.jetzt));
         EXPECT_EQ(Befunde(v), c.expected);
         EXPECT_TRUE(v.GemeinsamerKnoten);
+    }
+}
+
+TEST(ExportComparison, ElementsAreNamedByTheirHeadingsAndEachRowSaysWhichElement) {
+    // A finding as the rows print it: the change, the element it is about, before and after.
+    struct G {
+        AenderungsArt art;
+        std::string adresse, element, vorher, nachher;
+        bool operator==(const G&) const = default;
+    };
+    const core::Elementtypen namen = {{"OPTICAL_DETECTOR", "Rauchmelder"},
+                                      {"HEAT_DETECTOR", "W\xE4rmemelder"},
+                                      {"MULTI_OT_DETECTOR", "OT-Melder"},
+                                      {"OPTICAL_DETECTOR_DUAL", "Rauchmelder"},
+                                      {"MANUAL_CALL_POINT", "Handmelder"}};
+    struct Case {
+        const char* what;
+        Bus frueher, jetzt;
+        std::vector<G> expected;
+    };
+    std::vector<El> umnummeriert = kRing;
+    umnummeriert[3].si = "21";
+    const Case cases[] = {
+        {"added: the after cell names it",
+         {kOhneKueche},
+         {kRing},
+         {{AenderungsArt::ElementHinzugefuegt, "10/3", "", "", "W\xE4rmemelder: Kueche"}}},
+        {"removed: the before cell names it",
+         {kRing},
+         {kOhneKueche},
+         {{AenderungsArt::ElementEntfernt, "10/3", "", "W\xE4rmemelder: Kueche", ""}}},
+        {"renumbered",
+         {kRing},
+         {umnummeriert},
+         {{AenderungsArt::AdresseGeaendert, "21/1", "Handmelder: Ausgang", "11/1", "21/1"}}},
+        {"type changed: headings before and after",
+         {kRing},
+         {Mit(kRing, 2, {"MULTI_OT_DETECTOR", "10", "3", "Kueche"})},
+         {{AenderungsArt::ElementTypGeaendert, "10/3", "OT-Melder: Kueche", "W\xE4rmemelder", "OT-Melder"}}},
+        {"two types of one heading are told apart by their tags",
+         {kRing},
+         {Mit(kRing, 0, {"OPTICAL_DETECTOR_DUAL", "10", "1", "Foyer"})},
+         {{AenderungsArt::ElementTypGeaendert, "10/1", "Rauchmelder: Foyer", "Rauchmelder (OPTICAL_DETECTOR)",
+           "Rauchmelder (OPTICAL_DETECTOR_DUAL)"}}},
+        {"label changed",
+         {kRing},
+         {Mit(kRing, 1, {"OPTICAL_DETECTOR", "10", "2", "Empfang Nord"})},
+         {{AenderungsArt::BezeichnungGeaendert, "10/2", "Rauchmelder: Empfang Nord", "Empfang",
+           "Empfang Nord"}}},
+        {"moved to the other connection",
+         {kRing},
+         {kOhneLager, {{"OPTICAL_DETECTOR", "13", "1", "Lager"}}},
+         {{AenderungsArt::AnschlussGeaendert, "13/1", "Rauchmelder: Lager", "Anschluss 1", "Anschluss 2"}}},
+        {"moved along the bus",
+         {kRing},
+         {kGetauscht},
+         {{AenderungsArt::PlatzGeaendert, "10/1", "Rauchmelder: Foyer", "Anschluss 1, Platz 1",
+           "Anschluss 1, Platz 2 hinter 10/2"}}},
+        {"a type without a heading keeps its tag",
+         {kRing},
+         {Mit(kRing, 6, {"INPUT_MODULE_2", "15", "", "Technik"})},
+         {{AenderungsArt::AdresseGeaendert, "15", "INPUT_MODULE_2: Technik", "14", "15"}}},
+        {"an element without a label is named by its type alone",
+         {kRing},
+         {Mit(kRing, 5, {"OPTICAL_DETECTOR", "13", "1", ""})},
+         {{AenderungsArt::BezeichnungGeaendert, "13/1", "Rauchmelder", "Lager", ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<G> befunde;
+        for (const auto& a : Vergleiche(MitBus(c.frueher), MitBus(c.jetzt), namen).Aenderungen)
+            befunde.push_back({a.Art, a.Adresse, a.Element, a.Vorher, a.Nachher});
+        EXPECT_EQ(befunde, c.expected);
     }
 }
 
@@ -266,7 +349,7 @@ TEST(ExportComparison, NodeFindingsAndDocumentOrder) {
                                        Knoten("FPA5000", "BMZ 2", "") + Knoten("FPA5000", "BMZ 4", ""));
     const core::Vergleich v = Vergleiche(vorher, nachher);
     const std::vector<F> expected = {
-        {AenderungsArt::ElementEntfernt, 1, 2, "10/1", "OPTICAL_DETECTOR Foyer", ""},
+        {AenderungsArt::ElementEntfernt, 1, 2, "10/1", "OPTICAL_DETECTOR: Foyer", ""},
         {AenderungsArt::KnotenArtGeaendert, 2, -1, "", "Zentrale", "Bedienfeld"},
         {AenderungsArt::KnotenArtGeaendert, 3, -1, "", "OPC-Server", "Zentrale"},
         {AenderungsArt::KurzinfoGeaendert, 3, 0, "", "OPC", "BMZ 2"},
@@ -279,7 +362,7 @@ TEST(ExportComparison, NodeFindingsAndDocumentOrder) {
     ASSERT_FALSE(zurueck.Aenderungen.empty());
     EXPECT_EQ(Befunde(zurueck).back(), (F{AenderungsArt::KnotenEntfernt, 4, -1, "", "Zentrale, BMZ 4", ""}));
     EXPECT_EQ(Befunde(zurueck).front(),
-              (F{AenderungsArt::ElementHinzugefuegt, 1, 2, "10/1", "", "OPTICAL_DETECTOR Foyer"}));
+              (F{AenderungsArt::ElementHinzugefuegt, 1, 2, "10/1", "", "OPTICAL_DETECTOR: Foyer"}));
 }
 
 TEST(ExportComparison, UnrelatedExportsShareNoNodeAndStillListTheirFindings) {

@@ -1,7 +1,7 @@
 // The shipped pair of example exports: Beispielanlage-vorher.xml is an earlier state of
 // Beispielanlage.xml, and the demo's Änderungsnachweis must show exactly what was changed between
 // them, no more: three elements added, a relabelled room, a module of another type and a
-// renumbered group.
+// renumbered group; each element named as its bus page heads it.
 #include "generator/core/change_csv.h"
 #include "generator/core/change_record.h"
 #include "generator/core/export_reader.h"
@@ -22,6 +22,7 @@ TEST(ShippedPair, TheChangeRecordIsExactlyWhatWasChanged) {
     const core::FruehererExport frueher =
         core::FruehererExportLesen(kBeispiele / "Beispielanlage-vorher.xml");
     core::Installation jetzt;
+    jetzt.ProgrammPfad = VELMORA_PROGRAM_DIR;
     jetzt.ExportZeilen = platform::LineList::Load(kBeispiele / "Beispielanlage.xml");
     jetzt.ResetModel();
     core::ExportLesen(jetzt);
@@ -32,16 +33,16 @@ TEST(ShippedPair, TheChangeRecordIsExactlyWhatWasChanged) {
 
     const std::vector<platform::CsvRow> expected = {
         {"Knoten", "Steckplatz", "Adresse", "Änderung", "vorher", "nachher"},
-        {"1", "2", "15/2", "Element hinzugefügt", "", "DUCT_DETECTOR Abluft RLT 1"},
-        {"1", "3", "30/1", "Adresse geändert", "20/1", "30/1"},
-        {"1", "3", "30/2", "Adresse geändert", "20/2", "30/2"},
-        {"1", "3", "30/3", "Adresse geändert", "20/3", "30/3"},
-        {"1", "3", "30/4", "Adresse geändert", "20/4", "30/4"},
-        {"1", "3", "30/5", "Adresse geändert", "20/5", "30/5"},
-        {"1", "3", "35/1", "Element hinzugefügt", "", "SOUNDER_BEACON_COMBI OG Flur Signal"},
+        {"1", "2", "15/2", "Element hinzugefügt", "", "Kanalmelder: Abluft RLT 1"},
+        {"1", "3", "30/1", "Adresse geändert (Rauchmelder: OG Flur West)", "20/1", "30/1"},
+        {"1", "3", "30/2", "Adresse geändert (Rauchmelder: OG Zimmer 101)", "20/2", "30/2"},
+        {"1", "3", "30/3", "Adresse geändert (Rauchmelder: OG Zimmer 102)", "20/3", "30/3"},
+        {"1", "3", "30/4", "Adresse geändert (Rauchmelder: OG Zimmer 103)", "20/4", "30/4"},
+        {"1", "3", "30/5", "Adresse geändert (Sockelsirene: OG Zimmer 104)", "20/5", "30/5"},
+        {"1", "3", "35/1", "Element hinzugefügt", "", "Signal + Blitz: OG Flur Signal"},
         {"1", "6", "", "Modultyp geändert", "RMH0002", "RML0008"},
-        {"2", "3", "59/4", "Element hinzugefügt", "", "REMOTE_INDICATOR Doppelboden EDV"},
-        {"2", "4", "61/4", "Bezeichnung geändert", "Speiseraum", "Kantine"},
+        {"2", "3", "59/4", "Element hinzugefügt", "", "Parallelanzeige: Doppelboden EDV"},
+        {"2", "4", "61/4", "Bezeichnung geändert (OTC-Melder: Kantine)", "Speiseraum", "Kantine"},
     };
     EXPECT_EQ(core::AenderungsTabelle(nachweis.Ergebnis), expected);
     EXPECT_EQ(nachweis.Ergebnis.Anzahl(core::AenderungsGruppe::Hinzugefuegt), 3);
