@@ -386,13 +386,14 @@ void TPdfCanvas::ShowTextFitted(std::string_view text, float width) {
     ShowText(text.substr(0, static_cast<std::size_t>(FitCharCount(text, width))));
 }
 
-void TPdfCanvas::WrappedTextInRect(PdfRectangle rect, std::string_view text, bool wordWrap) {
+TPdfCanvas::WrappedText TPdfCanvas::WrapText(PdfRectangle rect, std::string_view text, bool wordWrap) const {
+    WrappedText wrapped;
     const float fontSize = attribute.FontSize();
-    float x = rect.Left;
-    const auto y = static_cast<float>(rect.Top - 0.85 * fontSize);
-    BeginText();
-    MoveTextPos(rect.Left, y);
     const float width = rect.Right - rect.Left;
+    const auto fitted = [&](const std::string& line) {
+        return line.substr(0, static_cast<std::size_t>(FitCharCount(line, width)));
+    };
+    float x = rect.Left;
     std::size_t position = 0;
     std::string line(NextWord(text, position));
     x += TextWidth(line);
@@ -406,18 +407,33 @@ void TPdfCanvas::WrappedTextInRect(PdfRectangle rect, std::string_view text, boo
         const std::string_view word = NextWord(text, position);
         const float w = TextWidth(word);
         if ((wordWrap && x + w > rect.Right) || forcedBreak) {
-            if (!line.empty()) ShowTextFitted(line, width);
+            wrapped.Lines.push_back(fitted(line));
             line.clear();
-            NextLine();
             rect.Top -= attribute.Leading();
-            if (rect.Bottom + fontSize > rect.Top) break;
+            if (rect.Bottom + fontSize > rect.Top) {
+                wrapped.Cut = true;
+                return wrapped;
+            }
             x = rect.Left;
         }
         x += w;
         if (!word.empty() && word.back() == ' ') x += attribute.WordSpace();
         line.append(word);
     }
-    if (!line.empty()) ShowTextFitted(line, width);
+    wrapped.Lines.push_back(fitted(line));
+    return wrapped;
+}
+
+void TPdfCanvas::WrappedTextInRect(PdfRectangle rect, std::string_view text, bool wordWrap) {
+    const WrappedText wrapped = WrapText(rect, text, wordWrap);
+    BeginText();
+    MoveTextPos(rect.Left, static_cast<float>(rect.Top - 0.85 * attribute.FontSize()));
+    for (std::size_t i = 0; i < wrapped.Lines.size(); ++i) {
+        if (i > 0) NextLine();
+        if (!wrapped.Lines[i].empty()) ShowText(wrapped.Lines[i]);
+    }
+    // The line that no longer fits was begun before the text stopped.
+    if (wrapped.Cut) NextLine();
     EndText();
 }
 

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pdf {
 
@@ -116,6 +117,13 @@ public:
     // is cut to the width; stops at the first line whose top lies less than the font size above
     // Bottom. The caller sets the leading first.
     void WrappedTextInRect(PdfRectangle rect, std::string_view text, bool wordWrap);
+    // What WrappedTextInRect shows, without showing it: the lines as cut to the width, and whether
+    // the text went on below the last of them.
+    struct WrappedText {
+        std::vector<std::string> Lines;
+        bool Cut = false;
+    };
+    WrappedText WrapText(PdfRectangle rect, std::string_view text, bool wordWrap) const;
     void ShowTextFitted(std::string_view text, float width);
     // The ellipse inscribed in the box with lower left corner (x, y); neither closed nor painted.
     void EllipsePath(float x, float y, float width, float height);

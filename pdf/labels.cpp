@@ -32,13 +32,17 @@ void TPRCustomLabel::SetWordSpace(float value) {
 }
 
 void TPRLabel::ApplyTextState(TPdfCanvas& canvas) const {
+    ApplyTextState(canvas, caption);
+}
+
+void TPRLabel::ApplyTextState(TPdfCanvas& canvas, const std::string& text) const {
     canvas.SetFont(PdfFontName(), FontSize());
     canvas.SetFillColor(FontColor());
     canvas.SetWordSpace(WordSpace());
     if (alignJustified) {
         canvas.SetCharSpace(0);
-        const float w = canvas.TextWidth(caption);
-        const int n = CharCount(caption);
+        const float w = canvas.TextWidth(text);
+        const int n = CharCount(text);
         const float s = n >= 2 ? (static_cast<float>(Width()) - w) / static_cast<float>(n - 1) : 0;
         if (s > 0) canvas.SetCharSpace(s);
     } else {
@@ -52,6 +56,14 @@ float TPRLabel::GetTextWidth() const {
     TPdfCanvas& canvas = page->MeasureDoc().GetCanvas();
     ApplyTextState(canvas);
     return canvas.TextWidth(caption);
+}
+
+int TPRLabel::FittingChars(const std::string& text) const {
+    TPRPage* page = Page();
+    if (!page) throw Exception(Name() + " sits on no TPRPage");
+    TPdfCanvas& canvas = page->MeasureDoc().GetCanvas();
+    ApplyTextState(canvas, text);
+    return canvas.FitCharCount(text, static_cast<float>(Width()));
 }
 
 void TPRLabel::Print(TPRCanvas& canvas, const TRect& rect) {
@@ -77,13 +89,35 @@ void TPRText::SetLeading(float value) {
     if (value != leading && value >= 0) leading = value;
 }
 
+void TPRText::ApplyTextState(TPdfCanvas& canvas) const {
+    canvas.SetFont(PdfFontName(), FontSize());
+    canvas.SetFillColor(FontColor());
+    canvas.SetCharSpace(CharSpace());
+    canvas.SetWordSpace(WordSpace());
+    canvas.SetLeading(leading);
+}
+
+int TPRText::ShownChars(const std::string& text) const {
+    TPRPage* page = Page();
+    if (!page) throw Exception(Name() + " sits on no TPRPage");
+    TPdfCanvas& canvas = page->MeasureDoc().GetCanvas();
+    ApplyTextState(canvas);
+    TPRText probe(Name());
+    probe.SetText(text);
+    // Any page height: only the box's own height decides where the text stops.
+    const float bottom = 10000.0F;
+    const auto wrapped = canvas.WrapText(
+        PdfRectangle(0, bottom + static_cast<float>(Height()), static_cast<float>(Width()), bottom),
+        probe.GetText(), wordWrap);
+    int shown = 0;
+    for (const std::string& line : wrapped.Lines)
+        shown += CharCount(line);
+    return shown;
+}
+
 void TPRText::Print(TPRCanvas& canvas, const TRect& rect) {
     TPdfCanvas& pdfCanvas = canvas.PdfCanvas();
-    pdfCanvas.SetFont(PdfFontName(), FontSize());
-    pdfCanvas.SetFillColor(FontColor());
-    pdfCanvas.SetCharSpace(CharSpace());
-    pdfCanvas.SetWordSpace(WordSpace());
-    pdfCanvas.SetLeading(leading);
+    ApplyTextState(pdfCanvas);
     const float h = static_cast<float>(PageHeight());
     pdfCanvas.WrappedTextInRect(PdfRectangle(static_cast<float>(rect.Left), h - static_cast<float>(rect.Top),
                                              static_cast<float>(rect.Right),

@@ -65,11 +65,14 @@ public:
     // The caption's width in points with the label's font and spacing, measured on the page's
     // measure-only document. Throws when the label sits on no page.
     float GetTextWidth() const;
+    // How many characters of `text` fit the label's width with its font, measured as GetTextWidth.
+    int FittingChars(const std::string& text) const;
 
     void Print(TPRCanvas& canvas, const TRect& rect) override;
 
 private:
     void ApplyTextState(TPdfCanvas& canvas) const;
+    void ApplyTextState(TPdfCanvas& canvas, const std::string& text) const;
 
     std::string caption;
     TAlignment alignment = TAlignment::taLeftJustify;
@@ -94,9 +97,15 @@ public:
     bool WordWrap() const { return wordWrap; }
     void SetWordWrap(bool value) { wordWrap = value; }
 
+    // How many characters of `text` (set as by SetText) the text's box shows, lines wrapped and
+    // cut as Print does; measured on the page's measure-only document.
+    int ShownChars(const std::string& text) const;
+
     void Print(TPRCanvas& canvas, const TRect& rect) override;
 
 private:
+    void ApplyTextState(TPdfCanvas& canvas) const;
+
     std::vector<std::string> lines;
     float leading = 14;
     bool wordWrap = false;

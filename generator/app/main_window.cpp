@@ -83,6 +83,9 @@ void MainWindow::ConnectCommands() {
     connect(ui.optionsHelp, &QToolButton::clicked, this, [this] { ShowHelpTopic("::Optionen.htm"); });
     connect(ui.speichern, &QPushButton::clicked, this, &MainWindow::SaveOptions);
     connect(ui.runCancel, &QPushButton::clicked, this, &MainWindow::CancelRun);
+    for (QLineEdit* field :
+         {ui.ueberschrift1, ui.ueberschrift2, ui.kunde, ui.anlage, ui.datum, ui.erstellt, ui.geprueft})
+        connect(field, &QLineEdit::textChanged, this, &MainWindow::CheckCoverFit);
     connect(ui.openFolder, &QPushButton::clicked, this, &MainWindow::OpenOutputFolder);
     for (QCheckBox* box : {ui.zusatzVektor, ui.zusatzMelderliste, ui.zusatzLesezeichen})
         connect(box, &QCheckBox::toggled, this, &MainWindow::SaveAdditions);
@@ -95,6 +98,7 @@ void MainWindow::ApplyTexts() {
     if (debugView) debugView->ApplyTexts();
     if (helpWindow) helpWindow->ApplyTexts(texts);
     if (helpTextWindow) helpTextWindow->ApplyTexts(texts);
+    CheckCoverFit();
     Status(texts.Get(T::MeldungBereit));
 }
 

@@ -86,6 +86,9 @@ public:
     const core::PageTemplates* Templates() const { return templates.get(); }
     const core::Captions& RunCaptions() const { return captions; }
     core::CoverData CollectCover() const;
+    // Marks the cover fields whose text the cover cannot show whole (property "zuLang", a tinted
+    // field, how much fits in its tool tip and, when it happens while typing, the status line).
+    void CheckCoverFit();
     core::DocumentOptions CollectAdditions() const;
 
     // Controls, for tests and screenshots.

@@ -6,6 +6,7 @@
 #include "generator/core/change_csv.h"
 #include "generator/core/change_record.h"
 #include "generator/core/cover_data.h"
+#include "generator/core/cover_page.h"
 #include "generator/core/document_run.h"
 #include "generator/core/element_list_csv.h"
 #include "generator/core/export_reader.h"
@@ -95,6 +96,18 @@ private:
     int node = -1;
     int position = 0;
 };
+
+// A cover text the cover cannot show whole is printed cut; the user learns it here, with how
+// much fits, rather than on paper.
+void WarnAboutCoverOverflows(const core::PageTemplates& templates, const core::CoverData& cover) {
+    for (const auto& ueberlauf : core::DeckblattUeberlaeufe(templates, cover)) {
+        static const char* const names[] = {"Überschrift 1", "Überschrift 2", "Kundenname", "Anlagenname",
+                                            "Datum",         "Erstellt",      "Geprüft"};
+        Error(std::string(names[static_cast<int>(ueberlauf.Feld)]) +
+              ": zu lang für das Deckblatt, es passen " + std::to_string(ueberlauf.Passt) + " von " +
+              std::to_string(ueberlauf.Laenge) + " Zeichen");
+    }
+}
 
 void PrintMemo(const platform::LineList& memo) {
     for (const auto& line : memo)
@@ -271,6 +284,7 @@ int Run(const Options& options) {
     core::RunOutcome outcome;
     {
         core::PageTemplates templates(installation.ProgrammPfad);
+        WarnAboutCoverOverflows(templates, cover);
         core::Captions captions;
         TerminalProgress progress(!options.Quiet && platform::StandardErrorIsTerminal(),
                                   installation.KnotenAnzahl);

@@ -80,6 +80,32 @@ std::string DateiNameOhneOrdner(const std::string& exportFileName) {
     return cut == std::string::npos ? exportFileName : exportFileName.substr(cut + 1);
 }
 
+std::vector<DeckblattUeberlauf> DeckblattUeberlaeufe(const PageTemplates& templates, const CoverData& cover) {
+    std::vector<DeckblattUeberlauf> ueberlaeufe;
+    const auto pruefe = [&](DeckblattFeld feld, const std::string& text, auto passt) {
+        const std::string getrimmt = platform::TrimmedCopy(text);
+        const int laenge = int(getrimmt.size());
+        const int gezeigt = laenge == 0 ? 0 : passt(getrimmt);
+        if (gezeigt < laenge) ueberlaeufe.push_back({feld, gezeigt, laenge});
+    };
+    const auto label = [&](const char* name) {
+        return
+            [&templates, name](const std::string& text) { return templates.Label(name).FittingChars(text); };
+    };
+    const auto text = [&](const char* name) {
+        return [&templates, name](const std::string& t) { return templates.Text(name).ShownChars(t); };
+    };
+    pruefe(DeckblattFeld::Ueberschrift1, cover.Ueberschrift1, label(DeckblattObjekte::Ueberschrift1));
+    pruefe(DeckblattFeld::Ueberschrift2, cover.Ueberschrift2, label(DeckblattObjekte::Ueberschrift2));
+    pruefe(DeckblattFeld::Kunde, cover.Kundenname, text(DeckblattObjekte::Kunde));
+    pruefe(DeckblattFeld::Anlage, cover.Anlagenname, text(DeckblattObjekte::Anlage));
+    // The date block prints one value a row; each row is cut to the block's width on its own.
+    pruefe(DeckblattFeld::Datum, cover.Datum, text(DeckblattObjekte::DatumErstelltGeprueft));
+    pruefe(DeckblattFeld::Erstellt, cover.Erstellt, text(DeckblattObjekte::DatumErstelltGeprueft));
+    pruefe(DeckblattFeld::Geprueft, cover.Geprueft, text(DeckblattObjekte::DatumErstelltGeprueft));
+    return ueberlaeufe;
+}
+
 void DeckblattFuellen(PageTemplates& templates, CoverData& cover, const std::string& dateiName) {
     auto& logo = templates.Image(DeckblattObjekte::Logo);
     if (cover.Logo.isNull())

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <string>
+#include <vector>
 
 namespace core {
 
@@ -24,6 +25,17 @@ inline constexpr int kLogoPixelJePunkt = 8; // 576 dpi, finer than any printer d
 
 // The export's file name without folder, Windows-1252, as the footers show it.
 std::string DateiNameOhneOrdner(const std::string& exportFileName);
+
+// A cover field whose text the cover cannot show whole (a heading runs off the page, a wrapped
+// text loses its end, a date block row is cut), measured with the very fonts and boxes the cover
+// prints it in.
+enum class DeckblattFeld { Ueberschrift1, Ueberschrift2, Kunde, Anlage, Datum, Erstellt, Geprueft };
+struct DeckblattUeberlauf {
+    DeckblattFeld Feld;
+    int Passt = 0;  // characters the cover shows
+    int Laenge = 0; // characters of the text, trimmed
+};
+std::vector<DeckblattUeberlauf> DeckblattUeberlaeufe(const PageTemplates& templates, const CoverData& cover);
 
 // Fills PRPage4. An empty date (after trimming) becomes today's date in `cover` first. A logo
 // that cannot be drawn throws platform::PictureError naming cover.LogoDatei.

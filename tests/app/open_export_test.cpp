@@ -117,3 +117,31 @@ TEST(OpenExport, TheDialogsStartInTheFoldersLastUsed) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(CoverFields, AFieldTheCoverCannotShowWholeIsMarkedWithHowMuchFits) {
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    QLineEdit& kunde = w.window->KundeEdit();
+    kunde.setText(QStringLiteral("Stadtwerke Nord"));
+    EXPECT_FALSE(kunde.property("zuLang").toBool());
+    const QString zuLang = QString::fromUtf8(
+        "Stadtwerke Musterstadt GmbH, Gebäudemanagement der Liegenschaften am Rathausplatz");
+    kunde.setText(zuLang);
+    EXPECT_TRUE(kunde.property("zuLang").toBool());
+    EXPECT_TRUE(kunde.toolTip().contains(QStringLiteral("es passen "))) << kunde.toolTip().toStdString();
+    EXPECT_TRUE(kunde.toolTip().contains(QStringLiteral(" von %1 Zeichen").arg(zuLang.size())))
+        << kunde.toolTip().toStdString();
+    EXPECT_FALSE(w.window->AnlageEdit().property("zuLang").toBool());
+    kunde.setText(QStringLiteral("Stadtwerke Nord"));
+    EXPECT_FALSE(kunde.property("zuLang").toBool());
+    EXPECT_FALSE(kunde.toolTip().contains(QStringLiteral("es passen ")));
+
+    // The headings of the options tab too.
+    w.window->Ueberschrift1Edit().setText(
+        QString::fromUtf8("Anlagendokumentation der Brandmeldeanlage Nordflügel"));
+    EXPECT_TRUE(w.window->Ueberschrift1Edit().property("zuLang").toBool());
+}
+
+} // namespace

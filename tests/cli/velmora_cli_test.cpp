@@ -432,3 +432,22 @@ TEST_F(VelmoraCli, ShowWithAFailingViewerSaysSoAndStillSucceeds) {
 #endif
 
 } // namespace
+
+namespace {
+
+TEST_F(VelmoraCli, WarnsAboutCoverTextsTheCoverCannotShowWhole) {
+    const fs::path pdf = Path(dir) / "lang.pdf";
+    QStringList arguments = Base(pdf);
+    arguments << "--quiet"
+              << "--heading1"
+              << "Anlagendokumentation der Brandmeldeanlage Nordflügel"
+              << "--customer"
+              << "Stadtwerke";
+    const Result r = Cli(arguments);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(fs::exists(pdf));
+    EXPECT_NE(r.err.find("Überschrift 1: zu lang für das Deckblatt, es passen "), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("Kundenname"), std::string::npos) << r.err;
+}
+
+} // namespace

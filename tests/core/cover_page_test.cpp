@@ -1,6 +1,7 @@
 #include "../support/sanitizer_build.h"
 #include "generator/core/cover_page.h"
 #include "generator/core/page_templates.h"
+#include "platform/cp1252.h"
 #include "platform/errors.h"
 #include "run_program_folder.h"
 #include "run_test_support.h"
@@ -15,6 +16,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -127,6 +130,79 @@ TEST(CoverPage, FileNameWithoutFolder) {
     EXPECT_EQ(core::DateiNameOhneOrdner("/daten/2024/Anlage.xml"), "Anlage.xml");
     EXPECT_EQ(core::DateiNameOhneOrdner("C:\\Daten\\Anlage.xml"), "Anlage.xml");
     EXPECT_EQ(core::DateiNameOhneOrdner("Anlage.xml"), "Anlage.xml");
+}
+
+} // namespace
+
+namespace {
+
+// Measured with the cover's fonts and boxes: what is reported as fitting is printed whole, and a
+// text reported as too long loses its end on the printed cover.
+TEST(CoverPage, TextsThatDoNotFitAreFoundWithHowMuchFits) {
+    testing_run::EnsureApplication();
+    QTemporaryDir dir;
+    const auto programDir = testing_run::WriteProgramFolder(testing_run::Path(dir) / "programm");
+    core::PageTemplates templates(programDir);
+    struct Case {
+        const char* name;
+        core::DeckblattFeld feld;
+        std::string text;
+        bool passt;
+        std::string letztesWort; // the text's last word, printed only when it fits
+    };
+    const Case cases[] = {
+        {"short heading", core::DeckblattFeld::Ueberschrift1, "Anlagendokumentation", true,
+         "Anlagendokumentation"},
+        {"heading running off the page", core::DeckblattFeld::Ueberschrift1,
+         "Anlagendokumentation der Brandmeldeanlage Nordfl\xFCgel", false, "Nordfl\xFCgel"},
+        {"second heading", core::DeckblattFeld::Ueberschrift2, "Brandmeldeanlage Geb\xE4ude 7 und Parkhaus",
+         false, "Parkhaus"},
+        {"customer on two lines", core::DeckblattFeld::Kunde, "Stadtwerke Musterstadt GmbH Netzbetrieb", true,
+         "Netzbetrieb"},
+        {"customer past two lines", core::DeckblattFeld::Kunde,
+         "Stadtwerke Musterstadt GmbH, Geb\xE4udemanagement der Liegenschaften am Rathausplatz", false,
+         "Rathausplatz"},
+        {"installation", core::DeckblattFeld::Anlage, "Rathaus", true, "Rathaus"},
+        {"author row cut", core::DeckblattFeld::Erstellt, "Dipl.-Ing. Maximiliane Mustermann-Schneeberger",
+         false, "Schneeberger"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        core::CoverData cover;
+        cover.Datum = "01.02.2026";
+        switch (c.feld) {
+        case core::DeckblattFeld::Ueberschrift1:
+            cover.Ueberschrift1 = c.text;
+            break;
+        case core::DeckblattFeld::Ueberschrift2:
+            cover.Ueberschrift2 = c.text;
+            break;
+        case core::DeckblattFeld::Kunde:
+            cover.Kundenname = c.text;
+            break;
+        case core::DeckblattFeld::Anlage:
+            cover.Anlagenname = c.text;
+            break;
+        default:
+            cover.Erstellt = c.text;
+            break;
+        }
+        const auto ueberlaeufe = core::DeckblattUeberlaeufe(templates, cover);
+        ASSERT_EQ(ueberlaeufe.size(), c.passt ? 0u : 1u);
+        if (!c.passt) {
+            EXPECT_EQ(ueberlaeufe[0].Feld, c.feld);
+            EXPECT_EQ(ueberlaeufe[0].Laenge, int(c.text.size()));
+            EXPECT_GT(ueberlaeufe[0].Passt, 0);
+            EXPECT_LT(ueberlaeufe[0].Passt, ueberlaeufe[0].Laenge);
+        }
+        const fs::path pdf = testing_run::Path(dir) / "deckblatt.pdf";
+        const auto run = testing_run::RunExport(fs::path(VELMORA_FIXTURES_DIR) / "run" / "Verbund.xml",
+                                                programDir, pdf, cover);
+        ASSERT_TRUE(run.Outcome.Ok) << run.Outcome.Cause;
+        const std::string printed = testing_run::PageText(pdf, 1);
+        EXPECT_EQ(printed.find(platform::Cp1252ToUtf8(c.letztesWort)) != std::string::npos, c.passt)
+            << printed;
+    }
 }
 
 } // namespace
