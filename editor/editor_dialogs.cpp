@@ -40,4 +40,9 @@ void StandardDialogs::Error(QWidget* parent, const QString& caption, const QStri
     QMessageBox::critical(parent, caption, text);
 }
 
+bool StandardDialogs::Ask(QWidget* parent, const QString& caption, const QString& question) {
+    return QMessageBox::question(parent, caption, question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 } // namespace editor

@@ -26,6 +26,8 @@ public:
     virtual void Information(QWidget* parent, const QString& caption, const QString& text) = 0;
     virtual void Warning(QWidget* parent, const QString& caption, const QString& text) = 0;
     virtual void Error(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // True for "Ja".
+    virtual bool Ask(QWidget* parent, const QString& caption, const QString& question) = 0;
 };
 
 // QFileDialog and QMessageBox.
@@ -36,6 +38,7 @@ public:
     void Information(QWidget* parent, const QString& caption, const QString& text) override;
     void Warning(QWidget* parent, const QString& caption, const QString& text) override;
     void Error(QWidget* parent, const QString& caption, const QString& text) override;
+    bool Ask(QWidget* parent, const QString& caption, const QString& question) override;
 };
 
 } // namespace editor

@@ -14,13 +14,23 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFrame>
+#include <algorithm>
 
 namespace editor {
 
@@ -56,12 +66,28 @@ EditorWindow::EditorWindow(fs::path programDir, std::unique_ptr<EditorDialogs> d
       arbeitsordner(this->programDir), pictureDir(this->programDir) {
     setObjectName(QStringLiteral("Form1"));
     resize(1168, 812);
+    setAcceptDrops(true);
     ui.Build(*this);
     ConnectCommands();
     helpWindow = new HelpWindow(this);
     // Start as after "New": above all the names table of the program folder is loaded, so that
     // saving straight away cannot replace it with an empty text.
     New();
+    FitNamesTable();
+}
+
+void EditorWindow::FitNamesTable() {
+    const QFontMetrics metrics(ui.namesEdit->font());
+    int longest = metrics.horizontalAdvance(QStringLiteral("LSN-Element : Layout-File"));
+    for (const QString& line : ui.namesEdit->toPlainText().split(u'\n'))
+        longest = std::max(longest, metrics.horizontalAdvance(line));
+    const int side = std::clamp(longest + 40, 240, 520);
+    const int grid = BaseContentWidth + 2 * ui.scrollArea->frameWidth() +
+                     ui.scrollArea->verticalScrollBar()->sizeHint().width() + 16;
+    // As wide as grid and names table need where the screen has room, never narrower than before.
+    const int room = screen() ? screen()->availableGeometry().width() : width();
+    resize(std::clamp(grid + side, width(), std::max(width(), room)), height());
+    ui.splitter->setSizes({width() - side - 16, side});
 }
 
 EditorWindow::~EditorWindow() = default;
@@ -79,9 +105,74 @@ void EditorWindow::ConnectCommands() {
     connect(ui.infoAction, &QAction::triggered, this, &EditorWindow::ShowInfo);
     connect(ui.layoutHelpAction, &QAction::triggered, this, [this] { ShowHelpTopic("::layout.htm"); });
     connect(ui.loadBitmap, &QPushButton::clicked, this, &EditorWindow::LoadBitmap);
+    // What the user types shows at once in the file view and marks the layout as changed;
+    // what the window fills in itself (textChanged, toggled) does neither.
+    for (QLineEdit* edit : ui.textEdits)
+        connect(edit, &QLineEdit::textEdited, this, &EditorWindow::GridEdited);
+    for (QLineEdit* edit : ui.keyEdits)
+        connect(edit, &QLineEdit::textEdited, this, &EditorWindow::GridEdited);
+    connect(ui.description, &QLineEdit::textEdited, this, &EditorWindow::GridEdited);
+    for (QCheckBox* box : {ui.nurKopf, ui.nak, ui.keinLsnBeiNak, ui.infoInZeile})
+        connect(box, &QCheckBox::clicked, this, &EditorWindow::GridEdited);
+    connect(ui.namesEdit->document(), &QTextDocument::modificationChanged, this, [this](bool changed) {
+        namesChanged = changed;
+        UpdateCaption();
+    });
+}
+
+void EditorWindow::GridEdited() {
+    fileView = GridFromWidgets().Zusammenstellen();
+    ShowFileView();
+    gridChanged = true;
+    UpdateCaption();
+}
+
+void EditorWindow::MarkSaved(bool grid, bool names) {
+    if (grid) gridChanged = false;
+    if (names) {
+        ui.namesEdit->document()->setModified(false);
+        namesChanged = false;
+    }
+    UpdateCaption();
+}
+
+void EditorWindow::UpdateCaption() {
+    QString caption = Caption;
+    if (!shownFile.empty()) caption += QStringLiteral(" [") + platform::ToQString(shownFile) + u']';
+    if (gridChanged || namesChanged) caption += QStringLiteral(" *");
+    setWindowTitle(caption);
+}
+
+bool EditorWindow::MayDiscardChanges() {
+    if (!gridChanged && !namesChanged) return true;
+    return dialogs->Ask(
+        this, Caption,
+        QStringLiteral("Die Änderungen am Layout oder an der Namenstabelle sind nicht gespeichert. "
+                       "Verwerfen?"));
+}
+
+void EditorWindow::dragEnterEvent(QDragEnterEvent* event) {
+    const auto urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.first().isLocalFile()) event->acceptProposedAction();
+}
+
+void EditorWindow::dropEvent(QDropEvent* event) {
+    const auto urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.first().isLocalFile() &&
+        OpenFile(platform::FromQString(urls.first().toLocalFile())))
+        event->acceptProposedAction();
+}
+
+void EditorWindow::OpenArguments(const QStringList& arguments) {
+    if (!arguments.isEmpty() && !arguments.first().isEmpty())
+        OpenFile(platform::FromQString(QFileInfo(arguments.first()).absoluteFilePath()));
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
+    if (!MayDiscardChanges()) {
+        event->ignore();
+        return;
+    }
     // The help window goes with the editor, so that closing the editor ends the program.
     helpWindow->close();
     QMainWindow::closeEvent(event);
@@ -143,7 +234,7 @@ void EditorWindow::ShowFileView() {
     // moved so that the first line is centred in row 0, and every other line follows at the pitch.
     const QRect first = ui.fileViewEdit->cursorRect(QTextCursor(document->firstBlock()));
     const int shift = first.center().y() - RowPitch / 2;
-    ui.fileViewEdit->move(ViewX, GroupY + Row0Top - shift);
+    ui.fileViewEdit->move(ui.columns.viewX, GroupY + Row0Top - shift);
 }
 
 void EditorWindow::ClearPicture() {
@@ -176,6 +267,7 @@ void EditorWindow::SaveNamesTable() {
 }
 
 void EditorWindow::New() {
+    if (!MayDiscardChanges()) return;
     fileView = platform::LineList(std::vector<std::string>(LayoutGrid::ZeilenAnzahl, "."));
     ShowFileView();
     ui.namesEdit->clear();
@@ -184,7 +276,8 @@ void EditorWindow::New() {
     // while the picture area shows nothing.
     ShowGrid(LayoutGrid());
     LoadNamesTable();
-    setWindowTitle(Caption);
+    shownFile.clear();
+    MarkSaved(true, true);
 }
 
 void EditorWindow::Open() {
@@ -193,14 +286,25 @@ void EditorWindow::Open() {
                       QStringLiteral("dat"),
                       arbeitsordner,
                       {}};
+    if (!MayDiscardChanges()) return;
     auto chosen = dialogs->OpenFile(this, choice);
     if (!chosen) return;
+    LoadFile(*chosen);
+}
+
+bool EditorWindow::OpenFile(const fs::path& file) {
+    if (!MayDiscardChanges()) return false;
+    return LoadFile(file);
+}
+
+bool EditorWindow::LoadFile(const fs::path& file) {
+    const std::optional<fs::path> chosen = file;
     platform::LineList loaded;
     try {
         loaded = platform::LineList::Load(*chosen);
     } catch (const platform::PlatformError& e) {
         dialogs->Error(this, Caption, Message(e));
-        return;
+        return false;
     }
     saveFile = *chosen;
     ui.saveAllAsAction->setEnabled(true);
@@ -211,8 +315,10 @@ void EditorWindow::Open() {
     arbeitsordner = chosen->parent_path();
     pictureDir = arbeitsordner;
     LoadNamesTable();
-    setWindowTitle(Caption + QStringLiteral(" [") + platform::ToQString(*chosen) + u']');
+    shownFile = *chosen;
     Einlesen();
+    MarkSaved(true, true);
+    return true;
 }
 
 void EditorWindow::Einlesen() {
@@ -255,8 +361,10 @@ void EditorWindow::SaveAllAs() {
     try {
         fileView.Save(*chosen);
         saveFile = *chosen;
-        setWindowTitle(Caption + QStringLiteral(" [") + platform::ToQString(*chosen) + u']');
+        shownFile = *chosen;
+        MarkSaved(true, false);
         SaveNamesTable();
+        MarkSaved(true, true);
     } catch (const platform::PlatformError& e) {
         dialogs->Error(this, Caption, Message(e));
         return;
@@ -283,6 +391,7 @@ QString EditorWindow::WidgetTexts() const {
 void EditorWindow::SaveNamenKon() {
     try {
         SaveNamesTable();
+        MarkSaved(false, true);
     } catch (const platform::PlatformError& e) {
         dialogs->Error(this, Caption, Message(e));
     }
@@ -302,6 +411,7 @@ void EditorWindow::LoadBitmap() {
     bitmapName = ToFile(platform::ToQString(chosen->filename()));
     ui.bitmapLabel->setText(QStringLiteral("Bitmap: ") + FromFile(bitmapName));
     SetPicture(std::move(image));
+    GridEdited(); // line 0 names the new picture
     // The generator looks for the picture beside the layout file, by name only.
     auto besideLayout = platform::FindDataFile(arbeitsordner, bitmapName);
     std::error_code ec;

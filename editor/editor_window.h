@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QStringList>
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -28,6 +29,10 @@ public:
     // The commands, as menu and tool bar run them.
     void New();
     void Open();
+    // A layout file named on the command line or dropped onto the window, opened as "Open" does
+    // (after the question when there are unsaved changes); false when it was not opened.
+    bool OpenFile(const std::filesystem::path& file);
+    void OpenArguments(const QStringList& arguments);
     void SaveAllAs();
     void SaveNamenKon();
     void LoadBitmap();
@@ -41,11 +46,21 @@ public:
     LayoutGrid GridFromWidgets() const;
     HelpWindow* Help() const { return helpWindow; }
 
+    bool HasUnsavedChanges() const { return gridChanged || namesChanged; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void ConnectCommands();
+    void FitNamesTable();
+    bool LoadFile(const std::filesystem::path& file);
+    void GridEdited();
+    void MarkSaved(bool grid, bool names);
+    void UpdateCaption();
+    bool MayDiscardChanges(); // asks when something is not saved; false keeps it
     void ShowFileView();
     void ShowGrid(const LayoutGrid& grid);
     void Einlesen();
@@ -60,6 +75,9 @@ private:
     std::filesystem::path arbeitsordner;
     std::filesystem::path pictureDir; // start folder of the picture dialog
     std::filesystem::path saveFile;   // the save dialog's proposal
+    std::filesystem::path shownFile;  // named in the caption
+    bool gridChanged = false;
+    bool namesChanged = false;
     platform::LineList fileView;
     std::string bitmapName;
     QImage picture;

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -26,19 +27,6 @@
 namespace editor {
 
 using namespace geometry;
-
-namespace {
-
-QLabel* ColumnHead(QWidget* parent, const QString& text, int x, int y, int width) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(x, y, width, 18);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
-} // namespace
 
 void EditorWindowUi::Build(QMainWindow& window) {
     BuildActions(window);
@@ -111,41 +99,116 @@ void EditorWindowUi::BuildToolBar(QMainWindow& window) {
     }
 }
 
+namespace {
+
+// The grid area: as wide as the scroll box shows it, at least the columns' least widths.
+class GridContent : public QWidget {
+public:
+    explicit GridContent(EditorWindowUi& ui) : ui(ui) {
+        setMinimumWidth(BaseContentWidth);
+        setFixedHeight(ContentHeight);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        ui.LayOutColumns(width());
+    }
+
+private:
+    EditorWindowUi& ui;
+};
+
+} // namespace
+
 void EditorWindowUi::BuildCentral(QMainWindow& window) {
     // A splitter, so that long names table entries can be given room at the grid's expense.
-    auto* central = new QSplitter(Qt::Horizontal, &window);
-    central->setChildrenCollapsible(false);
-    central->setContentsMargins(4, 4, 4, 4);
+    splitter = new QSplitter(Qt::Horizontal, &window);
+    splitter->setChildrenCollapsible(false);
+    splitter->setContentsMargins(4, 4, 4, 4);
 
-    scrollArea = new QScrollArea(central);
+    auto* left = new QWidget(splitter);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->setSpacing(0);
+    heads = new QWidget(left);
+    heads->setObjectName(QStringLiteral("Spaltenkoepfe"));
+    heads->setFixedHeight(HeadHeight);
+    BuildHeads(heads);
+    scrollArea = new QScrollArea(left);
     scrollArea->setObjectName(QStringLiteral("ScrollBox1"));
     scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* content = new QWidget;
-    content->setFixedSize(ContentWidth, ContentHeight);
+    scrollArea->setWidgetResizable(true);
+    content = new GridContent(*this);
     BuildGrid(content);
     BuildFileView(content);
     scrollArea->setWidget(content);
-    central->addWidget(scrollArea);
+    leftLayout->addWidget(heads);
+    leftLayout->addWidget(scrollArea, 1);
+    QObject::connect(scrollArea->horizontalScrollBar(), &QScrollBar::valueChanged, heads,
+                     [this] { PlaceHeads(); });
+    splitter->addWidget(left);
 
-    QWidget* side = BuildNamesPanel(central);
-    central->addWidget(side);
-    central->setStretchFactor(0, 1);
-    central->setStretchFactor(1, 0);
-    const int scrollWidth =
-        ContentWidth + 2 * scrollArea->frameWidth() + scrollArea->verticalScrollBar()->sizeHint().width();
-    central->setSizes({scrollWidth, std::max(120, window.width() - scrollWidth - 20)});
-    window.setCentralWidget(central);
+    splitter->addWidget(BuildNamesPanel(splitter));
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    window.setCentralWidget(splitter);
+    LayOutColumns(BaseContentWidth);
 }
 
-void EditorWindowUi::BuildGrid(QWidget* content) {
-    auto* group = new QGroupBox(QStringLiteral(" Layout : "), content);
-    group->setObjectName(QStringLiteral("GroupBox1"));
-    group->setGeometry(GroupX, GroupY, GroupWidth, GroupHeight);
-    ColumnHead(group, QStringLiteral("Bitmap:"), Margin, HeadY, PictureWidth);
-    ColumnHead(group, QStringLiteral("Text:"), TextX, HeadY, TextWidth);
-    ColumnHead(group, QStringLiteral("Section ; Port : "), KeyX, HeadY, KeyWidth);
-    ColumnHead(group, QStringLiteral("Option:"), OptionX, HeadY, OptionWidth);
+void EditorWindowUi::BuildHeads(QWidget* parent) {
+    const QString texts[] = {
+        QStringLiteral("Bitmap:"), QStringLiteral("Text:"), QStringLiteral("Section ; Port : "),
+        QStringLiteral("Option:"), QStringLiteral("ZNr."),  QStringLiteral("Layout-File")};
+    for (size_t i = 0; i < headLabels.size(); ++i) {
+        auto* label = new QLabel(texts[i], parent);
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+        headLabels[i] = label;
+    }
+}
+
+void EditorWindowUi::PlaceHeads() {
+    // Over their columns as the grid below is scrolled sideways; the scroll box's frame first.
+    const int x0 = scrollArea->frameWidth() - scrollArea->horizontalScrollBar()->value() + GroupX;
+    const int xs[] = {Margin,
+                      TextX,
+                      columns.keyX,
+                      columns.optionX,
+                      columns.numberX - GroupX - 6,
+                      columns.viewX - GroupX + 4};
+    const int widths[] = {PictureWidth,        columns.textWidth, KeyWidth,
+                          columns.optionWidth, NumberWidth + 12,  ViewWidth - 4};
+    for (size_t i = 0; i < headLabels.size(); ++i)
+        headLabels[i]->setGeometry(x0 + xs[i], 2, widths[i], HeadHeight - 4);
+}
+
+void EditorWindowUi::LayOutColumns(int width) {
+    columns = ColumnsFor(width);
+    group->setGeometry(GroupX, GroupY, columns.groupWidth, GroupHeight);
+    bitmapLabel->setGeometry(TextX, EditTop(0), columns.textWidth + Margin + KeyWidth, EditHeight);
+    for (int line = 1; line < LayoutGrid::ZeilenAnzahl; ++line) {
+        textEdits[size_t(line - 1)]->setGeometry(TextX, EditTop(line), columns.textWidth, EditHeight);
+        if (line >= LayoutGrid::ErsteInfoZeile)
+            keyEdits[size_t(line - LayoutGrid::ErsteInfoZeile)]->setGeometry(columns.keyX, EditTop(line),
+                                                                             KeyWidth, EditHeight);
+    }
+    int line = 1;
+    for (QWidget* box : std::initializer_list<QWidget*>{nurKopf, nak, keinLsnBeiNak, infoInZeile,
+                                                        descriptionLabel, description})
+        box->setGeometry(columns.optionX, EditTop(line++), columns.optionWidth, EditHeight);
+    for (int n = 0; n < LayoutGrid::ZeilenAnzahl; ++n)
+        numbers[size_t(n)]->setGeometry(columns.numberX, GroupY + EditTop(n), NumberWidth, EditHeight);
+    fileViewEdit->move(columns.viewX, fileViewEdit->y());
+    PlaceHeads();
+}
+
+void EditorWindowUi::BuildGrid(QWidget* parent) {
+    auto* box = new QGroupBox(QStringLiteral(" Layout : "), parent);
+    box->setObjectName(QStringLiteral("GroupBox1"));
+    group = box;
 
     // Line 0: the picture's name; the description and the options of line 0 are in "Option:".
     loadBitmap = new QPushButton(QStringLiteral("&Load Bitmap"), group);
@@ -153,7 +216,6 @@ void EditorWindowUi::BuildGrid(QWidget* content) {
     loadBitmap->setGeometry(Margin, EditTop(0), PictureWidth, EditHeight);
     bitmapLabel = new QLabel(group);
     bitmapLabel->setObjectName(QStringLiteral("BitmapName"));
-    bitmapLabel->setGeometry(TextX, EditTop(0), TextWidth + Margin + KeyWidth, EditHeight);
 
     picturePanel = new PicturePanel(group);
     picturePanel->setGeometry(Margin, GridTop, PictureWidth, PictureHeight);
@@ -161,45 +223,38 @@ void EditorWindowUi::BuildGrid(QWidget* content) {
     for (int line = 1; line < LayoutGrid::ZeilenAnzahl; ++line) {
         auto* text = new QLineEdit(group);
         text->setObjectName(QStringLiteral("Edit%1").arg(line));
-        text->setGeometry(TextX, EditTop(line), TextWidth, EditHeight);
-        textEdits[line - 1] = text;
+        textEdits[size_t(line - 1)] = text;
         if (line >= LayoutGrid::ErsteInfoZeile) {
             auto* key = new QLineEdit(group);
             const int index = line - LayoutGrid::ErsteInfoZeile;
             key->setObjectName(QStringLiteral("Edit%1").arg(37 + index));
-            key->setGeometry(KeyX, EditTop(line), KeyWidth, EditHeight);
-            keyEdits[index] = key;
+            keyEdits[size_t(index)] = key;
         }
     }
 
-    auto option = [group](const QString& text, const char* name, int line) {
+    auto option = [this](const QString& text, const char* name) {
         auto* box = new QCheckBox(text, group);
         box->setObjectName(QString::fromLatin1(name));
-        box->setGeometry(OptionX, EditTop(line), OptionWidth, EditHeight);
         return box;
     };
-    nurKopf = option(QStringLiteral("write head only"), "NurKopf", 1);
-    nak = option(QStringLiteral("&NAK"), "Nak", 2);
-    keinLsnBeiNak = option(QStringLiteral("no LSN on NAK"), "KeinLsnBeiNak", 3);
-    infoInZeile = option(QStringLiteral("Info in same  line"), "InfoInZeile", 4);
-    auto* descriptionLabel = new QLabel(QStringLiteral("Description:"), group);
-    descriptionLabel->setGeometry(OptionX, EditTop(5), OptionWidth, EditHeight);
+    nurKopf = option(QStringLiteral("write head only"), "NurKopf");
+    nak = option(QStringLiteral("&NAK"), "Nak");
+    keinLsnBeiNak = option(QStringLiteral("no LSN on NAK"), "KeinLsnBeiNak");
+    infoInZeile = option(QStringLiteral("Info in same  line"), "InfoInZeile");
+    descriptionLabel = new QLabel(QStringLiteral("Description:"), group);
     description = new QLineEdit(group);
     description->setObjectName(QStringLiteral("Edit70"));
-    description->setGeometry(OptionX, EditTop(6), OptionWidth, EditHeight);
 }
 
-void EditorWindowUi::BuildFileView(QWidget* content) {
+void EditorWindowUi::BuildFileView(QWidget* parent) {
     // "ZNr." and the file's lines, on the very rows of the grid.
-    ColumnHead(content, QStringLiteral("ZNr."), NumberX - 6, GroupY + HeadY, NumberWidth + 12);
-    ColumnHead(content, QStringLiteral("Layout-File"), ViewX + 4, GroupY + HeadY, ViewWidth - 4);
     for (int line = 0; line < LayoutGrid::ZeilenAnzahl; ++line) {
-        auto* number = new QLabel(QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0')), content);
+        auto* number = new QLabel(QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0')), parent);
         number->setObjectName(QStringLiteral("ZNr%1").arg(line));
-        number->setGeometry(NumberX, GroupY + EditTop(line), NumberWidth, EditHeight);
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        numbers.push_back(number);
     }
-    fileViewEdit = new QTextEdit(content);
+    fileViewEdit = new QTextEdit(parent);
     fileViewEdit->setObjectName(QStringLiteral("Memo1"));
     fileViewEdit->setReadOnly(true);
     fileViewEdit->setLineWrapMode(QTextEdit::NoWrap);
@@ -207,10 +262,9 @@ void EditorWindowUi::BuildFileView(QWidget* content) {
     fileViewEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fileViewEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fileViewEdit->setFrameShape(QFrame::NoFrame);
-    fileViewEdit->setToolTip(QStringLiteral("Die Zeilen der Datei, wie sie gespeichert sind"));
+    fileViewEdit->setToolTip(QStringLiteral("Die Zeilen der Datei, wie sie gespeichert werden"));
     // A row taller than the lines, so that the view itself never has anything to scroll.
-    fileViewEdit->setGeometry(ViewX, GroupY + Row0Top, ViewWidth, (LayoutGrid::ZeilenAnzahl + 1) * RowPitch);
-    fileViewEdit->lower(); // beneath the column head, should the view be moved up into it
+    fileViewEdit->setGeometry(0, GroupY + Row0Top, ViewWidth, (LayoutGrid::ZeilenAnzahl + 1) * RowPitch);
 }
 
 QWidget* EditorWindowUi::BuildNamesPanel(QSplitter* central) {

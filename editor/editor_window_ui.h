@@ -4,7 +4,10 @@
 // command; the window connects its commands to these controls and reads and fills them.
 #include "formats/layout_file.h"
 
+#include "editor/grid_geometry.h"
+
 #include <array>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -55,8 +58,20 @@ struct EditorWindowUi {
     QTextEdit* fileViewEdit = nullptr;
     QPlainTextEdit* namesEdit = nullptr;
     QScrollArea* scrollArea = nullptr;
+    QSplitter* splitter = nullptr;
+    QWidget* heads = nullptr; // the column heads, outside the scrolling grid
+    geometry::Columns columns = geometry::ColumnsFor(0);
+
+    // Widens the columns to a grid area `width` wide (never below the least widths) and keeps
+    // the heads over their columns, also when the grid is scrolled sideways.
+    void LayOutColumns(int width);
+    void PlaceHeads();
 
 private:
+    struct Placed {
+        QWidget* widget;
+        int line; // its grid row
+    };
     void BuildActions(QMainWindow& window);
     void BuildMenus(QMainWindow& window);
     void BuildToolBar(QMainWindow& window);
@@ -64,6 +79,13 @@ private:
     void BuildGrid(QWidget* content);
     void BuildFileView(QWidget* content);
     QWidget* BuildNamesPanel(QSplitter* central);
+    void BuildHeads(QWidget* parent);
+
+    QWidget* content = nullptr;
+    QWidget* group = nullptr;
+    QLabel* descriptionLabel = nullptr;
+    std::vector<QLabel*> numbers;
+    std::array<QLabel*, 6> headLabels{}; // Bitmap, Text, Section ; Port, Option, ZNr., Layout-File
 };
 
 } // namespace editor

@@ -10,18 +10,25 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <algorithm>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace fs = std::filesystem;
@@ -75,6 +82,15 @@ struct FakeDialogs : editor::EditorDialogs {
     }
     void Warning(QWidget*, const QString&, const QString& text) override { warnings << text; }
     void Error(QWidget*, const QString&, const QString& text) override { errors << text; }
+    std::deque<bool> yesNo; // none left: "Ja"
+    QStringList questions;
+    bool Ask(QWidget*, const QString&, const QString& question) override {
+        questions << question;
+        if (yesNo.empty()) return true;
+        const bool answer = yesNo.front();
+        yesNo.pop_front();
+        return answer;
+    }
 };
 
 // A layout as the shipped ones are, written into its own LSN folder with its picture.
@@ -474,3 +490,144 @@ TEST_F(EditorWindowTest, ToolBarButtonsAreTheMenusActions) {
     Trigger(*window, "SpeedButton6");
     EXPECT_FALSE(window->isVisible());
 }
+
+namespace {
+
+QString ShippedDescription() {
+    return QString::fromUtf8("Druckknopf hinter Scheibe, Gehäuse rot");
+}
+
+TEST_F(EditorWindowTest, FieldsShowTheShippedTextsWholeAndGrowWithTheWindow) {
+    auto window = MakeWindow();
+    window->show();
+    QApplication::processEvents();
+    auto* description = Child<QLineEdit>(*window, "Edit70");
+    auto* text = Child<QLineEdit>(*window, "Edit5");
+    description->setText(ShippedDescription());
+    text->setText(QStringLiteral("trennt den Bus bei Kurzschluss"));      // the longest shipped text
+    const auto room = [](QLineEdit* edit) { return edit->width() - 12; }; // frame and margins
+    EXPECT_GE(room(description), description->fontMetrics().horizontalAdvance(description->text()));
+    EXPECT_GE(room(text), text->fontMetrics().horizontalAdvance(text->text()));
+
+    const int descriptionBefore = description->width(), textBefore = text->width();
+    window->resize(window->width() + 400, window->height());
+    QApplication::processEvents();
+    EXPECT_GT(description->width(), descriptionBefore);
+    EXPECT_GT(text->width(), textBefore);
+    // Still side by side: the key column starts right of the wider text column.
+    EXPECT_GT(Child<QLineEdit>(*window, "Edit40")->x(), text->x() + text->width());
+}
+
+TEST_F(EditorWindowTest, TheNamesTableIsReadableWithoutDraggingTheSplitter) {
+    WriteBytes(programDir / "namen.kon",
+               "OPTICAL_DETECTOR:MelderO.dat\r\nMULTI_OTC_DETECTOR:MelderOTC.dat\r\n");
+    auto window = MakeWindow();
+    window->show();
+    QApplication::processEvents();
+    auto* names = Child<QPlainTextEdit>(*window, "Memo2");
+    EXPECT_GE(names->viewport()->width(),
+              names->fontMetrics().horizontalAdvance(QStringLiteral("MULTI_OTC_DETECTOR:MelderOTC.dat")));
+}
+
+TEST_F(EditorWindowTest, TheFileViewFollowsEditsBeforeSaving) {
+    auto window = MakeWindow();
+    window->show();
+    QTest::keyClicks(Child<QLineEdit>(*window, "Edit5"), QStringLiteral("Neu"));
+    QTest::mouseClick(Child<QCheckBox>(*window, "Nak"), Qt::LeftButton);
+    ASSERT_EQ(window->FileView().Count(), 37);
+    EXPECT_EQ(window->FileView()[5], "Neu#");
+    EXPECT_EQ(window->FileView().Lines(), window->GridFromWidgets().Zusammenstellen().Lines());
+    EXPECT_NE(window->FileView()[0], ".") << "the NAK box is in line 0";
+    EXPECT_TRUE(Child<QTextEdit>(*window, "Memo1")->toPlainText().contains(QStringLiteral("\nNeu#\n")));
+    EXPECT_FALSE(fs::exists(root / "Neu.dat"));
+}
+
+TEST_F(EditorWindowTest, ColumnHeadsStayWhileTheGridScrolls) {
+    auto window = MakeWindow();
+    window->resize(700, 600); // narrow: the grid scrolls both ways
+    window->show();
+    QApplication::processEvents();
+    auto* scroll = Child<QScrollArea>(*window, "ScrollBox1");
+    QLabel* head = nullptr;
+    for (auto* label : window->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("Text:")) head = label;
+    ASSERT_NE(head, nullptr);
+    EXPECT_FALSE(scroll->widget()->isAncestorOf(head));
+    const QPoint before = head->mapTo(window.get(), QPoint());
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_EQ(head->mapTo(window.get(), QPoint()), before);
+    EXPECT_TRUE(head->isVisible());
+
+    // Sideways the heads go along with their columns.
+    ASSERT_GT(scroll->horizontalScrollBar()->maximum(), 0);
+    scroll->horizontalScrollBar()->setValue(60);
+    QApplication::processEvents();
+    auto* edit = Child<QLineEdit>(*window, "Edit36");
+    EXPECT_EQ(head->mapTo(window.get(), QPoint()).x(), edit->mapTo(window.get(), QPoint()).x());
+}
+
+TEST_F(EditorWindowTest, ALayoutFileFromTheCommandLineOrDroppedOntoTheWindowOpens) {
+    WriteBytes(lsn / "Melder.dat", SampleLayout("Melder.bmp"));
+    WritePicture(lsn / "Melder.bmp", 30, 60);
+    WriteBytes(lsn / "Sockel.dat", SampleLayout(""));
+    auto window = MakeWindow();
+    window->OpenArguments({platform::ToQString(lsn / "Melder.dat")});
+    EXPECT_EQ(window->windowTitle(), "Velmora-Editor [" + platform::ToQString(lsn / "Melder.dat") + "]");
+    EXPECT_EQ(Child<QLineEdit>(*window, "Edit1")->text(), "Melder");
+    EXPECT_TRUE(fake->choices.empty()) << "no dialog";
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(platform::ToQString(lsn / "Sockel.dat"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &drop);
+    EXPECT_EQ(window->windowTitle(), "Velmora-Editor [" + platform::ToQString(lsn / "Sockel.dat") + "]");
+    EXPECT_EQ(window->Arbeitsordner(), lsn);
+}
+
+TEST_F(EditorWindowTest, UnsavedChangesShowInTheCaptionAndAreAskedForBeforeTheyAreLost) {
+    auto window = MakeWindow();
+    window->show();
+    EXPECT_EQ(window->windowTitle(), "Velmora-Editor");
+    QTest::keyClicks(Child<QLineEdit>(*window, "Edit1"), QStringLiteral("Melder"));
+    EXPECT_EQ(window->windowTitle(), "Velmora-Editor *");
+
+    struct Case {
+        const char* name;
+        std::function<void()> command;
+    };
+    const Case commands[] = {
+        {"New", [&] { Trigger(*window, "MenuNew"); }},
+        {"Open", [&] { Trigger(*window, "SpeedButton2"); }},
+        {"Exit", [&] { Trigger(*window, "MenuExit"); }},
+    };
+    for (const Case& c : commands) {
+        SCOPED_TRACE(c.name);
+        fake->questions.clear();
+        fake->yesNo = {false};
+        c.command();
+        ASSERT_EQ(fake->questions.size(), 1);
+        EXPECT_TRUE(fake->questions[0].contains(QStringLiteral("nicht gespeichert")));
+        EXPECT_EQ(Child<QLineEdit>(*window, "Edit1")->text(), "Melder") << "kept";
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(fake->choices.empty()) << "no dialog after No";
+    }
+
+    // Saved, nothing is asked any more; a typed names table counts as a change too.
+    fake->answers.push_back(root / "Melder.dat");
+    window->SaveAllAs();
+    EXPECT_EQ(window->windowTitle(), "Velmora-Editor [" + platform::ToQString(root / "Melder.dat") + "]");
+    fake->questions.clear();
+    QTest::keyClicks(Child<QPlainTextEdit>(*window, "Memo2"), QStringLiteral("NEU:Neu.dat"));
+    EXPECT_TRUE(window->windowTitle().endsWith(" *"));
+    fake->yesNo = {true};
+    Trigger(*window, "MenuNew");
+    EXPECT_EQ(fake->questions.size(), 1);
+    EXPECT_EQ(window->windowTitle(), "Velmora-Editor");
+    EXPECT_EQ(Child<QLineEdit>(*window, "Edit1")->text(), "");
+}
+
+} // namespace

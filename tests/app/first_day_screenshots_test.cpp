@@ -1,0 +1,91 @@
+// Screenshots of the places an installer meets on the first day, as PNG for a look by eye
+// (VELMORA_SCREENSHOT_DIR, else the temporary folder). Under a real X server (xvfb-run with
+// QT_QPA_PLATFORM=xcb) they show the whole screen, so where a window opens can be seen too.
+#include "generator/app/help_window.h"
+#include "generator/app/widget_dialogs.h"
+#include "generator/core/cover_data.h"
+#include "platform/line_list.h"
+#include "window_fixture.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace velmora_test;
+
+namespace {
+
+QString ShotPath(const QString& name) {
+    return QDir(qEnvironmentVariable("VELMORA_SCREENSHOT_DIR", QDir::tempPath())).filePath(name);
+}
+
+// The whole screen where there is one to grab, else the window alone.
+void Shot(QWidget& window, const QString& name) {
+    QApplication::processEvents();
+    QTest::qWait(50);
+    QPixmap shot;
+    if (QGuiApplication::platformName() == QStringLiteral("xcb"))
+        shot = window.screen()->grabWindow(0);
+    else
+        shot = window.grab();
+    EXPECT_TRUE(shot.save(ShotPath(name))) << name.toStdString();
+}
+
+TEST(FirstDayScreenshots, ProgressCarriedOverCoverTooLongFieldAndTheStatusLine) {
+    ProgramFolder folder;
+    core::CoverData earlier;
+    earlier.Kundenname = "Stadtwerke Nord";
+    earlier.Anlagenname = "Rathaus";
+    core::SchreibeProjektDatei(folder.Root() / "Projekte" / "Nord.velm", earlier);
+    WindowUnderTest w(folder.Root());
+    app::MainWindow& window = *w.window;
+    window.show();
+    ASSERT_TRUE(window.OpenExport(Q(folder.Export("Nord.xml"))));
+    ASSERT_TRUE(window.OpenExport(Q(folder.Export("Beispielanlage.xml", "Beispielanlage.xml"))));
+    window.AnlageEdit().setText(QString::fromUtf8(
+        "Verwaltungsgebäude Süd mit Tiefgarage, Kantine und Rechenzentrum im zweiten Untergeschoss"));
+    Shot(window, QStringLiteral("erster_tag_uebernommen_zu_lang.png"));
+
+    window.Tabs().setCurrentIndex(1);
+    bool grabbed = false;
+    QObject::connect(&window.RunWholeBar(), &QProgressBar::valueChanged, [&](int value) {
+        if (grabbed || value < window.RunWholeBar().maximum() / 2) return;
+        grabbed = true;
+        Shot(window, QStringLiteral("erster_tag_fortschritt_optionen.png"));
+    });
+    w.script->SaveFiles.push_back(Q(folder.Work() / "Beispielanlage.pdf"));
+    window.GeneratePdf();
+    EXPECT_TRUE(grabbed);
+    Shot(window, QStringLiteral("erster_tag_nach_dem_lauf.png"));
+
+    window.ShowHelpTopic("::Velmora.htm");
+    Shot(window, QStringLiteral("erster_tag_hilfe.png"));
+    window.Help().close();
+}
+
+TEST(FirstDayScreenshots, TheFileDialogIsGerman) {
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    w.window->show();
+    QApplication::processEvents();
+    app::LanguageTexts texts;
+    const auto dialogs = app::MakeWidgetDialogs(texts);
+    QTimer::singleShot(300, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            dialog->setViewMode(QFileDialog::Detail);
+            Shot(*dialog, QStringLiteral("erster_tag_dateidialog.png"));
+            dialog->reject();
+        }
+    });
+    dialogs->OpenFileName(w.window.get(), texts.Get(app::T::DlgOeffnenTitel),
+                          texts.Get(app::T::DlgOeffnenFilter), Q(folder.Root() / "examples"));
+}
+
+} // namespace
