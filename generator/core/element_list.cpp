@@ -132,6 +132,27 @@ std::string Stelle(const Meldepunkt& p) {
            std::to_string(p.Anschluss) + ", Pos. " + std::to_string(p.Position) + ")";
 }
 
+// Whether the points sharing one address collide. Each point holds its address alone, except a
+// conventional zone's port and the detectors on its line: they are numbered within the zone and
+// hold its address together, so there only a second port or a second detector collides.
+bool Doppelt(std::vector<const Meldepunkt*>::const_iterator von,
+             std::vector<const Meldepunkt*>::const_iterator bis) {
+    struct Halter {
+        int Steckplatz, Anschluss, Zone, Ports, Melder;
+    };
+    std::vector<Halter> halter;
+    for (auto it = von; it != bis; ++it) {
+        const Meldepunkt& p = **it;
+        auto h = std::find_if(halter.begin(), halter.end(), [&](const Halter& h) {
+            return p.Zone != 0 && h.Zone == p.Zone && h.Steckplatz == p.Steckplatz &&
+                   h.Anschluss == p.Anschluss;
+        });
+        if (h == halter.end()) h = halter.insert(halter.end(), {p.Steckplatz, p.Anschluss, p.Zone, 0, 0});
+        ++(p.AufZone ? h->Melder : h->Ports);
+    }
+    return halter.size() > 1 || halter.front().Ports > 1 || halter.front().Melder > 1;
+}
+
 // The hints of one group: what a checker of the installation would reject.
 std::vector<std::string> Hinweise(const std::vector<const Meldepunkt*>& punkte) {
     std::vector<std::string> hinweise;
@@ -152,7 +173,7 @@ std::vector<std::string> Hinweise(const std::vector<const Meldepunkt*>& punkte) 
         size_t j = i + 1;
         while (j < punkte.size() && punkte[j]->Nummer == punkte[i]->Nummer)
             ++j;
-        if (j - i > 1) {
+        if (j - i > 1 && Doppelt(punkte.begin() + long(i), punkte.begin() + long(j))) {
             std::string text = "Adresse " + punkte[i]->Adresse() + " mehrfach vergeben: ";
             for (size_t k = i; k < j; ++k)
                 text += (k > i ? (k + 1 == j ? " und " : ", ") : "") + Stelle(*punkte[k]);
@@ -214,11 +235,22 @@ MelderlisteModul MelderlisteModulLesen(const Installation& installation, int kno
     block.ModulTyp = LsnTypText(modul.Typ);
     block.Kurzinfo = modul.Kurzinfo;
     int position[3] = {0, 0, 0};
+    // The open conventional zone: an element whose layout opens a side line without LSN, and the
+    // last line of its range. The elements inside that range hang on the side line, as the bus
+    // picture draws them: the zone's detectors.
+    int zone = 0, zoneEnde = -1;
     for (int k = 1; k <= kMaxElemente && !inst.Elemente[size_t(k)].Name.empty(); ++k) {
         const TElement& e = inst.Elemente[size_t(k)];
         const int anschluss = e.Anschluss;
-        const int pos = anschluss >= 1 && anschluss <= 2 ? ++position[anschluss] : k;
+        if (e.Start > zoneEnde) zone = 0;
+        const bool aufZone = zone != 0;
+        const int pos = aufZone ? zone : anschluss >= 1 && anschluss <= 2 ? ++position[anschluss] : k;
         const formats::ElementLayout& layout = bibliothek.Layout(e.Name);
+        const bool oeffnetZone = !aufZone && layout.OeffnetNak && layout.NakGestrichelt;
+        if (oeffnetZone) {
+            zone = pos;
+            zoneEnde = e.Ende;
+        }
         const int d = ErsteElementZeile(inst, e.Start, e.Ende);
         const Werte w = ElementWerte(inst, e.Start, d);
 
@@ -233,6 +265,8 @@ MelderlisteModul MelderlisteModulLesen(const Installation& installation, int kno
         punkt.Elementtyp = layout.Ueberschrift;
         punkt.Art = arten.Art(e.Name);
         punkt.Bezeichnung = w.Bezeichnung;
+        punkt.Zone = aufZone ? zone : 0;
+        punkt.AufZone = aufZone;
         const std::string elementArt = punkt.Art;
         block.Punkte.push_back(punkt);
 
@@ -241,6 +275,7 @@ MelderlisteModul MelderlisteModulLesen(const Installation& installation, int kno
             if (p.W.SiNummer.empty()) continue;
             Meldepunkt port = punkt;
             port.IstPort = true;
+            port.Zone = oeffnetZone ? zone : 0;
             port.Gruppe = p.W.SiNummer;
             port.Nummer = p.W.SubNummer;
             port.Elementtyp = layout.Ueberschrift + ", " + PortText(layout, p);

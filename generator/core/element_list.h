@@ -19,13 +19,19 @@ struct Meldepunkt {
     int Steckplatz = 0;
     std::string ModulTyp;    // "LSN 0300 A"
     int Anschluss = 0;       // bus connection 1 or 2
-    int Position = 0;        // place along the bus on its connection, from 1; a port has its element's
+    int Position = 0;        // place along the bus on its connection, from 1; a port has its element's,
+                             // so has a detector on a conventional zone's line its interface's
     std::string Gruppe;      // siNumber
     std::string Nummer;      // subNumber; empty for an address without a number
     std::string Elementtyp;  // the heading of the bus page; a port adds its line's text
     std::string Art;         // see element_kinds.h
     std::string Bezeichnung; // the label
     bool IstPort = false;
+    // A conventional zone: the detectors on its interface's side line have no LSN address of their
+    // own, they are numbered within the zone, and so is its port. These points hold the interface's
+    // place here; 0 for every other point.
+    int Zone = 0;
+    bool AufZone = false; // a detector on a zone's line
 
     std::string Adresse() const { return Nummer.empty() ? Gruppe : Gruppe + "/" + Nummer; }
     std::string Modul() const { return std::to_string(Steckplatz) + ": " + ModulTyp; }

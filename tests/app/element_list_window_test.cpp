@@ -93,7 +93,7 @@ TEST(ElementListWindow, TheStatusLineCountsTheHintsOfTheGroupOverview) {
     // Findings, not errors: the document is written and shown, the status line says how many.
     EXPECT_EQ(w.script->Shown.size(), 1u);
     EXPECT_TRUE(w.window->statusBar()->currentMessage().endsWith(
-        QStringLiteral(" \u2013 3 Hinweis(e) in der Meldergruppen\u00FCbersicht")))
+        QStringLiteral(" \u2013 1 Hinweis(e) in der Meldergruppen\u00FCbersicht")))
         << w.window->statusBar()->currentMessage().toStdString();
 }
 

@@ -80,7 +80,9 @@ TEST_F(VelmoraCliLists, TheHintsOfTheGroupOverviewAreToldAndTheRunSucceeds) {
     EXPECT_NE(r.err.find("Hinweis: Knoten 1, MG 16: Handmelder und automatische Melder in einer Gruppe\n"),
               std::string::npos)
         << r.err;
-    EXPECT_NE(r.err.find("Hinweis: Knoten 2, MG 63: Adresse 63/1 mehrfach vergeben: "), std::string::npos);
+    // The conventional zones of MG 19 and 63 number their detectors within the zone, as their
+    // ports are numbered: no address is given twice.
+    EXPECT_EQ(r.err.find("mehrfach vergeben"), std::string::npos) << r.err;
     EXPECT_TRUE(fs::exists(work / "Anlage.pdf"));
     // Without the lists there is nothing to hint at.
     const Result plain = Cli({Q(exportFile), "--program-dir", VELMORA_PROGRAM_DIR, "-o", Q(work / "b.pdf")});

@@ -121,6 +121,34 @@ std::vector<Element> Viele(const Element& e, int n) {
     return elemente;
 }
 
+// A conventional zone interface with its zone port and the detectors on the zone's line.
+Element Zone(std::string si, std::string portSub, std::vector<std::string> melderSubs,
+             std::string label = "Keller") {
+    Element e{
+        "CONV_ZONE_INTERFACE", si, "", label, {{"ZONE", "1", si, std::move(portSub), "Linie " + label}}};
+    e.UnterbusTag = "LSN_BUS_ZONE";
+    for (std::string& sub : melderSubs)
+        e.Unterbus.push_back({"CONV_DETECTOR", si, sub, "Raum " + sub});
+    return e;
+}
+
+TEST_F(ElementListTest, TheDetectorsOfAZoneAreRowsAtTheirInterfacesPlace) {
+    const auto liste = Lesen({{{2, {Rauch("3", "1"), Zone("19", "1", {"1", "2"}), Rauch("20", "1")}}}});
+    ASSERT_EQ(liste.size(), 1u);
+    const auto& p = liste[0].Punkte;
+    ASSERT_EQ(Adressen(liste[0]), (std::vector<std::string>{"3/1", "19", "19/1", "19/1", "19/2", "20/1"}));
+    EXPECT_EQ(p[1].Elementtyp, "Konv. Linie");
+    EXPECT_EQ(p[2].Elementtyp, "Konv. Linie, Linie");
+    EXPECT_TRUE(p[2].IstPort);
+    EXPECT_EQ(p[3].Elementtyp, "Konv. Melder");
+    EXPECT_EQ(p[3].Bezeichnung, "Raum 1");
+    EXPECT_EQ(p[4].Art, "A");
+    // Not places on the bus of their own: the element after the zone is the bus's third.
+    for (size_t i = 1; i <= 4; ++i)
+        EXPECT_EQ(p[i].Position, 2) << p[i].Adresse() << " " << p[i].Bezeichnung;
+    EXPECT_EQ(p[5].Position, 3);
+}
+
 struct HinweisFall {
     const char* name;
     std::vector<Knoten> knoten;
@@ -147,6 +175,32 @@ TEST_F(ElementListTest, HintsPointAtWhatACheckerWouldReject) {
           "Flur\x93 (Steckplatz 2, Anschl. 1, Pos. 1) und Handmelder \x84Tor\x93 (Steckplatz 3, Anschl. 1, "
           "Pos. 2)"}},
         {"same address on two nodes", {{{2, {Rauch("8", "1")}}}, {{2, {Rauch("8", "1")}}}}, {}},
+        // A zone's detectors are numbered within it, its port counting as one of them.
+        {"zone port and its detectors", {{{2, {Zone("19", "1", {"1", "2", "3"}), Rauch("20", "1")}}}}, {}},
+        {"two zones, each with its own",
+         {{{2, {Zone("19", "1", {"1", "2"}), Zone("21", "1", {"1", "2"})}}}},
+         {}},
+        {"two detectors of one zone with the same number",
+         {{{2, {Zone("19", "1", {"1", "2", "2"})}}}},
+         {"Adresse 19/2 mehrfach vergeben: Konv. Melder \x84Raum 2\x93 (Steckplatz 2, Anschl. 1, Pos. 1) "
+          "und Konv. Melder \x84Raum 2\x93 (Steckplatz 2, Anschl. 1, Pos. 1)"}},
+        {"a zone port and an LSN element",
+         {{{2, {Rauch("19", "1", "Flur"), Zone("19", "1", {})}}}},
+         {"Adresse 19/1 mehrfach vergeben: Rauchmelder \x84"
+          "Flur\x93 (Steckplatz 2, Anschl. 1, Pos. 1) "
+          "und Konv. Linie, Linie \x84Linie Keller\x93 (Steckplatz 2, Anschl. 1, Pos. 2)"}},
+        {"a zone's detector and an LSN element on another module",
+         {{{2, {Zone("19", "5", {"1", "2"})}}, {3, {Rauch("19", "2", "Flur")}}}},
+         {"Adresse 19/2 mehrfach vergeben: Konv. Melder \x84Raum 2\x93 (Steckplatz 2, Anschl. 1, Pos. 1) "
+          "und Rauchmelder \x84"
+          "Flur\x93 (Steckplatz 3, Anschl. 1, Pos. 1)"}},
+        {"two zones with one address",
+         {{{2, {Zone("19", "1", {"1"}, "Nord"), Zone("19", "1", {}, "Ost")}}}},
+         {"Adresse 19 mehrfach vergeben: Konv. Linie \x84Nord\x93 (Steckplatz 2, Anschl. 1, Pos. 1) "
+          "und Konv. Linie \x84Ost\x93 (Steckplatz 2, Anschl. 1, Pos. 2)",
+          "Adresse 19/1 mehrfach vergeben: Konv. Linie, Linie \x84Linie Nord\x93 (Steckplatz 2, "
+          "Anschl. 1, Pos. 1), Konv. Melder \x84Raum 1\x93 (Steckplatz 2, Anschl. 1, Pos. 1) "
+          "und Konv. Linie, Linie \x84Linie Ost\x93 (Steckplatz 2, Anschl. 1, Pos. 2)"}},
     };
     for (const HinweisFall& fall : faelle) {
         std::vector<std::string> hinweise;

@@ -13,6 +13,9 @@ struct Port {
 struct Element {
     std::string Tag, Si, Sub, Label;
     std::vector<Port> Ports = {};
+    // The elements of a nested bus after the ports, under a line of this tag ("LSN_BUS_ZONE").
+    std::string UnterbusTag = {};
+    std::vector<Element> Unterbus = {};
 };
 
 struct Modul {
@@ -39,6 +42,12 @@ inline void ElementZeilen(std::vector<std::string>& z, const Element& e, int& id
         z.push_back("<subNumber>" + p.Sub + "</subNumber>");
         z.push_back("<label>" + p.Label + "</label>");
         z.push_back("</" + p.Tag + ">");
+    }
+    if (!e.UnterbusTag.empty()) {
+        z.push_back("<" + e.UnterbusTag + " id=\"b" + std::to_string(++id) + "\">");
+        for (const Element& unter : e.Unterbus)
+            ElementZeilen(z, unter, id);
+        z.push_back("</" + e.UnterbusTag + ">");
     }
     z.push_back("</" + e.Tag + ">");
 }
