@@ -434,6 +434,8 @@ void EditorWindow::ShowHelpTopic(const char* topic) {
     helpWindow->ShowPage(*page);
 }
 
+// The editor's own version, 1.2, apart from the generator's and from the build's; the text is
+// kept as it has always read, the ".exe" included.
 void EditorWindow::ShowInfo() {
     dialogs->Information(this, QStringLiteral("VelmoraEdit.exe V:1.2"),
                          QStringLiteral("Velmora-Editor\n\n"

@@ -37,6 +37,9 @@ namespace {
 bool InRange(float value, float low, float high) {
     return value >= low && value <= high;
 }
+
+// The font size setter names another one in its message (see pdf_errors.h).
+const char* const InvalidFontSize = "SetCharSpace --invalid font size";
 } // namespace
 
 void TPdfCanvasAttribute::SetWordSpace(float value) {
@@ -51,7 +54,7 @@ void TPdfCanvasAttribute::SetCharSpace(float value) {
 }
 
 void TPdfCanvasAttribute::SetFontSize(float value) {
-    if (!InRange(value, 0, 300)) throw EPdfInvalidValue("SetCharSpace --invalid font size");
+    if (!InRange(value, 0, 300)) throw EPdfInvalidValue(InvalidFontSize);
     if (value != fontSize) fontSize = value;
 }
 
@@ -187,7 +190,7 @@ void TPdfCanvas::SetFont(const std::string& name, float size) {
     if (fonts != nullptr && fonts->Find(resourceName) == nullptr) fonts->Put(resourceName, *font.Data());
     if (!InRange(size, 0, 300)) { // refused after the font was selected, before anything is written
         attribute.SetFont(&font);
-        attribute.SetFontSize(size);
+        throw EPdfInvalidValue(InvalidFontSize);
     }
     if (contentStream != nullptr) SetFontAndSize("/" + resourceName, size);
     attribute.SetFont(&font);

@@ -1,6 +1,9 @@
 #pragma once
 // The writer's failures. Messages are fixed English texts naming the operation, so that a
-// failed document run can be traced to the call that refused.
+// failed document run can be traced to the call that refused. They are kept exactly as they
+// have always read, odd spelling and all ("documant is nil", "Can not chenge width",
+// "dupulicate name", a font size refused as "SetCharSpace"): people search for them as they
+// stand, so they are not to be corrected.
 #include <stdexcept>
 #include <string>
 

@@ -17,6 +17,8 @@ constexpr auto C = EntryKind::Caption;
 
 // The fixed order of the language file. Insert nothing in the middle: a language file's line i
 // always means entry i. The German texts are written here in UTF-8 and held as Windows-1252.
+// They keep their form, spacing and odd spelling included: installers know them as they read,
+// and the language files in lang/ were translated from them line by line.
 constexpr std::array<LanguageEntry, kLanguageEntries> kTable{{
     // Main window, tab "Allg. Angaben"
     {"Caption", W, "Velmora"},

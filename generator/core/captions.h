@@ -1,5 +1,7 @@
 #pragma once
-// Texts of the run that the language file may replace (Windows-1252). The defaults are German.
+// Texts of the run that the language file may replace (Windows-1252). The defaults are German,
+// and they read as the documents and language files out there know them, odd forms included
+// ("LSN- Improved", "LSN-TTapp", "Error bei PDF-Anzeige!"): do not correct them.
 #include <string>
 
 namespace core {

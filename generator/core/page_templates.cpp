@@ -124,6 +124,8 @@ const Row CoverRows[] = {
     Label  ("PRLabel41", 571, 487,  70,  21, 12, Bold, "Datum:"),
     Label  ("PRLabel42", 571, 516,  60,  21, 12, Bold, "Erstellt:"),
     Label  ("PRLabel43", 571, 544,  60,  21, 12, Bold, "Gepr\xFC" "ft:"),
+    // "Version 2.1" is the version of this document's design, not of the build that prints it;
+    // the language files translate this very text, so it stays as it is.
     Label  ("PRLabel99",  24, 575, 169,  20, 10, Plain, "Erstellt mit : Velmora, Version 2.1"),
 };
 
