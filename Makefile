@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 DEMO_EXPORT ?= data/examples/Beispielanlage.xml
 DEMO_EARLIER ?= data/examples/Beispielanlage-vorher.xml
 
-.PHONY: all deps configure build demo test test-asan test-tsan clean
+.PHONY: all deps configure build demo test test-asan test-tsan format format-check clean
 
 all: build
 
@@ -34,7 +34,16 @@ demo: build
 	@echo "         out/Beispielanlage-erweitert.pdf (every addition), out/Beispielanlage-melderliste.csv,"
 	@echo "         out/Beispielanlage-aenderungen.pdf and .csv (what changed since Beispielanlage-vorher.xml)"
 
-test: build
+# Every C++ file of the repository through the repository's .clang-format.
+FORMAT_FILES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null || find . -path ./$(BUILD) -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
+
+format: deps
+	@clang-format -i $(FORMAT_FILES)
+
+format-check: deps
+	@clang-format --dry-run --Werror $(FORMAT_FILES) || { echo "Not formatted: run 'make format'."; exit 1; }
+
+test: build format-check
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	@echo "Once more under a German locale, where ',' is the decimal separator:"
 	cd $(BUILD) && LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -L unit

@@ -18,10 +18,6 @@
 #include <fstream>
 #include <string>
 
-#ifdef VELMORA_BENCH_PEER_PDF
-#include <hpdf.h>
-#endif
-
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -132,56 +128,6 @@ Figures WriteWithVelmora(int pages, const fs::path& file) {
     return f;
 }
 
-#ifdef VELMORA_BENCH_PEER_PDF
-void PeerError(HPDF_STATUS error, HPDF_STATUS detail, void*) {
-    std::fprintf(stderr, "peer library error %04X (%u)\n", static_cast<unsigned>(error),
-                 static_cast<unsigned>(detail));
-    std::exit(3);
-}
-
-Figures WriteWithPeer(int pages, const fs::path& file) {
-    Figures f;
-    const auto start = Clock::now();
-    HPDF_Doc pdfDoc = HPDF_New(PeerError, nullptr);
-    HPDF_SetCompressionMode(pdfDoc, HPDF_COMP_NONE);
-    HPDF_Font regular = HPDF_GetFont(pdfDoc, "Helvetica", "WinAnsiEncoding");
-    HPDF_Font bold = HPDF_GetFont(pdfDoc, "Helvetica-Bold", "WinAnsiEncoding");
-    for (int page = 0; page < pages; ++page) {
-        const PageLayout l = LayoutOf(page);
-        HPDF_Page p = HPDF_AddPage(pdfDoc);
-        HPDF_Page_SetHeight(p, PageHeight);
-        HPDF_Page_SetWidth(p, PageWidth);
-        for (int i = 0; i < 40; ++i) {
-            HPDF_Page_SetRGBFill(p, 0, 0, 0);
-            HPDF_Page_BeginText(p);
-            HPDF_Page_SetFontAndSize(p, i % 8 == 0 ? bold : regular, 10);
-            HPDF_Page_MoveTextPos(p, l.textX[i], l.textY[i] - 8.5f);
-            HPDF_Page_ShowText(p, l.text[i]);
-            HPDF_Page_EndText(p);
-        }
-        HPDF_Page_SetDash(p, nullptr, 0, 0);
-        HPDF_Page_SetRGBStroke(p, 0, 0, 0);
-        HPDF_Page_SetLineWidth(p, 1);
-        for (int i = 0; i < 15; ++i) {
-            HPDF_Page_Rectangle(p, l.rectX[i], l.rectY[i], l.rectW[i], l.rectH[i]);
-            HPDF_Page_Stroke(p);
-        }
-        for (int i = 0; i < 15; ++i) {
-            HPDF_Page_MoveTo(p, l.lineX1[i], l.lineY[i]);
-            HPDF_Page_LineTo(p, l.lineX2[i], l.lineY[i]);
-            HPDF_Page_Stroke(p);
-        }
-    }
-    f.buildSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-    HPDF_SaveToFile(pdfDoc, file.string().c_str());
-    HPDF_Free(pdfDoc);
-    f.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    f.fileBytes = static_cast<long long>(fs::file_size(file));
-    f.peakKiB = PeakKiB();
-    return f;
-}
-#endif
-
 using Variant = Figures (*)(int, const fs::path&);
 
 // Runs the variant in a child process, which sends its figures back through a pipe.
@@ -249,15 +195,6 @@ int main(int argc, char** argv) {
     Print("Velmora (TPdfDoc)", pages, f);
     fs::remove(ours);
 
-#ifdef VELMORA_BENCH_PEER_PDF
-    const fs::path peer = folder / "velmora_writer_bench_peer.pdf";
-    Figures p;
-    RunIsolated(WriteWithPeer, pages / 10 + 1, peer, p);
-    if (RunIsolated(WriteWithPeer, pages, peer, p)) Print("peer C library (hpdf)", pages, p);
-    fs::remove(peer);
-#else
-    std::printf("(no peer C library found at configure time; only this writer was measured)\n");
-#endif
     std::printf("\ntarget: at least 30000 pages/s; peak memory at most twice the file size\n");
     return 0;
 }

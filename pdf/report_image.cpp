@@ -16,7 +16,9 @@ namespace {
 
 constexpr std::minstd_rand::result_type kFixedSeed = 1;
 
-bool FixedImageNames() { return std::getenv("SOURCE_DATE_EPOCH") != nullptr; }
+bool FixedImageNames() {
+    return std::getenv("SOURCE_DATE_EPOCH") != nullptr;
+}
 
 std::minstd_rand::result_type ImageNameSeed() {
     if (FixedImageNames()) return kFixedSeed;

@@ -5,8 +5,8 @@
 #include "pdf/report_item.h"
 
 #include <QImage>
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <random>
 
 namespace pdf {
@@ -38,7 +38,7 @@ private:
     QImage picture;
     bool sharedImage = true;
     bool stretch = true;
-    std::minstd_rand random; // seeded once, fixed under SOURCE_DATE_EPOCH
+    std::minstd_rand random;     // seeded once, fixed under SOURCE_DATE_EPOCH
     std::uint64_t seededFor = 0; // document the fixed seed was last set for
 };
 

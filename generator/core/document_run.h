@@ -31,7 +31,9 @@ struct CoverData {
 class RunObserver {
 public:
     virtual ~RunObserver() = default;
-    virtual void Progress(int /*position 0..110*/) {}
+    // Per node: 0..50 through the slots of the central-module pages, then 51..100 through those
+    // of the bus pages. (The window's bar takes positions up to 110.)
+    virtual void Progress(int /*position 0..100*/) {}
     // After the cover page: the one moment the window shows its progress group and repaints.
     virtual void CoverPrinted() {}
     // Between pages, so a window stays painted during a long run.

@@ -86,7 +86,7 @@ TEST_F(DocumentRunTest, PrintsEveryPageInOrderWithConsecutiveNumbers) {
           "2 LSN0300 Ring Classic", "3 LSN1500 Stich Improved", "4 .", "24 ."}},
         {4,
          "3",
-         {"Zentralenmodule", "FPA 5000", "BMZ Nord", "1 Adr. Netzadresse 1", "2 IP IP-Adresse 10.0.0.11",
+         {"Zentralenmodule", "Panel", "BMZ Nord", "1 Adr. Netzadresse 1", "2 IP IP-Adresse 10.0.0.11",
           "6 Rel 1 Relais Zentrale 1/1 Sammelstörung"}},
         {5,
          "4",

@@ -50,8 +50,8 @@ inline fs::path WriteProgramFolder(const fs::path& root) {
         Picture(root / "Module" / (std::string(name) + ".bmp"), 233, 329, Qt::darkBlue);
 
     Lines(root / "Module" / "Panel.txt",
-          {"FPA 5000", "Panel", "1;Adr.;Netzadresse;", "2;IP;IP-Adresse;", "3;Spr.;Sprache;",
-           "4;FW;Firmware;", "5;SN;Seriennummer;", "6;Rel 1;Relais Zentrale;", "7;Rel 2;Relais Zentrale;"});
+          {"Panel", "Panel", "1;Adr.;Netzadresse;", "2;IP;IP-Adresse;", "3;Spr.;Sprache;", "4;FW;Firmware;",
+           "5;SN;Seriennummer;", "6;Rel 1;Relais Zentrale;", "7;Rel 2;Relais Zentrale;"});
     std::vector<std::string> io = {"IOP 0008 A", "IOP0008"};
     for (int i = 1; i <= 8; ++i)
         io.push_back(std::to_string(i) + ";E/A " + std::to_string(i) + ";Ein-/Ausgang;");

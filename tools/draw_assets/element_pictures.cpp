@@ -329,24 +329,28 @@ void Zeichne(QPainter& p, const ElementTyp& typ, int h) {
 
 QImage ElementBild(const ElementTyp& typ, int faktor) {
     const int h = BildHoehe(typ);
-    return Zeichnen(kElementBreite, h, [&](QPainter& p) { Zeichne(p, typ, h); }, faktor);
+    return Zeichnen(
+        kElementBreite, h, [&](QPainter& p) { Zeichne(p, typ, h); }, faktor);
 }
 
 QImage KlemmeBild(int faktor) {
-    return Zeichnen(45, 50, [](QPainter& p) {
-        // Terminal block with two screw clamps (a and b wire) and the tab the bus leaves from.
-        p.setPen(Stift(kSchwarz));
-        p.setBrush(kHellgrau);
-        p.drawRect(QRectF(2, 6, 30, 40));
-        p.setBrush(kSchwarz);
-        p.drawRect(QRectF(32, 23, 13, 9));
-        p.setBrush(kWeiss);
-        for (double y : {16.0, 36.0}) {
-            p.setPen(Stift(kSchwarz, 1.5));
-            p.drawEllipse(QPointF(17, y), 6.5, 6.5);
-            p.drawLine(QPointF(13, y + 4), QPointF(21, y - 4));
-        }
-    }, faktor);
+    return Zeichnen(
+        45, 50,
+        [](QPainter& p) {
+            // Terminal block with two screw clamps (a and b wire) and the tab the bus leaves from.
+            p.setPen(Stift(kSchwarz));
+            p.setBrush(kHellgrau);
+            p.drawRect(QRectF(2, 6, 30, 40));
+            p.setBrush(kSchwarz);
+            p.drawRect(QRectF(32, 23, 13, 9));
+            p.setBrush(kWeiss);
+            for (double y : {16.0, 36.0}) {
+                p.setPen(Stift(kSchwarz, 1.5));
+                p.drawEllipse(QPointF(17, y), 6.5, 6.5);
+                p.drawLine(QPointF(13, y + 4), QPointF(21, y - 4));
+            }
+        },
+        faktor);
 }
 
 } // namespace tools
