@@ -1,5 +1,5 @@
-#include "run_program_folder.h"
-#include "run_test_support.h"
+#include "tests/support/run_program_folder.h"
+#include "tests/support/run_test_support.h"
 
 #include "platform/cp1252.h"
 

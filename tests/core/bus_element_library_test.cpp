@@ -1,6 +1,6 @@
 #include "generator/core/bus_element_library.h"
 
-#include "run_program_folder.h"
+#include "tests/support/run_program_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "generator/core/change_record.h"
 #include "platform/errors.h"
 
-#include "run_program_folder.h"
-#include "run_test_support.h"
+#include "tests/support/run_program_folder.h"
+#include "tests/support/run_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "../support/sanitizer_build.h"
 #include "generator/core/cover_page.h"
 #include "generator/core/page_templates.h"
 #include "platform/cp1252.h"
 #include "platform/errors.h"
-#include "run_program_folder.h"
-#include "run_test_support.h"
+#include "tests/support/run_program_folder.h"
+#include "tests/support/run_test_support.h"
+#include "tests/support/sanitizer_build.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "generator/core/document_run.h"
 
-#include "run_program_folder.h"
-#include "run_test_support.h"
+#include "tests/support/run_program_folder.h"
+#include "tests/support/run_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "generator/core/export_reader.h"
 #include "list_export_builder.h"
 #include "platform/cp1252.h"
-#include "run_test_support.h"
+#include "tests/support/run_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "pdf/labels.h"
 #include "pdf/report_image.h"
 #include "platform/errors.h"
-#include "run_program_folder.h"
-#include "run_test_support.h"
+#include "tests/support/run_program_folder.h"
+#include "tests/support/run_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // cause that names the file; the run never crashes, and the PDF written by an earlier run stays
 // as it was, with nothing written beside it.
 #include "hardening_support.h"
-#include "run_test_support.h"
+#include "tests/support/run_test_support.h"
 
 #include "platform/line_list.h"
 

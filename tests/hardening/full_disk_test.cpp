@@ -2,7 +2,7 @@
 // as it was and nothing partial is left. Runs on a small tmpfs, which only root may mount; the
 // tests are skipped otherwise.
 #include "hardening_support.h"
-#include "run_test_support.h"
+#include "tests/support/run_test_support.h"
 
 #include "generator/core/cover_data.h"
 #include "platform/errors.h"
