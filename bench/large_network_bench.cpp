@@ -212,7 +212,6 @@ RunResult WholeRun(const fs::path& exportFile, const fs::path& programDir, const
     installation->ProgrammPfad = programDir;
     installation->ExportZeilen = platform::LineList::Load(exportFile);
     installation->ResetModel();
-    installation->ExportGeladen = true;
     core::ExportLesen(*installation);
     const auto read = Clock::now();
 
@@ -296,7 +295,6 @@ double BusPagesAlone(const fs::path& exportFile, const fs::path& programDir, cor
     installation->ProgrammPfad = programDir;
     installation->ExportZeilen = platform::LineList::Load(exportFile);
     installation->ResetModel();
-    installation->ExportGeladen = true;
     core::ExportLesen(*installation);
     core::PageTemplates templates(programDir);
     const fs::path output = fs::temp_directory_path() / "velmora_large_network_bench_bus_pages.pdf";
@@ -308,7 +306,8 @@ double BusPagesAlone(const fs::path& exportFile, const fs::path& programDir, cor
         report.BeginDocument();
         core::BusElementBibliothek bibliothek(programDir);
         for (int n = 0; n <= core::kMaxKnoten; ++n) {
-            for (const core::TModul& modul : installation->Module[size_t(n)]) {
+            for (int slot = 0; slot <= core::kMaxSlot; ++slot) {
+                const core::TModul& modul = installation->Module[size_t(n)][size_t(slot)];
                 if (modul.Start == 0 || !core::IstLsnModul(modul.Typ)) continue;
                 installation->ResetElemente();
                 core::BusLesen(*installation, modul.Start, modul.HeaderEnde, modul.Ende);
@@ -316,7 +315,7 @@ double BusPagesAlone(const fs::path& exportFile, const fs::path& programDir, cor
                 const core::TLSNModul& lsn = installation->LSNModul;
                 if (lsn.AnzElemente > 0 && !core::IstTTap(lsn.Modus))
                     core::BusElementSeitenDrucken(*installation, bibliothek, templates, report, lsn.Topologie,
-                                                  exportFile.filename().string(), form);
+                                                  exportFile.filename().string(), std::to_string(slot), form);
             }
         }
         report.EndDocument();

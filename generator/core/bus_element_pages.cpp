@@ -5,6 +5,7 @@
 #include "generator/core/page_templates.h"
 #include "generator/core/pdf_bus_canvas.h"
 #include "generator/core/qpainter_bus_canvas.h"
+#include "generator/core/template_objects.h"
 #include "pdf/labels.h"
 #include "pdf/report.h"
 #include "pdf/report_image.h"
@@ -14,28 +15,28 @@ namespace core {
 
 BusSeitenDruckerPdf::BusSeitenDruckerPdf(Installation& installation, PageTemplates& templates,
                                          pdf::TPReport& report, std::string exportFileName,
-                                         PdfBusCanvas* vektor)
+                                         std::string modulNummer, PdfBusCanvas* vektor)
     : installation(installation), templates(templates), report(report),
-      dateiName(DateiNameOhneOrdner(exportFileName)), vektor(vektor) {}
+      dateiName(DateiNameOhneOrdner(exportFileName)), modulNummer(std::move(modulNummer)), vektor(vektor) {}
 
 void BusSeitenDruckerPdf::SeiteDrucken(const QImage& bild) {
-    pdf::TPRImage& bildFeld = templates.Image("PRImage2");
+    pdf::TPRImage& bildFeld = templates.Image(BuselementeObjekte::BusBild);
     if (vektor == nullptr) {
         // Drawn in RGB, written as palette indices: a third of the bytes to compress and to store.
         bildFeld.SetPicture(BusBildPalette(bild));
     }
-    templates.Label("PRLabel31").SetCaption(std::to_string(installation.SeitenNr));
-    templates.Label("PRLabel39").SetCaption(templates.Label("PRLabel19").Caption());
-    templates.Label("PRLabel36").SetCaption(dateiName);
+    templates.Label(BuselementeObjekte::SeitenNr).SetCaption(std::to_string(installation.SeitenNr));
+    templates.Label(BuselementeObjekte::ModulNummer).SetCaption(modulNummer);
+    templates.Label(BuselementeObjekte::DateiName).SetCaption(dateiName);
     if (vektor == nullptr) {
-        report.PrintPage(templates.Page("PRPage2"));
+        report.PrintPage(templates.BusElements());
     } else {
         // The field stays empty; the drawing goes where it would put the bitmap. Nothing else of
         // the page lies under that place, so the order of the two on the page does not show.
         const bool druckbar = bildFeld.Printable();
         bildFeld.SetPrintable(false);
         try {
-            report.PrintPage(templates.Page("PRPage2"));
+            report.PrintPage(templates.BusElements());
         } catch (...) {
             bildFeld.SetPrintable(druckbar);
             throw;
@@ -50,30 +51,31 @@ void BusSeitenDruckerPdf::SeiteDrucken(const QImage& bild) {
 
 void BusElementSeitenDrucken(Installation& installation, BusElementBibliothek& bibliothek,
                              PageTemplates& templates, pdf::TPReport& report, const std::string& topologie,
-                             const std::string& exportFileName, BusBildForm form) {
+                             const std::string& exportFileName, const std::string& modulNummer,
+                             BusBildForm form) {
     if (form == BusBildForm::Vektor) {
         float links = 0, oben = 0;
         BusBildOrt(templates, links, oben);
         PdfBusCanvas canvas(report.Doc(), &bibliothek, links, oben);
-        BusSeitenDruckerPdf drucker(installation, templates, report, exportFileName, &canvas);
+        BusSeitenDruckerPdf drucker(installation, templates, report, exportFileName, modulNummer, &canvas);
         BusBild(installation, bibliothek, canvas, drucker, topologie);
         return;
     }
     QPainterBusCanvas canvas(kBusBildBreite, kBusBildHoehe);
-    BusSeitenDruckerPdf drucker(installation, templates, report, exportFileName);
+    BusSeitenDruckerPdf drucker(installation, templates, report, exportFileName, modulNummer);
     BusBild(installation, bibliothek, canvas, drucker, topologie);
 }
 
 void BusBildOrt(PageTemplates& templates, float& links, float& oben) {
     // The item's place on its page: its own offset plus those of the panels it sits on.
-    const pdf::TPRControl* control = &templates.Image("PRImage2");
+    const pdf::TPRControl* control = &templates.Image(BuselementeObjekte::BusBild);
     int x = 0, y = 0;
     for (; control != nullptr && dynamic_cast<const pdf::TPRPage*>(control) == nullptr;
          control = control->Parent()) {
         x += control->Left();
         y += control->Top();
     }
-    const int seitenHoehe = templates.Page("PRPage2").Height();
+    const int seitenHoehe = templates.BusElements().Height();
     links = static_cast<float>(x);
     oben = static_cast<float>(seitenHoehe - y);
 }

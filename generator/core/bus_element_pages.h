@@ -25,7 +25,7 @@ enum class BusBildForm { Bitmap, Vektor };
 class BusSeitenDruckerPdf : public BusSeitenDrucker {
 public:
     BusSeitenDruckerPdf(Installation& installation, PageTemplates& templates, pdf::TPReport& report,
-                        std::string exportFileName, PdfBusCanvas* vektor = nullptr);
+                        std::string exportFileName, std::string modulNummer, PdfBusCanvas* vektor = nullptr);
     void SeiteDrucken(const QImage& bild) override;
     int GedruckteSeiten() const { return gedruckt; }
 
@@ -33,7 +33,8 @@ private:
     Installation& installation;
     PageTemplates& templates;
     pdf::TPReport& report;
-    std::string dateiName; // export file name without folder (Windows-1252)
+    std::string dateiName;   // export file name without folder (Windows-1252)
+    std::string modulNummer; // after "Buselemente, Modul:": the bus module's slot
     PdfBusCanvas* vektor;
     int gedruckt = 0;
 };
@@ -41,10 +42,12 @@ private:
 // Draws the bus picture of the elements read for the current LSN module (installation.Elemente)
 // and prints its pages. The document run calls it after the bus module page, only when the
 // module has elements and its mode does not contain "TTAP". `exportFileName` may carry a folder;
-// the footer shows the name only. Throws what the library throws for missing data files.
+// the footer shows the name only, beside the module number. Throws what the library throws for
+// missing data files.
 void BusElementSeitenDrucken(Installation& installation, BusElementBibliothek& bibliothek,
                              PageTemplates& templates, pdf::TPReport& report, const std::string& topologie,
-                             const std::string& exportFileName, BusBildForm form = BusBildForm::Bitmap);
+                             const std::string& exportFileName, const std::string& modulNummer,
+                             BusBildForm form = BusBildForm::Bitmap);
 
 // Where PRImage2 puts the picture's top left corner, in page coordinates (y upwards).
 void BusBildOrt(PageTemplates& templates, float& links, float& oben);

@@ -235,7 +235,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                     const int erste = report.PageCount(), ersteNummer = installation.SeitenNr;
                     BusElementSeitenDrucken(
                         installation, bibliothek, templates, report, lsn.Topologie, exportFileName,
-                        options.VectorBusPictures ? BusBildForm::Vektor : BusBildForm::Bitmap);
+                        inhalt.Nummer, options.VectorBusPictures ? BusBildForm::Vektor : BusBildForm::Bitmap);
                     gliederung.Seiten("Buselemente", erste, ersteNummer);
                 }
                 // T-tap buses too: their elements are read although no picture is drawn.

@@ -176,14 +176,13 @@ protected:
     // Prints the bus into a PDF; returns its path.
     std::filesystem::path Drucken(const std::string& topologie, const std::string& name) {
         core::PageTemplates templates(ordner.Pfad());
-        templates.Label("PRLabel19").SetCaption("4");
         pdf::TPReport report;
         const auto datei = ordner.Pfad() / (name + ".pdf");
         report.SetFileName(datei);
         report.BeginDocument();
         core::BusElementBibliothek bibliothek(ordner.Pfad());
         core::BusElementSeitenDrucken(in, bibliothek, templates, report, topologie,
-                                      "C:\\Projekte\\Anlage Nord.xml");
+                                      "C:\\Projekte\\Anlage Nord.xml", "4");
         seiten = report.PageCount();
         report.EndDocument();
         if (const QByteArray keep = qgetenv("VELMORA_KEEP_OUTPUT"); !keep.isEmpty())

@@ -94,14 +94,13 @@ protected:
     // Both forms printed through the report, as the document run prints them.
     fs::path Drucken(core::BusBildForm form, const std::string& name) {
         core::PageTemplates templates(kDaten);
-        templates.Label("PRLabel19").SetCaption("2");
         pdf::TPReport report;
         const fs::path datei = fs::path(dir.path().toStdString()) / (name + ".pdf");
         report.SetFileName(datei);
         report.BeginDocument();
         core::BusElementBibliothek bibliothek(kDaten);
         in.SeitenNr = 1;
-        core::BusElementSeitenDrucken(in, bibliothek, templates, report, "LSN_LOOP", "Anlage.xml", form);
+        core::BusElementSeitenDrucken(in, bibliothek, templates, report, "LSN_LOOP", "Anlage.xml", "2", form);
         report.EndDocument();
         if (const QByteArray keep = qgetenv("VELMORA_KEEP_OUTPUT"); !keep.isEmpty())
             QFile::copy(QString::fromStdString(datei.string()),
