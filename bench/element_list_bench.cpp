@@ -46,7 +46,6 @@ std::unique_ptr<core::Installation> Read(const fs::path& exportFile, const fs::p
     installation->ProgrammPfad = programDir;
     installation->ExportZeilen = platform::LineList::Load(exportFile);
     installation->ResetModel();
-    installation->ExportGeladen = true;
     core::ExportLesen(*installation);
     return installation;
 }

@@ -61,7 +61,7 @@ MainWindow::MainWindow(fs::path programDir, std::unique_ptr<Dialogs> injected, Q
 MainWindow::~MainWindow() = default;
 
 bool MainWindow::ExportGeladen() const {
-    return installation->ExportGeladen;
+    return exportGeladen;
 }
 
 void MainWindow::ConnectCommands() {
@@ -126,12 +126,12 @@ void MainWindow::StartUp() {
     });
     connect(&debugView->HideButton(), &QPushButton::clicked, this, [this] { debugView->Hide(*ui.tabs); });
 
-    installation->ExportGeladen = false;
+    exportGeladen = false;
     ApplyTexts();
     LoadWorkingLists();
     LoadOptionsFiles();
     const auto helpText = platform::FindDataFile(programDir, "Help.rtf");
-    installation->HilfeRtf = helpText && platform::IsRegularFile(*helpText);
+    hilfeRtf = helpText && platform::IsRegularFile(*helpText);
     UpdateEnabled();
 }
 
@@ -195,7 +195,7 @@ void MainWindow::UpdateEnabled() {
     ui.actExportList->setEnabled(loaded && !running);
     ui.actOpen->setEnabled(!running);
     ui.actQuit->setEnabled(!running);
-    ui.actHelpText->setEnabled(installation->HilfeRtf && !running);
+    ui.actHelpText->setEnabled(hilfeRtf && !running);
     // A run handles the window's events so that "Abbrechen" can be clicked; nothing else may
     // start meanwhile (a dialog, a change of the model the run reads).
     for (QAction* action : {ui.actHelp, ui.actInfo, ui.actDebug, ui.actAbout})
@@ -305,7 +305,7 @@ void MainWindow::ShowHelpTopic(const char* topic) {
 
 void MainWindow::ShowHelpText() {
     const auto file = platform::FindDataFile(programDir, "Help.rtf");
-    if (!installation->HilfeRtf || !file) return;
+    if (!hilfeRtf || !file) return;
     try {
         HelpText().Load(*file);
     } catch (const std::exception& e) {

@@ -158,6 +158,8 @@ private:
     LanguageTexts texts;
     core::Captions captions;
     std::unique_ptr<core::Installation> installation;
+    bool exportGeladen = false; // an export is open: its lines and model are the installation's
+    bool hilfeRtf = false;      // Help.rtf was there at start: the help text command is offered
     std::unique_ptr<core::PageTemplates> templates;
     platform::LineList namenKon; // the working lists of start-up; the run reads its own copies
     platform::LineList posi;

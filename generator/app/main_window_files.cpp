@@ -35,7 +35,7 @@ void MainWindow::OpenExportDialog() {
 
 void MainWindow::ResetToNoExport() {
     DropEarlierExport();
-    installation->ExportGeladen = false;
+    exportGeladen = false;
     exportFile.clear();
     pdfPreset.clear();
     ui.projekt->clear();
@@ -58,7 +58,7 @@ bool MainWindow::OpenExport(const QString& file) {
     ui.projekt->setToolTip(texts.Get(T::HintProjekt));
     // An earlier export belongs to the export it was chosen for.
     DropEarlierExport();
-    installation->ExportGeladen = true;
+    exportGeladen = true;
     exportFile = info.absoluteFilePath();
     UpdateEnabled();
 

@@ -221,7 +221,6 @@ int Run(const Options& options) {
     try {
         installation.ExportZeilen = platform::LineList::Load(exportFile);
         installation.ResetModel();
-        installation.ExportGeladen = true;
         core::ExportLesen(installation);
     } catch (const std::exception& e) {
         if (options.Debug) PrintDebug(installation, false);

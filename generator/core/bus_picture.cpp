@@ -48,9 +48,6 @@ constexpr int kInfoZeile = 11;         // line t of the layout prints (t - 1) ro
 constexpr int kWertAbstand = 5;        // between an info text and its value in the same row
 constexpr int kSeitenlinieEinzug = 10; // an element on the side line sits this far right
 
-bool BeginntMit(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
 } // namespace
 
 BusBildZeichner::BusBildZeichner(Installation& installation, BusElementBibliothek& bibliothek,
@@ -316,13 +313,8 @@ void BusBildZeichner::ElementTexte(int k, int x, int y, const formats::ElementLa
                                    const QImage& bild) {
     auto& in = installation;
     const TElement& element = in.Elemente[k];
-    const int d = ErsteElementZeile(in, element.Start, element.Ende);
-    TagScan(in, element.Start, d, " ", {"<siNumber>", "<subNumber>", "<label>", "", ""});
-    const std::string siNummer = in.ParamWert[1];
-    const std::string subNummer = in.ParamWert[2];
-    const std::string bezeichnung = in.ParamWert[3];
-    std::string nummer = layout.NummerText + " " + siNummer;
-    if (!subNummer.empty()) nummer += "/" + subNummer;
+    const ElementAngaben angaben = LeseElementAngaben(in, element);
+    const std::string nummer = layout.NummerText + " " + angaben.Adresse();
 
     canvas.Zeichnen(x, y, bild);
     canvas.SetSchrift(BusSchrift::Fett14);
@@ -331,41 +323,14 @@ void BusBildZeichner::ElementTexte(int k, int x, int y, const formats::ElementLa
     canvas.SetSchrift(BusSchrift::Normal12);
     canvas.TextOut(x + kTextX, y + kNummerY, nummer);
     canvas.SetFarbe(BusFarbe::Gruen);
-    canvas.TextOut(x + kTextX, y + kBezeichnungY, Kuerzen(0, bezeichnung));
+    canvas.TextOut(x + kTextX, y + kBezeichnungY, Kuerzen(0, angaben.Bezeichnung));
 
-    for (int i = 0; i < kDetailAnzahl; ++i) {
-        in.Bezeichnung[i].clear();
-        in.SiNummer[i].clear();
-        in.SubNummer[i].clear();
-        in.ElementName[i].clear();
-        in.Port[i].clear();
-    }
     if (layout.NurKopf) return;
 
-    // The sub-elements (ports) of the element, each with its numbers, label and port.
-    int i = 0;
-    const int letzte = std::min(element.Ende, in.ExportZeilen.Count() - 1);
-    for (int l = d; l <= letzte; ++l) {
-        const std::string_view t = platform::Trim(in.ExportZeilen[l]);
-        if (BeginntMit(t, "<LSN_BUS")) break;
-        if (BeginntMit(t, "<siNumber")) {
-            in.SiNummer[i] = WertAusZeile(t);
-        } else if (BeginntMit(t, "<subNumber")) {
-            in.SubNummer[i] = WertAusZeile(t);
-        } else if (BeginntMit(t, "<label")) {
-            in.Bezeichnung[i] = WertAusZeile(t);
-        } else if (BeginntMit(t, "<port")) {
-            in.Port[i] = WertAusZeile(t);
-        } else if (t.find("</") == std::string_view::npos) {
-            if (i + 1 >= kDetailAnzahl) break;
-            ++i;
-            in.ElementName[i] = TagName(t);
-        }
-    }
-
+    const ElementPorts ports = LeseElementPorts(in, element);
     for (const formats::InfoZeile& zeile : layout.Infos) {
         if (zeile.Schluessel.empty()) continue;
-        const std::string info = InfoText(zeile.Schluessel);
+        const std::string info = InfoText(ports, zeile.Schluessel);
         const size_t q = info.find(' ');
         const std::string wert = q == std::string::npos ? std::string() : info.substr(0, q + 1);
         const std::string label = (q == std::string::npos ? info : info.substr(q + 1)).substr(0, 50);
@@ -384,15 +349,11 @@ void BusBildZeichner::ElementTexte(int k, int x, int y, const formats::ElementLa
     }
 }
 
-std::string BusBildZeichner::InfoText(const std::string& key) const {
-    const auto& in = installation;
+std::string BusBildZeichner::InfoText(const ElementPorts& ports, const std::string& key) {
     std::string info;
-    for (int i = 0; i < kDetailAnzahl; ++i) {
-        if (platform::TrimmedCopy(in.ElementName[i] + ";" + in.Port[i]) != key) continue;
-        info = in.SiNummer[i];
-        if (!in.SubNummer[i].empty()) info += "/" + in.SubNummer[i];
-        info += " " + in.Bezeichnung[i];
-    }
+    for (const ElementPort& port : ports)
+        if (platform::TrimmedCopy(port.Name + ";" + port.Port) == key)
+            info = port.Adresse() + " " + port.Bezeichnung;
     return info;
 }
 

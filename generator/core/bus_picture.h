@@ -5,6 +5,7 @@
 // connection. Pictures of 889 x 521 pixels, origin top left.
 #include "generator/core/bus_canvas.h"
 #include "generator/core/bus_element_library.h"
+#include "generator/core/lsn_bus_reader.h"
 #include "generator/core/model.h"
 
 #include <QImage>
@@ -54,7 +55,7 @@ public:
     void SeiteBeginnen();
     void ElementZeichnen(int k);
     // Picture, heading, number and label of element k at (x, y), then the info lines of its
-    // ports (fills the installation's detail lists).
+    // ports.
     void ElementTexte(int k, int x, int y, const formats::ElementLayout& layout, const QImage& bild);
     // A line from the end of the bus so far to the element of height h, `off` pixels to the
     // right of the main line. `vorbei`: the line passes the element (the main line beside a
@@ -63,7 +64,8 @@ public:
     // Places an element of height h: true when placed on this page, false at a page break
     // (the element then takes the first row of the next page).
     bool NaechstePosition(int h);
-    std::string InfoText(const std::string& key) const;
+    // "Adresse Bezeichnung" of the last port whose "Name;Port" is the key; empty when none is.
+    static std::string InfoText(const ElementPorts& ports, const std::string& key);
     // The text shortened until w + its width in regular 12 is at most 100 pixels.
     std::string Kuerzen(int w, std::string s);
 

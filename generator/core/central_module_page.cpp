@@ -45,9 +45,6 @@ std::string BildName(std::string_view wert) {
     return "Module\\" + name;
 }
 
-std::string Adresse(const std::string& si, const std::string& sub) {
-    return sub.empty() ? si : si + "/" + sub;
-}
 } // namespace
 
 ModulText LeseModulText(const std::filesystem::path& programDir, const std::string& modulCode) {
@@ -74,11 +71,9 @@ ZeilenArt ZeilenArtVon(const std::string& modulCode) {
     return ZeilenArt::Kanaele;
 }
 
-ModulEintraege LeseModulEintraege(Installation& installation, const TModul& modul) {
-    // Cleared for every module: an entry this module does not supply must not show an earlier
-    // module's address or label.
-    for (auto* liste : {&installation.Bezeichnung, &installation.SiNummer, &installation.SubNummer})
-        std::fill(liste->begin(), liste->end(), std::string());
+ModulEintraege LeseModulEintraege(const Installation& installation, const TModul& modul) {
+    ModulEintraege eintraege;
+    auto& angaben = eintraege.Angaben;
     const auto& zeilen = installation.ExportZeilen;
     int bis = std::min(modul.Ende, zeilen.Count() - 1);
     if (bis < modul.Start) bis = std::min(modul.HeaderEnde, zeilen.Count() - 1); // no closing line
@@ -90,27 +85,25 @@ ModulEintraege LeseModulEintraege(Installation& installation, const TModul& modu
         if (eintrag >= kDetailAnzahl) {
             if (BeginntMit(t, "<label")) ++eintrag;
         } else if (BeginntMit(t, "<siNumber")) {
-            installation.SiNummer[size_t(eintrag)] = WertAusZeile(t);
+            angaben[size_t(eintrag)].SiNummer = WertAusZeile(t);
         } else if (BeginntMit(t, "<subNumber")) {
-            installation.SubNummer[size_t(eintrag)] = WertAusZeile(t);
+            angaben[size_t(eintrag)].SubNummer = WertAusZeile(t);
         } else if (BeginntMit(t, "<label")) {
-            installation.Bezeichnung[size_t(eintrag)] = WertAusZeile(t);
+            angaben[size_t(eintrag)].Bezeichnung = WertAusZeile(t);
             if (eintrag == 0 && l <= modul.HeaderEnde) eigenesEtikett = true;
             ++eintrag;
         }
     }
-    return {eigenesEtikett ? 1 : 0, eintrag};
+    eintraege.ErsterKanal = eigenesEtikett ? 1 : 0;
+    eintraege.Anzahl = eintrag;
+    return eintraege;
 }
 
-void LesePanelParameter(Installation& installation, int knoten) {
+TagWerte LesePanelParameter(const Installation& installation, int knoten) {
     const TModul& panel = installation.Module[size_t(knoten)][0];
-    if (panel.Start == 0) {
-        for (auto& wert : installation.ParamWert)
-            wert.clear();
-        return;
-    }
-    TagScan(installation, panel.Start + 1, std::min(panel.HeaderEnde, installation.ExportZeilen.Count() - 1),
-            " ", kPanelTags);
+    if (panel.Start == 0) return {};
+    return TagScan(installation, panel.Start + 1,
+                   std::min(panel.HeaderEnde, installation.ExportZeilen.Count() - 1), " ", kPanelTags);
 }
 
 ZentralmodulInhalt ZentralmodulSeite(Installation& installation, int knoten, int slot,
@@ -118,7 +111,7 @@ ZentralmodulInhalt ZentralmodulSeite(Installation& installation, int knoten, int
     const TModul& modul = installation.Module[size_t(knoten)][size_t(slot)];
     const ZeilenArt art = ZeilenArtVon(modul.Typ);
     const ModulEintraege eintraege = LeseModulEintraege(installation, modul);
-    if (art == ZeilenArt::Zentrale) LesePanelParameter(installation, knoten);
+    const TagWerte panel = art == ZeilenArt::Zentrale ? LesePanelParameter(installation, knoten) : TagWerte{};
     const int ersteKanalZeile = art == ZeilenArt::Zentrale ? kPanelParameter + 1 : 1;
     int zeilen = int(text.Zeilen.size());
     if (art != ZeilenArt::Busmodul) zeilen = std::max(zeilen, ersteKanalZeile - 1 + eintraege.Kanaele());
@@ -144,15 +137,15 @@ ZentralmodulInhalt ZentralmodulSeite(Installation& installation, int knoten, int
         if (art == ZeilenArt::Kanaele) kanal = r;
         if (art == ZeilenArt::Zentrale) {
             if (r <= kPanelParameter)
-                kurzinfo = installation.ParamWert[size_t(r)];
+                kurzinfo = panel[size_t(r) - 1];
             else
                 kanal = r - kPanelParameter;
         }
         if (kanal > 0) {
             const int e = eintraege.ErsterKanal + kanal - 1;
             if (e < kDetailAnzahl) {
-                adresse = Adresse(installation.SiNummer[size_t(e)], installation.SubNummer[size_t(e)]);
-                kurzinfo = installation.Bezeichnung[size_t(e)];
+                adresse = eintraege.Angaben[size_t(e)].Adresse();
+                kurzinfo = eintraege.Angaben[size_t(e)].Bezeichnung;
             }
         }
         inhalt.Adresse.push_back(adresse);

@@ -3,6 +3,8 @@
 // module's number, type, label and picture, and a table of its terminals or channels: number,
 // designation and function from the module text file, address and short info from the export.
 // Which entry goes in which row is told in data/Module/README.md.
+#include "generator/core/export_reader.h"
+#include "generator/core/lsn_bus_reader.h"
 #include "generator/core/model.h"
 
 #include <QImage>
@@ -42,17 +44,18 @@ enum class ZeilenArt {
 };
 ZeilenArt ZeilenArtVon(const std::string& modulCode);
 
-// The module's entries from its lines, into the detail lists Bezeichnung, SiNummer, SubNummer
-// (all emptied first; entries past the lists are counted, not stored).
+// The module's entries from its lines: numbers and label of each (entries past the table are
+// counted, not stored).
 struct ModulEintraege {
     int ErsterKanal = 0; // 1 when the module's own header holds a label (it ends entry 0), else 0
     int Anzahl = 0;      // entries read, the module's own included
+    std::array<ElementAngaben, kDetailAnzahl> Angaben{};
     int Kanaele() const { return Anzahl - ErsterKanal; }
 };
-ModulEintraege LeseModulEintraege(Installation& installation, const TModul& modul);
+ModulEintraege LeseModulEintraege(const Installation& installation, const TModul& modul);
 
-// The panel parameters of the node (ParamWert[1..5]) from the panel's header.
-void LesePanelParameter(Installation& installation, int knoten);
+// The five panel parameters of the node from the panel's header; all empty without a panel.
+TagWerte LesePanelParameter(const Installation& installation, int knoten);
 
 struct ZentralmodulInhalt {
     std::string Nummer;

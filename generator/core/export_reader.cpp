@@ -243,10 +243,9 @@ std::string WertAusZeile(std::string_view line) {
     return TextKorrektur(rest.substr(0, lt));
 }
 
-void TagScan(Installation& installation, int from, int to, std::string_view endName,
-             const std::array<std::string_view, 5>& tags) {
-    for (int k = 1; k <= 5; ++k)
-        installation.ParamWert[k].clear();
+TagWerte TagScan(const Installation& installation, int from, int to, std::string_view endName,
+                 const std::array<std::string_view, 5>& tags) {
+    TagWerte werte;
     const auto& zeilen = installation.ExportZeilen;
     const std::string schluss = "</" + std::string(endName);
     from = std::max(from, 0);
@@ -254,9 +253,10 @@ void TagScan(Installation& installation, int from, int to, std::string_view endN
     for (int l = from; l <= to; ++l) {
         std::string_view t = platform::Trim(zeilen[l]);
         for (int k = 0; k < 5; ++k)
-            if (!tags[k].empty() && t.starts_with(tags[k])) installation.ParamWert[k + 1] = WertAusZeile(t);
+            if (!tags[k].empty() && t.starts_with(tags[k])) werte[k] = WertAusZeile(t);
         if (t.starts_with(schluss)) break;
     }
+    return werte;
 }
 
 void ExportLesen(Installation& installation) {

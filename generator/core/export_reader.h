@@ -26,8 +26,12 @@ std::string WertAusZeile(std::string_view line);
 // Windows-1252 cannot hold) when it is well-formed UTF-8, else kept as its bytes.
 std::string TextKorrektur(std::string_view text);
 
-// Fills ParamWert[1..5] from lines from..to (inclusive); an empty tag is not searched.
-void TagScan(Installation& installation, int from, int to, std::string_view endName,
-             const std::array<std::string_view, 5>& tags);
+// The values of up to five tags, one for each of the tags asked for, in their order.
+using TagWerte = std::array<std::string, 5>;
+
+// The value of each tag in lines from..to (inclusive); a later line replaces an earlier one, an
+// empty tag is not searched, and the scan ends after a line beginning "</" + endName.
+TagWerte TagScan(const Installation& installation, int from, int to, std::string_view endName,
+                 const std::array<std::string_view, 5>& tags);
 
 } // namespace core

@@ -16,14 +16,13 @@ class BusTabellenGesichert {
 public:
     explicit BusTabellenGesichert(Installation& installation)
         : inst(installation), lsn(installation.LSNModul), elemente(installation.Elemente),
-          anzahl(installation.ElementAnzahl), paramWert(installation.ParamWert) {
+          anzahl(installation.ElementAnzahl) {
         std::swap(trace, installation.Debug.LsnTrace);
     }
     ~BusTabellenGesichert() {
         inst.LSNModul = std::move(lsn);
         inst.Elemente = std::move(elemente);
         inst.ElementAnzahl = anzahl;
-        inst.ParamWert = std::move(paramWert);
         std::swap(trace, inst.Debug.LsnTrace);
     }
     BusTabellenGesichert(const BusTabellenGesichert&) = delete;
@@ -34,7 +33,6 @@ private:
     TLSNModul lsn;
     std::array<TElement, kMaxElemente + 1> elemente;
     int anzahl;
-    std::array<std::string, 6> paramWert;
     platform::LineList trace;
 };
 
@@ -49,14 +47,12 @@ BusStand BusDesModuls(Installation& inst, const TModul& modul) {
     int platz[3] = {0, 0, 0};
     for (int k = 1; k <= inst.ElementAnzahl && !inst.Elemente[k].Name.empty(); ++k) {
         const TElement& e = inst.Elemente[k];
-        // The element's own lines up to its first child, as its bus picture reads them.
-        TagScan(inst, e.Start, ErsteElementZeile(inst, e.Start, e.Ende), " ",
-                {"<siNumber>", "<subNumber>", "<label>", "", ""});
+        // The element's own numbers, as its bus picture reads them.
+        const ElementAngaben angaben = LeseElementAngaben(inst, e);
         BusElementStand stand;
         stand.Typ = e.Name;
-        stand.Adresse = inst.ParamWert[1];
-        if (!inst.ParamWert[2].empty()) stand.Adresse += "/" + inst.ParamWert[2];
-        stand.Bezeichnung = inst.ParamWert[3];
+        stand.Adresse = angaben.Adresse();
+        stand.Bezeichnung = angaben.Bezeichnung;
         stand.Anschluss = e.Anschluss == 2 ? 2 : 1;
         stand.Platz = ++platz[stand.Anschluss];
         bus.Elemente.push_back(std::move(stand));

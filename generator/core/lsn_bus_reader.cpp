@@ -156,8 +156,8 @@ void TTapSammeln(Installation& inst, int modulStart, int c, int from, int to) {
     if (vorher) vorher->Ende = to;
 }
 
-int Ganzzahl(const Installation& inst, int k, int zeile) {
-    return platform::StrToInt(inst.ParamWert[k], {}, zeile);
+int Ganzzahl(const std::string& wert, int zeile) {
+    return platform::StrToInt(wert, {}, zeile);
 }
 
 } // namespace
@@ -186,8 +186,8 @@ void BusLesen(Installation& installation, int start, int headerEnde, int ende) {
     TLSNModul& bus = inst.LSNModul;
     bus.Anschluss1Start = bus.Anschluss2Start = bus.Anschluss1Ende = bus.Anschluss2Ende = bus.Redundanz = 0;
 
-    TagScan(inst, start + 1, headerEnde, " ",
-            {"<nrOfElements>", "<mode>", "<topology>", "<redundantModule>", ""});
+    const TagWerte werte = TagScan(inst, start + 1, headerEnde, " ",
+                                   {"<nrOfElements>", "<mode>", "<topology>", "<redundantModule>", ""});
     // The conversion error names the line of the value, or the module's line when it is missing.
     auto zeileVon = [&](std::string_view tag) {
         int found = start;
@@ -196,17 +196,17 @@ void BusLesen(Installation& installation, int start, int headerEnde, int ende) {
         return found;
     };
     try {
-        bus.AnzElemente = Ganzzahl(inst, 1, -1);
+        bus.AnzElemente = Ganzzahl(werte[0], -1);
     } catch (const platform::ConversionError&) {
-        Ganzzahl(inst, 1, zeileVon("<nrOfElements>"));
+        Ganzzahl(werte[0], zeileVon("<nrOfElements>"));
     }
     try {
-        bus.Redundanz = Ganzzahl(inst, 4, -1);
+        bus.Redundanz = Ganzzahl(werte[3], -1);
     } catch (const platform::ConversionError&) {
-        Ganzzahl(inst, 4, zeileVon("<redundantModule>"));
+        Ganzzahl(werte[3], zeileVon("<redundantModule>"));
     }
-    bus.Modus = inst.ParamWert[2];
-    bus.Topologie = inst.ParamWert[3];
+    bus.Modus = werte[1];
+    bus.Topologie = werte[2];
 
     // The first element line after a bus line, asked for at every "<LSN_BUS " line: an answer
     // still lies after the next question unless an element line came between, so a section of
@@ -249,6 +249,36 @@ void BusLesen(Installation& installation, int start, int headerEnde, int ende) {
     auto sammeln = bus.Modus == "LSN_TTAP" ? TTapSammeln : EinfachSammeln;
     if (bus.Anschluss1Start > 0) sammeln(inst, start, 1, bus.Anschluss1Start, bus.Anschluss1Ende);
     if (bus.Anschluss2Start > 0) sammeln(inst, start, 2, bus.Anschluss2Start, bus.Anschluss2Ende);
+}
+
+ElementAngaben LeseElementAngaben(const Installation& installation, const TElement& e) {
+    const TagWerte werte = TagScan(installation, e.Start, ErsteElementZeile(installation, e.Start, e.Ende),
+                                   " ", {"<siNumber>", "<subNumber>", "<label>", "", ""});
+    return {werte[0], werte[1], werte[2]};
+}
+
+ElementPorts LeseElementPorts(const Installation& installation, const TElement& e) {
+    ElementPorts ports;
+    int i = 0;
+    const int letzte = std::min(e.Ende, installation.ExportZeilen.Count() - 1);
+    for (int l = ErsteElementZeile(installation, e.Start, e.Ende); l <= letzte; ++l) {
+        const std::string_view t = platform::Trim(installation.ExportZeilen[l]);
+        if (t.starts_with("<LSN_BUS")) break;
+        if (t.starts_with("<siNumber")) {
+            ports[i].SiNummer = WertAusZeile(t);
+        } else if (t.starts_with("<subNumber")) {
+            ports[i].SubNummer = WertAusZeile(t);
+        } else if (t.starts_with("<label")) {
+            ports[i].Bezeichnung = WertAusZeile(t);
+        } else if (t.starts_with("<port")) {
+            ports[i].Port = WertAusZeile(t);
+        } else if (t.find("</") == std::string_view::npos) {
+            if (i + 1 >= kDetailAnzahl) break;
+            ++i;
+            ports[i].Name = TagName(t);
+        }
+    }
+    return ports;
 }
 
 void ElementeAuflisten(Installation& installation) {

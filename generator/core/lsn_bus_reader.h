@@ -2,6 +2,7 @@
 // Reads an LSN module's bus parameters and its element list from the stored export lines.
 #include "generator/core/model.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,30 @@ int ErsteElementZeile(const Installation& installation, int a, int b);
 // and platform::ConversionError naming line and value for a bad "<nrOfElements>" or
 // "<redundantModule>" (the module's opening line when the value is missing).
 void BusLesen(Installation& installation, int start, int headerEnde, int ende);
+
+// The numbers and label of a bus element or of one of its ports.
+struct ElementAngaben {
+    std::string SiNummer;
+    std::string SubNummer;
+    std::string Bezeichnung;
+    // "12", or "12/3" with a sub-number.
+    std::string Adresse() const { return SubNummer.empty() ? SiNummer : SiNummer + "/" + SubNummer; }
+};
+
+// Element e's own numbers and label: the lines from its opening line to its first child.
+ElementAngaben LeseElementAngaben(const Installation& installation, const TElement& e);
+
+// A port of a bus element: a child element with the numbers, label and port value below it.
+struct ElementPort : ElementAngaben {
+    std::string Name; // the child's tag name
+    std::string Port;
+};
+// Entry 0 takes what stands before the first child, entries 1.. the children in export order;
+// the rest stay empty. Children past the table are not read.
+using ElementPorts = std::array<ElementPort, kDetailAnzahl>;
+
+// The ports of element e, from its first child to its end or the next "<LSN_BUS" line.
+ElementPorts LeseElementPorts(const Installation& installation, const TElement& e);
 
 // Appends the element list to Debug.LsnTrace.
 void ElementeAuflisten(Installation& installation);

@@ -14,7 +14,7 @@ namespace core {
 constexpr int kMaxKnoten = 32;    // nodes 1..32; index 0 takes what stands before the first node
 constexpr int kMaxSlot = 50;      // slots 0..50; slot 0 is the panel's onboard part
 constexpr int kMaxElemente = 256; // bus elements 1..256; index 0 is scratch
-constexpr int kDetailAnzahl = 51; // detail lists 0..50
+constexpr int kDetailAnzahl = 51; // entries 0..50 of a module's or a bus element's lines
 
 struct TModul {
     std::string Typ;      // "Panel" for slot 0, else the module code ("ModLSN0300")
@@ -55,11 +55,7 @@ struct Installation {
     int KnotenAnzahl = 0;
     std::array<int, kMaxKnoten + 1> KnotenTyp{};
     std::array<std::array<TModul, kMaxSlot + 1>, kMaxKnoten + 1> Module{};
-    std::array<std::string, 6> ParamWert{}; // 1..5 used
-    std::array<std::string, kDetailAnzahl> Bezeichnung{}, SiNummer{}, SubNummer{}, ElementName{}, Port{};
     int SeitenNr = 0;
-    bool ExportGeladen = false;
-    bool HilfeRtf = false;
 
     // LSN bus data of the module being documented.
     TLSNModul LSNModul;

@@ -424,12 +424,10 @@ TEST_F(BusPictureTest, InfoLinesBelowTheirTextOrInTheSameRow) {
 
 TEST_F(BusPictureTest, WriteHeadOnlyDrawsNoInfoLines) {
     bus.Element("KOPF", "3", "Nur Kopf", 1, "", {{"1", "3", "1", "Tuer"}});
-    in.ElementName[1] = "ALT";
     Zeichnen();
     const auto texte = Aufzeichnung::Texte(rec.seiten.at(0));
     ASSERT_EQ(texte.size(), 4u); // "LSN: 1", heading, number, label
     EXPECT_EQ(texte[3].text, "Nur Kopf");
-    EXPECT_TRUE(in.ElementName[1].empty()); // the detail lists are emptied all the same
 }
 
 TEST_F(BusPictureTest, LabelIsCutAndNumberTakesTheSubNumberOnlyWhenGiven) {

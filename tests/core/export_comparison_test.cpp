@@ -385,13 +385,11 @@ TEST(ExportComparison, ReadingTheStateLeavesTheModelAsItWas) {
     installation.Debug.LsnTrace.push_back("vorher");
     installation.ElementAnzahl = 1;
     installation.Elemente[1].Name = "ALT";
-    installation.ParamWert[2] = "wert";
     const core::AnlagenStand stand = core::StandLesen(installation);
     EXPECT_EQ(installation.Debug.LsnTrace.Lines(), std::vector<std::string>{"vorher"});
     EXPECT_EQ(installation.ElementAnzahl, 1);
     EXPECT_EQ(installation.Elemente[1].Name, "ALT");
     EXPECT_TRUE(installation.Elemente[2].Name.empty());
-    EXPECT_EQ(installation.ParamWert[2], "wert");
 
     const auto& bus = stand.Knoten[1].Module.at(2).Bus;
     ASSERT_TRUE(bus.has_value());

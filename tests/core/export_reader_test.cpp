@@ -327,20 +327,13 @@ TEST(TagScan, LaterLinesReplaceEarlierOnesAndTagsArePrefixes) {
         "  </ELEMENT>", // 5
         "  <label>danach</label>",
     });
-    inst.ParamWert[5] = "alt";
-    core::TagScan(inst, 1, 6, " ", {"<mode>", "<redunda", "", "<label>", ""});
-    EXPECT_EQ(inst.ParamWert[1], "LSN_TTAP");
-    EXPECT_EQ(inst.ParamWert[2], "0");
-    EXPECT_EQ(inst.ParamWert[3], "");
-    EXPECT_EQ(inst.ParamWert[4], "danach");
-    EXPECT_EQ(inst.ParamWert[5], ""); // emptied even when not searched
-
-    core::TagScan(inst, 0, 2, " ", {"<mode>", "", "", "", ""});
-    EXPECT_EQ(inst.ParamWert[1], "LSN_CLASSIC"); // the range ends at line 2
-
-    core::TagScan(inst, 4, 100, "ELEMENT", {"<siNumber>", "<label>", "", "", ""});
-    EXPECT_EQ(inst.ParamWert[1], "4");
-    EXPECT_EQ(inst.ParamWert[2], ""); // stopped after "</ELEMENT"
+    EXPECT_EQ(core::TagScan(inst, 1, 6, " ", {"<mode>", "<redunda", "", "<label>", ""}),
+              (core::TagWerte{"LSN_TTAP", "0", "", "danach", ""}));
+    // the range ends at line 2
+    EXPECT_EQ(core::TagScan(inst, 0, 2, " ", {"<mode>", "", "", "", ""})[0], "LSN_CLASSIC");
+    // stopped after "</ELEMENT"
+    EXPECT_EQ(core::TagScan(inst, 4, 100, "ELEMENT", {"<siNumber>", "<label>", "", "", ""}),
+              (core::TagWerte{"4", "", "", "", ""}));
 }
 
 TEST(ExportLesen, RefusesWhatTheTablesCannotHold) {

@@ -30,7 +30,6 @@ inline core::Installation ReadExport(const std::filesystem::path& exportFile,
     installation.ProgrammPfad = programDir;
     installation.ExportZeilen = platform::LineList::Load(exportFile);
     installation.ResetModel();
-    installation.ExportGeladen = true;
     core::ExportLesen(installation);
     return installation;
 }
