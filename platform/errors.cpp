@@ -1,10 +1,18 @@
 #include "platform/errors.h"
 
+#include "platform/printable.h"
+
 namespace platform {
 
 std::string DisplayPath(const std::filesystem::path& file) {
-    auto u8 = file.u8string();
-    return std::string(u8.begin(), u8.end());
+#ifdef _WIN32
+    const auto u8 = file.u8string();
+    return Printable(std::string(u8.begin(), u8.end()));
+#else
+    // The name's own bytes: a name that is no UTF-8 (unpacked from an old archive) is shown with
+    // its odd bytes escaped rather than refused.
+    return Printable(file.native());
+#endif
 }
 
 FileError::FileError(const std::string& what, const std::filesystem::path& file)
@@ -12,7 +20,7 @@ FileError::FileError(const std::string& what, const std::filesystem::path& file)
 
 namespace {
 std::string ConversionMessage(const std::string& value, const std::filesystem::path& file, int line) {
-    std::string message = "'" + value + "' ist keine gültige Ganzzahl";
+    std::string message = "'" + Printable(value) + "' ist keine gültige Ganzzahl";
     if (!file.empty()) message += " (" + DisplayPath(file);
     if (line >= 0) message += (file.empty() ? " (Zeile " : ", Zeile ") + std::to_string(line + 1);
     if (!file.empty() || line >= 0) message += ")";
