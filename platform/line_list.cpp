@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace platform {
 
@@ -25,18 +26,29 @@ LineList LineList::FromText(std::string_view text) {
     return list;
 }
 
-LineList LineList::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+LineList LineList::Load(const std::filesystem::path& file, std::uint64_t maxBytes) {
     std::error_code ec;
-    if (!in || std::filesystem::is_directory(file, ec))
+    if (std::filesystem::is_directory(file, ec))
         throw FileError("Datei nicht gefunden oder nicht lesbar", file);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw FileError("Datei nicht gefunden oder nicht lesbar", file);
+    // Errors while reading (EIO) must not pass for the end of the file.
+    in.exceptions(std::ios::badbit);
     std::string bytes;
     const auto size = std::filesystem::file_size(file, ec);
-    if (!ec) bytes.reserve(static_cast<size_t>(size));
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-        bytes.append(buffer, static_cast<size_t>(in.gcount()));
-    if (in.bad()) throw FileError("Datei nicht lesbar", file);
+    if (!ec && size <= maxBytes) bytes.reserve(static_cast<size_t>(size));
+    // Counted while reading, not taken from the size: a pipe or a device has none, and a file
+    // without end (/dev/zero) must be stopped before it takes all memory.
+    std::vector<char> buffer(1 << 16);
+    try {
+        while (in.read(buffer.data(), std::streamsize(buffer.size())) || in.gcount() > 0) {
+            if (bytes.size() + static_cast<size_t>(in.gcount()) > maxBytes)
+                throw FileError("Datei ist größer als " + std::to_string(maxBytes >> 20) + " MB", file);
+            bytes.append(buffer.data(), static_cast<size_t>(in.gcount()));
+        }
+    } catch (const std::ios::failure&) {
+        throw FileError("Datei nicht lesbar", file);
+    }
     return FromText(bytes);
 }
 

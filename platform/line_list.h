@@ -1,5 +1,6 @@
 #pragma once
 // An ordered list of 8-bit text lines, indexed from 0, as the data files and the export are read.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,9 +13,13 @@ public:
     LineList() = default;
     explicit LineList(std::vector<std::string> lines) : lines(std::move(lines)) {}
 
+    // Far above any export or data file; what is longer is no text of ours.
+    static constexpr std::uint64_t kMaxBytes = std::uint64_t(512) << 20;
+
     // Splits at CR LF, LF or a lone CR; a last line without a line end is a line too,
-    // a line end at the very end adds no empty line. Throws FileError when the file cannot be read.
-    static LineList Load(const std::filesystem::path& file);
+    // a line end at the very end adds no empty line. Throws FileError when the file cannot be read
+    // or holds more than maxBytes (a pipe and a device are read as far as that, too).
+    static LineList Load(const std::filesystem::path& file, std::uint64_t maxBytes = kMaxBytes);
     static LineList FromText(std::string_view text);
 
     // Every line followed by CR LF, replaced atomically (nothing partial on failure).

@@ -5,6 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
+#ifdef __linux__
+#include <sys/stat.h>
+#endif
 
 using platform::LineList;
 
@@ -82,6 +86,53 @@ TEST(LineList, LoadingAMissingFileOrAFolderNamesIt) {
         }
     }
 }
+
+#ifdef __linux__
+// What is read is counted while reading, so a file without end (a link to /dev/zero) is refused
+// at the bound instead of growing until memory runs out; a pipe has no size and still reads, and
+// a read error is no end of file.
+TEST(LineList, ReadingIsBoundedAndAReadErrorIsNoEndOfFile) {
+    TempFolder dir;
+    const std::filesystem::path zero = dir.path / "z.xml";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    const std::filesystem::path exact = dir.path / "genau.txt";
+    WriteBytes(exact, std::string(4000, 'a') + "\n" + std::string(95, 'b'));
+    const std::filesystem::path unreadable = dir.path / "mem.txt";
+    std::filesystem::create_symlink("/proc/self/mem", unreadable);
+    const struct Case {
+        std::filesystem::path file;
+        std::uint64_t limit;
+        std::string message; // empty: loads
+    } cases[] = {
+        {zero, 1 << 20,
+         "Datei ist gr\xC3\xB6\xC3\x9F"
+         "er als 1 MB: "},
+        {exact, 4096, ""},
+        {exact, 4095,
+         "Datei ist gr\xC3\xB6\xC3\x9F"
+         "er als 0 MB: "},
+        {unreadable, LineList::kMaxBytes, "Datei nicht lesbar: "},
+    };
+    for (const auto& c : cases) {
+        try {
+            const LineList lines = LineList::Load(c.file, c.limit);
+            EXPECT_EQ(c.message, "") << c.file;
+            EXPECT_EQ(lines.Count(), 2);
+        } catch (const platform::FileError& e) {
+            EXPECT_NE(c.message, "") << c.file << ": " << e.what();
+            EXPECT_EQ(std::string(e.what()), c.message + c.file.string());
+        }
+    }
+    EXPECT_GE(LineList::kMaxBytes, std::uint64_t(512) << 20) << "far above any real export";
+
+    const std::filesystem::path pipe = dir.path / "pipe.xml";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::thread writer([&] { WriteBytes(pipe, "<NODE a>\r\n<NODE b>\r\n"); });
+    const LineList piped = LineList::Load(pipe);
+    writer.join();
+    EXPECT_EQ(piped.Lines(), (std::vector<std::string>{"<NODE a>", "<NODE b>"}));
+}
+#endif
 
 TEST(Trim, RemovesBlanksAndControlBytesOnBothSidesOnly) {
     struct Case {
