@@ -1,32 +1,17 @@
 #include "pdf/pdf_date.h"
 
-#include <charconv>
+#include "pdf/source_date_epoch.h"
+
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <ctime>
 
 namespace pdf {
 
-namespace {
-
-bool SourceDateEpoch(std::time_t& instant) {
-    const char* value = std::getenv("SOURCE_DATE_EPOCH");
-    if (value == nullptr || *value == '\0') return false;
-    long long seconds = 0;
-    const char* end = value + std::strlen(value);
-    auto [ptr, ec] = std::from_chars(value, end, seconds);
-    if (ec != std::errc() || ptr != end || seconds < 0) return false;
-    instant = static_cast<std::time_t>(seconds);
-    return true;
-}
-
-} // namespace
-
 std::string PdfDateNow() {
     std::tm parts{};
     std::time_t instant = 0;
-    if (SourceDateEpoch(instant)) {
+    if (const auto epoch = SourceDateEpoch()) {
+        instant = static_cast<std::time_t>(*epoch);
 #ifdef _WIN32
         gmtime_s(&parts, &instant);
 #else

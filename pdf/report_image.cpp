@@ -4,6 +4,7 @@
 #include "pdf/document.h"
 #include "pdf/image.h"
 #include "pdf/report.h"
+#include "pdf/source_date_epoch.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
 
@@ -17,7 +18,7 @@ namespace {
 constexpr std::minstd_rand::result_type kFixedSeed = 1;
 
 bool FixedImageNames() {
-    return std::getenv("SOURCE_DATE_EPOCH") != nullptr;
+    return SourceDateEpoch().has_value();
 }
 
 std::minstd_rand::result_type ImageNameSeed() {

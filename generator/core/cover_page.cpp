@@ -3,6 +3,7 @@
 #include "generator/core/page_columns.h"
 #include "generator/core/page_templates.h"
 #include "generator/core/template_objects.h"
+#include "pdf/source_date_epoch.h"
 #include "platform/errors.h"
 #include "platform/line_list.h"
 
@@ -19,10 +20,11 @@ namespace core {
 
 std::string HeutigesDatum() {
     QDate date = QDate::currentDate();
-    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch) {
-        bool ok = false;
-        const qint64 seconds = QByteArray(epoch).trimmed().toLongLong(&ok);
-        if (ok) date = QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc()).date();
+    try {
+        if (const auto epoch = pdf::SourceDateEpoch())
+            date = QDateTime::fromSecsSinceEpoch(*epoch, QTimeZone::utc()).date();
+    } catch (const pdf::MalformedSourceDateEpoch&) {
+        // The window's "Heute" shows today's date; the run itself refuses such a value.
     }
     return date.toString("dd.MM.yyyy").toStdString();
 }

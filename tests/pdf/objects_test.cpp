@@ -5,6 +5,7 @@
 #include "pdf/objects.h"
 #include "pdf/output_stream.h"
 #include "pdf/pdf_date.h"
+#include "pdf/source_date_epoch.h"
 #include "pdf/xref.h"
 #include "writer_test_support.h"
 
@@ -282,10 +283,22 @@ TEST(DateStamp, SourceDateEpochFixesTheInstantInUtc) {
         test::ScopedEnv epoch("SOURCE_DATE_EPOCH", "0");
         EXPECT_EQ(PdfDateNow(), "D:19700101000000");
     }
-    test::ScopedEnv epoch("SOURCE_DATE_EPOCH", "not a number");
+    // Anything but whole seconds is refused, naming the value: ignored, it would give two runs
+    // different bytes without a word.
+    for (const char* malformed :
+         {"not a number", "2024-01-01", "1.5", "-5", " 1700000000", "1700000000 ", "0x10"}) {
+        test::ScopedEnv epoch("SOURCE_DATE_EPOCH", malformed);
+        try {
+            PdfDateNow();
+            ADD_FAILURE() << malformed;
+        } catch (const MalformedSourceDateEpoch& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("\"") + malformed + "\""), std::string::npos)
+                << e.what();
+        }
+    }
+    test::ScopedEnv empty("SOURCE_DATE_EPOCH", "");
     const std::string now = PdfDateNow();
-    ASSERT_EQ(now.size(), 16u);
-    EXPECT_EQ(now.substr(0, 2), "D:");
+    ASSERT_EQ(now.size(), 16u) << "an empty value is no value: the current time";
     EXPECT_EQ(now.find_first_not_of("0123456789", 2), std::string::npos);
 }
 
