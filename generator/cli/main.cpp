@@ -9,12 +9,15 @@
 #include "generator/core/cover_page.h"
 #include "generator/core/document_run.h"
 #include "generator/core/element_list_csv.h"
+#include "generator/core/export_check.h"
 #include "generator/core/export_reader.h"
 #include "generator/core/output_target.h"
 #include "generator/core/page_templates.h"
+#include "pdf/source_date_epoch.h"
 #include "platform/cp1252.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
+#include "platform/printable.h"
 #include "platform/terminal.h"
 #include "platform/viewer.h"
 
@@ -38,8 +41,14 @@ std::string Cp(const QString& text) {
     return platform::ToCp1252(text);
 }
 
+// Messages quote input (labels, file names): its control characters are shown, not obeyed.
 void Error(const std::string& utf8) {
-    std::cerr << "velmora-cli: " << utf8 << '\n';
+    std::cerr << "velmora-cli: " << platform::PrintableLines(utf8) << '\n';
+}
+
+void RunFailed(const std::string& cause) {
+    std::cerr << platform::Cp1252ToUtf8(core::Captions().FehlerPdf) << '\n'
+              << platform::PrintableLines(cause) << '\n';
 }
 
 // The cover prints Windows-1252; a character it cannot hold becomes "?", which the user is told
@@ -186,8 +195,15 @@ int Run(const Options& options) {
         return kBadInput;
     }
 
-    const fs::path output = core::OutputName(options.Output ? platform::FromQString(*options.Output)
-                                                            : core::DefaultOutputName(exportFile));
+    try {
+        pdf::SourceDateEpoch();
+    } catch (const pdf::MalformedSourceDateEpoch& e) {
+        Error(e.what());
+        return kBadInput;
+    }
+
+    const fs::path output = core::OutputFor(
+        exportFile, options.Output ? std::optional(platform::FromQString(*options.Output)) : std::nullopt);
     // "--csv" or "--changes" on their own ask for their CSV files only; an output or an addition
     // to the pages asks for the PDF as well.
     const bool pdf = (!options.Csv && !options.Changes) || options.Output || options.ElementList ||
@@ -222,6 +238,7 @@ int Run(const Options& options) {
         installation.ExportZeilen = platform::LineList::Load(exportFile);
         installation.ResetModel();
         core::ExportLesen(installation);
+        core::ExportPruefen(installation, exportFile);
     } catch (const std::exception& e) {
         if (options.Debug) PrintDebug(installation, false);
         Error(std::string("Export nicht lesbar: ") + e.what());
@@ -246,6 +263,8 @@ int Run(const Options& options) {
         }
     }
 
+    // The program folder's logo and project file are part of the run: a broken one fails it, as a
+    // broken picture of the folder would; a logo named on the command line is a wrong argument.
     core::CoverData cover;
     try {
         try {
@@ -255,6 +274,11 @@ int Run(const Options& options) {
             if (!options.Logo) throw;
         }
         core::LeseProjektDatei(core::ProjektDatei(installation.ProgrammPfad, exportFile), cover);
+    } catch (const std::exception& e) {
+        RunFailed(e.what());
+        return kRunFailed;
+    }
+    try {
         if (options.Logo) {
             cover.LogoDatei = platform::FromQString(*options.Logo);
             cover.Logo = core::LadeLogo(cover.LogoDatei);
@@ -298,7 +322,8 @@ int Run(const Options& options) {
     }
     if (options.Debug) PrintDebug(installation, true);
     if (!outcome.Ok) {
-        std::cerr << platform::Cp1252ToUtf8(outcome.Message) << '\n' << outcome.Cause << '\n';
+        std::cerr << platform::Cp1252ToUtf8(outcome.Message) << '\n'
+                  << platform::PrintableLines(outcome.Cause) << '\n';
         return kRunFailed;
     }
     if (!options.Quiet)
@@ -320,19 +345,48 @@ int Run(const Options& options) {
     return kOk;
 }
 
+// A run without a window needs no display: a stale forwarded DISPLAY or a CI runner without an X
+// server would otherwise end the program before it starts. Only --show wants the desktop, for its
+// viewer; when the desktop cannot be reached it falls back to offscreen, and then the viewer step
+// alone fails with its own message.
+void ChoosePlatform(bool show) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (!show) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return;
+    }
+    QByteArray platforms = qgetenv("QT_QPA_PLATFORM");
+    if (platforms.isEmpty())
+        platforms = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb" : "wayland;xcb";
+    if (!platforms.split(';').contains("offscreen")) platforms += ";offscreen";
+    qputenv("QT_QPA_PLATFORM", platforms);
+#else
+    (void)show;
+#endif
+}
+
+// A platform that could not connect was followed by the next: its complaint is no failure; the
+// offscreen platform's note that it has no viewer comes before the viewer message says so.
+bool FallbackNote(const QString& message) {
+    return message.contains("could not connect to display") ||
+           message.startsWith("Could not load the Qt platform plugin") ||
+           message.startsWith("Failed to create wl_display") ||
+           message.startsWith("This plugin does not support QPlatformServices"); // our viewer message follows
+}
+
 // Qt's note that it picked a runtime folder itself says nothing to the user of a command line.
 void QuietQtNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && message.startsWith("QStandardPaths:")) return;
+    if ((type == QtWarningMsg && message.startsWith("QStandardPaths:")) || FallbackNote(message)) return;
     std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << '\n';
 }
 
-// Without a display (a CI job, a server) the offscreen platform still gives fonts and painting.
-void ChooseOffscreenWithoutDisplay() {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-#endif
+// Standard output that cannot take what was written (a full disk, a closed pipe) is a failure:
+// a script must not take a cut-off --debug listing for the whole.
+bool StandardOutputWritten() {
+    std::cout.flush();
+    if (std::cout) return true;
+    std::cerr << "velmora-cli: Fehler beim Schreiben der Standardausgabe\n";
+    return false;
 }
 
 } // namespace
@@ -353,15 +407,17 @@ int main(int argc, char** argv) {
     }
     if (options.Help) {
         std::cout << cli::UsageText() << cli::AdditionsHelpText();
-        return cli::kOk;
+        return cli::StandardOutputWritten() ? cli::kOk : cli::kRunFailed;
     }
     if (options.Version) {
         std::cout << "velmora-cli " VELMORA_VERSION "\n";
-        return cli::kOk;
+        return cli::StandardOutputWritten() ? cli::kOk : cli::kRunFailed;
     }
-    cli::ChooseOffscreenWithoutDisplay();
+    cli::ChoosePlatform(options.Show);
     qInstallMessageHandler(cli::QuietQtNotes);
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
-    return cli::Run(options);
+    const int status = cli::Run(options);
+    const bool written = cli::StandardOutputWritten();
+    return written || status != cli::kOk ? status : cli::kRunFailed;
 }

@@ -1,9 +1,19 @@
 #include "generator/core/output_target.h"
 
+#include "generator/core/document_run.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
 
 namespace core {
+
+std::filesystem::path OutputFor(const std::filesystem::path& exportFile,
+                                const std::optional<std::filesystem::path>& chosen) {
+    if (!chosen) return DefaultOutputName(exportFile);
+    std::error_code ec;
+    if (!chosen->has_filename() || std::filesystem::is_directory(*chosen, ec))
+        return *chosen / DefaultOutputName(exportFile).filename();
+    return OutputName(*chosen);
+}
 
 std::optional<std::string> OutputOverwritesExport(const std::filesystem::path& exportFile,
                                                   const std::filesystem::path& output) {

@@ -2,6 +2,7 @@
 #include "tests/support/run_test_support.h"
 
 #include "platform/cp1252.h"
+#include "platform/paths.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <fstream>
+#include <iterator>
 #include <optional>
 
 namespace fs = std::filesystem;
@@ -173,6 +175,151 @@ TEST_F(VelmoraCli, AnOutputThatIsTheExportItselfIsRefused) {
     EXPECT_GT(PageCount(work / "kopie.pdf"), 20);
 }
 
+// The project file is the program folder's as the logo is: one that cannot be read fails the run
+// (exit 1, the run's message and the file), it is no wrong command line.
+TEST_F(VelmoraCli, AProjectFileThatCannotBeReadFailsTheRun) {
+    fs::create_symlink("/proc/self/mem", programDir / "Projekte" / "Verbund.velm"); // reading: EIO
+    const Result r = Cli(Base(Path(dir) / "projekt.pdf"));
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(r.err.find("Fehler bei der PDF-Erstellung!\nDatei nicht lesbar: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Verbund.velm"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(Path(dir) / "projekt.pdf"));
+}
+
+// Files that are no export are named as such, whatever they hold; the reader's line rules take
+// any text, so without this each gave a one-page PDF and exit 0.
+TEST_F(VelmoraCli, AFileThatHoldsNoNodeIsNoExport) {
+    std::string oneLine = Bytes(kVerbund);
+    std::erase(oneLine, '\n');
+    std::string utf16 = "\xFF\xFE";
+    for (char c : Bytes(kVerbund)) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    const struct Case {
+        const char* name;
+        std::string bytes;
+        std::string message;
+    } cases[] = {
+        {"leer.xml", "", "leer.xml enth\xC3\xA4lt keinen Knoten \xE2\x80\x93 ist es ein Export der Anlage?"},
+        {"binaer.xml",
+         std::string("\x7F"
+                     "ELF\x02\x01\x01\0\0\0\x89PNG\r\n\x1A\n\xFF\xD8",
+                     20) +
+             std::string(3000, '\x90'),
+         "binaer.xml enth\xC3\xA4lt keinen Knoten"},
+        {"einzeilig.xml", oneLine, "einzeilig.xml enth\xC3\xA4lt keinen Knoten"},
+        {"breit.xml", utf16, "breit.xml ist als UTF-16 gespeichert"},
+    };
+    for (const auto& c : cases) {
+        const fs::path file = Path(dir) / c.name;
+        std::ofstream(file, std::ios::binary) << c.bytes;
+        const Result r = Cli({Q(file), "-o", Q(Path(dir) / "keins.pdf"), "--program-dir", Q(programDir)});
+        EXPECT_EQ(r.exitCode, 2) << c.name << "\n" << r.err;
+        EXPECT_NE(r.err.find("Export nicht lesbar: "), std::string::npos) << c.name << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.name << "\n" << r.err;
+    }
+    EXPECT_FALSE(fs::exists(Path(dir) / "keins.pdf"));
+}
+
+// A value from the export or a file name quoted in a message shows its control characters, so
+// the terminal that shows the message does not obey them.
+TEST_F(VelmoraCli, ControlCharactersOfTheInputAreShownEscaped) {
+    std::string text = Bytes(kVerbund);
+    const size_t slot = text.find("<slot>2</slot>");
+    ASSERT_NE(slot, std::string::npos);
+    text.replace(slot, 14, "<slot>2\x1B]0;Titel\x07\x1B[2J</slot>");
+    const fs::path hostile = Path(dir) / "feindlich.xml";
+    std::ofstream(hostile, std::ios::binary) << text;
+    const struct Case {
+        fs::path exportFile;
+        std::string shown;
+    } cases[] = {
+        {hostile, "'2\\x1B]0;Titel\\x07\\x1B[2J' ist keine g\xC3\xBCltige Ganzzahl"},
+        {Path(dir) / "a\x1B[31mrot\xC2\x9B"
+                     "1m.xml",
+         "a\\x1B[31mrot\\x9B1m.xml"},
+    };
+    for (const auto& c : cases) {
+        const Result r = Cli({QString::fromUtf8(c.exportFile.c_str()), "-o", Q(Path(dir) / "x.pdf"),
+                              "--program-dir", Q(programDir)});
+        EXPECT_EQ(r.exitCode, 2) << r.err;
+        EXPECT_NE(r.err.find(c.shown), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\x1B'), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\x07'), std::string::npos) << r.err;
+    }
+}
+
+// The reproducible-builds convention asks to refuse a malformed SOURCE_DATE_EPOCH rather than
+// quietly stamp the current time.
+TEST_F(VelmoraCli, AMalformedSourceDateEpochIsRefusedNamingIt) {
+    for (const char* value : {"abc", "2024-01-01", "1767225600.5"}) {
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("SOURCE_DATE_EPOCH", value);
+        const Result r = Cli(Base(Path(dir) / "epoche.pdf"), environment);
+        EXPECT_EQ(r.exitCode, 2) << value << "\n" << r.err;
+        EXPECT_NE(r.err.find(std::string("SOURCE_DATE_EPOCH=\"") + value + "\""), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(Path(dir) / "epoche.pdf")) << value;
+    }
+}
+
+// A folder as the target gets the export's default name inside it, never a hidden ".pdf".
+TEST_F(VelmoraCli, AFolderAsTheOutputTakesTheDefaultNameInside) {
+    fs::create_directories(Path(dir) / "adir");
+    fs::create_directories(Path(dir) / "bdir");
+    for (const QString& target : {Q(Path(dir) / "adir") + "/", Q(Path(dir) / "bdir")}) {
+        QStringList arguments = {Q(kVerbund), "-o", target, "--program-dir", Q(programDir), "--quiet"};
+        const Result r = Cli(arguments);
+        EXPECT_EQ(r.exitCode, 0) << target.toStdString() << "\n" << r.err;
+        const fs::path folder = platform::FromQString(target);
+        EXPECT_GT(PageCount(folder / "Verbund.pdf"), 20) << target.toStdString();
+        EXPECT_FALSE(fs::exists(folder / ".pdf"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    }
+    const Result missing =
+        Cli({Q(kVerbund), "-o", Q(Path(dir) / "fehlt") + "/", "--program-dir", Q(programDir)});
+    EXPECT_EQ(missing.exitCode, 1) << missing.err;
+    EXPECT_NE(missing.err.find(Path(dir).string() + "/fehlt/Verbund.pdf"), std::string::npos) << missing.err;
+}
+
+// Standard output that takes nothing (a full disk) fails the program: a script must not take a
+// cut-off listing for the whole one.
+TEST_F(VelmoraCli, AFailedWriteToStandardOutputIsAnError) {
+    for (const QStringList& extra :
+         {QStringList{"--debug"}, QStringList{"--help"}, QStringList{"--version"}}) {
+        QStringList arguments = Base(Path(dir) / "voll.pdf");
+        arguments << extra << "--quiet";
+        QProcess process;
+        process.setStandardOutputFile("/dev/full");
+        process.start(VELMORA_CLI, arguments);
+        ASSERT_TRUE(process.waitForFinished(120000));
+        const std::string err = process.readAllStandardError().toStdString();
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 1) << extra.join(' ').toStdString() << "\n" << err;
+        EXPECT_NE(err.find("Fehler beim Schreiben der Standardausgabe"), std::string::npos) << err;
+    }
+}
+
+// A DISPLAY that names no X server (a stale forwarded display, a CI runner) does not stop a run
+// that needs no window; --show then fails at the viewer only, with the viewer's message.
+TEST_F(VelmoraCli, ADisplayWithoutServerStopsNothingButTheViewer) {
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.insert("DISPLAY", ":87");
+    const Result plain = Cli(Base(Path(dir) / "ohne.pdf"), environment);
+    EXPECT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_GT(PageCount(Path(dir) / "ohne.pdf"), 20);
+
+    QStringList arguments = Base(Path(dir) / "zeigen.pdf");
+    arguments << "--show"
+              << "--quiet";
+    const Result shown = Cli(arguments, environment);
+    EXPECT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_EQ(shown.err, "Error bei PDF-Anzeige!\n");
+    EXPECT_GT(PageCount(Path(dir) / "zeigen.pdf"), 20);
+}
+
 TEST_F(VelmoraCli, OptionsWinOverTheProjectFileAndTheOptionsFiles) {
     platform::LineList({"#KDaten", "Kunde aus Datei", "Anlage aus Datei", "03.04.2025", "Autor aus Datei",
                         "Pr\xFC"
@@ -218,13 +365,14 @@ TEST_F(VelmoraCli, ACoverTextOutsideWindows1252IsPrintedAsQuestionMarkAndSaidSo)
               std::string::npos);
 }
 
-// A logo of the program folder that does not load stops the run, unless --logo replaces it.
+// A logo of the program folder that does not load fails the run, unless --logo replaces it.
 TEST_F(VelmoraCli, ALogoOptionReplacesAFolderLogoThatDoesNotLoad) {
     platform::LineList({"kein Bild"}).Save(programDir / "Velm" / "Logo1.bmp");
     const fs::path logo = Path(dir) / "logo.bmp";
     Picture(logo, 68, 30, Qt::red);
     const Result refused = Cli(Base(Path(dir) / "ohne.pdf"));
-    EXPECT_EQ(refused.exitCode, 2) << refused.err;
+    EXPECT_EQ(refused.exitCode, 1) << "a fault of the program folder fails the run\n" << refused.err;
+    EXPECT_NE(refused.err.find("Fehler bei der PDF-Erstellung!\n"), std::string::npos) << refused.err;
     EXPECT_NE(refused.err.find("Logo1.bmp"), std::string::npos) << refused.err;
     EXPECT_FALSE(fs::exists(Path(dir) / "ohne.pdf"));
 
