@@ -7,8 +7,8 @@
 #include "pdf/source_date_epoch.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
+#include "platform/picture_file.h"
 
-#include <QImageReader>
 #include <cstdlib>
 
 namespace pdf {
@@ -32,11 +32,17 @@ std::minstd_rand::result_type ImageNameSeed() {
 TPRImage::TPRImage(std::string name) : TPRItem(std::move(name)), random(ImageNameSeed()) {}
 
 void TPRImage::LoadPicture(const std::filesystem::path& file) {
-    QImageReader reader(platform::ToQString(file));
-    const QByteArray format = reader.format();
+    QByteArray bytes;
+    try {
+        bytes = platform::ReadPictureFile(file);
+    } catch (const platform::FileError&) {
+        throw platform::PictureError("Bild kann nicht gelesen werden", file);
+    }
+    const QByteArray format = platform::PictureFormat(bytes);
     if (format.isEmpty()) throw platform::PictureError("Bild kann nicht gelesen werden", file);
     if (format != "bmp") throw Exception("only bitmap image is allowed.");
-    QImage loaded = reader.read();
+    platform::CheckBitmapComplete(bytes, file);
+    QImage loaded = QImage::fromData(bytes, "BMP");
     if (loaded.isNull()) throw platform::PictureError("Bild kann nicht gelesen werden", file);
     picture = std::move(loaded);
 }

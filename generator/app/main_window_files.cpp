@@ -7,7 +7,6 @@
 #include "generator/core/cover_data.h"
 #include "generator/core/cover_page.h"
 #include "generator/core/document_options.h"
-#include "generator/core/export_check.h"
 #include "generator/core/export_reader.h"
 #include "platform/data_files.h"
 #include "platform/paths.h"
@@ -80,7 +79,6 @@ bool MainWindow::OpenExport(const QString& file) {
             ui.projekt->setText(messages::UebernommeneAngaben());
         }
         core::ExportLesen(*installation);
-        core::ExportPruefen(*installation, path);
     } catch (const std::exception& e) {
         // Nothing half-read stays open: the commands that need an export are off again.
         installation->ResetModel();

@@ -326,6 +326,8 @@ int Run(const Options& options) {
                   << platform::PrintableLines(outcome.Cause) << '\n';
         return kRunFailed;
     }
+    for (const std::string& warning : outcome.Warnings)
+        Error("Warnung: " + warning);
     if (!options.Quiet)
         std::cerr << "Geschrieben: " << platform::DisplayPath(outcome.Output) << " (" << outcome.Pages
                   << (outcome.Pages == 1 ? " Seite)\n" : " Seiten)\n");

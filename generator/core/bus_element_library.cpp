@@ -3,8 +3,8 @@
 #include "platform/data_files.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
+#include "platform/picture_file.h"
 
-#include <QImageReader>
 #include <algorithm>
 #include <cctype>
 
@@ -81,15 +81,16 @@ std::string BusElementBibliothek::Elementtyp(std::string_view elementTyp) {
     }
 }
 
-std::optional<QImage> BusElementBibliothek::LadeBild(std::string_view storedName, std::string* fehler) {
+std::optional<QImage> BusElementBibliothek::LadeBild(std::string_view storedName,
+                                                     std::exception_ptr* fehler) {
     const auto datei = platform::FindDataFile(programmPfad, storedName);
     if (!datei || !platform::IsRegularFile(*datei)) return std::nullopt;
     ++gelesen;
-    QImageReader reader(platform::ToQString(*datei));
-    reader.setDecideFormatFromContent(true);
-    QImage bild = reader.read();
-    if (bild.isNull()) {
-        if (fehler) *fehler = reader.errorString().toStdString();
+    QImage bild;
+    try {
+        bild = platform::LoadPicture(*datei);
+    } catch (const platform::PlatformError&) {
+        if (fehler) *fehler = std::current_exception();
         return std::nullopt;
     }
     Herkunft& eintrag = herkunft[bild.cacheKey()];
@@ -127,11 +128,11 @@ const QImage& BusElementBibliothek::PflichtBild(std::string_view storedName) {
     const std::string schluessel = Klein(storedName);
     auto gefunden = bilder.find(schluessel);
     if (gefunden != bilder.end()) return gefunden->second;
-    std::string fehler;
+    std::exception_ptr fehler;
     auto bild = LadeBild(storedName, &fehler);
     if (!bild) {
         const auto pfad = platform::DataFilePath(programmPfad, storedName);
-        if (!fehler.empty()) throw platform::PictureError("Bild nicht lesbar (" + fehler + ")", pfad);
+        if (fehler) std::rethrow_exception(fehler);
         throw platform::FileError("Bild nicht gefunden", pfad);
     }
     return bilder.emplace(schluessel, std::move(*bild)).first->second;
@@ -142,7 +143,19 @@ const QImage& BusElementBibliothek::Bild(std::string_view bitmapName) {
     const std::string schluessel = Klein(name);
     auto gefunden = bilder.find(schluessel);
     if (gefunden != bilder.end()) return gefunden->second;
-    if (auto bild = LadeBild(name)) return bilder.emplace(schluessel, std::move(*bild)).first->second;
+    std::exception_ptr fehler;
+    if (auto bild = LadeBild(name, &fehler))
+        return bilder.emplace(schluessel, std::move(*bild)).first->second;
+    // A picture that is there but cannot be drawn stands in the document as the unknown one; the
+    // installer is told, as he would not see it among the pages.
+    if (fehler) {
+        try {
+            std::rethrow_exception(fehler);
+        } catch (const std::exception& e) {
+            warnungen.push_back(std::string(e.what()) + " \xE2\x80\x93 stattdessen " +
+                                std::string(kUnbekanntBild));
+        }
+    }
     // Remember the fallback under the missing name too, so the missing file is looked for once.
     const QImage& ersatz = PflichtBild(kUnbekanntBild);
     return bilder.emplace(schluessel, ersatz).first->second;

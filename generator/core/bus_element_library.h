@@ -7,6 +7,7 @@
 #include "formats/position_list.h"
 
 #include <QImage>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -52,14 +53,19 @@ public:
     int BildNummer(const QImage& bild) const;
     const QImage* Begleitbild(const QImage& bild);
 
+    // What stands in the document otherwise than asked for: an element picture that did not load
+    // and was replaced by the unknown one (UTF-8, one line each, naming the file).
+    const std::vector<std::string>& Warnungen() const { return warnungen; }
+
     // Files actually read so far (for the once-per-run guarantee).
     int GeleseneDateien() const { return gelesen; }
 
 private:
     const platform::LineList& NamenKon();
     const std::string& LayoutName(std::string_view elementTyp);
-    // Nothing when the file is missing, is no file or does not load; `fehler` says which.
-    std::optional<QImage> LadeBild(std::string_view storedName, std::string* fehler = nullptr);
+    // Nothing when the file is missing, is no file or does not load; `fehler` then holds why it did
+    // not load (nothing for a missing file).
+    std::optional<QImage> LadeBild(std::string_view storedName, std::exception_ptr* fehler = nullptr);
     const QImage& PflichtBild(std::string_view storedName);
 
     std::filesystem::path programmPfad;
@@ -76,6 +82,7 @@ private:
     };
     std::map<qint64, Herkunft> herkunft; // QImage::cacheKey of a loaded picture, shared by its copies
     int gelesen = 0;
+    std::vector<std::string> warnungen;
 };
 
 } // namespace core

@@ -3,6 +3,7 @@
 #include "formats/position_list.h"
 #include "generator/core/export_reader.h"
 #include "generator/core/lsn_bus_reader.h"
+#include "platform/data_files.h"
 #include "platform/errors.h"
 #include "platform/line_list.h"
 
@@ -150,6 +151,15 @@ void BusBildZeichner::ElementZeichnen(int k) {
     const QImage& bild = bibliothek.Bild(layout.Bitmap);
     if (layout.NakGestrichelt) z.NakGestrichelt = true;
     const int h = bild.height();
+    // A picture taller than a column would run the search for its place past the position list's
+    // end, and the message would blame the list.
+    if (h > kUntereGrenze - kOberkante)
+        throw platform::PlatformError("Das Elementbild " +
+                                      platform::DisplayPath(platform::DataFilePath(installation.ProgrammPfad,
+                                                                                   "LSN\\" + layout.Bitmap)) +
+                                      " ist " + std::to_string(h) +
+                                      " Pixel hoch, eine Seite des Busbilds hat Platz f\xC3\xBCr " +
+                                      std::to_string(kUntereGrenze - kOberkante));
     canvas.SetStift(BusStift::Durchgezogen);
 
     if (!NaechstePosition(h)) {

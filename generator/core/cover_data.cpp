@@ -5,10 +5,10 @@
 #include "platform/errors.h"
 #include "platform/line_list.h"
 #include "platform/paths.h"
+#include "platform/picture_file.h"
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QImageReader>
 
 namespace core {
 
@@ -62,12 +62,7 @@ void SchreibeProjektDatei(const fs::path& file, const CoverData& cover) {
 }
 
 QImage LadeLogo(const fs::path& file) {
-    if (!platform::IsRegularFile(file)) throw platform::FileError("Datei nicht gefunden", file);
-    QImageReader reader(platform::ToQString(file));
-    QImage image = reader.read();
-    if (image.isNull())
-        throw platform::PictureError("Bild nicht lesbar (" + reader.errorString().toStdString() + ")", file);
-    return image;
+    return platform::LoadPicture(file);
 }
 
 void LeseOptionen(const fs::path& programDir, CoverData& cover) {

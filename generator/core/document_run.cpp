@@ -261,6 +261,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                                                ": " + hinweis);
         }
         outcome.Pages = report.PageCount();
+        outcome.Warnings = bibliothek.Warnungen();
         report.EndDocument();
         outcome.Ok = true;
     } catch (const RunCancelled&) {

@@ -316,8 +316,44 @@ TEST_F(VelmoraCli, ADisplayWithoutServerStopsNothingButTheViewer) {
               << "--quiet";
     const Result shown = Cli(arguments, environment);
     EXPECT_EQ(shown.exitCode, 0) << shown.err;
-    EXPECT_EQ(shown.err, "Error bei PDF-Anzeige!\n");
+    EXPECT_NE(shown.err.find("Error bei PDF-Anzeige!"), std::string::npos) << shown.err;
+    EXPECT_EQ(shown.err.find("qt.qpa"), std::string::npos) << "a platform that fell back is no failure\n"
+                                                           << shown.err;
     EXPECT_GT(PageCount(Path(dir) / "zeigen.pdf"), 20);
+}
+
+// A picture cut short (a copy broken off) loads as a picture with a black remainder: the file
+// is checked against its header. The logo has no stand-in and fails the run; an element picture
+// is replaced by the unknown one, as the data files allow, and the user is told even with --quiet.
+TEST_F(VelmoraCli, APictureCutShortIsNamed) {
+    const auto cut = [](const fs::path& picture, size_t keep) {
+        const std::string bytes = Bytes(picture).substr(0, keep);
+        std::ofstream(picture, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    const fs::path logoFolder = WriteProgramFolder(Path(dir) / "logo");
+    Picture(logoFolder / "Velm" / "Logo1.bmp", 200, 100, Qt::red);
+    cut(logoFolder / "Velm" / "Logo1.bmp", 2000);
+    const Result logo = Cli({Q(kVerbund), "-o", Q(Path(dir) / "logo.pdf"), "--program-dir", Q(logoFolder)});
+    EXPECT_EQ(logo.exitCode, 1) << logo.err;
+    EXPECT_NE(logo.err.find(
+                  "Fehler bei der PDF-Erstellung!\nBild ist unvollst\xC3\xA4ndig (2000 von 60054 Bytes): "),
+              std::string::npos)
+        << logo.err;
+    EXPECT_NE(logo.err.find("Logo1.bmp"), std::string::npos) << logo.err;
+    EXPECT_FALSE(fs::exists(Path(dir) / "logo.pdf"));
+
+    const fs::path shipped = Path(dir) / "ausgeliefert";
+    fs::copy(fs::path(VELMORA_SOURCE_DIR) / "data", shipped, fs::copy_options::recursive);
+    cut(shipped / "LSN" / "MelderO.bmp", 300);
+    const Result element = Cli({Q(shipped / "examples" / "Kleinanlage.xml"), "-o",
+                                Q(Path(dir) / "element.pdf"), "--program-dir", Q(shipped), "--quiet"});
+    EXPECT_EQ(element.exitCode, 0) << element.err;
+    EXPECT_NE(element.err.find("velmora-cli: Warnung: Bild ist unvollst\xC3\xA4ndig (300 von "),
+              std::string::npos)
+        << element.err;
+    EXPECT_NE(element.err.find("MelderO.bmp \xE2\x80\x93 stattdessen LSN\\unbekannt.bmp"), std::string::npos)
+        << element.err;
+    EXPECT_GT(PageCount(Path(dir) / "element.pdf"), 3);
 }
 
 TEST_F(VelmoraCli, OptionsWinOverTheProjectFileAndTheOptionsFiles) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <functional>
@@ -37,10 +38,29 @@ void NamePicture(const fs::path& programDir, const std::string& picture) {
     platform::LineList(std::move(changed)).Save(layout);
 }
 
+// The first `keep` bytes of a shipped picture, as a copy broken off leaves it.
+void CutShort(const fs::path& picture, size_t keep) {
+    Write(picture, Bytes(picture).substr(0, keep));
+}
+
+// A picture of the given size as a PNG, under whatever name.
+void Png(const fs::path& file, int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    ASSERT_TRUE(image.save(QString::fromStdString(file.string()), "PNG"));
+}
+
+void Bmp(const fs::path& file, int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    ASSERT_TRUE(image.save(QString::fromStdString(file.string()), "BMP"));
+}
+
 struct Case {
     const char* what;
     std::function<void(const fs::path& programDir)> breakIt;
     const char* namedInCause; // empty: the run goes on (a fallback picture takes the place)
+    const char* warned = "";  // named in the run's warnings when it goes on with a fallback
 };
 
 const Case kCases[] = {
@@ -54,7 +74,16 @@ const Case kCases[] = {
     {"bus structure picture is text",
      [](const fs::path& p) { Write(p / "Module" / "LSNAnschlRing.bmp", kText); }, "LSNAnschlRing.bmp"},
     {"element picture is text, fallback used",
-     [](const fs::path& p) { Write(p / "LSN" / "MelderO.bmp", kText); }, ""},
+     [](const fs::path& p) { Write(p / "LSN" / "MelderO.bmp", kText); }, "", "MelderO.bmp"},
+    {"element picture is a cut BMP, fallback used",
+     [](const fs::path& p) { CutShort(p / "LSN" / "MelderO.bmp", 300); }, "", "MelderO.bmp"},
+    {"element picture taller than a page", [](const fs::path& p) { Bmp(p / "LSN" / "MelderO.bmp", 30, 460); },
+     "MelderO.bmp ist 460 Pixel hoch"},
+    {"panel picture is a cut BMP", [](const fs::path& p) { CutShort(p / "Bilder" / "Z1.bmp", 2000); },
+     "Z1.bmp"},
+    {"panel picture is a PNG", [](const fs::path& p) { Png(p / "Bilder" / "Z1.bmp", 60, 60); }, "Z1.bmp"},
+    {"module picture is a PNG", [](const fs::path& p) { Png(p / "Module" / "ModLSN0300.bmp", 60, 60); },
+     "ModLSN0300.bmp"},
     {"element picture is text and so is the fallback",
      [](const fs::path& p) {
          Write(p / "LSN" / "MelderO.bmp", kText);
@@ -107,6 +136,14 @@ TEST(BadDataFiles, EndTheRunWithTheCauseAndKeepTheEarlierPdf) {
         const auto run = testing_run::RunExport(kBeispielanlage, programDir, target);
         if (*c.namedInCause == '\0') {
             EXPECT_TRUE(run.Outcome.Ok) << run.Outcome.Cause;
+            std::string warnings;
+            for (const auto& w : run.Outcome.Warnings)
+                warnings += w + "\n";
+            if (*c.warned) {
+                EXPECT_NE(warnings.find(c.warned), std::string::npos) << warnings;
+            } else {
+                EXPECT_EQ(warnings, "");
+            }
             ASSERT_TRUE(testing_run::RunExport(kKleinanlage, VELMORA_PROGRAM_DIR, target).Outcome.Ok);
             continue;
         }
