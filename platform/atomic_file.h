@@ -1,12 +1,11 @@
 #pragma once
 // Files replaced atomically: written beside the target and renamed into place on Commit().
 // A failure at any point (including a short write on a full disk) leaves an earlier file at
-// that path as it was and no partial file behind.
+// that path as it was and no partial file behind; so does an interrupt (SIGINT, SIGTERM, a
+// console's Ctrl+C) while the save is in progress, once InstallInterruptHandlers() has run.
 #include <filesystem>
 #include <memory>
 #include <string_view>
-
-class QSaveFile;
 
 namespace platform {
 
@@ -23,9 +22,11 @@ public:
     void Commit();
     const std::filesystem::path& Target() const { return target; }
 
+    struct Save; // the temporary file of one platform
+
 private:
     std::filesystem::path target;
-    std::unique_ptr<QSaveFile> file;
+    std::unique_ptr<Save> save;
 };
 
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);

@@ -1,25 +1,124 @@
 #include "platform/paths.h"
 
+#include "platform/printable.h"
+
 #include <QCoreApplication>
+
+#ifdef _WIN32
+#include <shellapi.h>
+#include <windows.h>
+#endif
 
 namespace platform {
 
-QString ToQString(const std::filesystem::path& path) {
-    return QString::fromStdU16String(path.u16string());
+namespace fs = std::filesystem;
+
+#ifdef _WIN32
+
+QString ToQString(const fs::path& path) {
+    return QString::fromStdWString(path.native());
 }
 
-std::filesystem::path FromQString(const QString& path) {
-    return std::filesystem::path(path.toStdU16String());
+fs::path FromQString(const QString& path) {
+    return fs::path(path.toStdWString());
 }
 
-bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+QStringList ProgramArguments(int, char**) {
+    QStringList arguments;
+    int count = 0;
+    if (LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        for (int i = 1; i < count; ++i)
+            arguments.push_back(QString::fromWCharArray(wide[i]));
+        LocalFree(wide);
+    }
+    return arguments;
+}
+
+#else
+
+QString ToQString(const fs::path& path) {
+    const std::string& bytes = path.native();
+    QString text;
+    text.reserve(qsizetype(bytes.size()));
+    for (size_t i = 0; i < bytes.size();) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte < 0x80) {
+            text.push_back(QChar(char16_t(byte)));
+            ++i;
+            continue;
+        }
+        const size_t length = Utf8SequenceLength(bytes, i);
+        if (length == 0) {
+            text.push_back(QChar(char16_t(0xDC00 + byte)));
+            ++i;
+        } else {
+            text.append(QString::fromUtf8(bytes.data() + i, qsizetype(length)));
+            i += length;
+        }
+    }
+    return text;
+}
+
+fs::path FromQString(const QString& path) {
+    std::string bytes;
+    bytes.reserve(size_t(path.size()));
+    const auto put = [&](char32_t c) {
+        if (c < 0x80) {
+            bytes += char(c);
+        } else if (c < 0x800) {
+            bytes += char(0xC0 | (c >> 6));
+            bytes += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            bytes += char(0xE0 | (c >> 12));
+            bytes += char(0x80 | ((c >> 6) & 0x3F));
+            bytes += char(0x80 | (c & 0x3F));
+        } else {
+            bytes += char(0xF0 | (c >> 18));
+            bytes += char(0x80 | ((c >> 12) & 0x3F));
+            bytes += char(0x80 | ((c >> 6) & 0x3F));
+            bytes += char(0x80 | (c & 0x3F));
+        }
+    };
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const char16_t u = path[i].unicode();
+        if (QChar::isHighSurrogate(u) && i + 1 < path.size() &&
+            QChar::isLowSurrogate(path[i + 1].unicode())) {
+            put(QChar::surrogateToUcs4(u, path[i + 1].unicode()));
+            ++i;
+        } else if (u >= 0xDC80 && u <= 0xDCFF) {
+            bytes += char(u - 0xDC00); // a byte that was no UTF-8, as it came
+        } else if (QChar::isSurrogate(u)) {
+            put(0xFFFD);
+        } else {
+            put(u);
+        }
+    }
+    return fs::path(bytes);
+}
+
+QStringList ProgramArguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(ToQString(fs::path(argv[i])));
+    return arguments;
+}
+
+#endif
+
+bool SameFile(const fs::path& a, const fs::path& b) {
     std::error_code ec;
-    return std::filesystem::equivalent(a, b, ec) && !ec;
+    return fs::equivalent(a, b, ec) && !ec;
 }
 
-std::filesystem::path ExecutableDir() {
+fs::path ExecutableDir() {
+#ifdef __linux__
+    // Qt gives the folder as a QString, which loses a name that is no UTF-8.
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && self.is_absolute()) return self.parent_path();
+#endif
     if (QCoreApplication::instance()) return FromQString(QCoreApplication::applicationDirPath());
-    return std::filesystem::current_path();
+    return fs::current_path();
 }
 
 } // namespace platform

@@ -11,8 +11,9 @@ void Escape(std::string& out, unsigned char byte) {
     out += digits[byte & 0xF];
 }
 
-// Length of the valid UTF-8 sequence at text[i], 0 when there is none.
-size_t SequenceLength(std::string_view text, size_t i) {
+} // namespace
+
+size_t Utf8SequenceLength(std::string_view text, size_t i) {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
     size_t length = 0;
@@ -41,8 +42,6 @@ size_t SequenceLength(std::string_view text, size_t i) {
     return length;
 }
 
-} // namespace
-
 std::string Printable(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -56,7 +55,7 @@ std::string Printable(std::string_view text) {
             ++i;
             continue;
         }
-        const size_t length = SequenceLength(text, i);
+        const size_t length = Utf8SequenceLength(text, i);
         if (length == 0) {
             Escape(out, byte);
             ++i;

@@ -12,6 +12,11 @@ namespace platform {
 // the bytes of a sequence that is not valid UTF-8; everything else stays as it is.
 std::string Printable(std::string_view text);
 
+// The length of the valid UTF-8 sequence of two to four bytes that starts at text[i], 0 when none
+// does (an ASCII byte, a stray
+// byte, a sequence cut short, an overlong form, a surrogate, a value past U+10FFFF).
+size_t Utf8SequenceLength(std::string_view text, size_t i);
+
 // The same for a message of several lines: its line breaks stay line breaks.
 std::string PrintableLines(std::string_view text);
 

@@ -16,6 +16,7 @@
 #include "pdf/source_date_epoch.h"
 #include "platform/cp1252.h"
 #include "platform/errors.h"
+#include "platform/interrupts.h"
 #include "platform/paths.h"
 #include "platform/printable.h"
 #include "platform/terminal.h"
@@ -395,10 +396,11 @@ bool StandardOutputWritten() {
 } // namespace cli
 
 int main(int argc, char** argv) {
+    // An interrupt during the save removes its temporary file before the program ends.
+    platform::InstallInterruptHandlers();
     // Our own arguments are taken before Qt sees argv, so a value such as "-title" stays ours.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.push_back(QString::fromLocal8Bit(argv[i]));
+    // As the system gives them: a file name that is no UTF-8 must name the same file to us.
+    const QStringList arguments = platform::ProgramArguments(argc, argv);
     cli::Options options;
     try {
         options = cli::ParseCommandLine(arguments);

@@ -35,8 +35,8 @@ fs::path EntryIgnoringCase(const fs::path& dir, const fs::path& name) {
 } // namespace
 
 fs::path ProjektName(const fs::path& exportFile) {
-    const std::u16string name = exportFile.filename().u16string();
-    return fs::path(name.substr(0, name.find(u'.')));
+    const QString name = platform::ToQString(exportFile.filename());
+    return platform::FromQString(name.left(name.indexOf(u'.')));
 }
 
 fs::path ProjektDatei(const fs::path& programDir, const fs::path& exportFile) {

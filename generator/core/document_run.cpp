@@ -16,6 +16,7 @@
 #include "generator/core/template_objects.h"
 #include "pdf/image_deflate_pool.h"
 #include "pdf/report.h"
+#include "platform/paths.h"
 
 #include <QImage>
 #include <cctype>
@@ -27,7 +28,7 @@ namespace core {
 namespace fs = std::filesystem;
 
 fs::path OutputName(const fs::path& chosen) {
-    std::u16string name = chosen.filename().u16string();
+    std::u16string name = platform::ToQString(chosen.filename()).toStdU16String();
     std::u16string lower = name;
     for (auto& c : lower)
         if (c < 128) c = char16_t(std::tolower(int(c)));
@@ -37,18 +38,18 @@ fs::path OutputName(const fs::path& chosen) {
         name += u".pdf";
     else
         name = name.substr(0, dot + 1) + u"pdf";
-    return chosen.parent_path() / fs::path(name);
+    return chosen.parent_path() / platform::FromQString(QString::fromStdU16String(name));
 }
 
 fs::path DefaultOutputName(const fs::path& exportFile) {
-    std::u16string name = exportFile.filename().u16string();
+    std::u16string name = platform::ToQString(exportFile.filename()).toStdU16String();
     // The last three characters are an extension only behind a "."; "anlage" must not become
     // "anlpdf".
     if (name.size() >= 4 && name[name.size() - 4] == u'.')
         name = name.substr(0, name.size() - 3) + u"pdf";
     else
         name += u".pdf";
-    return exportFile.parent_path() / fs::path(name);
+    return exportFile.parent_path() / platform::FromQString(QString::fromStdU16String(name));
 }
 
 namespace {

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <map>
@@ -263,6 +264,77 @@ TEST(KilledRun, LeavesEarlierPdfOrFinishedOne) {
         const std::string bytes = Bytes(target);
         if (bytes == neu) Write(target, alt);
     }
+}
+
+// Where the file system has no anonymous temporary files (the shim makes O_TMPFILE fail), the
+// save writes a named file beside the target. SIGTERM or SIGINT in the middle of it (the shim
+// raises it at the first write to that file) ends the program as the signal does, but removes
+// that file first: the earlier PDF stays, alone.
+int RunWithShim(const std::vector<std::string>& arguments, int signal) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(VELMORA_CLI));
+    for (const auto& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    // A sanitizer build wants its runtime first; the shim comes before it here.
+    std::vector<std::string> variables = {"LD_PRELOAD=" NO_TMPFILE_SHIM,
+                                          "VELMORA_SHIM_SIGNAL=" + std::to_string(signal),
+                                          "ASAN_OPTIONS=verify_asan_link_order=0"};
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "LD_PRELOAD=", 11) != 0 && std::strncmp(*e, "ASAN_OPTIONS=", 13) != 0)
+            variables.emplace_back(*e);
+    std::vector<char*> envp;
+    for (auto& v : variables)
+        envp.push_back(v.data());
+    envp.push_back(nullptr);
+    // A test runner in the background may ignore SIGINT; the program under test must not.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults, none;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGINT);
+    sigaddset(&defaults, SIGTERM);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, VELMORA_CLI, &actions, &attributes, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (rc != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+TEST(InterruptedCli, ASignalDuringASaveWithoutAnonymousFilesLeavesNoTemporaryFile) {
+    setenv("SOURCE_DATE_EPOCH", "1767225600", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const fs::path folder = fs::path(dir.path().toStdString()) / "ziel";
+    fs::create_directories(folder);
+    const fs::path target = folder / "anlage.pdf";
+    const std::vector<std::string> arguments = {
+        kBeispielanlage.string(), "-o", target.string(), "--program-dir", VELMORA_PROGRAM_DIR, "--quiet"};
+    const std::string earlier = "%PDF-1.4 die fr\xFChere Fassung\n";
+    for (int signal : {SIGTERM, SIGINT}) {
+        Write(target, earlier);
+        const int status = RunWithShim(arguments, signal);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << ": status " << status;
+        EXPECT_EQ(Entries(folder), std::vector<std::string>{"anlage.pdf"}) << signal;
+        EXPECT_EQ(Bytes(target), earlier) << signal;
+    }
+    // Without a signal the named file is what becomes the PDF.
+    const int status = RunWithShim(arguments, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(Entries(folder), std::vector<std::string>{"anlage.pdf"});
+    EXPECT_EQ(Bytes(target).substr(0, 5), "%PDF-");
+    EXPECT_GT(Bytes(target).size(), 100000u);
 }
 
 } // namespace

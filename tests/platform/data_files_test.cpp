@@ -31,6 +31,19 @@ protected:
     fs::path dir;
 };
 
+// One name in a folder that is no UTF-8 (a folder unpacked from an old archive) is passed by:
+// whatever the order of the listing, the other files are found and a missing one is missing.
+TEST_F(ProgramFolder, ANameThatIsNoUtf8DoesNotStopTheSearch) {
+    for (const char* stray : {"LSN/\xE4rger.bmp", "LSN/zz\xFC.dat", "Module/\xC4.txt"})
+        std::ofstream(dir / stray) << "x";
+    EXPECT_EQ(platform::FindDataFile(dir, "lsn\\melder.bmp"), dir / "LSN" / "Melder.BMP");
+    EXPECT_EQ(platform::FindDataFile(dir, "MODULE\\modlsn0300.TXT"), dir / "Module" / "ModLSN0300.txt");
+    EXPECT_EQ(platform::FindDataFile(dir, "LSN\\fehlt.bmp"), std::nullopt);
+    // A stored name is Windows-1252 and is looked for as UTF-8: the stray file is never it.
+    EXPECT_EQ(platform::FindDataFile(dir, "LSN\\\xE4rger.bmp"), std::nullopt);
+    EXPECT_EQ(platform::DataFilePath(dir, "lsn\\FEHLT.bmp"), dir / "LSN" / "FEHLT.bmp");
+}
+
 } // namespace
 
 TEST_F(ProgramFolder, FindsStoredNamesWhateverTheirCaseAndSeparator) {

@@ -42,4 +42,27 @@ TEST(SameFile, TellsTheOneFileFromItsCopiesWhateverItIsCalled) {
     EXPECT_FALSE(platform::SameFile(dir / "fehlt.pdf", dir / "fehlt.pdf")) << "nothing is no file";
 }
 
+#ifndef _WIN32
+// A name is bytes: one that is no UTF-8 comes back from a QString as it went in, and matches no
+// text, so a search by name passes it by.
+TEST(PathConversion, NamesThatAreNoUtf8TravelThroughQStringUnchanged) {
+    const std::string names[] = {
+        "Anlage.xml",
+        "B\xC3\xBCro/Pl\xC3\xA4ne",       // UTF-8
+        "Anl\xFCge.xml",                  // Latin-1
+        "\xC4rger/\xFC\xFC.bmp",          // Latin-1 in two parts
+        "a\xC3\xBC\xFC\xF0\x9F\x94\xA5z", // both, and a character past U+FFFF
+        "\xED\xA0\x80\xC0\xAF\xFF",       // a surrogate, an overlong form, a byte no UTF-8 has
+    };
+    for (const auto& name : names) {
+        const QString text = platform::ToQString(fs::path(name));
+        EXPECT_EQ(platform::FromQString(text).native(), name) << name;
+    }
+    EXPECT_EQ(platform::ToQString(fs::path("B\xC3\xBCro")), QStringLiteral("B\u00FCro"));
+    EXPECT_NE(platform::ToQString(fs::path("\xE4rger.bmp"))
+                  .compare(QStringLiteral("\u00C4RGER.BMP"), Qt::CaseInsensitive),
+              0);
+}
+#endif
+
 } // namespace
