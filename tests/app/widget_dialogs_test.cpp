@@ -53,7 +53,12 @@ TEST(WidgetDialogs, FileDialogsAreQtsOwnWithTheWindowsLabels) {
             seen.own = dialog->testOption(QFileDialog::DontUseNativeDialog);
             seen.fileNameLabel = dialog->labelText(QFileDialog::FileName);
             seen.acceptLabel = dialog->labelText(QFileDialog::Accept);
-            dialog->selectFile(chosen);
+            // selectFile() leaves the name field alone once that field has the focus, which
+            // the dialog gives it at a moment of its own: the name is typed as a user would.
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(chosen);
+            else
+                dialog->selectFile(chosen);
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         };
     };
