@@ -76,12 +76,23 @@ EditorWindow::EditorWindow(fs::path programDir, std::unique_ptr<EditorDialogs> d
     FitNamesTable();
 }
 
-void EditorWindow::FitNamesTable() {
+int EditorWindow::NamesPanelWidth() const {
     const QFontMetrics metrics(ui.namesEdit->font());
     int longest = metrics.horizontalAdvance(QStringLiteral("LSN-Element : Layout-File"));
     for (const QString& line : ui.namesEdit->toPlainText().split(u'\n'))
         longest = std::max(longest, metrics.horizontalAdvance(line));
-    const int side = std::clamp(longest + 40, 240, 520);
+    // Frame, document margins and a scroll bar beside the longest line.
+    return std::clamp(longest + 64, 240, 560);
+}
+
+void EditorWindow::WidenNamesPanel() {
+    const QList<int> sizes = ui.splitter->sizes();
+    const int side = NamesPanelWidth();
+    if (sizes.size() == 2 && sizes[1] < side) ui.splitter->setSizes({sizes[0] + sizes[1] - side, side});
+}
+
+void EditorWindow::FitNamesTable() {
+    const int side = NamesPanelWidth();
     const int grid = BaseContentWidth + 2 * ui.scrollArea->frameWidth() +
                      ui.scrollArea->verticalScrollBar()->sizeHint().width() + 16;
     // As wide as grid and names table need where the screen has room, never narrower than before.
@@ -255,6 +266,7 @@ void EditorWindow::LoadNamesTable() {
         for (const auto& line : table)
             lines << FromFile(line);
         ui.namesEdit->setPlainText(lines.join(u'\n'));
+        WidenNamesPanel(); // a table with longer lines than the one before
     } catch (const platform::PlatformError& e) {
         dialogs->Error(this, Caption, Message(e));
     }

@@ -56,6 +56,8 @@ protected:
 private:
     void ConnectCommands();
     void FitNamesTable();
+    int NamesPanelWidth() const;
+    void WidenNamesPanel();
     bool LoadFile(const std::filesystem::path& file);
     void GridEdited();
     void MarkSaved(bool grid, bool names);

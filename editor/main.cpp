@@ -1,8 +1,10 @@
 #include "editor/editor_window.h"
 #include "platform/paths.h"
 #include "platform/qt_translations.h"
+#include "platform/window_placement.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
@@ -10,6 +12,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("VelmoraEdit"));
     platform::LoadQtGermanTranslations(app, platform::ExecutableDir());
     editor::EditorWindow window(platform::ExecutableDir(), std::make_unique<editor::StandardDialogs>());
+    // In the middle of the screen, where its dialogs and help window then open over it.
+    const QRect screen = window.screen()->availableGeometry();
+    window.move(platform::PlacedOver(screen, window.frameSize(), screen).topLeft());
     window.show();
     // A layout file named on the command line (as a file manager's "Open with" passes it).
     const QStringList arguments = QApplication::arguments().mid(1);

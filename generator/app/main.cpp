@@ -3,8 +3,10 @@
 #include "generator/app/main_window.h"
 #include "platform/paths.h"
 #include "platform/qt_translations.h"
+#include "platform/window_placement.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QStringList>
 #include <QTimer>
@@ -24,6 +26,9 @@ int main(int argc, char* argv[]) {
         QSettings::setPath(QSettings::NativeFormat, scope, platform::ToQString(programDir));
 
     app::MainWindow window(programDir);
+    // In the middle of the screen, where its dialogs and help windows then open over it.
+    const QRect screen = window.screen()->availableGeometry();
+    window.move(platform::PlacedOver(screen, window.frameSize(), screen).topLeft());
     window.show();
     // Once the window shows, so that a message about the export appears over it.
     const QStringList arguments = QApplication::arguments().mid(1);

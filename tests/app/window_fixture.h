@@ -24,7 +24,8 @@ inline QApplication& Application() {
     static char name[] = "app_test";
     static char* argv[] = {name, nullptr};
     static QApplication* application = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Offscreen unless asked otherwise (xvfb-run with QT_QPA_PLATFORM=xcb for screenshots).
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         auto* app = new QApplication(argc, argv);
         platform::LoadQtGermanTranslations(*app, VELMORA_PROGRAM_DIR); // as the program starts
         return app;
