@@ -117,8 +117,8 @@ ZentralmodulInhalt ZentralmodulSeite(Installation& installation, int knoten, int
     if (art != ZeilenArt::Busmodul) zeilen = std::max(zeilen, ersteKanalZeile - 1 + eintraege.Kanaele());
     if (zeilen > kModulZeilenMax)
         throw platform::PlatformError("Modul mit " + std::to_string(eintraege.Kanaele()) +
-                                      " Kan\xC3\xA4len, die Modulseite fasst " +
-                                      std::to_string(kModulZeilenMax) + " Zeilen");
+                                      " Kanälen, die Modulseite fasst " + std::to_string(kModulZeilenMax) +
+                                      " Zeilen");
 
     ZentralmodulInhalt inhalt;
     inhalt.Nummer = std::to_string(slot);

@@ -169,9 +169,7 @@ void ModulLesen(Installation& inst, ZeilenIndex& index, SlotLog& log, int n, siz
             const int s = platform::StrToInt(wert, {}, b);
             if (s < 0 || s > kMaxSlot)
                 throw platform::PlatformError("Export, " + Zeile(b) + ": Steckplatz " + std::to_string(s) +
-                                              " liegt au\xC3\x9F"
-                                              "erhalb von 0.." +
-                                              std::to_string(kMaxSlot));
+                                              " liegt außerhalb von 0.." + std::to_string(kMaxSlot));
             slot = &inst.Module[n][s];
             slot->Typ = modul.Code;
             slot->Start = i;
@@ -270,12 +268,10 @@ void ExportLesen(Installation& installation) {
             if (!t.starts_with('<')) continue;
             if (t.starts_with("<NODE ")) {
                 if (inst.KnotenAnzahl == kMaxKnoten)
-                    throw platform::PlatformError(
-                        "Export, " + Zeile(i) + ": Knoten " + std::to_string(kMaxKnoten + 1) + " (\"" +
-                        platform::Cp1252ToUtf8(t) +
-                        "\"), h\xC3\xB6"
-                        "chstens " +
-                        std::to_string(kMaxKnoten) + " Knoten werden unterst\xC3\xBCtzt");
+                    throw platform::PlatformError("Export, " + Zeile(i) + ": Knoten " +
+                                                  std::to_string(kMaxKnoten + 1) + " (\"" +
+                                                  platform::Cp1252ToUtf8(t) + "\"), höchstens " +
+                                                  std::to_string(kMaxKnoten) + " Knoten werden unterstützt");
                 ++inst.KnotenAnzahl;
             }
             if (t.starts_with("<nodeTyp")) inst.KnotenTyp[inst.KnotenAnzahl] = KnotenArt(WertAusZeile(t));
