@@ -56,6 +56,12 @@ double ProcessCpuSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -123,7 +129,7 @@ struct FloorFigures {
     long long images = 0;
     // Content hashes of the bus pictures: how many of them differ, which is what a cache keyed on
     // a picture's content cannot save work on.
-    std::unordered_set<size_t> distinctBusPictures;
+    std::unordered_set<size_t> distinctBusPictures, distinctImages;
     long long writtenRaw = 0, writtenCompressed = 0, rgbRaw = 0, rgbCompressed = 0;
     double writtenSeconds = 0, rgbSeconds = 0;
 };
@@ -135,11 +141,13 @@ FloorFigures gFloor;
 // Makes the image as the writer does and counts what it holds.
 class CountingCreator : public pdf::TPdfImageCreator {
 public:
-    std::unique_ptr<pdf::TPdfImage> CreateImage(const QImage& bitmap) override {
+    std::unique_ptr<pdf::TPdfImage> CreateImage(const QImage& bitmap,
+                                                pdf::PictureConversion conversion) override {
         const auto start = Clock::now();
-        auto image = pdf::TPdfBitmapImage().CreateImage(bitmap);
+        auto image = pdf::TPdfBitmapImage().CreateImage(bitmap, conversion);
         gRun.creationSeconds += Seconds(start, Clock::now());
-        const bool palette = IsPaletteFormat(bitmap.format());
+        // The one conversion the run asks for is the bus picture's palette copy.
+        const bool palette = conversion != nullptr || IsPaletteFormat(bitmap.format());
         gRun.images += 1;
         gRun.busPictures += IsBusPicture(bitmap) ? 1 : 0;
         gRun.indexed += palette ? 1 : 0;
@@ -171,16 +179,18 @@ Deflated DeflateLevel9(const std::string& raw) {
 // token of compressed data, so the second run spends nothing on compression itself.
 class FloorCreator : public pdf::TPdfImageCreator {
 public:
-    std::unique_ptr<pdf::TPdfImage> CreateImage(const QImage& bitmap) override {
+    std::unique_ptr<pdf::TPdfImage> CreateImage(const QImage& picture,
+                                                pdf::PictureConversion conversion) override {
+        const QImage bitmap = conversion ? conversion(picture) : picture;
         std::string rgb = PixelsAsRgb(bitmap);
         std::string written = PixelsAsWritten(bitmap);
         if (written.empty()) written = rgb;
         const Deflated w = DeflateLevel9(written);
         const Deflated r = DeflateLevel9(rgb);
         gFloor.images += 1;
-        if (IsBusPicture(bitmap))
-            gFloor.distinctBusPictures.insert(std::hash<std::string>()(written) ^
-                                              std::hash<std::string>()(rgb));
+        const size_t hash = std::hash<std::string>()(written) ^ (std::hash<std::string>()(rgb) << 1);
+        gFloor.distinctImages.insert(hash);
+        if (IsBusPicture(bitmap)) gFloor.distinctBusPictures.insert(hash);
         gFloor.writtenRaw += (long long)written.size();
         gFloor.writtenCompressed += w.bytes;
         gFloor.writtenSeconds += w.seconds;
@@ -431,9 +441,9 @@ int main(int argc, char** argv) {
         return std::unique_ptr<pdf::TPdfImageCreator>(std::make_unique<CountingCreator>());
     });
     ResetPeak();
-    const double cpuBefore = ProcessCpuSeconds();
+    const double cpuBefore = ProcessCpuSeconds(), threadBefore = ThreadCpuSeconds();
     const RunResult run = WholeRun(exportFile, programDir, output);
-    const double cpu = ProcessCpuSeconds() - cpuBefore;
+    const double cpu = ProcessCpuSeconds() - cpuBefore, runThreadCpu = ThreadCpuSeconds() - threadBefore;
     const double peak = PeakSinceResetMegabytes();
     if (!run.outcome.Ok) {
         std::fprintf(stderr, "document run failed: %s\n", run.outcome.Cause.c_str());
@@ -456,7 +466,9 @@ int main(int argc, char** argv) {
     std::printf("wall time         %.2f s (reading the export %.2f s, document run %.2f s; "
                 "making the images on the run's thread %.2f s)\n",
                 wall, run.readSeconds, run.runSeconds, gRun.creationSeconds);
-    std::printf("cpu time          %.2f s for the whole run, all threads\n", cpu);
+    std::printf(
+        "cpu time          %.2f s for the whole run, all threads; %.2f s of them on the run's thread\n", cpu,
+        runThreadCpu);
     std::printf("peak memory       %.0f MB (target <= 400 MB)\n", peak);
     std::fflush(stdout);
 
@@ -476,8 +488,9 @@ int main(int argc, char** argv) {
         "readers alone     %.3f s for %d lines, %d LSN modules, %d bus elements (best of 5; target < 1 s "
         "for 200,000 lines)\n",
         readers.seconds, run.lines, readers.lsnModules, readers.elements);
-    std::printf("bus pictures      %lld drawn, %zu of them different\n", gRun.busPictures,
-                gFloor.distinctBusPictures.size());
+    std::printf("bus pictures      %lld drawn, %zu of them different (all images: %lld, %zu different)\n",
+                gRun.busPictures, gFloor.distinctBusPictures.size(), gRun.images,
+                gFloor.distinctImages.size());
     std::printf("zlib level 9 alone, one thread, on the same %lld pictures:\n", gFloor.images);
     std::printf("  as written      %8.2f s  (%.1f MB -> %.1f MB)  wall / floor = %.2f (target <= 1.3)\n",
                 gFloor.writtenSeconds, Mb(gFloor.writtenRaw), Mb(gFloor.writtenCompressed),

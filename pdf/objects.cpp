@@ -239,6 +239,17 @@ void TPdfDictionary::Put(std::string_view key, const TPdfObject& indirect) {
     PutElement(key, Reference(indirect), false);
 }
 
+void TPdfDictionary::Replace(std::string_view key, std::unique_ptr<TPdfObject> value) {
+    if (value == nullptr || value->Kind() == okIndirect) throw EPdfInvalidValue(WrongObject);
+    for (auto& item : items) {
+        if (item.Key == key) {
+            item.Value = std::move(value);
+            return;
+        }
+    }
+    items.push_back(TPdfDictionaryElement{std::string(key), std::move(value), false});
+}
+
 void TPdfDictionary::PutInternal(std::string_view key, std::unique_ptr<TPdfObject> value) {
     PutElement(key, std::move(value), true);
 }

@@ -200,6 +200,9 @@ public:
     // The same with a reference to an indirect object.
     void Put(std::string_view key, const TPdfObject& indirect);
     void PutInternal(std::string_view key, std::unique_ptr<TPdfObject> value);
+    // The new value where the entry of that key stands (appended when there is none), for a
+    // value known only after later entries were put.
+    void Replace(std::string_view key, std::unique_ptr<TPdfObject> value);
     void Remove(std::string_view key);
 
     // Shorthands for the common direct values.

@@ -44,7 +44,7 @@ void TPRImage::LoadPicture(const std::filesystem::path& file) {
     platform::CheckBitmapComplete(bytes, file);
     QImage loaded = QImage::fromData(bytes, "BMP");
     if (loaded.isNull()) throw platform::PictureError("Bild kann nicht gelesen werden", file);
-    picture = std::move(loaded);
+    SetPicture(loaded);
 }
 
 std::string TPRImage::FreeImageName(const TPdfDoc& doc) {
@@ -72,10 +72,11 @@ void TPRImage::Print(TPRCanvas& canvas, const TRect& rect) {
     std::string imageName;
     if (sharedImage) {
         imageName = Name();
-        if (!doc.FindXObject(imageName)) doc.AddImage(imageName, CreatePdfImage(picture, "Pdf-Bitmap"));
+        if (!doc.FindXObject(imageName))
+            doc.AddImage(imageName, CreatePdfImage(picture, "Pdf-Bitmap", conversion));
     } else {
         imageName = FreeImageName(doc);
-        doc.AddImage(imageName, CreatePdfImage(picture, "Pdf-Bitmap"));
+        doc.AddImage(imageName, CreatePdfImage(picture, "Pdf-Bitmap", conversion));
     }
 
     const float h = static_cast<float>(PageHeight());

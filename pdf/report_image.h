@@ -2,6 +2,7 @@
 // Places a bitmap (logo, module and bus pictures) in its rectangle, stretched to it or at its
 // own size cut off at the item's edges. A shared image is embedded once per document under the
 // component's name; otherwise every print embeds a new image under a free name.
+#include "pdf/image.h"
 #include "pdf/report_item.h"
 
 #include <QImage>
@@ -17,12 +18,17 @@ public:
     std::string ClassName() const override { return "TPRImage"; }
 
     const QImage& Picture() const { return picture; }
-    void SetPicture(const QImage& value) { picture = value; }
+    // The picture is shared, not copied. With a conversion, it is printed in the form that
+    // gives (image.h: PictureConversion), made where its pixels are compressed.
+    void SetPicture(const QImage& value, PictureConversion toPrint = nullptr) {
+        picture = value;
+        conversion = toPrint;
+    }
     // Loads a picture file. Only a bitmap (BMP) is accepted: any other picture fails with
     // Exception "only bitmap image is allowed." and the picture stays as it was; a file that does
     // not load fails with platform::PictureError.
     void LoadPicture(const std::filesystem::path& file);
-    void ClearPicture() { picture = QImage(); }
+    void ClearPicture() { SetPicture(QImage()); }
 
     bool SharedImage() const { return sharedImage; }
     void SetSharedImage(bool value) { sharedImage = value; }
@@ -36,6 +42,7 @@ private:
     std::string FreeImageName(const class TPdfDoc& doc);
 
     QImage picture;
+    PictureConversion conversion = nullptr;
     bool sharedImage = true;
     bool stretch = true;
     std::minstd_rand random;     // seeded once, fixed under SOURCE_DATE_EPOCH

@@ -38,7 +38,8 @@ public:
     virtual int TextBreite(const std::string& text) = 0;
     // The picture with its top left corner at (x, y), at its own size.
     virtual void Zeichnen(int x, int y, const QImage& bild) = 0;
-    // A copy of the picture as drawn so far; a null image from a canvas that draws no bitmap.
+    // The picture as drawn so far, handed over: the canvas goes on with a new picture whose
+    // pixels are undefined until Fuellen(). A null image from a canvas that draws no bitmap.
     virtual QImage Bild() = 0;
 };
 

@@ -23,7 +23,8 @@ void BusSeitenDruckerPdf::SeiteDrucken(const QImage& bild) {
     pdf::TPRImage& bildFeld = templates.Image(BuselementeObjekte::BusBild);
     if (vektor == nullptr) {
         // Drawn in RGB, written as palette indices: a third of the bytes to compress and to store.
-        bildFeld.SetPicture(BusBildPalette(bild));
+        // The palette copy is made where the pixels are compressed, off the drawing thread.
+        bildFeld.SetPicture(bild, BusBildPalette);
     }
     templates.Label(BuselementeObjekte::SeitenNr).SetCaption(std::to_string(installation.SeitenNr));
     templates.Label(BuselementeObjekte::ModulNummer).SetCaption(modulNummer);

@@ -1,6 +1,7 @@
 #include "generator/core/bus_picture_palette.h"
 
 #include <cstdint>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -58,18 +59,18 @@ QImage BusBildPalette(const QImage& vorlage) {
     const QImage bild = vorlage.format() == QImage::Format_RGB32 || vorlage.format() == QImage::Format_ARGB32
                             ? vorlage
                             : vorlage.convertToFormat(QImage::Format_RGB32);
+    if (bild.isNull() && !vorlage.isNull()) throw std::bad_alloc();
     const int breite = bild.width(), hoehe = bild.height();
 
-    // Every pixel's colour number, and how often each colour occurs.
+    // How often each colour occurs; the pixels are read twice rather than kept as numbers, which
+    // would take as much memory again as the picture.
     FarbNummern nummern;
-    std::vector<std::uint32_t> pixel(size_t(breite) * size_t(hoehe));
     std::vector<long> anzahl;
-    size_t p = 0;
     for (int y = 0; y < hoehe; ++y) {
         const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
         QRgb letzte = 0;
         int n = -1;
-        for (int x = 0; x < breite; ++x, ++p) {
+        for (int x = 0; x < breite; ++x) {
             const QRgb farbe = zeile[x] | 0xFF000000u;
             // Long runs of one colour are the rule in line art.
             if (n < 0 || farbe != letzte) {
@@ -78,7 +79,6 @@ QImage BusBildPalette(const QImage& vorlage) {
                 if (size_t(n) == anzahl.size()) anzahl.push_back(0);
             }
             anzahl[size_t(n)] += 1;
-            pixel[p] = std::uint32_t(n);
         }
     }
     const std::vector<QRgb>& farben = nummern.Farben();
@@ -111,12 +111,22 @@ QImage BusBildPalette(const QImage& vorlage) {
     }
 
     QImage kopie(bild.size(), QImage::Format_Indexed8);
+    // A picture whose memory cannot be had comes back empty; writing through it would crash.
+    if (kopie.isNull() && !bild.isNull()) throw std::bad_alloc();
     kopie.setColorTable(palette);
-    p = 0;
     for (int y = 0; y < hoehe; ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
         uchar* ziel = kopie.scanLine(y);
-        for (int x = 0; x < breite; ++x, ++p)
-            ziel[x] = eintrag[pixel[p]];
+        QRgb letzte = 0;
+        uchar wert = 0;
+        for (int x = 0; x < breite; ++x) {
+            const QRgb farbe = zeile[x] | 0xFF000000u;
+            if (x == 0 || farbe != letzte) {
+                letzte = farbe;
+                wert = eintrag[size_t(nummern.Nummer(farbe))];
+            }
+            ziel[x] = wert;
+        }
     }
     return kopie;
 }

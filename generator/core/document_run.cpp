@@ -21,6 +21,7 @@
 #include <QImage>
 #include <cctype>
 #include <map>
+#include <new>
 #include <vector>
 
 namespace core {
@@ -268,6 +269,11 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
     } catch (const RunCancelled&) {
         report.DiscardDocument();
         outcome.Cancelled = true;
+    } catch (const std::bad_alloc&) {
+        // What failed to get its memory says nothing to the installer; that memory ran out does.
+        report.DiscardDocument();
+        outcome.Message = captions.FehlerPdf;
+        outcome.Cause = "Nicht genug Arbeitsspeicher" + Stelle(knoten, slot, typ);
     } catch (const std::exception& e) {
         report.DiscardDocument();
         outcome.Message = captions.FehlerPdf;

@@ -3,10 +3,23 @@
 #include "platform/cp1252.h"
 
 #include <QPen>
+#include <new>
 
 namespace core {
 
-QPainterBusCanvas::QPainterBusCanvas(int breite, int hoehe) : bild(breite, hoehe, QImage::Format_RGB32) {
+namespace {
+
+QImage NeuesBild(int breite, int hoehe) {
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    // Qt answers a picture it has no memory for with an empty one, which a painter would silently
+    // not draw on.
+    if (bild.isNull()) throw std::bad_alloc();
+    return bild;
+}
+
+} // namespace
+
+QPainterBusCanvas::QPainterBusCanvas(int breite, int hoehe) : bild(NeuesBild(breite, hoehe)) {
     bild.fill(Qt::white);
     painter = std::make_unique<QPainter>(&bild);
     Anwenden();
@@ -75,15 +88,47 @@ int QPainterBusCanvas::TextBreite(const std::string& text) {
 }
 
 void QPainterBusCanvas::Zeichnen(int x, int y, const QImage& zeichnung) {
-    painter->drawImage(QPoint(x, y), zeichnung);
+    painter->drawImage(QPoint(x, y), Gezeichnet(zeichnung));
+}
+
+const QImage& QPainterBusCanvas::Gezeichnet(const QImage& zeichnung) {
+    if (zeichnung.format() == QImage::Format_RGB32 ||
+        zeichnung.format() == QImage::Format_ARGB32_Premultiplied)
+        return zeichnung;
+    // The element pictures are 8-bit; drawn as they are, the paint engine converts them for each
+    // print on threads of its own and waits for them, which never ends in a process that cannot
+    // start a thread. Converted once here, by hand, and then only copied.
+    auto [it, neu] = gezeichnet.try_emplace(zeichnung.cacheKey());
+    if (!neu) return it->second;
+    QImage& ziel = it->second;
+    if (zeichnung.format() == QImage::Format_Indexed8 && !zeichnung.colorTable().isEmpty()) {
+        const QList<QRgb> farben = zeichnung.colorTable();
+        ziel = QImage(zeichnung.size(), QImage::Format_ARGB32_Premultiplied);
+        if (ziel.isNull() && !zeichnung.isNull()) {
+            gezeichnet.erase(it);
+            throw std::bad_alloc();
+        }
+        for (int y = 0; y < zeichnung.height(); ++y) {
+            const uchar* quelle = zeichnung.constScanLine(y);
+            auto* zeile = reinterpret_cast<QRgb*>(ziel.scanLine(y));
+            for (int x = 0; x < zeichnung.width(); ++x)
+                zeile[x] = quelle[x] < farben.size() ? qPremultiply(farben[quelle[x]]) : 0;
+        }
+    } else {
+        ziel = zeichnung.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    return ziel;
 }
 
 QImage QPainterBusCanvas::Bild() {
     painter->end();
-    QImage kopie = bild.copy();
+    // Handed over, not copied; the next page starts with Fuellen, so the new picture needs no
+    // filling of its own.
+    QImage fertig = std::move(bild);
+    bild = NeuesBild(fertig.width(), fertig.height());
     painter->begin(&bild);
     Anwenden();
-    return kopie;
+    return fertig;
 }
 
 } // namespace core

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <memory>
+#include <unordered_map>
 
 namespace core {
 
@@ -30,9 +31,12 @@ public:
 
 private:
     void Anwenden();
+    // The picture in a format the paint engine copies without converting.
+    const QImage& Gezeichnet(const QImage& zeichnung);
 
     BusTextMetrik metrik;
     QImage bild;
+    std::unordered_map<qint64, QImage> gezeichnet; // by the cache key of the picture drawn
     std::unique_ptr<QPainter> painter;
     BusStift stift = BusStift::Durchgezogen;
     BusSchrift schrift = BusSchrift::Normal12;

@@ -2,10 +2,20 @@
 
 #include "tests/support/run_program_folder.h"
 #include "tests/support/run_test_support.h"
+#include "tests/support/address_space_room.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <pthread.h>
+#include <sys/resource.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace testing_run;
@@ -230,6 +240,53 @@ TEST_F(DocumentRunTest, AFailedRunReportsItsCauseAndWritesNothing) {
             ++files;
         EXPECT_EQ(files, 2) << "no partial file beside the output for " << c.removed;
     }
+}
+
+// A process at its thread limit, simulated in a child by a stack size no thread can get within
+// the address space left: the run must draw and compress everything on its own thread (Qt's
+// paint engine converts 8-bit pictures on threads of its own and would wait for them for ever),
+// and give the very bytes of a run with workers. An alarm ends a child that hangs.
+[[noreturn]] void RunWithoutThreads(const fs::path& programDir, const fs::path& pdf) {
+    // Threads Qt started while the test wrote its program folder would be taken up again.
+    QThreadPool::globalInstance()->waitForDone();
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, size_t(1) << 32);
+    if (pthread_setattr_default_np(&attributes) != 0) std::_Exit(3);
+    if (!testing_support::LimitAddressSpaceToRoom(rlim_t(1) << 30)) std::_Exit(5);
+    try {
+        std::thread([] {}).join();
+        std::_Exit(6); // the simulation did not hold
+    } catch (const std::system_error&) {
+    }
+    alarm(30);
+    auto result = RunExport(kVerbund, programDir, pdf);
+    std::_Exit(result.Outcome.Ok ? 0 : 1);
+}
+
+TEST_F(DocumentRunTest, WithoutThreadsTheRunFinishesOnItsOwnThreadWithTheSameBytes) {
+    // The shipped element pictures are 8-bit, which is the kind the paint engine converts, on
+    // threads from about 130 rows on (as the shipped EA4.bmp).
+    QImage klemme(45, 140, QImage::Format_Indexed8);
+    klemme.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    klemme.fill(1);
+    for (int y = 0; y < klemme.height(); y += 3)
+        klemme.setPixel(y % 45, y, 0);
+    ASSERT_TRUE(klemme.save(QString::fromStdString((programDir / "LSN" / "Klemme.bmp").string())));
+
+    qputenv("SOURCE_DATE_EPOCH", "1767225600");
+    // The child runs the test afresh, in a folder of its own; it writes where the parent finds it.
+    // It must draw nothing before its threads are taken: Qt keeps the threads it once started.
+    const auto childPdf = [](pid_t parent) {
+        return fs::temp_directory_path() / ("velmora_ohne_threads_" + std::to_string(parent) + ".pdf");
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(RunWithoutThreads(programDir, childPdf(getppid())), ::testing::ExitedWithCode(0), "");
+    auto withWorkers = RunExport(kVerbund, programDir, out / "a.pdf");
+    qunsetenv("SOURCE_DATE_EPOCH");
+    ASSERT_TRUE(withWorkers.Outcome.Ok) << withWorkers.Outcome.Cause;
+    EXPECT_TRUE(Bytes(out / "a.pdf") == Bytes(childPdf(getpid())));
+    fs::remove(childPdf(getpid()));
 }
 
 TEST_F(DocumentRunTest, ABadNumberInTheExportNamesLineAndValue) {

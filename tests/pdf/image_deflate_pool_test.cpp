@@ -3,6 +3,7 @@
 #include "pdf/deflate.h"
 #include "pdf/image.h"
 #include "report_test_support.h"
+#include "tests/support/address_space_room.h"
 
 #include <gtest/gtest.h>
 
@@ -116,16 +117,61 @@ TEST(ImageDeflatePool, EndingWithJobsWaitingFinishesThemAll) {
     EXPECT_EQ(SavedBytes(doc), Saved(0, false));
 }
 
+// A conversion as the bus pictures get one: a grey 8-bit copy, whose colour space is known only
+// once it has run.
+QImage GreyCopy(const QImage& picture) {
+    return picture.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_Indexed8);
+}
+
+// Pictures printed again and again, as a long run prints its module pictures: the same image
+// and equal copies of it, pictures that differ between them, and converted ones, the same drawing
+// among new ones; saved.
+std::string SavedRepeats() {
+    TPdfDoc doc;
+    doc.NewDocument();
+    const QImage module = Picture(233, 329, 3, QImage::Format_RGB32);
+    const QImage drawn = Picture(300, 180, 5, QImage::Format_RGB32);
+    for (int i = 0; i < 30; ++i) {
+        doc.AddPage();
+        QImage picture = i % 3 == 1 ? module.copy() : module;
+        if (i % 5 == 2) picture = Picture(120 + i, 90, i, QImage::Format_RGB32);
+        doc.AddImage("Bild" + std::to_string(i), CreatePdfImage(picture, "Pdf-Bitmap"));
+        const QImage bus = i % 4 == 0 ? drawn : Picture(300, 180, 100 + i, QImage::Format_RGB32);
+        doc.AddImage("Bus" + std::to_string(i), CreatePdfImage(bus, "Pdf-Bitmap", GreyCopy));
+    }
+    return SavedBytes(doc);
+}
+
+TEST(ImageDeflatePool, PicturesCompressedOnceGiveTheSameFileAsCompressedAtEveryPrint) {
+    setenv("SOURCE_DATE_EPOCH", "1767225600", 1);
+    const std::string plain = SavedRepeats();
+    struct Case {
+        int workers;
+        size_t reuseBytes;
+        long compressed, reused; // -1: depends on the order the workers take the jobs
+    } cases[] = {
+        {0, 0, 60, 0},
+        {0, ImageDeflatePool::kDefaultReuseBytes, 30, 30},
+        {1, ImageDeflatePool::kDefaultReuseBytes, 30, 30},
+        {4, 0, 60, 0},
+        {4, ImageDeflatePool::kDefaultReuseBytes, 30, 30},
+        // Too small to keep a module picture, and the drawing pushed out before it comes again.
+        {0, size_t(256) << 10, 60, 0},
+        {4, size_t(256) << 10, -1, -1},
+    };
+    for (const Case& c : cases) {
+        ImageDeflatePool pool(c.workers, c.reuseBytes);
+        EXPECT_EQ(SavedRepeats(), plain) << c.workers << " workers, " << c.reuseBytes << " bytes kept";
+        if (c.compressed < 0) continue;
+        EXPECT_EQ(pool.Compressed(), c.compressed) << c.workers << " workers, " << c.reuseBytes;
+        EXPECT_EQ(pool.Reused(), c.reused) << c.workers << " workers, " << c.reuseBytes;
+    }
+}
+
 // With no room for another thread's stack, the pool starts no worker; it must still compress,
 // on the caller's thread, instead of ending the process. Run in a child, whose exit code tells.
 [[noreturn]] void CompressWithoutRoomForThreads() {
-    long pages = 0;
-    std::FILE* statm = std::fopen("/proc/self/statm", "r");
-    if (statm == nullptr || std::fscanf(statm, "%ld", &pages) != 1) std::_Exit(3);
-    std::fclose(statm);
-    const rlim_t room = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(1) << 20);
-    const rlimit limit{room, room};
-    if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(4);
+    if (!testing_support::LimitAddressSpaceToRoom(rlim_t(1) << 20)) std::_Exit(4);
     ImageDeflatePool pool(4);
     const bool same = pool.Submit("abcabcabc").get() == DeflateZlib("abcabcabc", 9);
     std::_Exit(pool.Workers() == 0 && same ? 0 : 5);
