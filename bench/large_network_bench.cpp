@@ -492,7 +492,8 @@ int main(int argc, char** argv) {
                 gRun.busPictures, gFloor.distinctBusPictures.size(), gRun.images,
                 gFloor.distinctImages.size());
     std::printf("zlib level 9 alone, one thread, on the same %lld pictures:\n", gFloor.images);
-    std::printf("  as written      %8.2f s  (%.1f MB -> %.1f MB)  wall / floor = %.2f (target <= 1.3)\n",
+    std::printf("  as written      %8.2f s  (%.1f MB -> %.1f MB)  wall / floor = %.3f (target <= 0.25 on 2 "
+                "cores, <= 0.06 on 15)\n",
                 gFloor.writtenSeconds, Mb(gFloor.writtenRaw), Mb(gFloor.writtenCompressed),
                 wall / gFloor.writtenSeconds);
     std::printf("  the file's images against zlib level 9 as written: %.2f MB / %.2f MB = %+.2f %% "
