@@ -1,8 +1,8 @@
 #include "generator/core/document_run.h"
 
+#include "tests/support/address_space_room.h"
 #include "tests/support/run_program_folder.h"
 #include "tests/support/run_test_support.h"
-#include "tests/support/address_space_room.h"
 
 #include <gtest/gtest.h>
 
