@@ -2,6 +2,7 @@
 // either with its document or with the run's message that memory ran out, exit 1 and nothing
 // written; never by a signal.
 #include "hardening_support.h"
+#include "tests/support/sanitizer_build.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,8 @@ Outcome CliWithAddressSpace(size_t megabytes, const fs::path& output) {
 }
 
 TEST(MemoryLimit, TheRunEndsWithItsDocumentOrItsMessageNeverBySignal) {
+    if (testing_support::kSanitizerBuild)
+        GTEST_SKIP() << "a sanitizer's shadow memory does not fit under a bound of the address space";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const fs::path output = fs::path(dir.path().toStdString()) / "anlage.pdf";
