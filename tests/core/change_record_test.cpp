@@ -1,6 +1,7 @@
 #include "generator/core/change_record.h"
 #include "platform/errors.h"
 
+#include "tests/support/run_folder_fixture.h"
 #include "tests/support/run_program_folder.h"
 #include "tests/support/run_test_support.h"
 
@@ -28,16 +29,8 @@ fs::path Abgewandelt(const fs::path& file, std::vector<std::pair<std::string, st
     return file;
 }
 
-class ChangeRecordTest : public ::testing::Test {
+class ChangeRecordTest : public RunFolderTest {
 protected:
-    static void SetUpTestSuite() { EnsureApplication(); }
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        programDir = WriteProgramFolder(Path(dir) / "programm");
-        out = Path(dir) / "out";
-        fs::create_directories(out);
-    }
-
     // The run of Verbund.xml with the Änderungsnachweis against `frueher`.
     RunResult RunMitVergleich(const core::FruehererExport& frueher, const fs::path& pdf,
                               core::DocumentOptions options = {}) {
@@ -51,10 +44,6 @@ protected:
                                            "Verbund.xml", pdf, observer, options);
         return result;
     }
-
-    QTemporaryDir dir;
-    fs::path programDir;
-    fs::path out;
 };
 
 TEST_F(ChangeRecordTest, PagesFollowTheCoverAndTheNumbersGoOnAfterThem) {

@@ -1,6 +1,7 @@
 #include "generator/core/document_run.h"
 
 #include "tests/support/address_space_room.h"
+#include "tests/support/run_folder_fixture.h"
 #include "tests/support/run_program_folder.h"
 #include "tests/support/run_test_support.h"
 
@@ -24,19 +25,7 @@ namespace {
 
 const fs::path kVerbund = fs::path(VELMORA_FIXTURES_DIR) / "run" / "Verbund.xml";
 
-class DocumentRunTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { EnsureApplication(); }
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        programDir = WriteProgramFolder(Path(dir) / "programm");
-        out = Path(dir) / "out";
-        fs::create_directories(out);
-    }
-    QTemporaryDir dir;
-    fs::path programDir;
-    fs::path out;
-};
+using DocumentRunTest = RunFolderTest;
 
 TEST(OutputName, TheExtensionRuleChangesTheFileNameOnlyInTheChosenFolder) {
     struct Case {
