@@ -46,17 +46,11 @@ const QString PictureFilter =
     QStringLiteral("Bitmaps (*.bmp)|*.bmp|Alle (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|"
                    "*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf");
 
-QString FromFile(const std::string& text) {
-    return platform::FromCp1252(text);
-}
-std::string ToFile(const QString& text) {
-    return platform::ToCp1252(text);
-}
 QString Message(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
 bool FitsCp1252(const QString& text) {
-    return platform::FromCp1252(ToFile(text)) == text;
+    return platform::FromCp1252(platform::ToCp1252(text)) == text;
 }
 
 } // namespace
@@ -192,34 +186,35 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
 LayoutGrid EditorWindow::GridFromWidgets() const {
     LayoutGrid grid;
     grid.Bitmap = bitmapName;
-    grid.Beschreibung = ToFile(ui.description->text());
+    grid.Beschreibung = platform::ToCp1252(ui.description->text());
     grid.NurKopf = ui.nurKopf->isChecked();
     grid.OeffnetNak = ui.nak->isChecked();
     grid.NakGestrichelt = ui.keinLsnBeiNak->isChecked();
     grid.GleicheZeile = ui.infoInZeile->isChecked();
     for (int line = 1; line < LayoutGrid::ZeilenAnzahl; ++line) {
-        grid.Text(line) = ToFile(ui.textEdits[line - 1]->text());
+        grid.Text(line) = platform::ToCp1252(ui.textEdits[line - 1]->text());
         if (line >= LayoutGrid::ErsteInfoZeile)
-            grid.Schluessel(line) = ToFile(ui.keyEdits[line - LayoutGrid::ErsteInfoZeile]->text());
+            grid.Schluessel(line) =
+                platform::ToCp1252(ui.keyEdits[line - LayoutGrid::ErsteInfoZeile]->text());
     }
     return grid;
 }
 
 void EditorWindow::ShowGrid(const LayoutGrid& grid) {
     bitmapName = grid.Bitmap;
-    ui.bitmapLabel->setText(QStringLiteral("Bitmap: ") + FromFile(bitmapName));
-    ui.description->setText(FromFile(grid.Beschreibung));
+    ui.bitmapLabel->setText(QStringLiteral("Bitmap: ") + platform::FromCp1252(bitmapName));
+    ui.description->setText(platform::FromCp1252(grid.Beschreibung));
     ui.description->setCursorPosition(0);
     ui.nurKopf->setChecked(grid.NurKopf);
     ui.nak->setChecked(grid.OeffnetNak);
     ui.keinLsnBeiNak->setChecked(grid.NakGestrichelt);
     ui.infoInZeile->setChecked(grid.GleicheZeile);
     for (int line = 1; line < LayoutGrid::ZeilenAnzahl; ++line) {
-        ui.textEdits[line - 1]->setText(FromFile(grid.Text(line)));
+        ui.textEdits[line - 1]->setText(platform::FromCp1252(grid.Text(line)));
         ui.textEdits[line - 1]->setCursorPosition(0);
         if (line >= LayoutGrid::ErsteInfoZeile) {
             auto* key = ui.keyEdits[line - LayoutGrid::ErsteInfoZeile];
-            key->setText(FromFile(grid.Schluessel(line)));
+            key->setText(platform::FromCp1252(grid.Schluessel(line)));
             key->setCursorPosition(0);
         }
     }
@@ -228,7 +223,7 @@ void EditorWindow::ShowGrid(const LayoutGrid& grid) {
 void EditorWindow::ShowFileView() {
     QStringList lines;
     for (const auto& line : fileView)
-        lines << FromFile(line);
+        lines << platform::FromCp1252(line);
     ui.fileViewEdit->setPlainText(lines.join(u'\n'));
     // One file line per grid row.
     auto* document = ui.fileViewEdit->document();
@@ -264,7 +259,7 @@ void EditorWindow::LoadNamesTable() {
         const auto table = platform::LineList::Load(*file);
         QStringList lines;
         for (const auto& line : table)
-            lines << FromFile(line);
+            lines << platform::FromCp1252(line);
         ui.namesEdit->setPlainText(lines.join(u'\n'));
         WidenNamesPanel(); // a table with longer lines than the one before
     } catch (const platform::PlatformError& e) {
@@ -274,7 +269,7 @@ void EditorWindow::LoadNamesTable() {
 
 // An existing "NAMEN.KON" of any case is replaced rather than joined by a second file.
 void EditorWindow::SaveNamesTable() {
-    const auto table = platform::LineList::FromText(ToFile(ui.namesEdit->toPlainText()));
+    const auto table = platform::LineList::FromText(platform::ToCp1252(ui.namesEdit->toPlainText()));
     table.Save(platform::DataFilePath(arbeitsordner, formats::NamenTabelleName));
 }
 
@@ -355,7 +350,7 @@ void EditorWindow::Einlesen() {
         } catch (const platform::PlatformError& e) {
             notes << QStringLiteral(
                          "Das Bild \"%1\" kann nicht geladen werden (%2); der Bildbereich bleibt leer.")
-                         .arg(FromFile(bitmapName), Message(e));
+                         .arg(platform::FromCp1252(bitmapName), Message(e));
         }
     }
     if (!notes.isEmpty()) dialogs->Warning(this, Caption, notes.join(u'\n'));
@@ -420,8 +415,8 @@ void EditorWindow::LoadBitmap() {
         dialogs->Error(this, Caption, Message(e));
         return;
     }
-    bitmapName = ToFile(platform::ToQString(chosen->filename()));
-    ui.bitmapLabel->setText(QStringLiteral("Bitmap: ") + FromFile(bitmapName));
+    bitmapName = platform::ToCp1252(platform::ToQString(chosen->filename()));
+    ui.bitmapLabel->setText(QStringLiteral("Bitmap: ") + platform::FromCp1252(bitmapName));
     SetPicture(std::move(image));
     GridEdited(); // line 0 names the new picture
     // The generator looks for the picture beside the layout file, by name only.
@@ -431,7 +426,7 @@ void EditorWindow::LoadBitmap() {
         dialogs->Warning(this, Caption,
                          QStringLiteral("Das Bild liegt nicht im Ordner der Layout-Datei (%1). Velmora sucht "
                                         "\"%2\" dort; bitte das Bild in diesen Ordner kopieren.")
-                             .arg(platform::ToQString(arbeitsordner), FromFile(bitmapName)));
+                             .arg(platform::ToQString(arbeitsordner), platform::FromCp1252(bitmapName)));
 }
 
 void EditorWindow::ShowHelpTopic(const char* topic) {

@@ -7,6 +7,7 @@
 #include "generator/app/window_text.h"
 #include "generator/core/cover_data.h"
 #include "generator/core/page_templates.h"
+#include "platform/cp1252.h"
 #include "platform/data_files.h"
 #include "platform/errors.h"
 #include "platform/help.h"
@@ -167,8 +168,8 @@ void MainWindow::LoadOptionsFiles() {
     }
     logo = defaults.Logo;
     logoFile = defaults.LogoDatei;
-    ui.ueberschrift1->setText(Q(defaults.Ueberschrift1));
-    ui.ueberschrift2->setText(Q(defaults.Ueberschrift2));
+    ui.ueberschrift1->setText(platform::FromCp1252(defaults.Ueberschrift1));
+    ui.ueberschrift2->setText(platform::FromCp1252(defaults.Ueberschrift2));
     ShowLogo();
 
     core::DocumentOptions additions;
@@ -207,24 +208,24 @@ void MainWindow::UpdateEnabled() {
 
 core::CoverData MainWindow::CollectCover() const {
     core::CoverData cover;
-    cover.Kundenname = Cp(ui.kunde->text());
-    cover.Anlagenname = Cp(ui.anlage->text());
-    cover.Datum = Cp(ui.datum->text());
-    cover.Erstellt = Cp(ui.erstellt->text());
-    cover.Geprueft = Cp(ui.geprueft->text());
-    cover.Ueberschrift1 = Cp(ui.ueberschrift1->text());
-    cover.Ueberschrift2 = Cp(ui.ueberschrift2->text());
+    cover.Kundenname = platform::ToCp1252(ui.kunde->text());
+    cover.Anlagenname = platform::ToCp1252(ui.anlage->text());
+    cover.Datum = platform::ToCp1252(ui.datum->text());
+    cover.Erstellt = platform::ToCp1252(ui.erstellt->text());
+    cover.Geprueft = platform::ToCp1252(ui.geprueft->text());
+    cover.Ueberschrift1 = platform::ToCp1252(ui.ueberschrift1->text());
+    cover.Ueberschrift2 = platform::ToCp1252(ui.ueberschrift2->text());
     cover.Logo = logo;
     cover.LogoDatei = logoFile;
     return cover;
 }
 
 void MainWindow::ShowCover(const core::CoverData& cover) {
-    ui.kunde->setText(Q(cover.Kundenname));
-    ui.anlage->setText(Q(cover.Anlagenname));
-    ui.datum->setText(Q(cover.Datum));
-    ui.erstellt->setText(Q(cover.Erstellt));
-    ui.geprueft->setText(Q(cover.Geprueft));
+    ui.kunde->setText(platform::FromCp1252(cover.Kundenname));
+    ui.anlage->setText(platform::FromCp1252(cover.Anlagenname));
+    ui.datum->setText(platform::FromCp1252(cover.Datum));
+    ui.erstellt->setText(platform::FromCp1252(cover.Erstellt));
+    ui.geprueft->setText(platform::FromCp1252(cover.Geprueft));
 }
 
 void MainWindow::ShowProjectFile(const QString& path) {

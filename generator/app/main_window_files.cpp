@@ -8,6 +8,7 @@
 #include "generator/core/cover_page.h"
 #include "generator/core/document_options.h"
 #include "generator/core/export_reader.h"
+#include "platform/cp1252.h"
 #include "platform/data_files.h"
 #include "platform/paths.h"
 
@@ -126,7 +127,7 @@ bool MainWindow::ChooseEarlierExport(const QString& file) {
     }
     ShowEarlierExport();
     Status(QStringLiteral("Vergleich mit %1: das nächste PDF beginnt mit dem Änderungsnachweis")
-               .arg(Q(earlier->Datei.Name)));
+               .arg(platform::FromCp1252(earlier->Datei.Name)));
     return true;
 }
 
@@ -143,8 +144,10 @@ void MainWindow::ShowEarlierExport() {
         ui.vergleich->setToolTip(QString());
         return;
     }
-    QString text = QStringLiteral("Vergleich mit früherem Export: ") + Q(earlier->Datei.Name);
-    if (!earlier->Datei.Datum.empty()) text += QStringLiteral(" (Datei vom %1)").arg(Q(earlier->Datei.Datum));
+    QString text =
+        QStringLiteral("Vergleich mit früherem Export: ") + platform::FromCp1252(earlier->Datei.Name);
+    if (!earlier->Datei.Datum.empty())
+        text += QStringLiteral(" (Datei vom %1)").arg(platform::FromCp1252(earlier->Datei.Datum));
     ui.vergleich->setText(text);
     ui.vergleich->setToolTip(platform::ToQString(earlier->Pfad));
 }

@@ -6,6 +6,7 @@
 #include "generator/app/window_text.h"
 #include "generator/core/cover_data.h"
 #include "generator/core/output_target.h"
+#include "platform/cp1252.h"
 #include "platform/data_files.h"
 #include "platform/paths.h"
 
@@ -44,13 +45,13 @@ std::optional<fs::path> MainWindow::ChooseOutput() {
         const QString outputName = platform::ToQString(output);
         pdfPreset = outputName;
         if (const auto refused = core::OutputOverwritesExport(platform::FromQString(exportFile), output)) {
-            ReportError(Q(captions.FehlerPdf), Utf8(*refused));
+            ReportError(platform::FromCp1252(captions.FehlerPdf), Utf8(*refused));
             return std::nullopt;
         }
         // The earlier export of the Änderungsnachweis is an input too.
         if (const auto refused =
                 earlier ? core::OutputOverwritesExport(earlier->Pfad, output) : std::nullopt) {
-            ReportError(Q(captions.FehlerPdf), Utf8(*refused));
+            ReportError(platform::FromCp1252(captions.FehlerPdf), Utf8(*refused));
             return std::nullopt;
         }
         if (!platform::IsRegularFile(output) ||
@@ -80,7 +81,7 @@ void MainWindow::GeneratePdf() {
         return;
     }
     if (!templates) {
-        ReportError(Q(captions.FehlerPdf), texts.Get(T::VorlageFehlt));
+        ReportError(platform::FromCp1252(captions.FehlerPdf), texts.Get(T::VorlageFehlt));
         return;
     }
 
@@ -90,12 +91,12 @@ void MainWindow::GeneratePdf() {
             additions.Aenderungen = std::make_shared<core::Aenderungsnachweis>(
                 core::NachweisErstellen(*earlier, *installation, platform::FromQString(exportFile)));
         } catch (const std::exception& e) {
-            ReportError(Q(captions.FehlerPdf), Utf8(e.what()));
+            ReportError(platform::FromCp1252(captions.FehlerPdf), Utf8(e.what()));
             return;
         }
     }
     core::CoverData cover = CollectCover();
-    const std::string exportName = Cp(QFileInfo(exportFile).fileName());
+    const std::string exportName = platform::ToCp1252(QFileInfo(exportFile).fileName());
     RunProgress observer(RunView{ui.progressGroup, ui.progress, ui.runNode, ui.runWhole}, NodesOfTheRun());
     core::RunOutcome outcome;
     running = true;
@@ -118,7 +119,7 @@ void MainWindow::GeneratePdf() {
     running = false;
     ui.progressGroup->setVisible(false);
     UpdateEnabled();
-    ui.datum->setText(Q(cover.Datum)); // the run fills an empty date with today's
+    ui.datum->setText(platform::FromCp1252(cover.Datum)); // the run fills an empty date with today's
     debugView->Refresh(*installation);
 
     if (outcome.Cancelled) {
@@ -127,7 +128,8 @@ void MainWindow::GeneratePdf() {
     }
     if (!outcome.Ok) {
         Status(QString());
-        ReportError(Q(outcome.Message.empty() ? captions.FehlerPdf : outcome.Message), Utf8(outcome.Cause));
+        ReportError(platform::FromCp1252(outcome.Message.empty() ? captions.FehlerPdf : outcome.Message),
+                    Utf8(outcome.Cause));
         return;
     }
     lastOutput = outcome.Output.empty() ? *output : outcome.Output;
@@ -162,7 +164,7 @@ void MainWindow::ShowInViewer(const fs::path& file, bool isDocument) {
     QString cause = Utf8(shown.Cause);
     // The document is there all the same; the installer may open it by hand.
     if (isDocument) cause += QLatin1Char('\n') + messages::PdfGeschrieben(platform::ToQString(file));
-    ReportError(Q(captions.FehlerAnzeige), cause);
+    ReportError(platform::FromCp1252(captions.FehlerAnzeige), cause);
 }
 
 } // namespace app

@@ -38,10 +38,6 @@ constexpr int kBadInput = 2;
 
 namespace fs = std::filesystem;
 
-std::string Cp(const QString& text) {
-    return platform::ToCp1252(text);
-}
-
 // Messages quote input (labels, file names): its control characters are shown, not obeyed.
 void Error(const std::string& utf8) {
     std::cerr << "velmora-cli: " << platform::PrintableLines(utf8) << '\n';
@@ -56,7 +52,7 @@ void RunFailed(const std::string& cause) {
 // here rather than finding it on paper.
 void CoverText(const std::optional<QString>& value, const char* option, std::string& field) {
     if (!value) return;
-    field = Cp(*value);
+    field = platform::ToCp1252(*value);
     if (platform::FromCp1252(field) != *value)
         Error(std::string(option) + ": Zeichen außerhalb von Windows-1252 werden als \"?\" gedruckt");
 }
@@ -296,7 +292,7 @@ int Run(const Options& options) {
     CoverText(options.Heading1, "--heading1", cover.Ueberschrift1);
     CoverText(options.Heading2, "--heading2", cover.Ueberschrift2);
 
-    const std::string exportName = Cp(platform::ToQString(exportFile.filename()));
+    const std::string exportName = platform::ToCp1252(platform::ToQString(exportFile.filename()));
 
     if (!pdf) {
         if (options.Debug) PrintDebug(installation, false);

@@ -32,7 +32,7 @@ bool Shows(app::MainWindow& window) {
 }
 
 std::string SecondPage(WindowUnderTest& w, const fs::path& pdf) {
-    w.script->SaveFiles.push_back(Q(pdf));
+    w.script->SaveFiles.push_back(ToQString(pdf));
     w.window->PdfAction().trigger();
     EXPECT_TRUE(w.script->Messages.empty()) << w.script->Messages.front().Detail.toStdString();
     return testing_run::PageText(pdf, 2);
@@ -50,12 +50,12 @@ TEST(CompareWindow, TheEarlierExportIsShownUsedDroppedAndForgotten) {
     EXPECT_EQ(datei[0], &window.OpenAction());
     EXPECT_EQ(datei[1], &window.CompareAction());
     EXPECT_EQ(window.CompareAction().text(), QStringLiteral("Vergleichen mit früherem Export…"));
-    ASSERT_TRUE(window.OpenExport(Q(folder.Export())));
+    ASSERT_TRUE(window.OpenExport(ToQString(folder.Export())));
     EXPECT_TRUE(window.CompareAction().isEnabled());
     EXPECT_FALSE(Shows(window));
 
     const fs::path earlier = Earlier(folder);
-    w.script->OpenFiles.push_back(Q(earlier));
+    w.script->OpenFiles.push_back(ToQString(earlier));
     window.CompareAction().trigger();
     ASSERT_NE(window.EarlierExport(), nullptr);
     EXPECT_EQ(w.script->OpenTitles.back(), QStringLiteral("Vergleichen mit früherem Export"));
@@ -78,10 +78,10 @@ TEST(CompareWindow, TheEarlierExportIsShownUsedDroppedAndForgotten) {
     EXPECT_EQ(seite.find("Änderungsnachweis"), std::string::npos) << seite;
 
     // Another export opened: the earlier one belonged to the one before.
-    w.script->OpenFiles.push_back(Q(earlier));
+    w.script->OpenFiles.push_back(ToQString(earlier));
     window.CompareAction().trigger();
     ASSERT_TRUE(Shows(window));
-    ASSERT_TRUE(window.OpenExport(Q(folder.Export("Zweite.xml"))));
+    ASSERT_TRUE(window.OpenExport(ToQString(folder.Export("Zweite.xml"))));
     EXPECT_EQ(window.EarlierExport(), nullptr);
     EXPECT_FALSE(Shows(window));
 }
@@ -90,10 +90,10 @@ TEST(CompareWindow, AnEarlierExportThatCannotBeReadIsReportedAndTheChoiceKept) {
     ProgramFolder folder;
     WindowUnderTest w(folder.Root());
     app::MainWindow& window = *w.window;
-    ASSERT_TRUE(window.OpenExport(Q(folder.Export())));
-    ASSERT_TRUE(window.ChooseEarlierExport(Q(Earlier(folder))));
+    ASSERT_TRUE(window.OpenExport(ToQString(folder.Export())));
+    ASSERT_TRUE(window.ChooseEarlierExport(ToQString(Earlier(folder))));
     const fs::path missing = folder.Work() / "fehlt.xml";
-    EXPECT_FALSE(window.ChooseEarlierExport(Q(missing)));
+    EXPECT_FALSE(window.ChooseEarlierExport(ToQString(missing)));
     ASSERT_EQ(w.script->Messages.size(), 1u);
     EXPECT_TRUE(w.script->Messages[0].Detail.contains(QStringLiteral("fehlt.xml")))
         << w.script->Messages[0].Detail.toStdString();
@@ -105,14 +105,14 @@ TEST(CompareWindow, ThePdfIsNeverWrittenOverTheEarlierExport) {
     ProgramFolder folder;
     WindowUnderTest w(folder.Root());
     app::MainWindow& window = *w.window;
-    ASSERT_TRUE(window.OpenExport(Q(folder.Export())));
+    ASSERT_TRUE(window.OpenExport(ToQString(folder.Export())));
     const fs::path earlier = Earlier(folder);
-    ASSERT_TRUE(window.ChooseEarlierExport(Q(earlier)));
+    ASSERT_TRUE(window.ChooseEarlierExport(ToQString(earlier)));
     const std::string before = testing_run::Bytes(earlier);
     // "Kleinanlage-alt.pdf" chosen as "Kleinanlage-alt.xml": the extension rule keeps the name.
     fs::rename(earlier, folder.Work() / "Kleinanlage-alt.pdf");
-    ASSERT_TRUE(window.ChooseEarlierExport(Q(folder.Work() / "Kleinanlage-alt.pdf")));
-    w.script->SaveFiles.push_back(Q(folder.Work() / "Kleinanlage-alt.pdf"));
+    ASSERT_TRUE(window.ChooseEarlierExport(ToQString(folder.Work() / "Kleinanlage-alt.pdf")));
+    w.script->SaveFiles.push_back(ToQString(folder.Work() / "Kleinanlage-alt.pdf"));
     window.PdfAction().trigger();
     ASSERT_FALSE(w.script->Messages.empty());
     EXPECT_TRUE(w.script->Messages.back().Detail.contains(QStringLiteral("Kleinanlage-alt.pdf")))

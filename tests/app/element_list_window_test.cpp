@@ -29,10 +29,10 @@ TEST(ElementListWindow, TheDateiMenuExportsTheListOnceAnExportIsOpen) {
     EXPECT_TRUE(window.menuBar()->actions().front()->menu()->actions().contains(&exportieren));
     EXPECT_FALSE(exportieren.isEnabled());
 
-    ASSERT_TRUE(window.OpenExport(Q(folder.Export())));
+    ASSERT_TRUE(window.OpenExport(ToQString(folder.Export())));
     EXPECT_TRUE(exportieren.isEnabled());
     // A name without the extension gets it.
-    w.script->SaveFiles.push_back(Q(folder.Work() / "Liste"));
+    w.script->SaveFiles.push_back(ToQString(folder.Work() / "Liste"));
     exportieren.trigger();
     ASSERT_TRUE(w.script->Messages.empty()) << w.script->Messages.front().Detail.toStdString();
     EXPECT_TRUE(w.script->SavePresets.at(0).endsWith(QStringLiteral("Kleinanlage-melderliste.csv")));
@@ -46,9 +46,9 @@ TEST(ElementListWindow, AListThatCannotBeReadIsReportedWithItsCauseAndWritesNoth
     ProgramFolder folder;
     fs::remove(folder.Root() / "LSN" / "elementarten.kon");
     WindowUnderTest w(folder.Root());
-    ASSERT_TRUE(w.window->OpenExport(Q(folder.Export())));
+    ASSERT_TRUE(w.window->OpenExport(ToQString(folder.Export())));
     const fs::path csv = folder.Work() / "Liste.csv";
-    w.script->SaveFiles.push_back(Q(csv));
+    w.script->SaveFiles.push_back(ToQString(csv));
     w.window->ExportListAction().trigger();
     ASSERT_EQ(w.script->Messages.size(), 1u);
     EXPECT_EQ(w.script->Messages[0].Text, QStringLiteral("Fehler beim Schreiben der Melderliste!"));
@@ -56,7 +56,7 @@ TEST(ElementListWindow, AListThatCannotBeReadIsReportedWithItsCauseAndWritesNoth
     EXPECT_FALSE(fs::exists(csv));
 
     // The export itself is never written over.
-    w.script->SaveFiles.push_back(Q(folder.Work() / "Kleinanlage.xml"));
+    w.script->SaveFiles.push_back(ToQString(folder.Work() / "Kleinanlage.xml"));
     const std::string before = Bytes(folder.Work() / "Kleinanlage.xml");
     w.window->ExportListAction().trigger();
     EXPECT_EQ(w.script->Messages.size(), 2u);
@@ -66,10 +66,10 @@ TEST(ElementListWindow, AListThatCannotBeReadIsReportedWithItsCauseAndWritesNoth
 TEST(ElementListWindow, TheCheckedAdditionsPutTheListsAndTheOutlineIntoThePdf) {
     ProgramFolder folder;
     WindowUnderTest w(folder.Root());
-    ASSERT_TRUE(w.window->OpenExport(Q(folder.Export())));
+    ASSERT_TRUE(w.window->OpenExport(ToQString(folder.Export())));
     w.window->findChild<QCheckBox*>(QStringLiteral("ZusatzMelderliste"))->setChecked(true);
     w.window->findChild<QCheckBox*>(QStringLiteral("ZusatzLesezeichen"))->setChecked(true);
-    w.script->SaveFiles.push_back(Q(folder.Work() / "Doku.pdf"));
+    w.script->SaveFiles.push_back(ToQString(folder.Work() / "Doku.pdf"));
     w.window->PdfAction().trigger();
     ASSERT_TRUE(w.script->Messages.empty()) << w.script->Messages.front().Detail.toStdString();
     const std::string pdf = Bytes(folder.Work() / "Doku.pdf");
@@ -85,9 +85,9 @@ TEST(ElementListWindow, TheStatusLineCountsTheHintsOfTheGroupOverview) {
     const fs::path beispiel = folder.Work() / "Beispielanlage.xml";
     fs::copy_file(fs::path(VELMORA_SOURCE_DIR) / "data" / "examples" / "Beispielanlage.xml", beispiel);
     WindowUnderTest w(folder.Root());
-    ASSERT_TRUE(w.window->OpenExport(Q(beispiel)));
+    ASSERT_TRUE(w.window->OpenExport(ToQString(beispiel)));
     w.window->findChild<QCheckBox*>(QStringLiteral("ZusatzMelderliste"))->setChecked(true);
-    w.script->SaveFiles.push_back(Q(folder.Work() / "Doku.pdf"));
+    w.script->SaveFiles.push_back(ToQString(folder.Work() / "Doku.pdf"));
     w.window->PdfAction().trigger();
     ASSERT_TRUE(w.script->Messages.empty()) << w.script->Messages.front().Detail.toStdString();
     // Findings, not errors: the document is written and shown, the status line says how many.

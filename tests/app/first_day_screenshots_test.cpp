@@ -47,8 +47,8 @@ TEST(FirstDayScreenshots, ProgressCarriedOverCoverTooLongFieldAndTheStatusLine) 
     WindowUnderTest w(folder.Root());
     app::MainWindow& window = *w.window;
     window.show();
-    ASSERT_TRUE(window.OpenExport(Q(folder.Export("Nord.xml"))));
-    ASSERT_TRUE(window.OpenExport(Q(folder.Export("Beispielanlage.xml", "Beispielanlage.xml"))));
+    ASSERT_TRUE(window.OpenExport(ToQString(folder.Export("Nord.xml"))));
+    ASSERT_TRUE(window.OpenExport(ToQString(folder.Export("Beispielanlage.xml", "Beispielanlage.xml"))));
     window.AnlageEdit().setText(QString::fromUtf8(
         "Verwaltungsgebäude Süd mit Tiefgarage, Kantine und Rechenzentrum im zweiten Untergeschoss"));
     Shot(window, QStringLiteral("erster_tag_uebernommen_zu_lang.png"));
@@ -60,7 +60,7 @@ TEST(FirstDayScreenshots, ProgressCarriedOverCoverTooLongFieldAndTheStatusLine) 
         grabbed = true;
         Shot(window, QStringLiteral("erster_tag_fortschritt_optionen.png"));
     });
-    w.script->SaveFiles.push_back(Q(folder.Work() / "Beispielanlage.pdf"));
+    w.script->SaveFiles.push_back(ToQString(folder.Work() / "Beispielanlage.pdf"));
     window.GeneratePdf();
     EXPECT_TRUE(grabbed);
     Shot(window, QStringLiteral("erster_tag_nach_dem_lauf.png"));
@@ -85,7 +85,7 @@ TEST(FirstDayScreenshots, TheFileDialogIsGerman) {
         }
     });
     dialogs->OpenFileName(w.window.get(), texts.Get(app::T::DlgOeffnenTitel),
-                          texts.Get(app::T::DlgOeffnenFilter), Q(folder.Root() / "examples"));
+                          texts.Get(app::T::DlgOeffnenFilter), ToQString(folder.Root() / "examples"));
 }
 
 } // namespace

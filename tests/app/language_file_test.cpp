@@ -144,17 +144,17 @@ TEST(LanguageFile, TheFirstSprOfTheProgramFolderTranslatesWindowPagesAndRun) {
     // Logo1.txt of the program folder still wins over the language's default headings.
     EXPECT_FALSE(window.Ueberschrift1Edit().text().isEmpty());
 
-    ASSERT_TRUE(window.OpenExport(Q(folder.Export())));
+    ASSERT_TRUE(window.OpenExport(ToQString(folder.Export())));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Velmora  [Kleinanlage.xml]"));
 
     // The pages print the translated fixed texts and run captions.
     const fs::path pdf = folder.Work() / "Doku.pdf";
-    w.script->SaveFiles.push_back(Q(pdf));
+    w.script->SaveFiles.push_back(ToQString(pdf));
     window.GeneratePdf();
     ASSERT_TRUE(fs::exists(pdf)) << (w.script->Messages.empty() ? ""
                                                                 : w.script->Messages[0].Detail.toStdString());
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {Q(pdf), QStringLiteral("-")});
+    pdftotext.start(QStringLiteral("pdftotext"), {ToQString(pdf), QStringLiteral("-")});
     if (!pdftotext.waitForFinished(20000)) GTEST_SKIP() << "pdftotext is not installed";
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     for (const char* expected : {"Customer:", "Checked:", "Network node", "Panel", "Bus module", "Page:"})

@@ -85,15 +85,15 @@ TEST(MainWindow, ReportsMissingWorkingListsWithTheirPathAndOpensAllTheSame) {
     fs::remove(folder.Root() / "posi.ini");
     WindowUnderTest w(folder.Root());
     ASSERT_EQ(w.script->Messages.size(), 2u);
-    EXPECT_TRUE(w.script->Messages[0].Detail.contains(Q(folder.Root() / "LSN")))
+    EXPECT_TRUE(w.script->Messages[0].Detail.contains(ToQString(folder.Root() / "LSN")))
         << w.script->Messages[0].Detail.toStdString();
     EXPECT_TRUE(w.script->Messages[0].Detail.contains(QStringLiteral("namen.kon")));
-    EXPECT_TRUE(w.script->Messages[1].Detail.contains(Q(folder.Root() / "posi.ini")));
+    EXPECT_TRUE(w.script->Messages[1].Detail.contains(ToQString(folder.Root() / "posi.ini")));
     EXPECT_TRUE(w.window->OpenAction().isEnabled());
 
     // A run that needs the missing table fails with the run's message and that cause.
-    ASSERT_TRUE(w.window->OpenExport(Q(folder.Export())));
-    w.script->SaveFiles.push_back(Q(folder.Work() / "Doku.pdf"));
+    ASSERT_TRUE(w.window->OpenExport(ToQString(folder.Export())));
+    w.script->SaveFiles.push_back(ToQString(folder.Work() / "Doku.pdf"));
     w.window->GeneratePdf();
     ASSERT_EQ(w.script->Messages.size(), 3u);
     EXPECT_EQ(w.script->Messages[2].Text, QStringLiteral("Fehler bei der PDF-Erstellung!"));
@@ -115,7 +115,7 @@ TEST(MainWindow, OpeningAnExportSetsCaptionCommandsAndLoadsItsProjectFile) {
 
     WindowUnderTest w(folder.Root());
     app::MainWindow& window = *w.window;
-    w.script->OpenFiles.push_back(Q(folder.Export()));
+    w.script->OpenFiles.push_back(ToQString(folder.Export()));
     window.OpenAction().trigger();
 
     EXPECT_EQ(w.script->OpenFilters.at(0), QStringLiteral("XML (*.xml)"));
@@ -139,7 +139,7 @@ TEST(MainWindow, OpeningAnExportSetsCaptionCommandsAndLoadsItsProjectFile) {
 TEST(MainWindow, AnExportThatCannotBeReadLeavesNoExportOpen) {
     ProgramFolder folder;
     WindowUnderTest w(folder.Root());
-    EXPECT_FALSE(w.window->OpenExport(Q(folder.Work() / "fehlt.xml")));
+    EXPECT_FALSE(w.window->OpenExport(ToQString(folder.Work() / "fehlt.xml")));
     ASSERT_EQ(w.script->Messages.size(), 1u);
     EXPECT_TRUE(w.script->Messages[0].Detail.contains(QStringLiteral("fehlt.xml")));
     EXPECT_EQ(w.window->windowTitle(), QStringLiteral("Velmora"));
@@ -150,9 +150,9 @@ TEST(MainWindow, GeneratesThePdfShowsProgressAndHandsItToTheViewer) {
     ProgramFolder folder;
     WindowUnderTest w(folder.Root());
     app::MainWindow& window = *w.window;
-    ASSERT_TRUE(window.OpenExport(Q(folder.Export())));
+    ASSERT_TRUE(window.OpenExport(ToQString(folder.Export())));
     // The user picks a name ending in .xml: the document gets ".pdf" in the chosen folder.
-    w.script->SaveFiles.push_back(Q(folder.Work() / "Doku.xml"));
+    w.script->SaveFiles.push_back(ToQString(folder.Work() / "Doku.xml"));
     // The window is painted while the run goes on, not only when it has ended.
     window.show();
     struct PaintCounter : QObject {
@@ -192,11 +192,11 @@ TEST(MainWindow, GeneratesThePdfShowsProgressAndHandsItToTheViewer) {
     EXPECT_TRUE(window.PdfAction().isEnabled());
 
     // The next run offers the last name, and replacing the file is asked for.
-    w.script->SaveFiles.push_back(Q(pdf));
+    w.script->SaveFiles.push_back(ToQString(pdf));
     w.script->Answers.push_back(false);
     const auto before = fs::last_write_time(pdf);
     window.PdfAction().trigger();
-    EXPECT_EQ(w.script->SavePresets.at(1), Q(pdf));
+    EXPECT_EQ(w.script->SavePresets.at(1), ToQString(pdf));
     ASSERT_EQ(w.script->Questions.size(), 1u);
     EXPECT_TRUE(w.script->Questions[0].contains(QStringLiteral("Doku.pdf")));
     EXPECT_EQ(fs::last_write_time(pdf), before);
@@ -208,8 +208,8 @@ TEST(MainWindow, AFailedRunShowsTheRunsMessageWithItsCauseAndWritesNothing) {
     fs::remove(folder.Root() / "Bilder" / "Geh6Start.bmp");
     WindowUnderTest w(folder.Root());
     app::MainWindow& window = *w.window;
-    ASSERT_TRUE(window.OpenExport(Q(folder.Export())));
-    w.script->SaveFiles.push_back(Q(folder.Work() / "Doku.pdf"));
+    ASSERT_TRUE(window.OpenExport(ToQString(folder.Export())));
+    w.script->SaveFiles.push_back(ToQString(folder.Work() / "Doku.pdf"));
     window.PdfAction().trigger();
 
     ASSERT_EQ(w.script->Messages.size(), 1u);
@@ -232,15 +232,16 @@ TEST(MainWindow, RefusesToWriteThePdfOverTheExportItself) {
     const fs::path exportFile = folder.Export();
     const std::string before = platform::LineList::Load(exportFile).Text();
     fs::create_symlink(exportFile, folder.Work() / "Doku.pdf");
-    ASSERT_TRUE(window.OpenExport(Q(exportFile)));
-    w.script->SaveFiles.push_back(Q(folder.Work() / "Doku.pdf"));
+    ASSERT_TRUE(window.OpenExport(ToQString(exportFile)));
+    w.script->SaveFiles.push_back(ToQString(folder.Work() / "Doku.pdf"));
     window.PdfAction().trigger();
 
     ASSERT_EQ(w.script->Messages.size(), 1u);
     EXPECT_EQ(w.script->Messages[0].Level, app::Dialogs::Level::Critical);
     EXPECT_EQ(w.script->Messages[0].Text, QStringLiteral("Fehler bei der PDF-Erstellung!"));
     const QString detail = w.script->Messages[0].Detail;
-    EXPECT_TRUE(detail.contains(Q(folder.Work() / "Doku.pdf")) && detail.contains(Q(exportFile)))
+    EXPECT_TRUE(detail.contains(ToQString(folder.Work() / "Doku.pdf")) &&
+                detail.contains(ToQString(exportFile)))
         << detail.toStdString();
     EXPECT_TRUE(w.script->Questions.empty()) << "no offer to replace the export";
     EXPECT_TRUE(w.script->Shown.empty());
@@ -254,7 +255,7 @@ TEST(MainWindow, SavesTheProjectFileAndReadsItBack) {
     const fs::path exportFile = folder.Export("Anlage.v2.xml");
     {
         WindowUnderTest w(folder.Root());
-        ASSERT_TRUE(w.window->OpenExport(Q(exportFile)));
+        ASSERT_TRUE(w.window->OpenExport(ToQString(exportFile)));
         w.window->KundeEdit().setText(QString::fromUtf8("M\xC3\xBCller & S\xC3\xB6hne"));
         w.window->AnlageEdit().setText(QStringLiteral("Halle 3"));
         w.window->DatumEdit().setText(QStringLiteral("24.12.2026"));
@@ -269,7 +270,7 @@ TEST(MainWindow, SavesTheProjectFileAndReadsItBack) {
     EXPECT_EQ(Lines(project), (std::vector<std::string>{"#KDaten", "M\xFCller & S\xF6hne", "Halle 3",
                                                         "24.12.2026", "Anna", "Bernd"}));
     WindowUnderTest again(folder.Root());
-    ASSERT_TRUE(again.window->OpenExport(Q(exportFile)));
+    ASSERT_TRUE(again.window->OpenExport(ToQString(exportFile)));
     EXPECT_EQ(again.window->KundeEdit().text(), QString::fromUtf8("M\xC3\xBCller & S\xC3\xB6hne"));
     EXPECT_EQ(again.window->GeprueftEdit().text(), QStringLiteral("Bernd"));
 }
@@ -309,7 +310,7 @@ TEST(MainWindow, QuitAsksSavesAndStaysOpenWhenTheSaveFails) {
             platform::LineList({"kein Ordner"}).Save(folder.Root() / "Projekte");
         WindowUnderTest w(folder.Root());
         w.window->show();
-        ASSERT_TRUE(w.window->OpenExport(Q(folder.Export())));
+        ASSERT_TRUE(w.window->OpenExport(ToQString(folder.Export())));
         w.window->KundeEdit().setText(QStringLiteral("Kunde"));
         for (bool answer : c.answers)
             w.script->Answers.push_back(answer);
@@ -353,7 +354,7 @@ TEST(MainWindow, TheDebugWordShowsTheMemosAndTheTemplates) {
     ProgramFolder folder;
     WindowUnderTest w(folder.Root());
     app::MainWindow& window = *w.window;
-    ASSERT_TRUE(window.OpenExport(Q(folder.Export())));
+    ASSERT_TRUE(window.OpenExport(ToQString(folder.Export())));
     for (const char* wrong : {"debug", " "}) {
         w.script->TextAnswers.push_back(QString::fromLatin1(wrong));
         window.DebugAction().trigger();
@@ -383,7 +384,7 @@ TEST(MainWindow, AnExportOnTheCommandLineOpensAsFromTheDialog) {
     WindowUnderTest w(folder.Root());
     w.window->OpenArguments({});
     EXPECT_FALSE(w.window->ExportGeladen());
-    w.window->OpenArguments({Q(folder.Export())});
+    w.window->OpenArguments({ToQString(folder.Export())});
     EXPECT_TRUE(w.window->ExportGeladen());
     EXPECT_EQ(w.window->windowTitle(), QStringLiteral("Velmora  [Kleinanlage.xml]"));
     EXPECT_TRUE(w.script->OpenTitles.empty()) << "no dialog";
@@ -398,7 +399,7 @@ TEST(MainWindow, AnExportDroppedOnTheWindowOpensAsFromTheDialog) {
     } cases[] = {{folder.Work() / "bild.bmp", false}, {folder.Export(), true}};
     for (const auto& c : cases) {
         QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(Q(c.file))});
+        data.setUrls({QUrl::fromLocalFile(ToQString(c.file))});
         EXPECT_EQ(w.window->OpenDropped(data), c.opens) << c.file;
         EXPECT_EQ(w.window->ExportGeladen(), c.opens) << c.file;
     }

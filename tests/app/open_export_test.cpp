@@ -28,10 +28,10 @@ TEST(OpenExport, CoverDataOfThePreviousExportIsMarkedAndNotSavedWithoutAsking) {
         WindowUnderTest w(folder.Root());
         app::MainWindow& window = *w.window;
         window.show();
-        ASSERT_TRUE(window.OpenExport(Q(folder.Export("Nord.xml"))));
+        ASSERT_TRUE(window.OpenExport(ToQString(folder.Export("Nord.xml"))));
         EXPECT_FALSE(window.ProjektLabel().text().contains(QStringLiteral("übernommen")));
 
-        ASSERT_TRUE(window.OpenExport(Q(folder.Export("Sued.xml"))));
+        ASSERT_TRUE(window.OpenExport(ToQString(folder.Export("Sued.xml"))));
         EXPECT_EQ(window.KundeEdit().text(), QStringLiteral("Stadtwerke Nord"));
         EXPECT_EQ(window.ProjektLabel().text(),
                   QStringLiteral("Angaben vom vorigen Export übernommen – bitte prüfen"));
@@ -50,7 +50,7 @@ TEST(OpenExport, AnExportWithItsOwnProjectFileOrEmptyFieldsAsksNothingAtQuit) {
     ProgramFolder folder;
     WindowUnderTest w(folder.Root());
     w.window->show();
-    ASSERT_TRUE(w.window->OpenExport(Q(folder.Export("Leer.xml"))));
+    ASSERT_TRUE(w.window->OpenExport(ToQString(folder.Export("Leer.xml"))));
     EXPECT_TRUE(w.window->ProjektLabel().text().isEmpty()) << "nothing was carried over";
     w.window->KundeEdit().setText(QStringLiteral("Neu getippt"));
     w.window->Quit();
@@ -69,7 +69,7 @@ TEST(OpenExport, AFileWithoutANodeAsksWhetherToGoOn) {
             .Save(notes);
         WindowUnderTest w(folder.Root());
         w.script->Answers = {goOn};
-        EXPECT_EQ(w.window->OpenExport(Q(notes)), goOn);
+        EXPECT_EQ(w.window->OpenExport(ToQString(notes)), goOn);
         ASSERT_EQ(w.script->Questions.size(), 1u);
         EXPECT_TRUE(w.script->Questions[0].contains(QStringLiteral("kein Knoten")))
             << w.script->Questions[0].toStdString();
@@ -82,7 +82,7 @@ TEST(OpenExport, AFileWithoutANodeAsksWhetherToGoOn) {
     // A real export asks nothing.
     ProgramFolder folder;
     WindowUnderTest w(folder.Root());
-    ASSERT_TRUE(w.window->OpenExport(Q(folder.Export())));
+    ASSERT_TRUE(w.window->OpenExport(ToQString(folder.Export())));
     EXPECT_TRUE(w.script->Questions.empty());
 }
 
@@ -97,22 +97,22 @@ TEST(OpenExport, TheDialogsStartInTheFoldersLastUsed) {
     fs::create_directories(pdfFolder);
     {
         WindowUnderTest w(folder.Root());
-        w.script->OpenFiles.push_back(Q(folder.Export()));
+        w.script->OpenFiles.push_back(ToQString(folder.Export()));
         w.window->OpenExportDialog();
         ASSERT_EQ(w.script->OpenStarts.size(), 1u);
-        EXPECT_EQ(w.script->OpenStarts[0], Q(folder.Root() / "examples"));
-        w.script->SaveFiles.push_back(Q(pdfFolder / "Doku.pdf"));
+        EXPECT_EQ(w.script->OpenStarts[0], ToQString(folder.Root() / "examples"));
+        w.script->SaveFiles.push_back(ToQString(pdfFolder / "Doku.pdf"));
         w.window->GeneratePdf();
         ASSERT_TRUE(fs::exists(pdfFolder / "Doku.pdf"));
     }
     WindowUnderTest again(folder.Root());
-    again.script->OpenFiles.push_back(Q(folder.Export("Zweite.xml")));
+    again.script->OpenFiles.push_back(ToQString(folder.Export("Zweite.xml")));
     again.window->OpenExportDialog();
     ASSERT_EQ(again.script->OpenStarts.size(), 1u);
-    EXPECT_EQ(again.script->OpenStarts[0], Q(folder.Work()));
+    EXPECT_EQ(again.script->OpenStarts[0], ToQString(folder.Work()));
     again.window->GeneratePdf();
     ASSERT_EQ(again.script->SavePresets.size(), 1u);
-    EXPECT_EQ(again.script->SavePresets[0], Q(pdfFolder / "Zweite.pdf"));
+    EXPECT_EQ(again.script->SavePresets[0], ToQString(pdfFolder / "Zweite.pdf"));
     EXPECT_TRUE(fs::exists(folder.Root() / "Velm" / "Dialoge.ini"));
 }
 

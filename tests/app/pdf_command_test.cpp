@@ -21,15 +21,15 @@ std::string Bytes(const fs::path& file) {
 TEST(PdfCommand, NoAtTheReplaceQuestionLeadsBackToTheDialogForAnotherName) {
     ProgramFolder folder;
     WindowUnderTest w(folder.Root());
-    ASSERT_TRUE(w.window->OpenExport(Q(folder.Export())));
+    ASSERT_TRUE(w.window->OpenExport(ToQString(folder.Export())));
     const fs::path earlier = folder.Work() / "Doku.pdf";
     platform::LineList({"alte Datei"}).Save(earlier);
-    w.script->SaveFiles = {Q(earlier), Q(folder.Work() / "Doku2.pdf")};
+    w.script->SaveFiles = {ToQString(earlier), ToQString(folder.Work() / "Doku2.pdf")};
     w.script->Answers = {false};
     w.window->GeneratePdf();
 
     ASSERT_EQ(w.script->SavePresets.size(), 2u) << "the dialog comes again";
-    EXPECT_EQ(w.script->SavePresets[1], Q(earlier)) << "offering the name just refused";
+    EXPECT_EQ(w.script->SavePresets[1], ToQString(earlier)) << "offering the name just refused";
     EXPECT_EQ(w.script->Questions.size(), 1u);
     EXPECT_EQ(Bytes(earlier), "alte Datei\r\n");
     EXPECT_TRUE(fs::exists(folder.Work() / "Doku2.pdf"));
@@ -42,7 +42,7 @@ TEST(PdfCommand, ProgressOverTheWholeRunShowsOnEveryTab) {
     ProgramFolder folder;
     WindowUnderTest w(folder.Root());
     app::MainWindow& window = *w.window;
-    ASSERT_TRUE(window.OpenExport(Q(folder.Export("Beispielanlage.xml", "Beispielanlage.xml"))));
+    ASSERT_TRUE(window.OpenExport(ToQString(folder.Export("Beispielanlage.xml", "Beispielanlage.xml"))));
     const int nodes = window.Model().KnotenAnzahl;
     ASSERT_GE(nodes, 2);
     window.show();
@@ -57,7 +57,7 @@ TEST(PdfCommand, ProgressOverTheWholeRunShowsOnEveryTab) {
         visibleOnOptions = window.Tabs().currentIndex() == 1 && window.RunWholeBar().isVisible() &&
                            window.RunNodeLabel().isVisible() && window.CancelButton().isVisible();
     });
-    w.script->SaveFiles.push_back(Q(folder.Work() / "Doku.pdf"));
+    w.script->SaveFiles.push_back(ToQString(folder.Work() / "Doku.pdf"));
     window.GeneratePdf();
 
     ASSERT_TRUE(w.script->Messages.empty()) << w.script->Messages.front().Detail.toStdString();
@@ -76,11 +76,11 @@ TEST(PdfCommand, AbbrechenStopsTheRunAndWritesNothing) {
     ProgramFolder folder;
     WindowUnderTest w(folder.Root());
     app::MainWindow& window = *w.window;
-    ASSERT_TRUE(window.OpenExport(Q(folder.Export())));
+    ASSERT_TRUE(window.OpenExport(ToQString(folder.Export())));
     window.show();
     const fs::path earlier = folder.Work() / "Doku.pdf";
     platform::LineList({"alte Datei"}).Save(earlier);
-    w.script->SaveFiles.push_back(Q(earlier));
+    w.script->SaveFiles.push_back(ToQString(earlier));
     w.script->Answers.push_back(true); // replace it
     bool tabsDisabled = false;
     QObject::connect(&window.RunWholeBar(), &QProgressBar::valueChanged, [&](int value) {
@@ -108,14 +108,14 @@ TEST(PdfCommand, AfterARunTheStatusLineNamesFileAndPagesAndOpensTheFolder) {
     ProgramFolder folder;
     WindowUnderTest w(folder.Root());
     app::MainWindow& window = *w.window;
-    ASSERT_TRUE(window.OpenExport(Q(folder.Export())));
+    ASSERT_TRUE(window.OpenExport(ToQString(folder.Export())));
     window.show();
     EXPECT_FALSE(window.OpenFolderButton().isVisible());
     const fs::path pdf = folder.Work() / "Doku.pdf";
-    w.script->SaveFiles.push_back(Q(pdf));
+    w.script->SaveFiles.push_back(ToQString(pdf));
     window.GeneratePdf();
     const QString status = window.statusBar()->currentMessage();
-    EXPECT_TRUE(status.contains(Q(pdf))) << status.toStdString();
+    EXPECT_TRUE(status.contains(ToQString(pdf))) << status.toStdString();
     EXPECT_TRUE(status.contains(QStringLiteral(" Seiten"))) << status.toStdString();
     ASSERT_TRUE(window.OpenFolderButton().isVisible());
     window.OpenFolderButton().click();
@@ -129,11 +129,11 @@ TEST(PdfCommand, AfterARunTheStatusLineNamesFileAndPagesAndOpensTheFolder) {
 TEST(PdfCommand, AViewerThatFailsIsReportedWithItsCauseAndTheWrittenFile) {
     ProgramFolder folder;
     WindowUnderTest w(folder.Root());
-    ASSERT_TRUE(w.window->OpenExport(Q(folder.Export())));
+    ASSERT_TRUE(w.window->OpenExport(ToQString(folder.Export())));
     w.script->ViewerWorks = false;
     w.script->ViewerCause = "xdg-open meldet einen Fehler (Status 3): no method available for opening";
     const fs::path pdf = folder.Work() / "Doku.pdf";
-    w.script->SaveFiles.push_back(Q(pdf));
+    w.script->SaveFiles.push_back(ToQString(pdf));
     w.window->GeneratePdf();
 
     ASSERT_TRUE(fs::exists(pdf));
@@ -141,7 +141,8 @@ TEST(PdfCommand, AViewerThatFailsIsReportedWithItsCauseAndTheWrittenFile) {
     const Told& told = w.script->Messages[0];
     EXPECT_EQ(told.Text, QStringLiteral("Error bei PDF-Anzeige!"));
     EXPECT_TRUE(told.Detail.contains(QStringLiteral("no method available"))) << told.Detail.toStdString();
-    EXPECT_TRUE(told.Detail.contains(QStringLiteral("geschrieben: ") + Q(pdf))) << told.Detail.toStdString();
+    EXPECT_TRUE(told.Detail.contains(QStringLiteral("geschrieben: ") + ToQString(pdf)))
+        << told.Detail.toStdString();
 }
 
 } // namespace

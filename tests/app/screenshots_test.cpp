@@ -36,7 +36,7 @@ TEST(Screenshots, BothTabsAndTheDebugViewAtTheFixedSize) {
     WindowUnderTest w(folder.Root());
     app::MainWindow& window = *w.window;
     window.show();
-    ASSERT_TRUE(window.OpenExport(Q(folder.Export())));
+    ASSERT_TRUE(window.OpenExport(ToQString(folder.Export())));
     EXPECT_FALSE(window.ProjektLabel().text().isEmpty());
 
     // The cover tab while the run is under way: the progress group shows and the bar moves.
@@ -46,7 +46,7 @@ TEST(Screenshots, BothTabsAndTheDebugViewAtTheFixedSize) {
         grabbed = true;
         window.grab().toImage().save(ShotPath("velmora_pdf_erzeugen.png"));
     });
-    w.script->SaveFiles.push_back(Q(folder.Work() / "Kleinanlage.pdf"));
+    w.script->SaveFiles.push_back(ToQString(folder.Work() / "Kleinanlage.pdf"));
     window.GeneratePdf();
     EXPECT_TRUE(grabbed);
 

@@ -14,7 +14,7 @@ namespace {
 
 std::string Text(const fs::path& pdf) {
     QProcess p;
-    p.start("pdftotext", {Q(pdf), "-"});
+    p.start("pdftotext", {ToQString(pdf), "-"});
     if (!p.waitForFinished(60000)) return {};
     return p.readAllStandardOutput().toStdString();
 }
@@ -26,8 +26,8 @@ TEST(VectorOption, TheCheckBoxKeptFromTheLastStartDrawsTheBusPagesAsVectors) {
     const fs::path vektor = folder.Work() / "Vektor.pdf";
     {
         WindowUnderTest w(folder.Root());
-        ASSERT_TRUE(w.window->OpenExport(Q(folder.Export())));
-        w.script->SaveFiles.push_back(Q(bitmap));
+        ASSERT_TRUE(w.window->OpenExport(ToQString(folder.Export())));
+        w.script->SaveFiles.push_back(ToQString(bitmap));
         w.window->GeneratePdf();
         auto* box = w.window->findChild<QCheckBox*>(QStringLiteral("ZusatzVektor"));
         ASSERT_NE(box, nullptr);
@@ -35,8 +35,8 @@ TEST(VectorOption, TheCheckBoxKeptFromTheLastStartDrawsTheBusPagesAsVectors) {
     }
     ASSERT_TRUE(core::ReadDocumentOptions(folder.Root()).VectorBusPictures);
     WindowUnderTest again(folder.Root());
-    ASSERT_TRUE(again.window->OpenExport(Q(folder.Export())));
-    again.script->SaveFiles.push_back(Q(vektor));
+    ASSERT_TRUE(again.window->OpenExport(ToQString(folder.Export())));
+    again.script->SaveFiles.push_back(ToQString(vektor));
     again.window->GeneratePdf();
     ASSERT_TRUE(fs::exists(bitmap) && fs::exists(vektor));
     // Element labels are text only on vector bus pages ("Heizungsraum" is a detector's).

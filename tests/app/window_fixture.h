@@ -3,6 +3,7 @@
 // dialogs that answer from a script and record what the window told the user.
 #include "generator/app/dialogs.h"
 #include "generator/app/main_window.h"
+#include "platform/paths.h"
 #include "platform/qt_translations.h"
 
 #include <QApplication>
@@ -145,8 +146,7 @@ struct WindowUnderTest {
     std::unique_ptr<app::MainWindow> window;
 };
 
-inline QString Q(const fs::path& path) {
-    return QString::fromStdString(path.string());
-}
+// Paths handed to the window as its dialogs would give them.
+using platform::ToQString;
 
 } // namespace velmora_test

@@ -1,5 +1,7 @@
 // velmora-cli's list options on the shipped example: --csv alone, beside the PDF, and what it
 // refuses to write over.
+#include "platform/paths.h"
+
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -30,9 +32,7 @@ Result Cli(const QStringList& arguments) {
     return result;
 }
 
-QString Q(const fs::path& path) {
-    return QString::fromStdString(path.string());
-}
+using platform::ToQString;
 
 std::string Bytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -47,18 +47,21 @@ protected:
         exportFile = work / "Anlage.xml";
         fs::copy_file(kBeispiel, exportFile);
     }
-    QStringList Base() const { return {Q(exportFile), "--program-dir", VELMORA_PROGRAM_DIR, "--quiet"}; }
+    QStringList Base() const {
+        return {ToQString(exportFile), "--program-dir", VELMORA_PROGRAM_DIR, "--quiet"};
+    }
     QTemporaryDir dir;
     fs::path work, exportFile;
 };
 
 TEST_F(VelmoraCliLists, CsvAloneWritesOnlyTheListAndWithAnOutputBoth) {
-    const Result alone = Cli(Base() << "--csv" << Q(work / "liste.csv"));
+    const Result alone = Cli(Base() << "--csv" << ToQString(work / "liste.csv"));
     ASSERT_EQ(alone.exitCode, 0) << alone.err;
     EXPECT_TRUE(Bytes(work / "liste.csv").starts_with("\xEF\xBB\xBFKnoten;Modul;Anschl.;Pos.;Adresse;"));
     EXPECT_FALSE(fs::exists(work / "Anlage.pdf"));
 
-    const Result both = Cli(Base() << "--csv" << Q(work / "zwei.csv") << "-o" << Q(work / "Doku.pdf"));
+    const Result both =
+        Cli(Base() << "--csv" << ToQString(work / "zwei.csv") << "-o" << ToQString(work / "Doku.pdf"));
     ASSERT_EQ(both.exitCode, 0) << both.err;
     EXPECT_EQ(Bytes(work / "zwei.csv"), Bytes(work / "liste.csv"));
     EXPECT_TRUE(fs::exists(work / "Doku.pdf"));
@@ -66,7 +69,7 @@ TEST_F(VelmoraCliLists, CsvAloneWritesOnlyTheListAndWithAnOutputBoth) {
     EXPECT_EQ(Bytes(work / "Doku.pdf").find("(Melderliste)"), std::string::npos);
 
     const Result extended = Cli(Base() << "--extended"
-                                       << "--csv" << Q(work / "drei.csv"));
+                                       << "--csv" << ToQString(work / "drei.csv"));
     ASSERT_EQ(extended.exitCode, 0) << extended.err;
     const std::string pdf = Bytes(work / "Anlage.pdf");
     EXPECT_NE(pdf.find("(Melderliste)"), std::string::npos);
@@ -75,7 +78,7 @@ TEST_F(VelmoraCliLists, CsvAloneWritesOnlyTheListAndWithAnOutputBoth) {
 }
 
 TEST_F(VelmoraCliLists, TheHintsOfTheGroupOverviewAreToldAndTheRunSucceeds) {
-    const Result r = Cli({Q(exportFile), "--program-dir", VELMORA_PROGRAM_DIR, "--element-list"});
+    const Result r = Cli({ToQString(exportFile), "--program-dir", VELMORA_PROGRAM_DIR, "--element-list"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("Hinweis: Knoten 1, MG 16: Handmelder und automatische Melder in einer Gruppe\n"),
               std::string::npos)
@@ -85,18 +88,20 @@ TEST_F(VelmoraCliLists, TheHintsOfTheGroupOverviewAreToldAndTheRunSucceeds) {
     EXPECT_EQ(r.err.find("mehrfach vergeben"), std::string::npos) << r.err;
     EXPECT_TRUE(fs::exists(work / "Anlage.pdf"));
     // Without the lists there is nothing to hint at.
-    const Result plain = Cli({Q(exportFile), "--program-dir", VELMORA_PROGRAM_DIR, "-o", Q(work / "b.pdf")});
+    const Result plain =
+        Cli({ToQString(exportFile), "--program-dir", VELMORA_PROGRAM_DIR, "-o", ToQString(work / "b.pdf")});
     EXPECT_EQ(plain.err.find("Hinweis"), std::string::npos);
 }
 
 TEST_F(VelmoraCliLists, TheCsvIsNeverWrittenOverTheExportOrThePdf) {
     const std::string export_ = Bytes(exportFile);
-    const Result overExport = Cli(Base() << "--csv" << Q(exportFile));
+    const Result overExport = Cli(Base() << "--csv" << ToQString(exportFile));
     EXPECT_EQ(overExport.exitCode, 2);
     EXPECT_NE(overExport.err.find("Exportdatei"), std::string::npos) << overExport.err;
     EXPECT_EQ(Bytes(exportFile), export_);
 
-    const Result overPdf = Cli(Base() << "--csv" << Q(work / "Doku.pdf") << "-o" << Q(work / "Doku.pdf"));
+    const Result overPdf =
+        Cli(Base() << "--csv" << ToQString(work / "Doku.pdf") << "-o" << ToQString(work / "Doku.pdf"));
     EXPECT_EQ(overPdf.exitCode, 2);
     EXPECT_FALSE(fs::exists(work / "Doku.pdf"));
 }
@@ -106,8 +111,9 @@ TEST_F(VelmoraCliLists, AListThatCannotBeReadFailsWithItsCauseAndLeavesNoFile) {
     fs::copy(VELMORA_PROGRAM_DIR, work / "Programm", fs::copy_options::recursive);
     fs::remove(work / "Programm" / "LSN" / "elementarten.kon");
     for (const bool mitPdf : {false, true}) {
-        QStringList arguments = {Q(exportFile), "--program-dir", Q(work / "Programm"),
-                                 "--quiet",     "--csv",         Q(work / "liste.csv")};
+        QStringList arguments = {
+            ToQString(exportFile),        "--program-dir", ToQString(work / "Programm"), "--quiet", "--csv",
+            ToQString(work / "liste.csv")};
         if (mitPdf) arguments << "--element-list";
         const Result r = Cli(arguments);
         EXPECT_EQ(r.exitCode, 1) << mitPdf;

@@ -40,9 +40,7 @@ Result Cli(QStringList arguments,
     return result;
 }
 
-QString Q(const fs::path& path) {
-    return QString::fromStdString(path.string());
-}
+using platform::ToQString;
 
 class VelmoraCli : public ::testing::Test {
 protected:
@@ -52,7 +50,7 @@ protected:
         programDir = WriteProgramFolder(Path(dir) / "programm");
     }
     QStringList Base(const fs::path& output) const {
-        return {Q(kVerbund), "-o", Q(output), "--program-dir", Q(programDir)};
+        return {ToQString(kVerbund), "-o", ToQString(output), "--program-dir", ToQString(programDir)};
     }
     QTemporaryDir dir;
     fs::path programDir;
@@ -67,20 +65,29 @@ TEST_F(VelmoraCli, ExitStatusAndMessageTellWhatWentWrong) {
         std::string message;
     } cases[] = {
         {{}, 2, "Keine Exportdatei"},
-        {{Q(kVerbund), "--colour"}, 2, "Unbekannte Option: --colour"},
-        {{Q(kVerbund), "-o"}, 2, "-o erwartet einen Wert"},
-        {{Q(kVerbund), Q(kVerbund)}, 2, "Mehr als eine Exportdatei"},
-        {{Q(Path(dir) / "fehlt.xml"), "--program-dir", Q(programDir)}, 2, "fehlt.xml"},
-        {{Q(kVerbund), "--program-dir", Q(Path(dir) / "nirgends")}, 2, "nirgends"},
-        {{Q(kVerbund), "--program-dir", Q(programDir), "--logo", Q(Path(dir) / "kein.bmp")}, 2, "kein.bmp"},
-        {{Q(kVerbund), "-o", Q(Path(dir) / "a.pdf"), "--program-dir", Q(incomplete)},
+        {{ToQString(kVerbund), "--colour"}, 2, "Unbekannte Option: --colour"},
+        {{ToQString(kVerbund), "-o"}, 2, "-o erwartet einen Wert"},
+        {{ToQString(kVerbund), ToQString(kVerbund)}, 2, "Mehr als eine Exportdatei"},
+        {{ToQString(Path(dir) / "fehlt.xml"), "--program-dir", ToQString(programDir)}, 2, "fehlt.xml"},
+        {{ToQString(kVerbund), "--program-dir", ToQString(Path(dir) / "nirgends")}, 2, "nirgends"},
+        {{ToQString(kVerbund), "--program-dir", ToQString(programDir), "--logo",
+          ToQString(Path(dir) / "kein.bmp")},
+         2,
+         "kein.bmp"},
+        {{ToQString(kVerbund), "-o", ToQString(Path(dir) / "a.pdf"), "--program-dir", ToQString(incomplete)},
          1,
          "Fehler bei der PDF-Erstellung!\n"},
-        {{Q(kVerbund), "-o", Q(Path(dir) / "a.pdf"), "--program-dir", Q(incomplete)}, 1, "ModRML0008.txt"},
-        {{Q(kVerbund), "-o", Q(Path(dir) / "keinordner" / "a.pdf"), "--program-dir", Q(programDir)},
+        {{ToQString(kVerbund), "-o", ToQString(Path(dir) / "a.pdf"), "--program-dir", ToQString(incomplete)},
+         1,
+         "ModRML0008.txt"},
+        {{ToQString(kVerbund), "-o", ToQString(Path(dir) / "keinordner" / "a.pdf"), "--program-dir",
+          ToQString(programDir)},
          1,
          "keinordner"},
-        {{Q(kVerbund), "-o", Q(Path(dir) / "gut.pdf"), "--program-dir", Q(programDir), "--quiet"}, 0, ""},
+        {{ToQString(kVerbund), "-o", ToQString(Path(dir) / "gut.pdf"), "--program-dir", ToQString(programDir),
+          "--quiet"},
+         0,
+         ""},
     };
     for (const auto& c : cases) {
         const Result r = Cli(c.arguments);
@@ -100,7 +107,7 @@ TEST_F(VelmoraCli, WithoutOutputThePdfGoesBesideTheExport) {
     const fs::path exportFile = Path(dir) / "daten.2024" / "Anlage.xml";
     fs::create_directories(exportFile.parent_path());
     fs::copy_file(kVerbund, exportFile);
-    const Result r = Cli({Q(exportFile), "--program-dir", Q(programDir)});
+    const Result r = Cli({ToQString(exportFile), "--program-dir", ToQString(programDir)});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(fs::exists(exportFile.parent_path() / "Anlage.pdf"));
     EXPECT_NE(r.err.find("Anlage.pdf"), std::string::npos) << r.err;
@@ -113,9 +120,9 @@ TEST_F(VelmoraCli, ProgressShowsOnATerminalUnlessQuiet) {
     const QString script = QStandardPaths::findExecutable("script");
     if (script.isEmpty()) GTEST_SKIP() << "no script(1) for a pseudo-terminal";
     auto onTerminal = [&](const QString& extra, const fs::path& stdoutFile) {
-        const QString command = "'" VELMORA_CLI "' '" + Q(kVerbund) + "' -o '" + Q(Path(dir) / "t.pdf") +
-                                "' --program-dir '" + Q(programDir) + "' " + extra + " >'" + Q(stdoutFile) +
-                                "'";
+        const QString command = "'" VELMORA_CLI "' '" + ToQString(kVerbund) + "' -o '" +
+                                ToQString(Path(dir) / "t.pdf") + "' --program-dir '" + ToQString(programDir) +
+                                "' " + extra + " >'" + ToQString(stdoutFile) + "'";
         QProcess process;
         process.start(script, {"-qec", command, "/dev/null"});
         process.closeWriteChannel();
@@ -157,8 +164,8 @@ TEST_F(VelmoraCli, AnOutputThatIsTheExportItselfIsRefused) {
         {xml, work / "hart.pdf", work / "hart.pdf"},
     };
     for (const auto& c : cases) {
-        QStringList arguments = {Q(c.exportFile), "--program-dir", Q(programDir)};
-        if (c.output) arguments << "-o" << Q(*c.output);
+        QStringList arguments = {ToQString(c.exportFile), "--program-dir", ToQString(programDir)};
+        if (c.output) arguments << "-o" << ToQString(*c.output);
         const Result r = Cli(arguments);
         const std::string shown = arguments.join(' ').toStdString();
         EXPECT_EQ(r.exitCode, 2) << shown << "\n" << r.err;
@@ -170,7 +177,8 @@ TEST_F(VelmoraCli, AnOutputThatIsTheExportItselfIsRefused) {
     EXPECT_TRUE(fs::is_symlink(work / "verweis.pdf"));
     // A copy with the very same bytes is another file and is replaced as asked.
     fs::copy_file(kVerbund, work / "kopie.pdf");
-    const Result copy = Cli({Q(xml), "-o", Q(work / "kopie.pdf"), "--program-dir", Q(programDir), "--quiet"});
+    const Result copy = Cli({ToQString(xml), "-o", ToQString(work / "kopie.pdf"), "--program-dir",
+                             ToQString(programDir), "--quiet"});
     EXPECT_EQ(copy.exitCode, 0) << copy.err;
     EXPECT_GT(PageCount(work / "kopie.pdf"), 20);
 }
@@ -214,7 +222,8 @@ TEST_F(VelmoraCli, AFileThatHoldsNoNodeIsNoExport) {
     for (const auto& c : cases) {
         const fs::path file = Path(dir) / c.name;
         std::ofstream(file, std::ios::binary) << c.bytes;
-        const Result r = Cli({Q(file), "-o", Q(Path(dir) / "keins.pdf"), "--program-dir", Q(programDir)});
+        const Result r = Cli({ToQString(file), "-o", ToQString(Path(dir) / "keins.pdf"), "--program-dir",
+                              ToQString(programDir)});
         EXPECT_EQ(r.exitCode, 2) << c.name << "\n" << r.err;
         EXPECT_NE(r.err.find("Export nicht lesbar: "), std::string::npos) << c.name << "\n" << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.name << "\n" << r.err;
@@ -241,8 +250,8 @@ TEST_F(VelmoraCli, ControlCharactersOfTheInputAreShownEscaped) {
          "a\\x1B[31mrot\\x9B1m.xml"},
     };
     for (const auto& c : cases) {
-        const Result r = Cli({QString::fromUtf8(c.exportFile.c_str()), "-o", Q(Path(dir) / "x.pdf"),
-                              "--program-dir", Q(programDir)});
+        const Result r = Cli({QString::fromUtf8(c.exportFile.c_str()), "-o", ToQString(Path(dir) / "x.pdf"),
+                              "--program-dir", ToQString(programDir)});
         EXPECT_EQ(r.exitCode, 2) << r.err;
         EXPECT_NE(r.err.find(c.shown), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find('\x1B'), std::string::npos) << r.err;
@@ -267,8 +276,9 @@ TEST_F(VelmoraCli, AMalformedSourceDateEpochIsRefusedNamingIt) {
 TEST_F(VelmoraCli, AFolderAsTheOutputTakesTheDefaultNameInside) {
     fs::create_directories(Path(dir) / "adir");
     fs::create_directories(Path(dir) / "bdir");
-    for (const QString& target : {Q(Path(dir) / "adir") + "/", Q(Path(dir) / "bdir")}) {
-        QStringList arguments = {Q(kVerbund), "-o", target, "--program-dir", Q(programDir), "--quiet"};
+    for (const QString& target : {ToQString(Path(dir) / "adir") + "/", ToQString(Path(dir) / "bdir")}) {
+        QStringList arguments = {ToQString(kVerbund),   "-o",     target, "--program-dir",
+                                 ToQString(programDir), "--quiet"};
         const Result r = Cli(arguments);
         EXPECT_EQ(r.exitCode, 0) << target.toStdString() << "\n" << r.err;
         const fs::path folder = platform::FromQString(target);
@@ -276,8 +286,8 @@ TEST_F(VelmoraCli, AFolderAsTheOutputTakesTheDefaultNameInside) {
         EXPECT_FALSE(fs::exists(folder / ".pdf"));
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
     }
-    const Result missing =
-        Cli({Q(kVerbund), "-o", Q(Path(dir) / "fehlt") + "/", "--program-dir", Q(programDir)});
+    const Result missing = Cli({ToQString(kVerbund), "-o", ToQString(Path(dir) / "fehlt") + "/",
+                                "--program-dir", ToQString(programDir)});
     EXPECT_EQ(missing.exitCode, 1) << missing.err;
     EXPECT_NE(missing.err.find(Path(dir).string() + "/fehlt/Verbund.pdf"), std::string::npos) << missing.err;
 }
@@ -333,7 +343,8 @@ TEST_F(VelmoraCli, APictureCutShortIsNamed) {
     const fs::path logoFolder = WriteProgramFolder(Path(dir) / "logo");
     Picture(logoFolder / "Velm" / "Logo1.bmp", 200, 100, Qt::red);
     cut(logoFolder / "Velm" / "Logo1.bmp", 2000);
-    const Result logo = Cli({Q(kVerbund), "-o", Q(Path(dir) / "logo.pdf"), "--program-dir", Q(logoFolder)});
+    const Result logo = Cli({ToQString(kVerbund), "-o", ToQString(Path(dir) / "logo.pdf"), "--program-dir",
+                             ToQString(logoFolder)});
     EXPECT_EQ(logo.exitCode, 1) << logo.err;
     EXPECT_NE(logo.err.find(
                   "Fehler bei der PDF-Erstellung!\nBild ist unvollst\xC3\xA4ndig (2000 von 60054 Bytes): "),
@@ -345,8 +356,9 @@ TEST_F(VelmoraCli, APictureCutShortIsNamed) {
     const fs::path shipped = Path(dir) / "ausgeliefert";
     fs::copy(fs::path(VELMORA_SOURCE_DIR) / "data", shipped, fs::copy_options::recursive);
     cut(shipped / "LSN" / "MelderO.bmp", 300);
-    const Result element = Cli({Q(shipped / "examples" / "Kleinanlage.xml"), "-o",
-                                Q(Path(dir) / "element.pdf"), "--program-dir", Q(shipped), "--quiet"});
+    const Result element =
+        Cli({ToQString(shipped / "examples" / "Kleinanlage.xml"), "-o", ToQString(Path(dir) / "element.pdf"),
+             "--program-dir", ToQString(shipped), "--quiet"});
     EXPECT_EQ(element.exitCode, 0) << element.err;
     EXPECT_NE(element.err.find("velmora-cli: Warnung: Bild ist unvollst\xC3\xA4ndig (300 von "),
               std::string::npos)
@@ -413,7 +425,7 @@ TEST_F(VelmoraCli, ALogoOptionReplacesAFolderLogoThatDoesNotLoad) {
     EXPECT_FALSE(fs::exists(Path(dir) / "ohne.pdf"));
 
     QStringList arguments = Base(Path(dir) / "mit.pdf");
-    arguments << "--logo" << Q(logo) << "--quiet";
+    arguments << "--logo" << ToQString(logo) << "--quiet";
     const Result replaced = Cli(arguments);
     EXPECT_EQ(replaced.exitCode, 0) << replaced.err;
     EXPECT_GT(PageCount(Path(dir) / "mit.pdf"), 20);
@@ -478,12 +490,14 @@ TEST_F(VelmoraCli, VectorBusPicturesAreReadByEveryReaderWithTheirTexts) {
     EXPECT_EQ(PageCount(vektor), PageCount(bitmap));
     if (!QStandardPaths::findExecutable("qpdf").isEmpty()) {
         int status = -1;
-        const std::string check = Tool("qpdf", {"--check", Q(vektor)}, &status);
+        const std::string check = Tool("qpdf", {"--check", ToQString(vektor)}, &status);
         EXPECT_EQ(status, 0) << check;
     }
     if (!QStandardPaths::findExecutable("mutool").isEmpty()) {
         int status = -1;
-        Tool("mutool", {"draw", "-q", "-o", Q(Path(dir) / "seite%d.png"), "-r", "20", Q(vektor)}, &status);
+        Tool("mutool",
+             {"draw", "-q", "-o", ToQString(Path(dir) / "seite%d.png"), "-r", "20", ToQString(vektor)},
+             &status);
         EXPECT_EQ(status, 0);
     }
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext not installed";
@@ -514,11 +528,12 @@ fs::path EarlierVerbund(const fs::path& file) {
 TEST_F(VelmoraCli, ChangesAsCsvWithOrWithoutThePdf) {
     const fs::path earlier = EarlierVerbund(Path(dir) / "Verbund-alt.xml");
     const fs::path csv = Path(dir) / "aenderungen.csv";
-    const QStringList compare = {Q(kVerbund), "--program-dir", Q(programDir), "--compare", Q(earlier)};
+    const QStringList compare = {ToQString(kVerbund), "--program-dir", ToQString(programDir), "--compare",
+                                 ToQString(earlier)};
 
     // --changes alone: the CSV and nothing else, not even the PDF beside the export. The test's
     // program folder has no layout file for the detector, so its tag names it.
-    Result r = Cli(compare + QStringList{"--changes", Q(csv)});
+    Result r = Cli(compare + QStringList{"--changes", ToQString(csv)});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(Bytes(csv), "\xEF\xBB\xBF"
                           "Knoten;Steckplatz;Adresse;Änderung;vorher;nachher\r\n"
@@ -530,7 +545,7 @@ TEST_F(VelmoraCli, ChangesAsCsvWithOrWithoutThePdf) {
     // With -o both; the PDF has the pages after the cover.
     fs::remove(csv);
     const fs::path pdf = Path(dir) / "mit.pdf";
-    r = Cli(compare + QStringList{"--changes", Q(csv), "-o", Q(pdf), "--quiet"});
+    r = Cli(compare + QStringList{"--changes", ToQString(csv), "-o", ToQString(pdf), "--quiet"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(fs::exists(csv));
     EXPECT_NE(PageText(pdf, 2).find("Bezeichnung geändert Teeküche Küche"), std::string::npos)
@@ -538,7 +553,7 @@ TEST_F(VelmoraCli, ChangesAsCsvWithOrWithoutThePdf) {
 
     // --compare alone: the pages, no CSV.
     const fs::path nur = Path(dir) / "nur.pdf";
-    r = Cli(compare + QStringList{"-o", Q(nur), "--quiet"});
+    r = Cli(compare + QStringList{"-o", ToQString(nur), "--quiet"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(PageCount(nur), PageCount(pdf));
     EXPECT_NE(PageText(nur, 2).find("Änderungsnachweis"), std::string::npos);
@@ -550,19 +565,19 @@ TEST_F(VelmoraCli, WrongInputsOfTheComparisonAreRefusedBeforeAnythingIsWritten) 
     std::ofstream(broken) << "<NODE id=\"1\">\n<IO_8_MODULE id=\"m\">\n<slot>zwei</slot>\n</IO_8_MODULE>\n";
     const fs::path pdf = Path(dir) / "a.pdf";
     const fs::path csv = Path(dir) / "a.csv";
-    const QStringList base = {Q(kVerbund), "--program-dir", Q(programDir)};
+    const QStringList base = {ToQString(kVerbund), "--program-dir", ToQString(programDir)};
     struct Case {
         QStringList arguments;
         std::string message;
     } cases[] = {
-        {{"--changes", Q(csv)}, "--changes braucht --compare"},
-        {{"--compare", Q(Path(dir) / "fehlt.xml"), "-o", Q(pdf)}, "fehlt.xml"},
-        {{"--compare", Q(broken), "-o", Q(pdf)}, "kaputt.xml"},
-        {{"--compare", Q(broken), "-o", Q(pdf)}, "zwei"},
-        {{"--compare", Q(earlier), "--changes", Q(earlier)}, "würde überschrieben"},
-        {{"--compare", Q(earlier), "--changes", Q(kVerbund)}, "würde überschrieben"},
-        {{"--compare", Q(earlier), "-o", Q(earlier.parent_path() / "Verbund-alt.pdf"), "--changes",
-          Q(earlier.parent_path() / "Verbund-alt.pdf")},
+        {{"--changes", ToQString(csv)}, "--changes braucht --compare"},
+        {{"--compare", ToQString(Path(dir) / "fehlt.xml"), "-o", ToQString(pdf)}, "fehlt.xml"},
+        {{"--compare", ToQString(broken), "-o", ToQString(pdf)}, "kaputt.xml"},
+        {{"--compare", ToQString(broken), "-o", ToQString(pdf)}, "zwei"},
+        {{"--compare", ToQString(earlier), "--changes", ToQString(earlier)}, "würde überschrieben"},
+        {{"--compare", ToQString(earlier), "--changes", ToQString(kVerbund)}, "würde überschrieben"},
+        {{"--compare", ToQString(earlier), "-o", ToQString(earlier.parent_path() / "Verbund-alt.pdf"),
+          "--changes", ToQString(earlier.parent_path() / "Verbund-alt.pdf")},
          "ist die PDF-Ausgabe"},
     };
     const std::string before = Bytes(earlier);
@@ -601,7 +616,7 @@ TEST_F(VelmoraCli, ShowWithAFailingViewerSaysSoAndStillSucceeds) {
     }
     fs::permissions(bin / "xdg-open", fs::perms::owner_all);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("PATH", Q(bin) + ":" + environment.value("PATH"));
+    environment.insert("PATH", ToQString(bin) + ":" + environment.value("PATH"));
     const fs::path pdf = Path(dir) / "gezeigt.pdf";
     QStringList arguments = Base(pdf);
     arguments << "--show"
