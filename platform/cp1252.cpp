@@ -6,11 +6,8 @@
 namespace platform {
 
 namespace {
-// Code points of 0x80..0x9F; 0 where Windows-1252 leaves the code undefined (kept as the C1 control).
-constexpr std::array<char16_t, 32> kHigh = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                            0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+using cp1252_table::FromUnicode;
+using cp1252_table::kHigh;
 
 char16_t ToUnicode(unsigned char c) {
     if (c >= 0x80 && c <= 0x9F) {
@@ -18,15 +15,6 @@ char16_t ToUnicode(unsigned char c) {
         return u ? u : char16_t(c);
     }
     return char16_t(c);
-}
-
-// -1 when the code point has no Windows-1252 byte.
-int FromUnicode(char32_t u) {
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return int(u);
-    for (int i = 0; i < 32; ++i)
-        if (kHigh[i] == u) return 0x80 + i;
-    if (u >= 0x80 && u <= 0x9F && kHigh[u - 0x80] == 0) return int(u); // undefined codes round-trip
-    return -1;
 }
 } // namespace
 

@@ -39,6 +39,24 @@ TEST(Cp1252, EveryByteRoundTrips) {
     EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
 }
 
+// Page texts of the source are UTF-8 and become their Windows-1252 bytes in the compiler; the
+// bytes here are written out so that a fault in the shared table shows.
+TEST(Cp1252, SourceLiteralsBecomeTheirBytesAtCompileTime) {
+    using std::string_view;
+    static_assert(string_view("Geprüft:"_cp1252) == "Gepr\xFC"
+                                                    "ft:");
+    static_assert(string_view(""_cp1252).empty());
+    static_assert(string_view("ÄÖÜäöüß éèñ\u00A0ÿ"_cp1252) ==
+                  "\xC4\xD6\xDC\xE4\xF6\xFC\xDF \xE9\xE8\xF1\xA0\xFF");
+    static_assert(string_view("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ"_cp1252) ==
+                  "\x80\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8E\x91\x92\x93\x94\x95\x96\x97\x98\x99"
+                  "\x9A\x9B\x9C\x9E\x9F");
+    static_assert(string_view("\u0081\u008D\u008F\u0090\u009D"_cp1252) == "\x81\x8D\x8F\x90\x9D");
+    // The same bytes as the conversion at run time, ended as a C string.
+    const char* text = "Änderung – „geprüft“ 5 €"_cp1252;
+    EXPECT_EQ(text, Utf8ToCp1252("Änderung – „geprüft“ 5 €"));
+}
+
 TEST(Cp1252, CharactersWithoutAByteBecomeTheReplacement) {
     EXPECT_EQ(ToCp1252(QString::fromStdU16String(u"Ω≥ a\u0080")), "?? a?"); // U+0080 is not the euro sign
     EXPECT_EQ(ToCp1252(QString::fromStdU16String(u"日本"), '_'), "__");
