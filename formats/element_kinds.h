@@ -3,6 +3,7 @@
 // "LSN\elementarten.kon": one "TYPE:Kind" a line, the type as the export's tag (compared
 // without regard to case), the kind one of A, M, St, E and "-". Lines that are empty or begin
 // with ";" are comments. The format is described in data/LSN/README.md.
+#include "platform/cp1252.h"
 #include "platform/line_list.h"
 
 #include <filesystem>
@@ -14,11 +15,12 @@ namespace formats {
 
 // The kinds as the lists show them (Windows-1252).
 namespace art {
+using namespace platform::literals;
 inline constexpr const char* Automatisch = "A";
 inline constexpr const char* Handmelder = "M";
 inline constexpr const char* Steuerung = "St";
 inline constexpr const char* Eingang = "E";
-inline constexpr const char* OhneMeldefunktion = "\x96"; // en dash
+inline constexpr const char* OhneMeldefunktion = "–"_cp1252;
 inline constexpr const char* Unbekannt = "?";
 } // namespace art
 

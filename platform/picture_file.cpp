@@ -45,7 +45,7 @@ void CheckBitmapComplete(const QByteArray& bytes, const std::filesystem::path& f
     if (!bytes.startsWith("BM")) return;
     const auto size = std::uint64_t(bytes.size());
     auto cutShort = [&](std::uint64_t declared) {
-        throw PictureError("Bild ist unvollst\xC3\xA4ndig (" + std::to_string(size) + " von " +
+        throw PictureError("Bild ist unvollständig (" + std::to_string(size) + " von " +
                                std::to_string(declared) + " Bytes)",
                            file);
     };

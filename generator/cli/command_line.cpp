@@ -20,13 +20,12 @@ const char* UsageText() {
 }
 
 const char* AdditionsHelpText() {
-    return "\nZus\xC3\xA4tze zum Dokument (ohne sie bleibt es, wie es vorgesehen ist):\n"
+    return "\nZusätze zum Dokument (ohne sie bleibt es, wie es vorgesehen ist):\n"
            "  --vector        Busbilder als Vektorgrafik: druckscharf, Texte durchsuchbar, kleinere Datei\n"
-           "  --element-list  Melderliste und Meldergruppen\xC3\xBC"
-           "bersicht als Seiten am Ende\n"
+           "  --element-list  Melderliste und Meldergruppenübersicht als Seiten am Ende\n"
            "  --bookmarks     Lesezeichen im PDF: Deckblatt, Anlagenverbund, Knoten mit ihren Seiten, "
            "Listen\n"
-           "  --extended      alle Zus\xC3\xA4tze zugleich\n"
+           "  --extended      alle Zusätze zugleich\n"
            "  --csv DATEI.csv die Melderliste als CSV-Datei (UTF-8, \";\"); allein ohne PDF, mit -o oder\n"
            "                  einem Zusatz neben dem PDF\n"
            "  --compare DATEI Änderungsnachweis gegenüber einem früheren Export der Anlage, nach dem\n"

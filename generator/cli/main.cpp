@@ -214,13 +214,12 @@ int Run(const Options& options) {
         csv = platform::FromQString(*options.Csv);
         if (core::OutputOverwritesExport(exportFile, *csv)) {
             Error("Die Melderliste " + platform::DisplayPath(*csv) +
-                  " ist die Exportdatei selbst und w\xC3\xBCrde \xC3\xBC"
-                  "berschrieben; bitte eine andere Datei w\xC3\xA4hlen");
+                  " ist die Exportdatei selbst und würde überschrieben; bitte eine andere Datei wählen");
             return kBadInput;
         }
         std::error_code same;
         if (pdf && (*csv == output || fs::equivalent(*csv, output, same))) {
-            Error("Melderliste und PDF k\xC3\xB6nnen nicht in dieselbe Datei geschrieben werden: " +
+            Error("Melderliste und PDF können nicht in dieselbe Datei geschrieben werden: " +
                   platform::DisplayPath(*csv));
             return kBadInput;
         }

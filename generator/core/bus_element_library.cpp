@@ -152,8 +152,7 @@ const QImage& BusElementBibliothek::Bild(std::string_view bitmapName) {
         try {
             std::rethrow_exception(fehler);
         } catch (const std::exception& e) {
-            warnungen.push_back(std::string(e.what()) + " \xE2\x80\x93 stattdessen " +
-                                std::string(kUnbekanntBild));
+            warnungen.push_back(std::string(e.what()) + " – stattdessen " + std::string(kUnbekanntBild));
         }
     }
     // Remember the fallback under the missing name too, so the missing file is looked for once.

@@ -158,7 +158,7 @@ void BusBildZeichner::ElementZeichnen(int k) {
                                       platform::DisplayPath(platform::DataFilePath(installation.ProgrammPfad,
                                                                                    "LSN\\" + layout.Bitmap)) +
                                       " ist " + std::to_string(h) +
-                                      " Pixel hoch, eine Seite des Busbilds hat Platz f\xC3\xBCr " +
+                                      " Pixel hoch, eine Seite des Busbilds hat Platz für " +
                                       std::to_string(kUntereGrenze - kOberkante));
     canvas.SetStift(BusStift::Durchgezogen);
 

@@ -2,9 +2,13 @@
 // Texts of the run that the language file may replace (Windows-1252). The defaults are German,
 // and they read as the documents and language files out there know them, odd forms included
 // ("LSN- Improved", "LSN-TTapp", "Error bei PDF-Anzeige!"): do not correct them.
+#include "platform/cp1252.h"
+
 #include <string>
 
 namespace core {
+
+using namespace platform::literals;
 
 struct Captions {
     std::string Zentrale = "Zentrale";
@@ -15,7 +19,7 @@ struct Captions {
     std::string LsnImproved = "LSN- Improved";
     std::string LsnRing = "LSN-Ring";
     std::string LsnStich = "LSN-Stich";
-    std::string TTapHinweis = "Die Darstellung dieser Betriebsart wird momentan nicht unterst\xFCtzt !";
+    std::string TTapHinweis = "Die Darstellung dieser Betriebsart wird momentan nicht unterstützt !"_cp1252;
     std::string FehlerPdf = "Fehler bei der PDF-Erstellung!";
     std::string FehlerAnzeige = "Error bei PDF-Anzeige!";
 };

@@ -7,7 +7,7 @@ namespace core {
 
 std::vector<platform::CsvRow> AenderungsTabelle(const Vergleich& vergleich) {
     std::vector<platform::CsvRow> rows;
-    rows.push_back({"Knoten", "Steckplatz", "Adresse", "\xC3\x84nderung", "vorher", "nachher"});
+    rows.push_back({"Knoten", "Steckplatz", "Adresse", "Änderung", "vorher", "nachher"});
     for (const Aenderung& aenderung : vergleich.Aenderungen) {
         platform::CsvRow row;
         for (const std::string& zelle : AenderungsZellen(aenderung))

@@ -7,11 +7,14 @@
 #include "pdf/report.h"
 #include "pdf/report_page.h"
 #include "pdf/shapes.h"
+#include "platform/cp1252.h"
 
 #include <algorithm>
 #include <memory>
 
 namespace core {
+
+using namespace platform::literals;
 
 namespace {
 
@@ -20,8 +23,8 @@ constexpr int kSeitenBreite = 937;
 constexpr int kSeitenHoehe = 609;
 constexpr int kTabelleLinks = 32;
 constexpr std::array<int, kAenderungsSpalten> kSpaltenBreite = {52, 76, 64, 171, 255, 255};
-constexpr std::array<const char*, kAenderungsSpalten> kSpaltenKopf = {"Knoten",      "Steckplatz", "Adresse",
-                                                                      "\xC4nderung", "vorher",     "nachher"};
+constexpr std::array<const char*, kAenderungsSpalten> kSpaltenKopf = {
+    "Knoten", "Steckplatz", "Adresse", "Änderung"_cp1252, "vorher", "nachher"};
 constexpr int kAenderungsSpalte = 3;
 constexpr int kInnenAbstand = 4;   // text from the cell's left and right border
 constexpr int kZeilenAbstand = 12; // leading of the table text
@@ -32,7 +35,7 @@ constexpr int kTabelleObenErste = 118;
 constexpr int kTabelleObenErsteMitHinweis = 134; // below the warning line of unrelated exports
 constexpr int kTabelleObenFolge = 62;
 constexpr float kTabellenSchrift = 10;
-constexpr const char* kTitel = "\xC4nderungsnachweis";
+constexpr const char* kTitel = "Änderungsnachweis"_cp1252;
 
 int TabelleOben(bool erste, bool hinweis) {
     if (!erste) return kTabelleObenFolge;
@@ -158,18 +161,17 @@ public:
         if (erste) {
             Beschriftung(panel, "Titel", 32, 34, 600, 24, 16, true, kTitel);
             Beschriftung(panel, "Frueher", 32, 62, 860, 16, 10, false,
-                         ExportZeile("Fr\xFCherer Export: ", nachweis.Frueher));
+                         ExportZeile("Früherer Export: "_cp1252, nachweis.Frueher));
             Beschriftung(panel, "Jetzt", 32, 77, 860, 16, 10, false,
                          ExportZeile("Aktueller Export: ", nachweis.Jetzt));
             const bool keine = ergebnis.Aenderungen.empty();
             Beschriftung(panel, "Zusammenfassung", 32, 96, 860, 18, 11, true,
-                         keine ? "Keine \xC4nderungen: beide Exporte beschreiben die Anlage gleich."
+                         keine ? "Keine Änderungen: beide Exporte beschreiben die Anlage gleich."_cp1252
                                : Zusammenfassung(ergebnis));
             if (hinweis)
                 Beschriftung(panel, "Hinweis", 32, 113, 860, 18, 11, true,
                              "Die beiden Exporte scheinen nicht dieselbe Anlage zu beschreiben: kein Knoten "
-                             "stimmt \xFC"
-                             "berein.")
+                             "stimmt überein."_cp1252)
                     .SetFontColor(pdf::clMaroon);
             if (keine) {
                 report.PrintPage(page);
@@ -254,9 +256,9 @@ std::array<std::string, kAenderungsSpalten> AenderungsZellen(const Aenderung& a)
 }
 
 std::string Zusammenfassung(const Vergleich& vergleich) {
-    return std::to_string(vergleich.Anzahl(AenderungsGruppe::Hinzugefuegt)) + " hinzugef\xFCgt, " +
+    return std::to_string(vergleich.Anzahl(AenderungsGruppe::Hinzugefuegt)) + " hinzugefügt, "_cp1252 +
            std::to_string(vergleich.Anzahl(AenderungsGruppe::Entfernt)) + " entfernt, " +
-           std::to_string(vergleich.Anzahl(AenderungsGruppe::Geaendert)) + " ge\xE4ndert";
+           std::to_string(vergleich.Anzahl(AenderungsGruppe::Geaendert)) + " geändert"_cp1252;
 }
 
 std::vector<AenderungsSeite> AenderungsSeitenAufteilen(const Vergleich& vergleich,

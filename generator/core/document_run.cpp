@@ -16,6 +16,7 @@
 #include "generator/core/template_objects.h"
 #include "pdf/image_deflate_pool.h"
 #include "pdf/report.h"
+#include "platform/cp1252.h"
 #include "platform/paths.h"
 
 #include <QImage>
@@ -25,6 +26,8 @@
 #include <vector>
 
 namespace core {
+
+using namespace platform::literals;
 
 namespace fs = std::filesystem;
 
@@ -180,7 +183,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         if (options.Aenderungen) {
             const int erste = report.PageCount();
             AenderungsSeitenDrucken(report, *options.Aenderungen, installation.SeitenNr, dateiName);
-            gliederung.Oben("\xC4nderungsnachweis", erste);
+            gliederung.Oben("Änderungsnachweis"_cp1252, erste);
         }
 
         if (installation.KnotenAnzahl > 1) {
@@ -253,9 +256,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                             MelderlisteSetzen(melderliste, dateiName, installation.SeitenNr));
             const std::vector<Meldergruppe> gruppen = Meldergruppen(melderliste);
             const int seite = installation.SeitenNr;
-            ListenAnhaengen(report, gliederung, installation,
-                            "Meldergruppen\xFC"
-                            "bersicht",
+            ListenAnhaengen(report, gliederung, installation, "Meldergruppenübersicht"_cp1252,
                             MeldergruppenSetzen(gruppen, dateiName, seite));
             for (const Meldergruppe& g : gruppen)
                 for (const std::string& hinweis : g.Hinweise)

@@ -4,12 +4,15 @@
 #include "generator/core/bus_module_page.h"
 #include "generator/core/export_reader.h"
 #include "generator/core/lsn_bus_reader.h"
+#include "platform/cp1252.h"
 
 #include <algorithm>
 #include <charconv>
 #include <map>
 
 namespace core {
+
+using namespace platform::literals;
 
 namespace {
 
@@ -127,7 +130,7 @@ const char* const kArtReihenfolge[] = {formats::art::Automatisch,       formats:
 
 std::string Stelle(const Meldepunkt& p) {
     std::string text = p.Elementtyp;
-    if (!p.Bezeichnung.empty()) text += " \x84" + p.Bezeichnung + "\x93";
+    if (!p.Bezeichnung.empty()) text += " „"_cp1252 + p.Bezeichnung + "“"_cp1252;
     return text + " (Steckplatz " + std::to_string(p.Steckplatz) + ", Anschl. " +
            std::to_string(p.Anschluss) + ", Pos. " + std::to_string(p.Position) + ")";
 }
@@ -206,7 +209,7 @@ Meldergruppe Gruppe(const std::vector<const Meldepunkt*>& punkte) {
         if (std::find(anschluesse.begin(), anschluesse.end(), a) == anschluesse.end())
             anschluesse.push_back(a);
     }
-    g.NummernVonBis = von == bis ? von : von + "\x96" + bis;
+    g.NummernVonBis = von == bis ? von : von + "–"_cp1252 + bis;
     std::sort(anschluesse.begin(), anschluesse.end());
     for (const auto& [steckplatz, anschluss] : anschluesse)
         g.ModulAnschluss += (g.ModulAnschluss.empty() ? "" : ", ") + std::to_string(steckplatz) + "/" +

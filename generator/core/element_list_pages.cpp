@@ -7,10 +7,13 @@
 #include "pdf/report.h"
 #include "pdf/report_page.h"
 #include "pdf/shapes.h"
+#include "platform/cp1252.h"
 
 #include <algorithm>
 
 namespace core {
+
+using namespace platform::literals;
 
 namespace {
 
@@ -228,9 +231,9 @@ private:
 };
 
 std::string BlockTitel(const MelderlisteModul& modul) {
-    std::string titel = "Knoten " + std::to_string(modul.Knoten) + " \x96 Steckplatz " +
+    std::string titel = "Knoten " + std::to_string(modul.Knoten) + " – Steckplatz "_cp1252 +
                         std::to_string(modul.Steckplatz) + ": " + modul.ModulTyp;
-    if (!modul.Kurzinfo.empty()) titel += " \x96 " + modul.Kurzinfo;
+    if (!modul.Kurzinfo.empty()) titel += " – "_cp1252 + modul.Kurzinfo;
     return titel;
 }
 
@@ -280,31 +283,16 @@ std::vector<std::string> TextUmbrechen(const std::string& text, int breite, floa
 
 const std::vector<ListenSpalte>& MelderlisteSpalten() {
     static const std::vector<ListenSpalte> spalten = {
-        {"Modul", 82},
-        {"Anschl.", 40},
-        {"Pos.", 32},
-        {"Adresse", 52},
-        {"Elementtyp", 150},
-        {"Art", 30},
-        {"Bezeichnung", 250},
-        {"gepr\xFC"
-         "ft",
-         46},
-        {"Bemerkung", 207},
+        {"Modul", 82}, {"Anschl.", 40},      {"Pos.", 32},           {"Adresse", 52},    {"Elementtyp", 150},
+        {"Art", 30},   {"Bezeichnung", 250}, {"geprüft"_cp1252, 46}, {"Bemerkung", 207},
     };
     return spalten;
 }
 
 const std::vector<ListenSpalte>& MeldergruppenSpalten() {
     static const std::vector<ListenSpalte> spalten = {
-        {"MG", 40},
-        {"Bezeichnung", 200},
-        {"Art", 70},
-        {"Anzahl", 46},
-        {"Nr. von\x96"
-         "bis",
-         70},
-        {"Modul/Anschluss", 100},
+        {"MG", 40},       {"Bezeichnung", 200},       {"Art", 70},
+        {"Anzahl", 46},   {"Nr. von–bis"_cp1252, 70}, {"Modul/Anschluss", 100},
         {"Hinweis", 363},
     };
     return spalten;
@@ -333,9 +321,7 @@ std::vector<ListenSeite> MeldergruppenSetzen(const std::vector<Meldergruppe>& gr
         bloecke.back().Zeilen.push_back({g.Gruppe, g.Bezeichnung, g.Arten, std::to_string(g.Anzahl),
                                          g.NummernVonBis, g.ModulAnschluss, Verbunden(g.Hinweise, "; ")});
     }
-    return Setzer("Meldergruppen\xFC"
-                  "bersicht",
-                  dateiName, ersteSeite, MeldergruppenSpalten(), -1)
+    return Setzer("Meldergruppenübersicht"_cp1252, dateiName, ersteSeite, MeldergruppenSpalten(), -1)
         .Setzen(bloecke, "Keine Meldergruppen im Export.");
 }
 

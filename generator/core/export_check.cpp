@@ -16,9 +16,8 @@ void ExportPruefen(const Installation& installation, const std::filesystem::path
                                           "(UTF-8 oder Windows-1252) gelesen");
     }
     if (installation.KnotenAnzahl == 0)
-        throw platform::PlatformError(
-            platform::DisplayPath(exportFile) +
-            " enth\xC3\xA4lt keinen Knoten \xE2\x80\x93 ist es ein Export der Anlage?");
+        throw platform::PlatformError(platform::DisplayPath(exportFile) +
+                                      " enthält keinen Knoten – ist es ein Export der Anlage?");
 }
 
 } // namespace core

@@ -1,12 +1,15 @@
 #include "generator/core/export_comparison.h"
 
 #include "generator/core/node_page.h"
+#include "platform/cp1252.h"
 
 #include <algorithm>
 #include <map>
 #include <tuple>
 
 namespace core {
+
+using namespace platform::literals;
 
 namespace {
 
@@ -272,39 +275,39 @@ void ModuleVergleichen(const KnotenStand& alt, const KnotenStand& neu, int knote
 std::string AenderungsText(AenderungsArt art) {
     switch (art) {
     case AenderungsArt::KnotenHinzugefuegt:
-        return "Knoten hinzugef\xFCgt";
+        return "Knoten hinzugefügt"_cp1252;
     case AenderungsArt::KnotenEntfernt:
         return "Knoten entfernt";
     case AenderungsArt::KnotenArtGeaendert:
-        return "Knotenart ge\xE4ndert";
+        return "Knotenart geändert"_cp1252;
     case AenderungsArt::ModulHinzugefuegt:
-        return "Modul hinzugef\xFCgt";
+        return "Modul hinzugefügt"_cp1252;
     case AenderungsArt::ModulEntfernt:
         return "Modul entfernt";
     case AenderungsArt::ModulTypGeaendert:
-        return "Modultyp ge\xE4ndert";
+        return "Modultyp geändert"_cp1252;
     case AenderungsArt::KurzinfoGeaendert:
-        return "Kurzinfo ge\xE4ndert";
+        return "Kurzinfo geändert"_cp1252;
     case AenderungsArt::BetriebsartGeaendert:
-        return "LSN-Betriebsart ge\xE4ndert";
+        return "LSN-Betriebsart geändert"_cp1252;
     case AenderungsArt::TopologieGeaendert:
-        return "Bustopologie ge\xE4ndert";
+        return "Bustopologie geändert"_cp1252;
     case AenderungsArt::RedundanzGeaendert:
-        return "Redundanz ge\xE4ndert";
+        return "Redundanz geändert"_cp1252;
     case AenderungsArt::ElementHinzugefuegt:
-        return "Element hinzugef\xFCgt";
+        return "Element hinzugefügt"_cp1252;
     case AenderungsArt::ElementEntfernt:
         return "Element entfernt";
     case AenderungsArt::ElementTypGeaendert:
-        return "Elementtyp ge\xE4ndert";
+        return "Elementtyp geändert"_cp1252;
     case AenderungsArt::BezeichnungGeaendert:
-        return "Bezeichnung ge\xE4ndert";
+        return "Bezeichnung geändert"_cp1252;
     case AenderungsArt::AnschlussGeaendert:
-        return "Anschluss ge\xE4ndert";
+        return "Anschluss geändert"_cp1252;
     case AenderungsArt::PlatzGeaendert:
-        return "Platz am Bus ge\xE4ndert";
+        return "Platz am Bus geändert"_cp1252;
     case AenderungsArt::AdresseGeaendert:
-        return "Adresse ge\xE4ndert";
+        return "Adresse geändert"_cp1252;
     }
     return {};
 }

@@ -11,6 +11,8 @@
 
 namespace core {
 
+using namespace platform::literals;
+
 namespace {
 
 // Line i trimmed; lines outside the export read as empty, so a stale range cannot read past it.
@@ -238,12 +240,10 @@ void BusLesen(Installation& installation, int start, int headerEnde, int ende) {
     trace.push_back("Anz.Elemente: " + std::to_string(bus.AnzElemente));
     trace.push_back("Modus: " + bus.Modus);
     trace.push_back("Topologie: " + bus.Topologie);
-    trace.push_back("Anschlu\xDF"
-                    "1: " +
-                    std::to_string(bus.Anschluss1Start) + "-" + std::to_string(bus.Anschluss1Ende));
-    trace.push_back("Anschlu\xDF"
-                    "2: " +
-                    std::to_string(bus.Anschluss2Start) + "-" + std::to_string(bus.Anschluss2Ende));
+    trace.push_back("Anschluß1: "_cp1252 + std::to_string(bus.Anschluss1Start) + "-" +
+                    std::to_string(bus.Anschluss1Ende));
+    trace.push_back("Anschluß2: "_cp1252 + std::to_string(bus.Anschluss2Start) + "-" +
+                    std::to_string(bus.Anschluss2Ende));
     trace.push_back("+++++");
 
     auto sammeln = bus.Modus == "LSN_TTAP" ? TTapSammeln : EinfachSammeln;

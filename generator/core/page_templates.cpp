@@ -3,6 +3,7 @@
 #include "generator/core/template_objects.h"
 
 #include "pdf/panels.h"
+#include "platform/cp1252.h"
 #include "platform/data_files.h"
 #include "platform/paths.h"
 
@@ -10,6 +11,8 @@
 #include <stdexcept>
 
 namespace core {
+
+using namespace platform::literals;
 
 namespace {
 
@@ -123,7 +126,7 @@ const Row CoverRows[] = {
     Label  (DeckblattObjekte::DateiName, 665, 575, 123,  21, 10, Plain),
     Label  ("PRLabel41", 571, 487,  70,  21, 12, Bold, "Datum:"),
     Label  ("PRLabel42", 571, 516,  60,  21, 12, Bold, "Erstellt:"),
-    Label  ("PRLabel43", 571, 544,  60,  21, 12, Bold, "Gepr\xFC" "ft:"),
+    Label  ("PRLabel43", 571, 544,  60,  21, 12, Bold, "Geprüft:"_cp1252),
     // "Version 2.1" is the version of this document's design, not of the build that prints it;
     // the language files translate this very text, so it stays as it is.
     Label  ("PRLabel99",  24, 575, 169,  20, 10, Plain, "Erstellt mit : Velmora, Version 2.1"),
