@@ -5,9 +5,10 @@
 #include "generator/app/main_window.h"
 #include "platform/paths.h"
 #include "platform/qt_translations.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/scratch_dir.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <deque>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -100,24 +101,12 @@ private:
     std::shared_ptr<Script> script;
 };
 
-// A scratch program folder: the data of the built program folder, without its executables.
+// A scratch program folder, a copy of the shipped one, and a work folder beside it.
 class ProgramFolder {
 public:
     ProgramFolder() {
-        root = fs::path(dir.path().toStdString()) / "Programm";
-        fs::create_directories(root);
-        for (const auto& entry : fs::directory_iterator(VELMORA_PROGRAM_DIR)) {
-            const fs::path name = entry.path().filename();
-            if (entry.is_directory())
-                fs::copy(entry.path(), root / name, fs::copy_options::recursive);
-            else if (entry.path().has_extension() && name.extension() != ".exe")
-                fs::copy_file(entry.path(), root / name);
-        }
-        // Project files a user of the build folder left there are no part of any test.
-        fs::remove_all(root / "Projekte");
-        fs::create_directories(root / "Projekte");
-        fs::remove(root / "Velm" / "Dialoge.ini"); // nor the folders their dialogs went to
-        work = fs::path(dir.path().toStdString()) / "Arbeit";
+        root = testing_support::CopyShippedProgramFolder(dir.Path() / "Programm");
+        work = dir.Path() / "Arbeit";
         fs::create_directories(work);
     }
     const fs::path& Root() const { return root; }
@@ -126,13 +115,12 @@ public:
     fs::path Export(const std::string& name = "Kleinanlage.xml",
                     const std::string& example = "Kleinanlage.xml") const {
         const fs::path target = work / name;
-        fs::copy_file(fs::path(VELMORA_SOURCE_DIR) / "data" / "examples" / example, target,
-                      fs::copy_options::overwrite_existing);
+        fs::copy_file(testing_support::ShippedExample(example), target, fs::copy_options::overwrite_existing);
         return target;
     }
 
 private:
-    QTemporaryDir dir;
+    testing_support::ScratchDir dir;
     fs::path root;
     fs::path work;
 };

@@ -1,36 +1,20 @@
 // velmora-cli's list options on the shipped example: --csv alone, beside the PDF, and what it
 // refuses to write over.
+#include "cli_support.h"
 #include "platform/paths.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 namespace fs = std::filesystem;
+using namespace cli_test;
 
 namespace {
-
-const fs::path kBeispiel = fs::path(VELMORA_SOURCE_DIR) / "data" / "examples" / "Beispielanlage.xml";
-
-struct Result {
-    int exitCode = -1;
-    std::string err;
-};
-
-Result Cli(const QStringList& arguments) {
-    QProcess process;
-    process.start(VELMORA_CLI, arguments);
-    process.closeWriteChannel();
-    Result result;
-    if (!process.waitForFinished(120000)) return result;
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.err = process.readAllStandardError().toStdString();
-    return result;
-}
 
 using platform::ToQString;
 
@@ -39,18 +23,18 @@ std::string Bytes(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The shipped example in a scratch folder; the built program folder is only read.
 class VelmoraCliLists : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        work = fs::path(dir.path().toStdString());
+        work = dir.Path();
         exportFile = work / "Anlage.xml";
-        fs::copy_file(kBeispiel, exportFile);
+        fs::copy_file(testing_support::ShippedExample("Beispielanlage.xml"), exportFile);
     }
     QStringList Base() const {
         return {ToQString(exportFile), "--program-dir", VELMORA_PROGRAM_DIR, "--quiet"};
     }
-    QTemporaryDir dir;
+    testing_support::ScratchDir dir;
     fs::path work, exportFile;
 };
 
@@ -107,8 +91,7 @@ TEST_F(VelmoraCliLists, TheCsvIsNeverWrittenOverTheExportOrThePdf) {
 }
 
 TEST_F(VelmoraCliLists, AListThatCannotBeReadFailsWithItsCauseAndLeavesNoFile) {
-    fs::create_directories(work / "Programm");
-    fs::copy(VELMORA_PROGRAM_DIR, work / "Programm", fs::copy_options::recursive);
+    testing_support::CopyShippedProgramFolder(work / "Programm");
     fs::remove(work / "Programm" / "LSN" / "elementarten.kon");
     for (const bool mitPdf : {false, true}) {
         QStringList arguments = {

@@ -1,4 +1,6 @@
-#include "tests/support/run_program_folder.h"
+#include "cli_support.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/run_folder_fixture.h"
 #include "tests/support/run_test_support.h"
 
 #include "platform/cp1252.h"
@@ -6,58 +8,32 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <fstream>
 #include <iterator>
 #include <optional>
 
 namespace fs = std::filesystem;
+using namespace cli_test;
 using namespace testing_run;
+using namespace testing_support;
 
 namespace {
 
 const fs::path kVerbund = fs::path(VELMORA_FIXTURES_DIR) / "run" / "Verbund.xml";
 
-struct Result {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-Result Cli(QStringList arguments,
-           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(VELMORA_CLI, arguments);
-    process.closeWriteChannel();
-    Result result;
-    if (!process.waitForFinished(120000)) return result;
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = process.readAllStandardOutput().toStdString();
-    result.err = process.readAllStandardError().toStdString();
-    return result;
-}
-
 using platform::ToQString;
 
-class VelmoraCli : public ::testing::Test {
+// A program folder written in code in the test's scratch folder, where the outputs go too.
+class VelmoraCli : public RunFolderTest {
 protected:
-    static void SetUpTestSuite() { EnsureApplication(); }
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        programDir = WriteProgramFolder(Path(dir) / "programm");
-    }
     QStringList Base(const fs::path& output) const {
         return {ToQString(kVerbund), "-o", ToQString(output), "--program-dir", ToQString(programDir)};
     }
-    QTemporaryDir dir;
-    fs::path programDir;
 };
 
 TEST_F(VelmoraCli, ExitStatusAndMessageTellWhatWentWrong) {
-    fs::path incomplete = WriteProgramFolder(Path(dir) / "unvollstaendig");
+    fs::path incomplete = WriteProgramFolder(dir.Path() / "unvollstaendig");
     fs::remove(incomplete / "Module" / "ModRML0008.txt");
     struct Case {
         QStringList arguments;
@@ -68,24 +44,24 @@ TEST_F(VelmoraCli, ExitStatusAndMessageTellWhatWentWrong) {
         {{ToQString(kVerbund), "--colour"}, 2, "Unbekannte Option: --colour"},
         {{ToQString(kVerbund), "-o"}, 2, "-o erwartet einen Wert"},
         {{ToQString(kVerbund), ToQString(kVerbund)}, 2, "Mehr als eine Exportdatei"},
-        {{ToQString(Path(dir) / "fehlt.xml"), "--program-dir", ToQString(programDir)}, 2, "fehlt.xml"},
-        {{ToQString(kVerbund), "--program-dir", ToQString(Path(dir) / "nirgends")}, 2, "nirgends"},
+        {{ToQString(dir.Path() / "fehlt.xml"), "--program-dir", ToQString(programDir)}, 2, "fehlt.xml"},
+        {{ToQString(kVerbund), "--program-dir", ToQString(dir.Path() / "nirgends")}, 2, "nirgends"},
         {{ToQString(kVerbund), "--program-dir", ToQString(programDir), "--logo",
-          ToQString(Path(dir) / "kein.bmp")},
+          ToQString(dir.Path() / "kein.bmp")},
          2,
          "kein.bmp"},
-        {{ToQString(kVerbund), "-o", ToQString(Path(dir) / "a.pdf"), "--program-dir", ToQString(incomplete)},
+        {{ToQString(kVerbund), "-o", ToQString(dir.Path() / "a.pdf"), "--program-dir", ToQString(incomplete)},
          1,
          "Fehler bei der PDF-Erstellung!\n"},
-        {{ToQString(kVerbund), "-o", ToQString(Path(dir) / "a.pdf"), "--program-dir", ToQString(incomplete)},
+        {{ToQString(kVerbund), "-o", ToQString(dir.Path() / "a.pdf"), "--program-dir", ToQString(incomplete)},
          1,
          "ModRML0008.txt"},
-        {{ToQString(kVerbund), "-o", ToQString(Path(dir) / "keinordner" / "a.pdf"), "--program-dir",
+        {{ToQString(kVerbund), "-o", ToQString(dir.Path() / "keinordner" / "a.pdf"), "--program-dir",
           ToQString(programDir)},
          1,
          "keinordner"},
-        {{ToQString(kVerbund), "-o", ToQString(Path(dir) / "gut.pdf"), "--program-dir", ToQString(programDir),
-          "--quiet"},
+        {{ToQString(kVerbund), "-o", ToQString(dir.Path() / "gut.pdf"), "--program-dir",
+          ToQString(programDir), "--quiet"},
          0,
          ""},
     };
@@ -99,12 +75,12 @@ TEST_F(VelmoraCli, ExitStatusAndMessageTellWhatWentWrong) {
         }
         EXPECT_EQ(r.out, "") << "only --debug writes to standard output";
     }
-    EXPECT_FALSE(fs::exists(Path(dir) / "a.pdf"));
-    EXPECT_GT(PageCount(Path(dir) / "gut.pdf"), 20);
+    EXPECT_FALSE(fs::exists(dir.Path() / "a.pdf"));
+    EXPECT_GT(PageCount(dir.Path() / "gut.pdf"), 20);
 }
 
 TEST_F(VelmoraCli, WithoutOutputThePdfGoesBesideTheExport) {
-    const fs::path exportFile = Path(dir) / "daten.2024" / "Anlage.xml";
+    const fs::path exportFile = dir.Path() / "daten.2024" / "Anlage.xml";
     fs::create_directories(exportFile.parent_path());
     fs::copy_file(kVerbund, exportFile);
     const Result r = Cli({ToQString(exportFile), "--program-dir", ToQString(programDir)});
@@ -121,8 +97,8 @@ TEST_F(VelmoraCli, ProgressShowsOnATerminalUnlessQuiet) {
     if (script.isEmpty()) GTEST_SKIP() << "no script(1) for a pseudo-terminal";
     auto onTerminal = [&](const QString& extra, const fs::path& stdoutFile) {
         const QString command = "'" VELMORA_CLI "' '" + ToQString(kVerbund) + "' -o '" +
-                                ToQString(Path(dir) / "t.pdf") + "' --program-dir '" + ToQString(programDir) +
-                                "' " + extra + " >'" + ToQString(stdoutFile) + "'";
+                                ToQString(dir.Path() / "t.pdf") + "' --program-dir '" +
+                                ToQString(programDir) + "' " + extra + " >'" + ToQString(stdoutFile) + "'";
         QProcess process;
         process.start(script, {"-qec", command, "/dev/null"});
         process.closeWriteChannel();
@@ -130,19 +106,19 @@ TEST_F(VelmoraCli, ProgressShowsOnATerminalUnlessQuiet) {
         EXPECT_EQ(process.exitCode(), 0);
         return process.readAllStandardOutput().toStdString();
     };
-    const std::string shown = onTerminal("", Path(dir) / "out1.txt");
+    const std::string shown = onTerminal("", dir.Path() / "out1.txt");
     EXPECT_NE(shown.find("\rPDF erzeugen: Knoten"), std::string::npos) << shown.substr(0, 200);
     EXPECT_NE(shown.find("100%"), std::string::npos);
-    EXPECT_EQ(Bytes(Path(dir) / "out1.txt"), "") << "progress goes to standard error only";
+    EXPECT_EQ(Bytes(dir.Path() / "out1.txt"), "") << "progress goes to standard error only";
 
-    const std::string quiet = onTerminal("--quiet", Path(dir) / "out2.txt");
+    const std::string quiet = onTerminal("--quiet", dir.Path() / "out2.txt");
     EXPECT_EQ(quiet, "");
 }
 
 // The export is never replaced by its own documentation, whichever name leads to it: the PDF
 // would be the only copy left of what it was made from.
 TEST_F(VelmoraCli, AnOutputThatIsTheExportItselfIsRefused) {
-    const fs::path work = Path(dir) / "arbeit";
+    const fs::path work = dir.Path() / "arbeit";
     fs::create_directories(work / "sub");
     const fs::path asPdf = work / "anlage.pdf"; // an export renamed, or saved with that name
     fs::copy_file(kVerbund, asPdf);
@@ -187,11 +163,11 @@ TEST_F(VelmoraCli, AnOutputThatIsTheExportItselfIsRefused) {
 // (exit 1, the run's message and the file), it is no wrong command line.
 TEST_F(VelmoraCli, AProjectFileThatCannotBeReadFailsTheRun) {
     fs::create_symlink("/proc/self/mem", programDir / "Projekte" / "Verbund.velm"); // reading: EIO
-    const Result r = Cli(Base(Path(dir) / "projekt.pdf"));
+    const Result r = Cli(Base(dir.Path() / "projekt.pdf"));
     EXPECT_EQ(r.exitCode, 1) << r.err;
     EXPECT_NE(r.err.find("Fehler bei der PDF-Erstellung!\nDatei nicht lesbar: "), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("Verbund.velm"), std::string::npos) << r.err;
-    EXPECT_FALSE(fs::exists(Path(dir) / "projekt.pdf"));
+    EXPECT_FALSE(fs::exists(dir.Path() / "projekt.pdf"));
 }
 
 // Files that are no export are named as such, whatever they hold; the reader's line rules take
@@ -220,15 +196,15 @@ TEST_F(VelmoraCli, AFileThatHoldsNoNodeIsNoExport) {
         {"breit.xml", utf16, "breit.xml ist als UTF-16 gespeichert"},
     };
     for (const auto& c : cases) {
-        const fs::path file = Path(dir) / c.name;
+        const fs::path file = dir.Path() / c.name;
         std::ofstream(file, std::ios::binary) << c.bytes;
-        const Result r = Cli({ToQString(file), "-o", ToQString(Path(dir) / "keins.pdf"), "--program-dir",
+        const Result r = Cli({ToQString(file), "-o", ToQString(dir.Path() / "keins.pdf"), "--program-dir",
                               ToQString(programDir)});
         EXPECT_EQ(r.exitCode, 2) << c.name << "\n" << r.err;
         EXPECT_NE(r.err.find("Export nicht lesbar: "), std::string::npos) << c.name << "\n" << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.name << "\n" << r.err;
     }
-    EXPECT_FALSE(fs::exists(Path(dir) / "keins.pdf"));
+    EXPECT_FALSE(fs::exists(dir.Path() / "keins.pdf"));
 }
 
 // A value from the export or a file name quoted in a message shows its control characters, so
@@ -238,19 +214,19 @@ TEST_F(VelmoraCli, ControlCharactersOfTheInputAreShownEscaped) {
     const size_t slot = text.find("<slot>2</slot>");
     ASSERT_NE(slot, std::string::npos);
     text.replace(slot, 14, "<slot>2\x1B]0;Titel\x07\x1B[2J</slot>");
-    const fs::path hostile = Path(dir) / "feindlich.xml";
+    const fs::path hostile = dir.Path() / "feindlich.xml";
     std::ofstream(hostile, std::ios::binary) << text;
     const struct Case {
         fs::path exportFile;
         std::string shown;
     } cases[] = {
         {hostile, "'2\\x1B]0;Titel\\x07\\x1B[2J' ist keine g\xC3\xBCltige Ganzzahl"},
-        {Path(dir) / "a\x1B[31mrot\xC2\x9B"
-                     "1m.xml",
+        {dir.Path() / "a\x1B[31mrot\xC2\x9B"
+                      "1m.xml",
          "a\\x1B[31mrot\\x9B1m.xml"},
     };
     for (const auto& c : cases) {
-        const Result r = Cli({QString::fromUtf8(c.exportFile.c_str()), "-o", ToQString(Path(dir) / "x.pdf"),
+        const Result r = Cli({QString::fromUtf8(c.exportFile.c_str()), "-o", ToQString(dir.Path() / "x.pdf"),
                               "--program-dir", ToQString(programDir)});
         EXPECT_EQ(r.exitCode, 2) << r.err;
         EXPECT_NE(r.err.find(c.shown), std::string::npos) << r.err;
@@ -265,18 +241,18 @@ TEST_F(VelmoraCli, AMalformedSourceDateEpochIsRefusedNamingIt) {
     for (const char* value : {"abc", "2024-01-01", "1767225600.5"}) {
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert("SOURCE_DATE_EPOCH", value);
-        const Result r = Cli(Base(Path(dir) / "epoche.pdf"), environment);
+        const Result r = Cli(Base(dir.Path() / "epoche.pdf"), environment);
         EXPECT_EQ(r.exitCode, 2) << value << "\n" << r.err;
         EXPECT_NE(r.err.find(std::string("SOURCE_DATE_EPOCH=\"") + value + "\""), std::string::npos) << r.err;
-        EXPECT_FALSE(fs::exists(Path(dir) / "epoche.pdf")) << value;
+        EXPECT_FALSE(fs::exists(dir.Path() / "epoche.pdf")) << value;
     }
 }
 
 // A folder as the target gets the export's default name inside it, never a hidden ".pdf".
 TEST_F(VelmoraCli, AFolderAsTheOutputTakesTheDefaultNameInside) {
-    fs::create_directories(Path(dir) / "adir");
-    fs::create_directories(Path(dir) / "bdir");
-    for (const QString& target : {ToQString(Path(dir) / "adir") + "/", ToQString(Path(dir) / "bdir")}) {
+    fs::create_directories(dir.Path() / "adir");
+    fs::create_directories(dir.Path() / "bdir");
+    for (const QString& target : {ToQString(dir.Path() / "adir") + "/", ToQString(dir.Path() / "bdir")}) {
         QStringList arguments = {ToQString(kVerbund),   "-o",     target, "--program-dir",
                                  ToQString(programDir), "--quiet"};
         const Result r = Cli(arguments);
@@ -286,10 +262,10 @@ TEST_F(VelmoraCli, AFolderAsTheOutputTakesTheDefaultNameInside) {
         EXPECT_FALSE(fs::exists(folder / ".pdf"));
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
     }
-    const Result missing = Cli({ToQString(kVerbund), "-o", ToQString(Path(dir) / "fehlt") + "/",
+    const Result missing = Cli({ToQString(kVerbund), "-o", ToQString(dir.Path() / "fehlt") + "/",
                                 "--program-dir", ToQString(programDir)});
     EXPECT_EQ(missing.exitCode, 1) << missing.err;
-    EXPECT_NE(missing.err.find(Path(dir).string() + "/fehlt/Verbund.pdf"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find(dir.Path().string() + "/fehlt/Verbund.pdf"), std::string::npos) << missing.err;
 }
 
 // Standard output that takes nothing (a full disk) fails the program: a script must not take a
@@ -297,7 +273,7 @@ TEST_F(VelmoraCli, AFolderAsTheOutputTakesTheDefaultNameInside) {
 TEST_F(VelmoraCli, AFailedWriteToStandardOutputIsAnError) {
     for (const QStringList& extra :
          {QStringList{"--debug"}, QStringList{"--help"}, QStringList{"--version"}}) {
-        QStringList arguments = Base(Path(dir) / "voll.pdf");
+        QStringList arguments = Base(dir.Path() / "voll.pdf");
         arguments << extra << "--quiet";
         QProcess process;
         process.setStandardOutputFile("/dev/full");
@@ -317,11 +293,11 @@ TEST_F(VelmoraCli, ADisplayWithoutServerStopsNothingButTheViewer) {
     environment.remove("QT_QPA_PLATFORM");
     environment.remove("WAYLAND_DISPLAY");
     environment.insert("DISPLAY", ":87");
-    const Result plain = Cli(Base(Path(dir) / "ohne.pdf"), environment);
+    const Result plain = Cli(Base(dir.Path() / "ohne.pdf"), environment);
     EXPECT_EQ(plain.exitCode, 0) << plain.err;
-    EXPECT_GT(PageCount(Path(dir) / "ohne.pdf"), 20);
+    EXPECT_GT(PageCount(dir.Path() / "ohne.pdf"), 20);
 
-    QStringList arguments = Base(Path(dir) / "zeigen.pdf");
+    QStringList arguments = Base(dir.Path() / "zeigen.pdf");
     arguments << "--show"
               << "--quiet";
     const Result shown = Cli(arguments, environment);
@@ -329,7 +305,7 @@ TEST_F(VelmoraCli, ADisplayWithoutServerStopsNothingButTheViewer) {
     EXPECT_NE(shown.err.find("Error bei PDF-Anzeige!"), std::string::npos) << shown.err;
     EXPECT_EQ(shown.err.find("qt.qpa"), std::string::npos) << "a platform that fell back is no failure\n"
                                                            << shown.err;
-    EXPECT_GT(PageCount(Path(dir) / "zeigen.pdf"), 20);
+    EXPECT_GT(PageCount(dir.Path() / "zeigen.pdf"), 20);
 }
 
 // A picture cut short (a copy broken off) loads as a picture with a black remainder: the file
@@ -340,10 +316,10 @@ TEST_F(VelmoraCli, APictureCutShortIsNamed) {
         const std::string bytes = Bytes(picture).substr(0, keep);
         std::ofstream(picture, std::ios::binary | std::ios::trunc) << bytes;
     };
-    const fs::path logoFolder = WriteProgramFolder(Path(dir) / "logo");
+    const fs::path logoFolder = WriteProgramFolder(dir.Path() / "logo");
     Picture(logoFolder / "Velm" / "Logo1.bmp", 200, 100, Qt::red);
     cut(logoFolder / "Velm" / "Logo1.bmp", 2000);
-    const Result logo = Cli({ToQString(kVerbund), "-o", ToQString(Path(dir) / "logo.pdf"), "--program-dir",
+    const Result logo = Cli({ToQString(kVerbund), "-o", ToQString(dir.Path() / "logo.pdf"), "--program-dir",
                              ToQString(logoFolder)});
     EXPECT_EQ(logo.exitCode, 1) << logo.err;
     EXPECT_NE(logo.err.find(
@@ -351,13 +327,12 @@ TEST_F(VelmoraCli, APictureCutShortIsNamed) {
               std::string::npos)
         << logo.err;
     EXPECT_NE(logo.err.find("Logo1.bmp"), std::string::npos) << logo.err;
-    EXPECT_FALSE(fs::exists(Path(dir) / "logo.pdf"));
+    EXPECT_FALSE(fs::exists(dir.Path() / "logo.pdf"));
 
-    const fs::path shipped = Path(dir) / "ausgeliefert";
-    fs::copy(fs::path(VELMORA_SOURCE_DIR) / "data", shipped, fs::copy_options::recursive);
+    const fs::path shipped = CopyShippedProgramFolder(dir.Path() / "ausgeliefert");
     cut(shipped / "LSN" / "MelderO.bmp", 300);
     const Result element =
-        Cli({ToQString(shipped / "examples" / "Kleinanlage.xml"), "-o", ToQString(Path(dir) / "element.pdf"),
+        Cli({ToQString(shipped / "examples" / "Kleinanlage.xml"), "-o", ToQString(dir.Path() / "element.pdf"),
              "--program-dir", ToQString(shipped), "--quiet"});
     EXPECT_EQ(element.exitCode, 0) << element.err;
     EXPECT_NE(element.err.find("velmora-cli: Warnung: Bild ist unvollst\xC3\xA4ndig (300 von "),
@@ -365,7 +340,7 @@ TEST_F(VelmoraCli, APictureCutShortIsNamed) {
         << element.err;
     EXPECT_NE(element.err.find("MelderO.bmp \xE2\x80\x93 stattdessen LSN\\unbekannt.bmp"), std::string::npos)
         << element.err;
-    EXPECT_GT(PageCount(Path(dir) / "element.pdf"), 3);
+    EXPECT_GT(PageCount(dir.Path() / "element.pdf"), 3);
 }
 
 TEST_F(VelmoraCli, OptionsWinOverTheProjectFileAndTheOptionsFiles) {
@@ -374,7 +349,7 @@ TEST_F(VelmoraCli, OptionsWinOverTheProjectFileAndTheOptionsFiles) {
                         "fer aus Datei"})
         .Save(programDir / "Projekte" / "Verbund.velm");
     platform::LineList({"Titel aus Datei", "Untertitel aus Datei"}).Save(programDir / "Velm" / "Logo1.txt");
-    const fs::path pdf = Path(dir) / "deckblatt.pdf";
+    const fs::path pdf = dir.Path() / "deckblatt.pdf";
     QStringList arguments = Base(pdf);
     arguments << "--customer"
               << "Kunde Müller"
@@ -393,7 +368,7 @@ TEST_F(VelmoraCli, OptionsWinOverTheProjectFileAndTheOptionsFiles) {
 
 // The cover prints Windows-1252: what it cannot hold is printed as "?", and the user is told.
 TEST_F(VelmoraCli, ACoverTextOutsideWindows1252IsPrintedAsQuestionMarkAndSaidSo) {
-    QStringList arguments = Base(Path(dir) / "zeichen.pdf");
+    QStringList arguments = Base(dir.Path() / "zeichen.pdf");
     arguments << "--customer"
               << "Łódź Straße"
               << "--author"
@@ -406,7 +381,7 @@ TEST_F(VelmoraCli, ACoverTextOutsideWindows1252IsPrintedAsQuestionMarkAndSaidSo)
               std::string::npos)
         << r.err;
     EXPECT_EQ(r.err.find("--author"), std::string::npos) << r.err;
-    EXPECT_NE(PageText(Path(dir) / "zeichen.pdf", 1)
+    EXPECT_NE(PageText(dir.Path() / "zeichen.pdf", 1)
                   .find("?\xC3\xB3"
                         "d? Stra\xC3\x9F"
                         "e"),
@@ -416,19 +391,19 @@ TEST_F(VelmoraCli, ACoverTextOutsideWindows1252IsPrintedAsQuestionMarkAndSaidSo)
 // A logo of the program folder that does not load fails the run, unless --logo replaces it.
 TEST_F(VelmoraCli, ALogoOptionReplacesAFolderLogoThatDoesNotLoad) {
     platform::LineList({"kein Bild"}).Save(programDir / "Velm" / "Logo1.bmp");
-    const fs::path logo = Path(dir) / "logo.bmp";
+    const fs::path logo = dir.Path() / "logo.bmp";
     Picture(logo, 68, 30, Qt::red);
-    const Result refused = Cli(Base(Path(dir) / "ohne.pdf"));
+    const Result refused = Cli(Base(dir.Path() / "ohne.pdf"));
     EXPECT_EQ(refused.exitCode, 1) << "a fault of the program folder fails the run\n" << refused.err;
     EXPECT_NE(refused.err.find("Fehler bei der PDF-Erstellung!\n"), std::string::npos) << refused.err;
     EXPECT_NE(refused.err.find("Logo1.bmp"), std::string::npos) << refused.err;
-    EXPECT_FALSE(fs::exists(Path(dir) / "ohne.pdf"));
+    EXPECT_FALSE(fs::exists(dir.Path() / "ohne.pdf"));
 
-    QStringList arguments = Base(Path(dir) / "mit.pdf");
+    QStringList arguments = Base(dir.Path() / "mit.pdf");
     arguments << "--logo" << ToQString(logo) << "--quiet";
     const Result replaced = Cli(arguments);
     EXPECT_EQ(replaced.exitCode, 0) << replaced.err;
-    EXPECT_GT(PageCount(Path(dir) / "mit.pdf"), 20);
+    EXPECT_GT(PageCount(dir.Path() / "mit.pdf"), 20);
 }
 
 // Without a desktop viewer (the offscreen platform has none) --show reports it; the document
@@ -436,17 +411,17 @@ TEST_F(VelmoraCli, ALogoOptionReplacesAFolderLogoThatDoesNotLoad) {
 TEST_F(VelmoraCli, AViewerThatCannotStartIsReportedAfterTheDocumentIsWritten) {
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
-    QStringList arguments = Base(Path(dir) / "zeigen.pdf");
+    QStringList arguments = Base(dir.Path() / "zeigen.pdf");
     arguments << "--show"
               << "--quiet";
     const Result r = Cli(arguments, environment);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("Error bei PDF-Anzeige!"), std::string::npos) << r.err;
-    EXPECT_GT(PageCount(Path(dir) / "zeigen.pdf"), 20);
+    EXPECT_GT(PageCount(dir.Path() / "zeigen.pdf"), 20);
 }
 
 TEST_F(VelmoraCli, DebugWritesSlotLogModelDumpAndLsnTraceInThatOrder) {
-    QStringList arguments = Base(Path(dir) / "debug.pdf");
+    QStringList arguments = Base(dir.Path() / "debug.pdf");
     arguments << "--debug"
               << "--quiet";
     const Result r = Cli(arguments);
@@ -473,17 +448,17 @@ TEST_F(VelmoraCli, UnderSourceDateEpochTwoRunsWriteTheSameBytes) {
     environment.insert("SOURCE_DATE_EPOCH", "1767225600");
     for (const QStringList& form : {QStringList{}, QStringList{"--vector"}}) {
         SCOPED_TRACE(form.join(" ").toStdString());
-        const Result first = Cli(Base(Path(dir) / "eins.pdf") + form, environment);
-        const Result second = Cli(Base(Path(dir) / "zwei.pdf") + form, environment);
+        const Result first = Cli(Base(dir.Path() / "eins.pdf") + form, environment);
+        const Result second = Cli(Base(dir.Path() / "zwei.pdf") + form, environment);
         ASSERT_EQ(first.exitCode, 0) << first.err;
         ASSERT_EQ(second.exitCode, 0) << second.err;
-        EXPECT_TRUE(Bytes(Path(dir) / "eins.pdf") == Bytes(Path(dir) / "zwei.pdf"));
+        EXPECT_TRUE(Bytes(dir.Path() / "eins.pdf") == Bytes(dir.Path() / "zwei.pdf"));
     }
 }
 
 TEST_F(VelmoraCli, VectorBusPicturesAreReadByEveryReaderWithTheirTexts) {
-    const fs::path bitmap = Path(dir) / "bitmap.pdf";
-    const fs::path vektor = Path(dir) / "vektor.pdf";
+    const fs::path bitmap = dir.Path() / "bitmap.pdf";
+    const fs::path vektor = dir.Path() / "vektor.pdf";
     ASSERT_EQ(Cli(Base(bitmap)).exitCode, 0);
     const Result run = Cli(Base(vektor) << "--vector");
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -496,7 +471,7 @@ TEST_F(VelmoraCli, VectorBusPicturesAreReadByEveryReaderWithTheirTexts) {
     if (!QStandardPaths::findExecutable("mutool").isEmpty()) {
         int status = -1;
         Tool("mutool",
-             {"draw", "-q", "-o", ToQString(Path(dir) / "seite%d.png"), "-r", "20", ToQString(vektor)},
+             {"draw", "-q", "-o", ToQString(dir.Path() / "seite%d.png"), "-r", "20", ToQString(vektor)},
              &status);
         EXPECT_EQ(status, 0);
     }
@@ -526,8 +501,8 @@ fs::path EarlierVerbund(const fs::path& file) {
 }
 
 TEST_F(VelmoraCli, ChangesAsCsvWithOrWithoutThePdf) {
-    const fs::path earlier = EarlierVerbund(Path(dir) / "Verbund-alt.xml");
-    const fs::path csv = Path(dir) / "aenderungen.csv";
+    const fs::path earlier = EarlierVerbund(dir.Path() / "Verbund-alt.xml");
+    const fs::path csv = dir.Path() / "aenderungen.csv";
     const QStringList compare = {ToQString(kVerbund), "--program-dir", ToQString(programDir), "--compare",
                                  ToQString(earlier)};
 
@@ -544,7 +519,7 @@ TEST_F(VelmoraCli, ChangesAsCsvWithOrWithoutThePdf) {
 
     // With -o both; the PDF has the pages after the cover.
     fs::remove(csv);
-    const fs::path pdf = Path(dir) / "mit.pdf";
+    const fs::path pdf = dir.Path() / "mit.pdf";
     r = Cli(compare + QStringList{"--changes", ToQString(csv), "-o", ToQString(pdf), "--quiet"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(fs::exists(csv));
@@ -552,7 +527,7 @@ TEST_F(VelmoraCli, ChangesAsCsvWithOrWithoutThePdf) {
         << PageText(pdf, 2);
 
     // --compare alone: the pages, no CSV.
-    const fs::path nur = Path(dir) / "nur.pdf";
+    const fs::path nur = dir.Path() / "nur.pdf";
     r = Cli(compare + QStringList{"-o", ToQString(nur), "--quiet"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(PageCount(nur), PageCount(pdf));
@@ -560,18 +535,18 @@ TEST_F(VelmoraCli, ChangesAsCsvWithOrWithoutThePdf) {
 }
 
 TEST_F(VelmoraCli, WrongInputsOfTheComparisonAreRefusedBeforeAnythingIsWritten) {
-    const fs::path earlier = EarlierVerbund(Path(dir) / "Verbund-alt.xml");
-    const fs::path broken = Path(dir) / "kaputt.xml";
+    const fs::path earlier = EarlierVerbund(dir.Path() / "Verbund-alt.xml");
+    const fs::path broken = dir.Path() / "kaputt.xml";
     std::ofstream(broken) << "<NODE id=\"1\">\n<IO_8_MODULE id=\"m\">\n<slot>zwei</slot>\n</IO_8_MODULE>\n";
-    const fs::path pdf = Path(dir) / "a.pdf";
-    const fs::path csv = Path(dir) / "a.csv";
+    const fs::path pdf = dir.Path() / "a.pdf";
+    const fs::path csv = dir.Path() / "a.csv";
     const QStringList base = {ToQString(kVerbund), "--program-dir", ToQString(programDir)};
     struct Case {
         QStringList arguments;
         std::string message;
     } cases[] = {
         {{"--changes", ToQString(csv)}, "--changes braucht --compare"},
-        {{"--compare", ToQString(Path(dir) / "fehlt.xml"), "-o", ToQString(pdf)}, "fehlt.xml"},
+        {{"--compare", ToQString(dir.Path() / "fehlt.xml"), "-o", ToQString(pdf)}, "fehlt.xml"},
         {{"--compare", ToQString(broken), "-o", ToQString(pdf)}, "kaputt.xml"},
         {{"--compare", ToQString(broken), "-o", ToQString(pdf)}, "zwei"},
         {{"--compare", ToQString(earlier), "--changes", ToQString(earlier)}, "würde überschrieben"},
@@ -608,7 +583,7 @@ TEST(VelmoraCliVersion, PrintsNameAndVersionAndEndsWell) {
 // --show with a desktop opener that finds no viewer: the document is written, so the run has
 // succeeded (status 0), and standard error says why nothing showed and where the file is.
 TEST_F(VelmoraCli, ShowWithAFailingViewerSaysSoAndStillSucceeds) {
-    const fs::path bin = Path(dir) / "bin";
+    const fs::path bin = dir.Path() / "bin";
     fs::create_directories(bin);
     {
         std::ofstream opener(bin / "xdg-open");
@@ -617,7 +592,7 @@ TEST_F(VelmoraCli, ShowWithAFailingViewerSaysSoAndStillSucceeds) {
     fs::permissions(bin / "xdg-open", fs::perms::owner_all);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("PATH", ToQString(bin) + ":" + environment.value("PATH"));
-    const fs::path pdf = Path(dir) / "gezeigt.pdf";
+    const fs::path pdf = dir.Path() / "gezeigt.pdf";
     QStringList arguments = Base(pdf);
     arguments << "--show"
               << "--quiet";
@@ -635,7 +610,7 @@ TEST_F(VelmoraCli, ShowWithAFailingViewerSaysSoAndStillSucceeds) {
 namespace {
 
 TEST_F(VelmoraCli, WarnsAboutCoverTextsTheCoverCannotShowWhole) {
-    const fs::path pdf = Path(dir) / "lang.pdf";
+    const fs::path pdf = dir.Path() / "lang.pdf";
     QStringList arguments = Base(pdf);
     arguments << "--quiet"
               << "--heading1"

@@ -1,35 +1,30 @@
 #include "generator/core/bus_element_library.h"
 
-#include "tests/support/run_program_folder.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 namespace {
 
-using testing_run::Lines;
-using testing_run::Path;
+using testing_support::Layout;
+using testing_support::Lines;
 
-std::vector<std::string> Layout(const std::string& ueberschrift) {
-    std::vector<std::string> lines = {"bild.bmp;Beschreibung;;;;;", ueberschrift, "Nr.: #", "#"};
-    while (lines.size() < 37)
-        lines.push_back("#");
-    return lines;
+testing_support::LayoutSpec Headed(const std::string& ueberschrift) {
+    return {.bitmap = "bild.bmp", .heading = ueberschrift, .number = "Nr.: ", .editorLine = ""};
 }
 
 TEST(BusElementLibrary, AnElementTypeIsNamedByItsOwnLayoutsHeadingElseByItsTag) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const auto lsn = Path(dir) / "LSN";
+    testing_support::ScratchDir dir;
+    const auto lsn = dir.Path() / "LSN";
     Lines(lsn / "namen.kon",
           {"OPTICAL_DETECTOR:MelderO.dat", "GHOST_DETECTOR:Fehlt.dat", "BLANK_DETECTOR:Leer.dat"});
-    Lines(lsn / "MelderO.dat", Layout("Rauchmelder#"));
-    Lines(lsn / "Leer.dat", Layout("#"));
+    Layout(lsn / "MelderO.dat", Headed("Rauchmelder"));
+    Layout(lsn / "Leer.dat", Headed(""));
     // The bus page of a type without an entry is headed by this one; a list reads better with the tag.
-    Lines(lsn / "unbekannt.dat", Layout("Unbekannt#"));
+    Layout(lsn / "unbekannt.dat", Headed("Unbekannt"));
 
-    core::BusElementBibliothek bibliothek(Path(dir));
+    core::BusElementBibliothek bibliothek(dir.Path());
     const struct {
         const char* typ;
         const char* name;
@@ -44,9 +39,8 @@ TEST(BusElementLibrary, AnElementTypeIsNamedByItsOwnLayoutsHeadingElseByItsTag) 
         EXPECT_EQ(bibliothek.Elementtyp(c.typ), c.name) << c.typ;
 
     // A folder without a names table names every type by its tag rather than failing.
-    QTemporaryDir leer;
-    ASSERT_TRUE(leer.isValid());
-    EXPECT_EQ(core::BusElementBibliothek(Path(leer)).Elementtyp("OPTICAL_DETECTOR"), "OPTICAL_DETECTOR");
+    testing_support::ScratchDir leer;
+    EXPECT_EQ(core::BusElementBibliothek(leer.Path()).Elementtyp("OPTICAL_DETECTOR"), "OPTICAL_DETECTOR");
 }
 
 } // namespace

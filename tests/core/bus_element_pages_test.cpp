@@ -138,7 +138,7 @@ TEST_F(BusElementLibraryTest, MissingDataEndsTheRunNamingTheFile) {
 // The shipped element files: every type of the names table has its layout and its own picture,
 // and its texts end above the picture's bottom, where the next element's heading begins.
 TEST(ShippedElementFiles, EveryTypeHasItsPictureAndItsTextsFitIt) {
-    const std::filesystem::path daten = std::filesystem::path(VELMORA_SOURCE_DIR) / "data";
+    const std::filesystem::path daten = testing_support::kShippedData;
     if (!std::filesystem::exists(daten / "LSN" / "namen.kon")) GTEST_SKIP() << "no shipped names table";
     core::BusElementBibliothek bibliothek(daten);
     const QImage unbekannt = bibliothek.Bild("unbekannt.bmp");

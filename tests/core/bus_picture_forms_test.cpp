@@ -15,7 +15,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -24,7 +23,7 @@ namespace {
 using namespace bustest;
 namespace fs = std::filesystem;
 
-const fs::path kDaten = fs::path(VELMORA_SOURCE_DIR) / "data";
+const fs::path kDaten = testing_support::kShippedData;
 
 // One bus with what the layout depends on: labels that are shortened, ports whose labels sit
 // beside or below their text, a side line with elements on it and a dotted one, more than one
@@ -95,7 +94,7 @@ protected:
     fs::path Drucken(core::BusBildForm form, const std::string& name) {
         core::PageTemplates templates(kDaten);
         pdf::TPReport report;
-        const fs::path datei = fs::path(dir.path().toStdString()) / (name + ".pdf");
+        const fs::path datei = dir.Path() / (name + ".pdf");
         report.SetFileName(datei);
         report.BeginDocument();
         core::BusElementBibliothek bibliothek(kDaten);
@@ -108,7 +107,7 @@ protected:
         return datei;
     }
 
-    QTemporaryDir dir;
+    testing_support::ScratchDir dir;
     core::Installation in;
     Bus bus;
 };
@@ -208,7 +207,7 @@ TEST_F(BusPictureFormsTest, RenderedPagesOfBothFormsAgreeWithinAPoint) {
     const fs::path vektorPdf = Drucken(core::BusBildForm::Vektor, "vektor");
     const core::BusTextMetrik metrik;
     constexpr int kPunkt = 2; // pixels
-    const fs::path ordner = fs::path(dir.path().toStdString());
+    const fs::path ordner = dir.Path();
     for (size_t n = 0; n < aufrufe.size(); ++n) {
         SCOPED_TRACE("page " + std::to_string(n + 1));
         const QImage bitmap = Gerendert(bitmapPdf, int(n) + 1, ordner / "b");

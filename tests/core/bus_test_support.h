@@ -5,13 +5,12 @@
 #include "generator/core/bus_picture.h"
 #include "generator/core/model.h"
 #include "platform/line_list.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/scratch_dir.h"
 
 #include <QColor>
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QTemporaryDir>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -160,83 +159,29 @@ private:
     core::BusSeitenDrucker* weiter;
 };
 
-struct LayoutAngabe {
-    std::string bitmap;
-    std::string flags = ";;;;"; // F2..F5, each followed by ";"
-    std::string heading = "Melder";
-    std::string number = "Nr.";
-    std::vector<std::pair<int, std::string>> infos; // line 4..36 -> "text#key"
-};
-
-// A program folder in a temporary directory.
+// A program folder of the bus tests in a scratch folder of its own: the LSN folder, and what a
+// test writes into it, the usual set (Standard) or its own files.
 class Programmordner {
 public:
-    Programmordner() { QDir(dir.path()).mkdir("LSN"); }
-    std::filesystem::path Pfad() const { return dir.path().toStdString(); }
+    Programmordner() { std::filesystem::create_directories(Pfad() / "LSN"); }
+    std::filesystem::path Pfad() const { return dir.Path(); }
 
     void Datei(const std::string& name, const std::vector<std::string>& zeilen) const {
-        platform::LineList(zeilen).Save(Pfad() / name);
+        testing_support::Lines(Pfad() / name, zeilen);
     }
-    void Entfernen(const std::string& name) const {
-        QFile::remove(QString::fromStdString((Pfad() / name).string()));
-    }
+    void Entfernen(const std::string& name) const { std::filesystem::remove(Pfad() / name); }
     // A picture of the given size, one colour.
     void Bitmap(const std::string& name, int w, int h, QColor farbe = QColor(90, 90, 200)) const {
-        QImage bild(w, h, QImage::Format_RGB32);
-        bild.fill(farbe);
-        bild.save(QString::fromStdString((Pfad() / "LSN" / name).string()), "BMP");
+        testing_support::Picture(Pfad() / "LSN" / name, w, h, farbe, testing_support::PictureLook::Filled);
     }
-    void Layout(const std::string& name, const LayoutAngabe& angabe) const {
-        std::vector<std::string> zeilen(37, "#");
-        zeilen[0] = angabe.bitmap + ";Beschreibung;" + angabe.flags;
-        zeilen[1] = angabe.heading + "#";
-        zeilen[2] = angabe.number + "#";
-        zeilen[3] = ".#";
-        for (const auto& [t, text] : angabe.infos)
-            zeilen[t] = text;
-        Datei("LSN/" + name, zeilen);
+    void Layout(const std::string& name, const testing_support::LayoutSpec& angabe) const {
+        testing_support::Layout(Pfad() / "LSN" / name, angabe);
     }
-    // Columns 100..700, downward ones from Y 30 to 440, upward ones back, every 10 pixels;
-    // then the end-of-page row.
-    void Positionen() const {
-        std::vector<std::string> zeilen;
-        for (int x : {100, 250, 400, 550, 700}) {
-            for (int i = 0; i <= 41; ++i) {
-                const int y = core::SpalteAbwaerts(x) ? 30 + 10 * i : 440 - 10 * i;
-                zeilen.push_back(std::to_string(x) + ", " + std::to_string(y));
-            }
-        }
-        zeilen.push_back("850,30");
-        Datei("posi.ini", zeilen);
-    }
-
-    // The usual set: terminal, fallback, a detector 30x100, a small one 30x40, a coupler
-    // that opens a side line, one that opens a dotted side line, a module with ports.
-    void Standard() const {
-        Bitmap("Klemme.bmp", 40, 45, QColor(120, 120, 120));
-        Bitmap("unbekannt.bmp", 30, 60, QColor(200, 0, 0));
-        Bitmap("Melder.bmp", 30, 100);
-        Bitmap("Klein.bmp", 30, 40);
-        Layout("unbekannt.dat", {"unbekannt.bmp", ";;;;", "Unbekannt", "Nr.", {}});
-        Layout("melder.dat", {"Melder.bmp", ";;;;", "Melder", "Nr.", {}});
-        Layout("klein.dat", {"Klein.bmp", ";;;;", "Klein", "Nr.", {}});
-        Layout("koppler.dat", {"Klein.bmp", ";a;;;", "Koppler", "Nr.", {}});
-        Layout("stichx.dat", {"Klein.bmp", ";a;;X;", "Stich", "Nr.", {}});
-        Layout("modul.dat", {"Melder.bmp",
-                             ";;;;",
-                             "Modul",
-                             "Nr.",
-                             {{4, "Eingang 1#INPUT;1"}, {6, "Eingang 2#INPUT;2"}, {8, "Eingang 3#INPUT;3"}}});
-        Layout("modulg.dat", {"Melder.bmp", ";;g;;", "Modul", "Nr.", {{4, "E1#INPUT;1"}, {5, "E2#INPUT;2"}}});
-        Layout("kopf.dat", {"Melder.bmp", "e;;;;", "Kopf", "Nr.", {{4, "Eingang 1#INPUT;1"}}});
-        Datei("LSN/namen.kon",
-              {"MELDER:melder.dat", "KLEIN:klein.dat", "KOPPLER:koppler.dat", "STICHX:stichx.dat",
-               "MODUL:modul.dat", "MODULG:modulg.dat", "KOPF:kopf.dat"});
-        Positionen();
-    }
+    void Positionen() const { testing_support::WriteBusPositions(Pfad()); }
+    void Standard() const { testing_support::WriteBusFolder(Pfad()); }
 
 private:
-    QTemporaryDir dir;
+    testing_support::ScratchDir dir;
 };
 
 struct Port {

@@ -2,10 +2,10 @@
 
 #include "generator/core/export_reader.h"
 #include "platform/errors.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
-
-#include <QTemporaryDir>
 
 namespace fs = std::filesystem;
 
@@ -166,8 +166,8 @@ TEST(CentralModulePage, ChannelsBeyondTheModuleTextGetRowsOfTheirOwn) {
 }
 
 TEST(ModuleText, ReadsTypePictureAndRows) {
-    QTemporaryDir dir;
-    const fs::path root(dir.path().toStdString());
+    testing_support::ScratchDir dir;
+    const fs::path root = dir.Path();
     struct Case {
         const char* code;
         std::vector<std::string> lines;
@@ -181,8 +181,7 @@ TEST(ModuleText, ReadsTypePictureAndRows) {
         {"ModNZM0002", {"NZM 2", "", "1;NAC1;Signalgeber;"}, ""},
     };
     for (const auto& c : cases) {
-        fs::create_directories(root / "Module");
-        platform::LineList(c.lines).Save(root / "Module" / (std::string(c.code) + ".txt"));
+        testing_support::Lines(root / "Module" / (std::string(c.code) + ".txt"), c.lines);
         const auto text = core::LeseModulText(root, c.code);
         EXPECT_EQ(text.TypName, c.lines[0]);
         EXPECT_EQ(text.Bild, c.bild) << c.code;
@@ -195,13 +194,12 @@ TEST(ModuleText, ReadsTypePictureAndRows) {
 }
 
 TEST(ModuleText, MoreRowsThanThePagePrintsOrNoFileEndTheRunNamingIt) {
-    QTemporaryDir dir;
-    const fs::path root(dir.path().toStdString());
-    fs::create_directories(root / "Module");
+    testing_support::ScratchDir dir;
+    const fs::path root = dir.Path();
     std::vector<std::string> lines = {"ANI 16", "ModANI0016.bmp"};
     for (int i = 1; i <= core::kModulZeilenMax + 1; ++i)
         lines.push_back(std::to_string(i) + ";L;LED;");
-    platform::LineList(lines).Save(root / "Module" / "ModANI0016.txt");
+    testing_support::Lines(root / "Module" / "ModANI0016.txt", lines);
     for (const char* code : {"ModANI0016", "ModCZM0004"}) {
         try {
             core::LeseModulText(root, code);

@@ -2,12 +2,11 @@
 #include "platform/errors.h"
 
 #include "tests/support/run_folder_fixture.h"
-#include "tests/support/run_program_folder.h"
 #include "tests/support/run_test_support.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -176,12 +175,12 @@ TEST_F(ChangeRecordTest, AnEarlierExportThatCannotBeReadIsRefusedNamingTheFile) 
 }
 
 TEST(FileDate, LocalTimeClampedToSourceDateEpoch) {
-    QTemporaryDir dir;
-    const fs::path file = Path(dir) / "a.xml";
+    testing_support::ScratchDir dir;
+    const fs::path file = dir.Path() / "a.xml";
     std::ofstream(file) << "x";
     const std::string jetzt = core::DateiDatum(file);
     EXPECT_EQ(jetzt.size(), 16u) << jetzt; // "dd.MM.yyyy HH:mm"
-    EXPECT_EQ(core::DateiDatum(Path(dir) / "fehlt.xml"), "");
+    EXPECT_EQ(core::DateiDatum(dir.Path() / "fehlt.xml"), "");
     qputenv("SOURCE_DATE_EPOCH", "1767225600"); // 2026-01-01 00:00 UTC, before the file was made
     EXPECT_EQ(core::DateiDatum(file), "01.01.2026 00:00");
     qunsetenv("SOURCE_DATE_EPOCH");

@@ -2,20 +2,16 @@
 
 #include "platform/errors.h"
 #include "platform/line_list.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <fstream>
 #include <iterator>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path Root(const QTemporaryDir& dir) {
-    return fs::path(dir.path().toStdString());
-}
 
 std::string Bytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -50,9 +46,9 @@ TEST(ProjectFile, NameIsTheExportsFileNameUpToItsFirstDot) {
 }
 
 TEST(ProjectFile, IsWrittenAsSixWindows1252LinesAndReadBack) {
-    QTemporaryDir dir;
-    fs::create_directories(Root(dir) / "Projekte");
-    const fs::path file = core::ProjektDatei(Root(dir), "/daten/Anlage.xml");
+    testing_support::ScratchDir dir;
+    fs::create_directories(dir.Path() / "Projekte");
+    const fs::path file = core::ProjektDatei(dir.Path(), "/daten/Anlage.xml");
     core::SchreibeProjektDatei(file, Sample());
     EXPECT_EQ(Bytes(file),
               "#KDaten\r\nStadtwerke M\xFCnster\r\nVerwaltung Nord\r\n01.02.2026\r\nA. Muster\r\n"
@@ -69,8 +65,8 @@ TEST(ProjectFile, IsWrittenAsSixWindows1252LinesAndReadBack) {
 }
 
 TEST(ProjectFile, AShortFileFillsTheFieldsItHasLinesForAndAMissingOneNothing) {
-    QTemporaryDir dir;
-    const fs::path file = Root(dir) / "kurz.velm";
+    testing_support::ScratchDir dir;
+    const fs::path file = dir.Path() / "kurz.velm";
     platform::LineList({"irgendwas", "Kunde", "Anlage"}).Save(file);
     core::CoverData cover = Sample();
     ASSERT_TRUE(core::LeseProjektDatei(file, cover));
@@ -79,34 +75,34 @@ TEST(ProjectFile, AShortFileFillsTheFieldsItHasLinesForAndAMissingOneNothing) {
     EXPECT_EQ(cover.Datum, Sample().Datum);
 
     core::CoverData untouched = Sample();
-    EXPECT_FALSE(core::LeseProjektDatei(Root(dir) / "fehlt.velm", untouched));
+    EXPECT_FALSE(core::LeseProjektDatei(dir.Path() / "fehlt.velm", untouched));
     EXPECT_EQ(untouched.Kundenname, Sample().Kundenname);
 }
 
 TEST(ProjectFile, IsFoundWhateverTheCaseOfItsName) {
-    QTemporaryDir dir;
-    fs::create_directories(Root(dir) / "projekte");
-    platform::LineList({"#KDaten", "Kunde"}).Save(Root(dir) / "projekte" / "ANLAGE.VELM");
+    testing_support::ScratchDir dir;
+    fs::create_directories(dir.Path() / "projekte");
+    platform::LineList({"#KDaten", "Kunde"}).Save(dir.Path() / "projekte" / "ANLAGE.VELM");
     core::CoverData cover;
-    EXPECT_TRUE(core::LeseProjektDatei(core::ProjektDatei(Root(dir), "/x/anlage.xml"), cover));
+    EXPECT_TRUE(core::LeseProjektDatei(core::ProjektDatei(dir.Path(), "/x/anlage.xml"), cover));
     EXPECT_EQ(cover.Kundenname, "Kunde");
 }
 
 TEST(ProjectFile, WithoutTheProjectFolderTheSaveFailsNamingThePath) {
-    QTemporaryDir dir;
-    const fs::path file = core::ProjektDatei(Root(dir), "/daten/anlage.xml");
+    testing_support::ScratchDir dir;
+    const fs::path file = core::ProjektDatei(dir.Path(), "/daten/anlage.xml");
     try {
         core::SchreibeProjektDatei(file, Sample());
         FAIL() << "saved without a Projekte folder";
     } catch (const platform::FileError& e) {
         EXPECT_NE(std::string(e.what()).find("anlage.velm"), std::string::npos) << e.what();
     }
-    EXPECT_TRUE(fs::is_empty(Root(dir)));
+    EXPECT_TRUE(fs::is_empty(dir.Path()));
 }
 
 TEST(Options, LogoAndHeadingLinesAreWrittenAndReadBack) {
-    QTemporaryDir dir;
-    fs::create_directories(Root(dir) / "Velm");
+    testing_support::ScratchDir dir;
+    fs::create_directories(dir.Path() / "Velm");
     core::CoverData cover;
     cover.Ueberschrift1 = "Dokumentation";
     cover.Ueberschrift2 = "Brandmeldeanlage S\xFC"
@@ -114,13 +110,13 @@ TEST(Options, LogoAndHeadingLinesAreWrittenAndReadBack) {
     cover.Logo = QImage(30, 12, QImage::Format_RGB32);
     cover.Logo.fill(QColor(200, 20, 20));
     cover.Logo.setPixelColor(3, 4, QColor(0, 0, 255));
-    core::SchreibeOptionen(Root(dir), cover);
-    EXPECT_EQ(Bytes(Root(dir) / "Velm" / "Logo1.txt"), "Dokumentation\r\nBrandmeldeanlage S\xFC"
-                                                       "d\r\n");
-    EXPECT_EQ(Bytes(Root(dir) / "Velm" / "Logo1.bmp").substr(0, 2), "BM");
+    core::SchreibeOptionen(dir.Path(), cover);
+    EXPECT_EQ(Bytes(dir.Path() / "Velm" / "Logo1.txt"), "Dokumentation\r\nBrandmeldeanlage S\xFC"
+                                                        "d\r\n");
+    EXPECT_EQ(Bytes(dir.Path() / "Velm" / "Logo1.bmp").substr(0, 2), "BM");
 
     core::CoverData read;
-    core::LeseOptionen(Root(dir), read);
+    core::LeseOptionen(dir.Path(), read);
     EXPECT_EQ(read.Ueberschrift1, cover.Ueberschrift1);
     EXPECT_EQ(read.Ueberschrift2, cover.Ueberschrift2);
     ASSERT_EQ(read.Logo.size(), cover.Logo.size());
@@ -129,35 +125,35 @@ TEST(Options, LogoAndHeadingLinesAreWrittenAndReadBack) {
 }
 
 TEST(Options, AMissingFileOrLineKeepsTheDefaults) {
-    QTemporaryDir dir;
+    testing_support::ScratchDir dir;
     core::CoverData cover;
-    core::LeseOptionen(Root(dir), cover);
+    core::LeseOptionen(dir.Path(), cover);
     EXPECT_EQ(cover.Ueberschrift1, "Anlagendokumentation");
     EXPECT_EQ(cover.Ueberschrift2, "Brandmeldeanlage");
     EXPECT_TRUE(cover.Logo.isNull());
 
-    fs::create_directories(Root(dir) / "Velm");
-    platform::LineList({"Nur eine Zeile"}).Save(Root(dir) / "Velm" / "Logo1.txt");
-    core::LeseOptionen(Root(dir), cover);
+    fs::create_directories(dir.Path() / "Velm");
+    platform::LineList({"Nur eine Zeile"}).Save(dir.Path() / "Velm" / "Logo1.txt");
+    core::LeseOptionen(dir.Path(), cover);
     EXPECT_EQ(cover.Ueberschrift1, "Nur eine Zeile");
     EXPECT_EQ(cover.Ueberschrift2, "Brandmeldeanlage");
 }
 
 TEST(Options, ALogoThatIsNoPictureIsRefusedNamingTheFile) {
-    QTemporaryDir dir;
-    fs::create_directories(Root(dir) / "Velm");
-    platform::LineList({"kein Bild"}).Save(Root(dir) / "Velm" / "Logo1.bmp");
-    platform::LineList({"Anlagenbuch", "Sprinkleranlage"}).Save(Root(dir) / "Velm" / "Logo1.txt");
+    testing_support::ScratchDir dir;
+    fs::create_directories(dir.Path() / "Velm");
+    platform::LineList({"kein Bild"}).Save(dir.Path() / "Velm" / "Logo1.bmp");
+    platform::LineList({"Anlagenbuch", "Sprinkleranlage"}).Save(dir.Path() / "Velm" / "Logo1.txt");
     core::CoverData cover;
     try {
-        core::LeseOptionen(Root(dir), cover);
+        core::LeseOptionen(dir.Path(), cover);
         FAIL() << "a text file loaded as a logo";
     } catch (const platform::PictureError& e) {
         EXPECT_NE(std::string(e.what()).find("Logo1.bmp"), std::string::npos) << e.what();
     }
     EXPECT_EQ(cover.Ueberschrift1, "Anlagenbuch") << "the heading lines do not depend on the logo";
     EXPECT_EQ(cover.Ueberschrift2, "Sprinkleranlage");
-    EXPECT_THROW(core::LadeLogo(Root(dir) / "fehlt.bmp"), platform::FileError);
+    EXPECT_THROW(core::LadeLogo(dir.Path() / "fehlt.bmp"), platform::FileError);
 }
 
 } // namespace

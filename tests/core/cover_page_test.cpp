@@ -2,14 +2,14 @@
 #include "generator/core/page_templates.h"
 #include "platform/cp1252.h"
 #include "platform/errors.h"
-#include "tests/support/run_program_folder.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/run_test_support.h"
 #include "tests/support/sanitizer_build.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <QColor>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <fstream>
 #ifdef __linux__
@@ -89,8 +89,8 @@ TEST(CoverPage, TheFramedLogoIsBoundedWhateverTheLogosSize) {
 TEST(CoverPageDeathTest, ALogoThatCannotBeDrawnIsAnErrorNamingItsFile) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     testing_run::EnsureApplication();
-    QTemporaryDir dir;
-    const auto programDir = testing_run::WriteProgramFolder(testing_run::Path(dir) / "programm");
+    testing_support::ScratchDir dir;
+    const auto programDir = testing_support::WriteProgramFolder(dir.Path() / "programm");
     auto abbruch = [&] {
         core::PageTemplates templates(programDir);
         core::CoverData cover;
@@ -140,8 +140,8 @@ namespace {
 // text reported as too long loses its end on the printed cover.
 TEST(CoverPage, TextsThatDoNotFitAreFoundWithHowMuchFits) {
     testing_run::EnsureApplication();
-    QTemporaryDir dir;
-    const auto programDir = testing_run::WriteProgramFolder(testing_run::Path(dir) / "programm");
+    testing_support::ScratchDir dir;
+    const auto programDir = testing_support::WriteProgramFolder(dir.Path() / "programm");
     core::PageTemplates templates(programDir);
     struct Case {
         const char* name;
@@ -195,7 +195,7 @@ TEST(CoverPage, TextsThatDoNotFitAreFoundWithHowMuchFits) {
             EXPECT_GT(ueberlaeufe[0].Passt, 0);
             EXPECT_LT(ueberlaeufe[0].Passt, ueberlaeufe[0].Laenge);
         }
-        const fs::path pdf = testing_run::Path(dir) / "deckblatt.pdf";
+        const fs::path pdf = dir.Path() / "deckblatt.pdf";
         const auto run = testing_run::RunExport(fs::path(VELMORA_FIXTURES_DIR) / "run" / "Verbund.xml",
                                                 programDir, pdf, cover);
         ASSERT_TRUE(run.Outcome.Ok) << run.Outcome.Cause;

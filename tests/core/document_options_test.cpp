@@ -1,37 +1,32 @@
 #include "generator/core/document_options.h"
 
 #include "platform/line_list.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
-
-#include <QTemporaryDir>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Root(const QTemporaryDir& dir) {
-    return fs::path(dir.path().toStdString());
-}
-
 TEST(DocumentOptions, AMissingFileGivesTheDesignedDocument) {
-    QTemporaryDir dir;
-    const core::DocumentOptions options = core::ReadDocumentOptions(Root(dir));
+    testing_support::ScratchDir dir;
+    const core::DocumentOptions options = core::ReadDocumentOptions(dir.Path());
     EXPECT_FALSE(options.VectorBusPictures);
     EXPECT_FALSE(options.ElementList);
     EXPECT_FALSE(options.Bookmarks);
 }
 
 TEST(DocumentOptions, WrittenChoicesReadBackEachOnItsOwn) {
-    QTemporaryDir dir;
-    fs::create_directory(Root(dir) / "Velm");
+    testing_support::ScratchDir dir;
+    fs::create_directory(dir.Path() / "Velm");
     for (int bits = 0; bits < 8; ++bits) {
         core::DocumentOptions written;
         written.VectorBusPictures = bits & 1;
         written.ElementList = bits & 2;
         written.Bookmarks = bits & 4;
-        core::WriteDocumentOptions(Root(dir), written);
-        const core::DocumentOptions read = core::ReadDocumentOptions(Root(dir));
+        core::WriteDocumentOptions(dir.Path(), written);
+        const core::DocumentOptions read = core::ReadDocumentOptions(dir.Path());
         EXPECT_EQ(read.VectorBusPictures, written.VectorBusPictures) << bits;
         EXPECT_EQ(read.ElementList, written.ElementList) << bits;
         EXPECT_EQ(read.Bookmarks, written.Bookmarks) << bits;
@@ -39,12 +34,12 @@ TEST(DocumentOptions, WrittenChoicesReadBackEachOnItsOwn) {
 }
 
 TEST(DocumentOptions, UnknownKeysOddLinesAndOtherValuesKeepTheDefaults) {
-    QTemporaryDir dir;
-    fs::create_directory(Root(dir) / "velm");
+    testing_support::ScratchDir dir;
+    fs::create_directory(dir.Path() / "velm");
     // A folder written on Windows may have another case; the file is found all the same.
     platform::LineList({"Vektor=ja", "Kommentar ohne Gleichheitszeichen", "Farbe=1", "Lesezeichen=1"})
-        .Save(Root(dir) / "velm" / "OPTIONEN.INI");
-    const core::DocumentOptions options = core::ReadDocumentOptions(Root(dir));
+        .Save(dir.Path() / "velm" / "OPTIONEN.INI");
+    const core::DocumentOptions options = core::ReadDocumentOptions(dir.Path());
     EXPECT_FALSE(options.VectorBusPictures);
     EXPECT_FALSE(options.ElementList);
     EXPECT_TRUE(options.Bookmarks);

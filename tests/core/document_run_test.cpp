@@ -1,13 +1,13 @@
 #include "generator/core/document_run.h"
 
 #include "tests/support/address_space_room.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/run_folder_fixture.h"
-#include "tests/support/run_program_folder.h"
 #include "tests/support/run_test_support.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <QThreadPool>
 #include <csignal>
 #include <cstdio>
@@ -214,10 +214,10 @@ TEST_F(DocumentRunTest, AFailedRunReportsItsCauseAndWritesNothing) {
         {"Module/LSNAnschlRing.bmp", "LSNAnschlRing.bmp"},
     };
     for (const auto& c : cases) {
-        QTemporaryDir caseDir;
-        const fs::path folder = WriteProgramFolder(Path(caseDir) / "p");
+        testing_support::ScratchDir caseDir;
+        const fs::path folder = testing_support::WriteProgramFolder(caseDir.Path() / "p");
         fs::remove(folder / c.removed);
-        const fs::path pdf = Path(caseDir) / "alt.pdf";
+        const fs::path pdf = caseDir.Path() / "alt.pdf";
         platform::LineList({"alte Datei"}).Save(pdf);
         auto result = RunExport(kVerbund, folder, pdf);
         EXPECT_FALSE(result.Outcome.Ok) << c.removed;
@@ -225,7 +225,7 @@ TEST_F(DocumentRunTest, AFailedRunReportsItsCauseAndWritesNothing) {
         EXPECT_NE(result.Outcome.Cause.find(c.inCause), std::string::npos) << result.Outcome.Cause;
         EXPECT_EQ(Bytes(pdf), "alte Datei\r\n") << c.removed;
         int files = 0;
-        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(Path(caseDir)))
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(caseDir.Path()))
             ++files;
         EXPECT_EQ(files, 2) << "no partial file beside the output for " << c.removed;
     }
@@ -264,7 +264,8 @@ TEST_F(DocumentRunTest, WithoutThreadsTheRunFinishesOnItsOwnThreadWithTheSameByt
     ASSERT_TRUE(klemme.save(QString::fromStdString((programDir / "LSN" / "Klemme.bmp").string())));
 
     qputenv("SOURCE_DATE_EPOCH", "1767225600");
-    // The child runs the test afresh, in a folder of its own; it writes where the parent finds it.
+    // The child runs the test afresh, in a scratch folder of its own; it writes where the parent
+    // finds it, in the temporary folder under the parent's id.
     // It must draw nothing before its threads are taken: Qt keeps the threads it once started.
     const auto childPdf = [](pid_t parent) {
         return fs::temp_directory_path() / ("velmora_ohne_threads_" + std::to_string(parent) + ".pdf");

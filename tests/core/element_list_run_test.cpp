@@ -6,14 +6,15 @@
 #include "generator/core/export_reader.h"
 #include "list_export_builder.h"
 #include "platform/cp1252.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/run_test_support.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <map>
 #include <sstream>
@@ -24,7 +25,7 @@ using namespace testing_run;
 namespace {
 
 const fs::path kProgramm = VELMORA_PROGRAM_DIR;
-const fs::path kBeispiel = fs::path(VELMORA_SOURCE_DIR) / "data" / "examples" / "Beispielanlage.xml";
+const fs::path kBeispiel = testing_support::ShippedExample("Beispielanlage.xml");
 
 // The addressed points of the LSN modules as the export states them, "node|address|label" (UTF-8),
 // found by a plain scan of the file rather than by the readers under test.
@@ -61,19 +62,12 @@ std::multiset<std::string> PunkteImExport(const fs::path& file) {
 class ElementListRun : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { EnsureApplication(); }
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    fs::path Out(const char* name) const { return fs::path(dir.path().toStdString()) / name; }
+    fs::path Out(const char* name) const { return dir.Path() / name; }
 
     RunResult Run(const fs::path& pdf, core::DocumentOptions options) {
-        RunResult result{{}, ReadExport(kBeispiel, kProgramm)};
-        core::PageTemplates templates(kProgramm);
-        core::CoverData cover;
-        core::RunObserver observer;
-        result.Outcome = core::DocumentRun(result.Installation, templates, core::Captions(), cover,
-                                           "Beispielanlage.xml", pdf, observer, options);
-        return result;
+        return RunExport(kBeispiel, kProgramm, pdf, {}, std::move(options));
     }
-    QTemporaryDir dir;
+    testing_support::ScratchDir dir;
 };
 
 TEST_F(ElementListRun, EveryAddressedPointOfTheExampleIsInTheListExactlyOnce) {

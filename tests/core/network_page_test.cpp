@@ -4,8 +4,9 @@
 #include "pdf/labels.h"
 #include "pdf/report_image.h"
 #include "platform/errors.h"
-#include "tests/support/run_program_folder.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/run_test_support.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +39,8 @@ TEST(NetworkPage, EachPositionShowsTheKindOfItsNode) {
 // loaded but are marked not printable and carry a blank text.
 TEST(NetworkPage, PositionsWithoutANodeLoadTheEmptyPictureButDoNotPrintIt) {
     testing_run::EnsureApplication();
-    QTemporaryDir dir;
-    const auto programDir = testing_run::WriteProgramFolder(testing_run::Path(dir) / "programm");
+    testing_support::ScratchDir dir;
+    const auto programDir = testing_support::WriteProgramFolder(dir.Path() / "programm");
     core::Installation installation;
     installation.KnotenTyp[1] = 1;
     installation.KnotenTyp[2] = 1;

@@ -3,6 +3,8 @@
 #include "platform/cp1252.h"
 #include "platform/data_files.h"
 #include "platform/paths.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +21,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
@@ -127,8 +128,7 @@ void WritePicture(const fs::path& file, int width, int height) {
 class EditorWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(temp.isValid());
-        root = platform::FromQString(temp.path());
+        root = temp.Path();
         programDir = root / "bin";
         lsn = programDir / "LSN";
         fs::create_directories(lsn);
@@ -152,7 +152,7 @@ protected:
             Child<QAction>(w, name)->trigger();
     }
 
-    QTemporaryDir temp;
+    testing_support::ScratchDir temp;
     fs::path root, programDir, lsn;
     FakeDialogs* fake = nullptr;
     std::unique_ptr<FakeDialogs> fakeOwner;
@@ -222,7 +222,7 @@ TEST_F(EditorWindowTest, OpenChangeTextAndOptionSaveUnderNewNameReadsBack) {
 }
 
 TEST_F(EditorWindowTest, ShippedLayoutsOpenWithTheirPicturesAndSaveBackTheSameGrid) {
-    const fs::path shipped = fs::path(VELMORA_SOURCE_DIR) / "data" / "LSN";
+    const fs::path shipped = testing_support::kShippedData / "LSN";
     std::vector<fs::path> layouts;
     if (fs::is_directory(shipped))
         for (const auto& entry : fs::directory_iterator(shipped))

@@ -1,16 +1,16 @@
 #include "editor/element_picture.h"
 #include "platform/errors.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <fstream>
 
 namespace fs = std::filesystem;
 
 TEST(ElementPictureTest, FoundBesideTheLayoutWhateverItsCaseAndOnlyAsBmp) {
-    QTemporaryDir dir;
-    const fs::path folder = dir.path().toStdString();
+    testing_support::ScratchDir dir;
+    const fs::path folder = dir.Path();
     QImage image(12, 20, QImage::Format_RGB32);
     image.fill(Qt::red);
     ASSERT_TRUE(image.save(QString::fromStdString((folder / "Melder.BMP").string()), "BMP"));

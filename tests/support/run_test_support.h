@@ -41,18 +41,19 @@ struct RunResult {
 
 inline RunResult RunExport(const std::filesystem::path& exportFile, const std::filesystem::path& programDir,
                            const std::filesystem::path& output, core::CoverData cover,
-                           core::RunObserver& observer) {
+                           core::RunObserver& observer, core::DocumentOptions options = {}) {
     RunResult result{{}, ReadExport(exportFile, programDir)};
     core::PageTemplates templates(programDir);
     result.Outcome = core::DocumentRun(result.Installation, templates, core::Captions(), cover,
-                                       exportFile.filename().string(), output, observer);
+                                       exportFile.filename().string(), output, observer, options);
     return result;
 }
 
 inline RunResult RunExport(const std::filesystem::path& exportFile, const std::filesystem::path& programDir,
-                           const std::filesystem::path& output, core::CoverData cover = {}) {
+                           const std::filesystem::path& output, core::CoverData cover = {},
+                           core::DocumentOptions options = {}) {
     core::RunObserver observer;
-    return RunExport(exportFile, programDir, output, std::move(cover), observer);
+    return RunExport(exportFile, programDir, output, std::move(cover), observer, std::move(options));
 }
 
 inline std::string Bytes(const std::filesystem::path& file) {
