@@ -3,13 +3,13 @@
 // as it was, with nothing written beside it.
 #include "hardening_support.h"
 #include "tests/support/run_test_support.h"
+#include "tests/support/scratch_dir.h"
 
 #include "platform/line_list.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QTemporaryDir>
 #include <cstdlib>
 #include <functional>
 
@@ -119,9 +119,8 @@ const Case kCases[] = {
 TEST(BadDataFiles, EndTheRunWithTheCauseAndKeepTheEarlierPdf) {
     setenv("SOURCE_DATE_EPOCH", "1767225600", 1);
     testing_run::EnsureApplication();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const fs::path root = dir.path().toStdString();
+    testing_support::ScratchDir dir;
+    const fs::path root = dir.Path();
     const fs::path outFolder = root / "ausgabe";
     fs::create_directories(outFolder);
     const fs::path target = outFolder / "Beispielanlage.pdf";
@@ -131,7 +130,7 @@ TEST(BadDataFiles, EndTheRunWithTheCauseAndKeepTheEarlierPdf) {
     int n = 0;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        const fs::path programDir = CopyProgramData(root / std::to_string(n++));
+        const fs::path programDir = testing_support::CopyShippedProgramFolder(root / std::to_string(n++));
         c.breakIt(programDir);
         const auto run = testing_run::RunExport(kBeispielanlage, programDir, target);
         if (*c.namedInCause == '\0') {

@@ -3,6 +3,7 @@
 // tests are skipped otherwise.
 #include "hardening_support.h"
 #include "tests/support/run_test_support.h"
+#include "tests/support/scratch_dir.h"
 
 #include "generator/core/cover_data.h"
 #include "platform/errors.h"
@@ -10,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
 #include <sched.h>
@@ -24,8 +24,7 @@ using namespace hardening;
 class FullDisk : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        disk = fs::path(dir.path().toStdString()) / "disk";
+        disk = dir.Path() / "disk";
         fs::create_directories(disk);
         if (geteuid() != 0) GTEST_SKIP() << "mounting a tmpfs needs root";
         // In a mount namespace of this process's own the tmpfs goes with the process, even when it
@@ -57,7 +56,7 @@ protected:
         fs::resize_file(filler, size > spare ? size - spare : 0);
     }
 
-    QTemporaryDir dir;
+    testing_support::ScratchDir dir;
     fs::path disk;
     bool mounted = false;
 };

@@ -7,26 +7,21 @@
 #include "pdf/panels.h"
 #include "pdf/report.h"
 #include "pdf/report_page.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
 #include <functional>
 #include <map>
 #include <random>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -147,16 +142,15 @@ protected:
     void SetUp() override {
         // Same input, same bytes: the two versions can be compared whole.
         setenv("SOURCE_DATE_EPOCH", "1767225600", 1);
-        ASSERT_TRUE(dir.isValid());
     }
-    QTemporaryDir dir;
+    testing_support::ScratchDir dir;
 };
 
 // The child saves A, B, A, B ... until it is killed; the kill falls anywhere in that cycle, from
 // building the new contents over writing them to the rename.
 TEST_P(InterruptedSave, KillAtAnyMomentLeavesOneWholeVersion) {
     const Saver saver = Savers()[size_t(GetParam())];
-    const fs::path root = dir.path().toStdString();
+    const fs::path root = dir.Path();
     std::map<std::string, std::map<fs::path, std::string>> expected;
     double cycleMs = 0;
     for (const std::string version : {"B", "A"}) {
@@ -206,32 +200,14 @@ INSTANTIATE_TEST_SUITE_P(Savers, InterruptedSave, ::testing::Range(0, 3),
 // The same for the real program: velmora-cli killed while it runs leaves the earlier PDF or the
 // finished one.
 pid_t StartCli(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(VELMORA_CLI));
-    for (const auto& a : arguments)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int rc = posix_spawn(&pid, VELMORA_CLI, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return rc == 0 ? pid : -1;
-}
-
-int Wait(pid_t pid) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return StartProgram(VELMORA_CLI, {.arguments = arguments});
 }
 
 TEST(KilledRun, LeavesEarlierPdfOrFinishedOne) {
     setenv("SOURCE_DATE_EPOCH", "1767225600", 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const fs::path root = dir.path().toStdString();
+    testing_support::ScratchDir dir;
+    const fs::path root = dir.Path();
     const std::string programDir = VELMORA_PROGRAM_DIR;
     auto arguments = [&](const fs::path& exportFile, const fs::path& out) {
         return std::vector<std::string>{exportFile.string(), "-o",       out.string(),
@@ -239,9 +215,9 @@ TEST(KilledRun, LeavesEarlierPdfOrFinishedOne) {
     };
 
     const auto start = Clock::now();
-    ASSERT_EQ(Wait(StartCli(arguments(kBeispielanlage, root / "neu.pdf"))), 0);
+    ASSERT_EQ(ExitCode(WaitFor(StartCli(arguments(kBeispielanlage, root / "neu.pdf")))), 0);
     const double runMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    ASSERT_EQ(Wait(StartCli(arguments(kKleinanlage, root / "alt.pdf"))), 0);
+    ASSERT_EQ(ExitCode(WaitFor(StartCli(arguments(kKleinanlage, root / "alt.pdf")))), 0);
     const std::string neu = Bytes(root / "neu.pdf"), alt = Bytes(root / "alt.pdf");
     ASSERT_FALSE(neu.empty());
     ASSERT_NE(neu, alt);
@@ -259,7 +235,7 @@ TEST(KilledRun, LeavesEarlierPdfOrFinishedOne) {
         ASSERT_GT(child, 0);
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(delay(random)));
         kill(child, SIGKILL);
-        Wait(child);
+        WaitFor(child);
         CheckFolder(folder, {"anlage.pdf"}, {"anlage.pdf"}, versions, "round " + std::to_string(round));
         const std::string bytes = Bytes(target);
         if (bytes == neu) Write(target, alt);
@@ -271,52 +247,18 @@ TEST(KilledRun, LeavesEarlierPdfOrFinishedOne) {
 // raises it at the first write to that file) ends the program as the signal does, but removes
 // that file first: the earlier PDF stays, alone.
 int RunWithShim(const std::vector<std::string>& arguments, int signal) {
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(VELMORA_CLI));
-    for (const auto& a : arguments)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
     // A sanitizer build wants its runtime first; the shim comes before it here.
-    std::vector<std::string> variables = {"LD_PRELOAD=" NO_TMPFILE_SHIM,
-                                          "VELMORA_SHIM_SIGNAL=" + std::to_string(signal),
-                                          "ASAN_OPTIONS=verify_asan_link_order=0"};
-    for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "LD_PRELOAD=", 11) != 0 && std::strncmp(*e, "ASAN_OPTIONS=", 13) != 0)
-            variables.emplace_back(*e);
-    std::vector<char*> envp;
-    for (auto& v : variables)
-        envp.push_back(v.data());
-    envp.push_back(nullptr);
-    // A test runner in the background may ignore SIGINT; the program under test must not.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults, none;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGINT);
-    sigaddset(&defaults, SIGTERM);
-    sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int rc = posix_spawn(&pid, VELMORA_CLI, &actions, &attributes, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    if (rc != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return status;
+    return RunProgram(VELMORA_CLI, {.arguments = arguments,
+                                    .environment = {"LD_PRELOAD=" NO_TMPFILE_SHIM,
+                                                    "VELMORA_SHIM_SIGNAL=" + std::to_string(signal),
+                                                    "ASAN_OPTIONS=verify_asan_link_order=0"}});
 }
 
 TEST(InterruptedCli, ASignalDuringASaveWithoutAnonymousFilesLeavesNoTemporaryFile) {
     setenv("SOURCE_DATE_EPOCH", "1767225600", 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const fs::path folder = fs::path(dir.path().toStdString()) / "ziel";
+    testing_support::ScratchDir dir;
+    const fs::path folder = dir.Path() / "ziel";
     fs::create_directories(folder);
     const fs::path target = folder / "anlage.pdf";
     const std::vector<std::string> arguments = {

@@ -3,67 +3,42 @@
 // written; never by a signal.
 #include "hardening_support.h"
 #include "tests/support/sanitizer_build.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
-
-#include <QProcess>
-#include <QTemporaryDir>
-#include <sys/resource.h>
 
 namespace {
 
 using namespace hardening;
 
-struct Outcome {
-    bool signalled = false;
-    int exitCode = -1;
-    std::string errors;
-};
-
-Outcome CliWithAddressSpace(size_t megabytes, const fs::path& output) {
-    QProcess process;
-    process.setChildProcessModifier([megabytes] {
-        const rlim_t bytes = rlim_t(megabytes) << 20;
-        const rlimit limit{bytes, bytes};
-        setrlimit(RLIMIT_AS, &limit);
-    });
-    process.start(VELMORA_CLI, {QString::fromStdString(kBeispielanlage.string()), "-o",
-                                QString::fromStdString(output.string()), "--quiet"});
-    Outcome outcome;
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        outcome.signalled = true;
-        outcome.errors = "hung";
-        return outcome;
-    }
-    outcome.signalled = process.exitStatus() != QProcess::NormalExit;
-    outcome.exitCode = process.exitCode();
-    outcome.errors = process.readAllStandardError().toStdString();
-    return outcome;
-}
-
 TEST(MemoryLimit, TheRunEndsWithItsDocumentOrItsMessageNeverBySignal) {
     if (testing_support::kSanitizerBuild)
         GTEST_SKIP() << "a sanitizer's shadow memory does not fit under a bound of the address space";
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const fs::path output = fs::path(dir.path().toStdString()) / "anlage.pdf";
+    testing_support::ScratchDir dir;
+    const fs::path output = dir.Path() / "ausgabe" / "anlage.pdf";
+    fs::create_directories(output.parent_path());
+    const fs::path errors = dir.Path() / "fehler.txt";
     // Each bound a few times: where the run dies depends on which thread asks for memory first.
     for (size_t megabytes : {100, 140, 180, 220}) {
         for (int run = 0; run < 3; ++run) {
             fs::remove(output);
-            const Outcome outcome = CliWithAddressSpace(megabytes, output);
-            ASSERT_FALSE(outcome.signalled) << megabytes << " MB: " << outcome.errors;
-            ASSERT_TRUE(outcome.exitCode == 0 || outcome.exitCode == 1)
-                << megabytes << " MB, exit " << outcome.exitCode << ": " << outcome.errors;
-            if (outcome.exitCode == 0) {
+            const int status = WaitFor(
+                StartProgram(VELMORA_CLI,
+                             {.arguments = {kBeispielanlage.string(), "-o", output.string(), "--quiet"},
+                              .errors = errors,
+                              .addressSpace = std::uint64_t(megabytes) << 20}),
+                std::chrono::minutes(2));
+            ASSERT_FALSE(WIFSIGNALED(status))
+                << megabytes << " MB, signal " << WTERMSIG(status) << ": " << Bytes(errors);
+            const int exitCode = ExitCode(status);
+            ASSERT_TRUE(exitCode == 0 || exitCode == 1)
+                << megabytes << " MB, exit " << exitCode << ": " << Bytes(errors);
+            if (exitCode == 0) {
                 EXPECT_TRUE(fs::exists(output)) << megabytes << " MB";
             } else {
-                EXPECT_NE(outcome.errors.find("Fehler bei der PDF-Erstellung!"), std::string::npos)
-                    << outcome.errors;
-                EXPECT_NE(outcome.errors.find("Nicht genug Arbeitsspeicher"), std::string::npos)
-                    << outcome.errors;
+                const std::string told = Bytes(errors);
+                EXPECT_NE(told.find("Fehler bei der PDF-Erstellung!"), std::string::npos) << told;
+                EXPECT_NE(told.find("Nicht genug Arbeitsspeicher"), std::string::npos) << told;
                 EXPECT_EQ(Entries(output.parent_path()), std::vector<std::string>{}) << megabytes << " MB";
             }
         }

@@ -3,46 +3,23 @@
 // the output, the program folder and the files in its data folders.
 #include "hardening_support.h"
 
+#include "tests/support/scratch_dir.h"
+
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <cstdlib>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace {
 
 using namespace hardening;
 
-// The exit status of `program` with these arguments, passed as the bytes they are.
-int RunProgram(const fs::path& program, const std::vector<std::string>& arguments, const fs::path& errors) {
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const auto& a : arguments)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = -1;
-    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST(NonUtf8Names, WorkLikeAnyOtherName) {
     setenv("SOURCE_DATE_EPOCH", "1767225600", 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const fs::path root = fs::path(dir.path().toStdString()) / "Ger\xE4te";
-    const fs::path programDir = CopyProgramData(root / "Pr\xF6gramm");
+    testing_support::ScratchDir dir;
+    // Below the scratch folder, names in Latin-1 on purpose: no UTF-8.
+    const fs::path root = dir.Path() / "Ger\xE4te";
+    const fs::path programDir = testing_support::CopyShippedProgramFolder(root / "Pr\xF6gramm" / "programm");
     // A stray file with such a name in every folder the run looks into: none may stop a lookup
     // there, and an element picture that is missing still falls back to the unknown one.
     for (const char* folder : {"LSN", "Bilder", "Module", "Velm", "Projekte"})
@@ -52,7 +29,7 @@ TEST(NonUtf8Names, WorkLikeAnyOtherName) {
     fs::copy_file(kBeispielanlage, exportFile);
     const fs::path cli = programDir / "velmora-cli";
     fs::copy_file(VELMORA_CLI, cli);
-    const fs::path errors = fs::path(dir.path().toStdString()) / "fehler.txt";
+    const fs::path errors = dir.Path() / "fehler.txt";
 
     const struct Case {
         const char* what;
@@ -75,7 +52,8 @@ TEST(NonUtf8Names, WorkLikeAnyOtherName) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(RunProgram(c.program, c.arguments, errors), 0) << Bytes(errors);
+        EXPECT_EQ(ExitCode(RunProgram(c.program, {.arguments = c.arguments, .errors = errors})), 0)
+            << Bytes(errors);
         EXPECT_EQ(Bytes(c.written).substr(0, 5), "%PDF-");
         EXPECT_GT(Bytes(c.written).size(), 100000u);
     }
