@@ -35,9 +35,9 @@ void WhenModal(std::function<void(QWidget&)> answer) {
 
 TEST(WidgetDialogs, FileDialogsAreQtsOwnWithTheWindowsLabels) {
     Application();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString file = QDir(dir.path()).filePath(QStringLiteral("Anlage.xml"));
+    const testing_support::ScratchDir dir;
+    const QString folder = ToQString(dir.Path());
+    const QString file = QDir(folder).filePath(QStringLiteral("Anlage.xml"));
     QFile(file).open(QIODevice::WriteOnly);
     app::LanguageTexts texts;
     const auto dialogs = app::MakeWidgetDialogs(texts);
@@ -66,7 +66,7 @@ TEST(WidgetDialogs, FileDialogsAreQtsOwnWithTheWindowsLabels) {
     Seen open;
     WhenModal(look(open, file));
     EXPECT_EQ(dialogs->OpenFileName(nullptr, texts.Get(app::T::DlgOeffnenTitel),
-                                    texts.Get(app::T::DlgOeffnenFilter), dir.path()),
+                                    texts.Get(app::T::DlgOeffnenFilter), folder),
               file);
     // Qt's own German (its mnemonics included) without a language file.
     EXPECT_TRUE(open.own);
@@ -75,7 +75,7 @@ TEST(WidgetDialogs, FileDialogsAreQtsOwnWithTheWindowsLabels) {
                                                                        "ffnen"));
 
     Seen save;
-    const QString pdf = QDir(dir.path()).filePath(QStringLiteral("Anlage.pdf"));
+    const QString pdf = QDir(folder).filePath(QStringLiteral("Anlage.pdf"));
     WhenModal(look(save, pdf));
     EXPECT_EQ(
         dialogs->SaveFileName(nullptr, texts.Get(app::T::DlgPdfTitel), texts.Get(app::T::DlgPdfFilter), pdf),
@@ -91,7 +91,7 @@ TEST(WidgetDialogs, FileDialogsAreQtsOwnWithTheWindowsLabels) {
     const auto englishDialogs = app::MakeWidgetDialogs(english);
     Seen translated;
     WhenModal(look(translated, file));
-    englishDialogs->OpenFileName(nullptr, QString(), texts.Get(app::T::DlgOeffnenFilter), dir.path());
+    englishDialogs->OpenFileName(nullptr, QString(), texts.Get(app::T::DlgOeffnenFilter), folder);
     EXPECT_EQ(translated.fileNameLabel, QStringLiteral("File name:"));
     EXPECT_EQ(QString(translated.acceptLabel).remove('&'), QString::fromUtf8("\xC3\x96"
                                                                              "ffnen"));

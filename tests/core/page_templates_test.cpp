@@ -4,6 +4,7 @@
 #include "platform/cp1252.h"
 #include "platform/data_files.h"
 #include "platform/paths.h"
+#include "tests/support/scratch_dir.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -266,7 +267,8 @@ TEST(PageTemplates, FixedPicturesComeFromTheProgramFolder) {
             GTEST_SKIP() << "no template pictures shipped";
         EXPECT_EQ(templates.Image(c.image).Picture().size(), c.size) << c.image;
     }
-    PageTemplates bare(fs::temp_directory_path() / "velmora_no_program_folder");
+    const testing_support::ScratchDir scratch;
+    PageTemplates bare(scratch.Path() / "kein_programmordner");
     EXPECT_TRUE(bare.Image("PRImage4").Picture().isNull());
 }
 
@@ -275,7 +277,8 @@ TEST(PageTemplates, AllTemplatesPrintIntoOneValidDocument) {
     App();
     PageTemplates templates(ProgramDir);
     FillSamples(templates);
-    // Kept after the run for a look at the rendered pages, outside any source tree.
+    // Kept after the run for a look at the rendered pages, outside any source tree: a fixed name
+    // in the system's temporary folder, not a scratch folder, which goes with the test.
     const fs::path folder = fs::temp_directory_path() / "velmora_page_templates";
     fs::create_directories(folder);
     const fs::path output = folder / "page_templates.pdf";

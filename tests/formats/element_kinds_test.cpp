@@ -1,9 +1,9 @@
 #include "formats/element_kinds.h"
 #include "platform/errors.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -61,8 +61,8 @@ TEST(ElementKinds, AFaultyLineIsRefusedNamingFileLineAndValue) {
 }
 
 TEST(ElementKinds, TheFileIsFoundWhateverItsCaseAndAMissingOneIsAFileError) {
-    QTemporaryDir dir;
-    const fs::path root = dir.path().toStdString();
+    const testing_support::ScratchDir dir;
+    const fs::path root = dir.Path();
     EXPECT_THROW(formats::ElementArten::Lesen(root), platform::FileError);
     fs::create_directories(root / "lsn");
     platform::LineList({"CONV_DETECTOR:A"}).Save(root / "lsn" / "ElementArten.KON");

@@ -1,5 +1,6 @@
 #include "formats/layout_file.h"
 #include "platform/errors.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -100,8 +101,8 @@ TEST(ParseLayout, KeysAreCutAt255Characters) {
 }
 
 TEST(LeseLayoutDatei, ReadsTheFileOrNamesTheMissingOne) {
-    const auto dir = std::filesystem::temp_directory_path() / "velmora_layout_test";
-    std::filesystem::create_directories(dir);
+    const testing_support::ScratchDir scratch;
+    const auto dir = scratch.Path();
     {
         std::ofstream out(dir / "Melder.dat", std::ios::binary);
         for (const auto& line : Layout("Melder.bmp;Optisch;e;;;;"))
@@ -118,7 +119,6 @@ TEST(LeseLayoutDatei, ReadsTheFileOrNamesTheMissingOne) {
     } catch (const platform::FileError& e) {
         EXPECT_EQ(e.File(), dir / "fehlt.dat");
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(LayoutKopf, TheTwoProgramsAgreeOnEveryHeadTheEditorWrites) {

@@ -1,8 +1,8 @@
 #include "formats/layout_file.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <fstream>
 #include <iterator>
 
@@ -44,8 +44,8 @@ TEST(LayoutGridTest, WrittenFileHasExactLinesAndReadsBackToTheSameGridAndBytes) 
     EXPECT_EQ(view[5], "#");
     EXPECT_EQ(view[36], "Sockel#SOCKEL;2");
 
-    QTemporaryDir dir;
-    const auto file = std::filesystem::path(dir.path().toStdString()) / "Melder.dat";
+    const testing_support::ScratchDir dir;
+    const auto file = dir.Path() / "Melder.dat";
     view.Save(file);
     const std::string bytes = ReadBytes(file);
     const std::string head = "Melder.bmp;Rauchmelder \xC4nderung;;a;;;\r\nMelder#\r\nNr.:#\r\n";

@@ -3,6 +3,7 @@
 #include "pdf/document.h"
 #include "pdf/type1_fonts.h"
 #include "pdf/xref.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -155,8 +156,8 @@ TEST(FontClasses, AliasesAndClassNamesResolve) {
 
 TEST(FontTable, CommittedTableMatchesItsGenerator) {
     const std::filesystem::path source = VELMORA_SOURCE_DIR;
-    const std::filesystem::path generated =
-        std::filesystem::temp_directory_path() / "velmora_font_widths_check.cpp";
+    const testing_support::ScratchDir scratch;
+    const std::filesystem::path generated = scratch.Path() / "font_widths.cpp";
     const std::string command = "python3 \"" + (source / "tools" / "font_widths" / "generate.py").string() +
                                 "\" \"" + generated.string() + "\"";
     if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not available";
@@ -168,7 +169,6 @@ TEST(FontTable, CommittedTableMatchesItsGenerator) {
         return s.str();
     };
     EXPECT_EQ(read(generated), read(source / "pdf" / "font_widths.cpp"));
-    std::filesystem::remove(generated);
 }
 
 } // namespace

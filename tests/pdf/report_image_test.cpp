@@ -4,6 +4,7 @@
 
 #include "platform/errors.h"
 #include "report_test_support.h"
+#include "tests/support/scratch_dir.h"
 
 #include <QImage>
 #include <QtGlobal>
@@ -151,8 +152,8 @@ TEST(ReportImage, WithoutPictureNothingIsPrinted) {
 }
 
 TEST(ReportImage, OnlyBitmapFilesAreAccepted) {
-    const fs::path dir = fs::temp_directory_path() / "velmora_report_image_files";
-    fs::create_directories(dir);
+    const testing_support::ScratchDir scratch;
+    const fs::path dir = scratch.Path();
     ASSERT_TRUE(Picture(3, 2).save(QString::fromStdString((dir / "bild.bmp").string()), "BMP"));
     ASSERT_TRUE(Picture(5, 5).save(QString::fromStdString((dir / "bild.png").string()), "PNG"));
 
@@ -170,5 +171,4 @@ TEST(ReportImage, OnlyBitmapFilesAreAccepted) {
     fs::copy_file(dir / "bild.png", dir / "getarnt.bmp", fs::copy_options::overwrite_existing);
     EXPECT_THROW(image.LoadPicture(dir / "getarnt.bmp"), Exception);
     EXPECT_THROW(image.LoadPicture(dir / "fehlt.bmp"), platform::PictureError);
-    fs::remove_all(dir);
 }

@@ -4,9 +4,9 @@
 #include "pdf/shapes.h"
 #include "report_test_support.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/scratch_dir.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QtGlobal>
 #include <algorithm>
 #include <filesystem>
@@ -19,6 +19,7 @@
 #endif
 
 using namespace pdf;
+using testing_support::ScratchDir;
 using testing_support::TemplatePage;
 using testing_support::WrittenValue;
 using Lines = std::vector<std::string>;
@@ -29,14 +30,6 @@ namespace {
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-fs::path FreshFolder(const std::string& name) {
-    fs::path dir = fs::temp_directory_path() /
-                   ("velmora_report_" + name + "_" + std::to_string(QCoreApplication::applicationPid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
 }
 
 std::vector<std::string> FolderEntries(const fs::path& dir) {
@@ -287,7 +280,8 @@ TEST(Report, GridPrintsItsChildPanelOnceInEveryCell) {
 }
 
 TEST(Report, EndDocumentWritesTheFileAndClosesTheRun) {
-    const fs::path dir = FreshFolder("write");
+    const ScratchDir scratch;
+    const fs::path dir = scratch.Path();
     TemplatePage t;
     AddRect(*t.panel, "PRRect1", 16, 24);
     t.report.SetFileName(dir / "doku.pdf");
@@ -298,14 +292,14 @@ TEST(Report, EndDocumentWritesTheFileAndClosesTheRun) {
     EXPECT_TRUE(bytes.starts_with("%PDF-1.2 \r\n"));
     EXPECT_TRUE(bytes.ends_with("%%EOF\r\n"));
     EXPECT_EQ(FolderEntries(dir), std::vector<std::string>{"doku.pdf"});
-    fs::remove_all(dir);
 }
 
 #ifdef __unix__
 // A failure while writing (here: the file size limit, as a full disk would) leaves the earlier
 // file as it was and no partial file behind; the run stays open for another try.
 TEST(Report, FailedWriteKeepsTheEarlierFile) {
-    const fs::path dir = FreshFolder("limit");
+    const ScratchDir scratch;
+    const fs::path dir = scratch.Path();
     const fs::path target = dir / "doku.pdf";
     const std::string earlier = "earlier document";
     std::ofstream(target, std::ios::binary) << earlier;
@@ -326,13 +320,13 @@ TEST(Report, FailedWriteKeepsTheEarlierFile) {
     EXPECT_TRUE(t.report.HasDocument());
     t.report.EndDocument(); // the limit lifted, the same run saves
     EXPECT_TRUE(ReadFile(target).starts_with("%PDF-1.2"));
-    fs::remove_all(dir);
 }
 
 // The temporary file beside the target cannot be created in a read-only folder.
 TEST(Report, SaveIntoAReadOnlyFolderKeepsTheEarlierFile) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-    const fs::path dir = FreshFolder("readonly");
+    const ScratchDir scratch;
+    const fs::path dir = scratch.Path();
     const fs::path target = dir / "doku.pdf";
     std::ofstream(target, std::ios::binary) << "earlier document";
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
@@ -344,13 +338,13 @@ TEST(Report, SaveIntoAReadOnlyFolderKeepsTheEarlierFile) {
     fs::permissions(dir, fs::perms::owner_all);
     EXPECT_EQ(ReadFile(target), "earlier document");
     EXPECT_EQ(FolderEntries(dir), std::vector<std::string>{"doku.pdf"});
-    fs::remove_all(dir);
 }
 #endif
 
 TEST(Report, SavedRunOpensWithCatalogAndInformationInOrder) {
     qputenv("SOURCE_DATE_EPOCH", "1700000000");
-    const fs::path dir = FreshFolder("order");
+    const ScratchDir scratch;
+    const fs::path dir = scratch.Path();
     TPReport report;
     EXPECT_EQ(report.FileName(), "default.pdf");
     report.SetFileName(dir / "doku.pdf");
@@ -373,7 +367,6 @@ TEST(Report, SavedRunOpensWithCatalogAndInformationInOrder) {
                              "/Subject (Anlage)\r\n/Title (Doku)\r\n/ModDate (D:20231114221320)\r\n"
                              ">>\r\nendobj\r\n";
     EXPECT_EQ(ReadFile(dir / "doku.pdf").substr(0, head.size()), head);
-    fs::remove_all(dir);
 }
 
 TEST(Report, PrintEventsSurroundWhatTheyBelongTo) {

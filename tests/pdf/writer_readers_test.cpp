@@ -3,6 +3,7 @@
 // prints UTF-8).
 #include "pdf/deflate.h"
 #include "pdf/document.h"
+#include "tests/support/scratch_dir.h"
 #include "writer_test_support.h"
 
 #include <gtest/gtest.h>
@@ -123,14 +124,11 @@ class WriterReadersTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!HaveTool("qpdf") || !HaveTool("pdftotext")) GTEST_SKIP() << "qpdf and pdftotext are needed";
-        folder = fs::temp_directory_path() /
-                 ("velmora_writer_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder);
+        folder = scratch.Path();
     }
+    // The files of a failed test are kept for a look.
     void TearDown() override {
-        std::error_code ignored;
-        if (!folder.empty() && !HasFailure()) fs::remove_all(folder, ignored);
+        if (HasFailure()) scratch.Keep();
     }
     static void ExpectQpdfAccepts(const fs::path& file) {
         const CommandResult check = RunCommand("qpdf --check \"" + file.string() + "\"");
@@ -139,6 +137,7 @@ protected:
             << check.output;
         EXPECT_EQ(check.output.find("WARNING"), std::string::npos) << check.output;
     }
+    testing_support::ScratchDir scratch;
     fs::path folder;
 };
 

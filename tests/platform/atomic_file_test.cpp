@@ -1,6 +1,7 @@
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,9 @@ namespace {
 class AtomicFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("velmora_af_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = scratch.Path();
         target = dir / "Anlage.pdf";
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     static std::string Read(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
@@ -36,6 +33,7 @@ protected:
         return names;
     }
 
+    testing_support::ScratchDir scratch;
     fs::path dir, target;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/csv_file.h"
 #include "platform/errors.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -55,16 +56,14 @@ TEST(CsvFile, FileStartsWithByteOrderMarkAndEndsEveryRowWithCrLf) {
 }
 
 TEST(CsvFile, WritesTheTextAndRefusesAFolderThatIsMissing) {
-    const fs::path dir = fs::temp_directory_path() / "velmora_csv_file_test";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const testing_support::ScratchDir scratch;
+    const fs::path dir = scratch.Path();
     const std::vector<platform::CsvRow> rows = {{"MG", "Anzahl"}, {"10", "6"}};
     platform::WriteCsvFile(dir / "liste.csv", rows);
     std::ifstream in(dir / "liste.csv", std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_EQ(bytes, platform::CsvText(rows));
     EXPECT_THROW(platform::WriteCsvFile(dir / "fehlt" / "liste.csv", rows), platform::FileError);
-    fs::remove_all(dir);
 }
 
 } // namespace

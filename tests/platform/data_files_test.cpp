@@ -1,6 +1,7 @@
 #include "platform/data_files.h"
 #include "platform/errors.h"
 #include "platform/help.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,7 @@ namespace {
 class ProgramFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("velmora_df_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
+        dir = scratch.Path() / "programm";
         for (const char* name :
              {"LSN/Melder.BMP", "LSN/namen.kon", "Module/ModLSN0300.txt", "posi.ini", "help/Velmora.htm",
               "B\xC3\xBC"
@@ -27,7 +26,7 @@ protected:
         }
         fs::create_directories(dir / "Leer");
     }
-    void TearDown() override { fs::remove_all(dir); }
+    testing_support::ScratchDir scratch;
     fs::path dir;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/errors.h"
 #include "platform/line_list.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -13,19 +14,6 @@
 using platform::LineList;
 
 namespace {
-
-class TempFolder {
-public:
-    TempFolder() {
-        path = std::filesystem::temp_directory_path() /
-               ("velmora_ll_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
 
 void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
@@ -51,22 +39,22 @@ TEST(LineList, TextEndsEveryLineWithCrLf) {
 }
 
 TEST(LineList, LoadsFilesWithAnyLineEndAsTheSameLines) {
-    TempFolder dir;
+    testing_support::ScratchDir dir;
     const std::vector<std::string> expected = {"<label>B\xFCro</label>", "", "  zwei  "};
     int i = 0;
     for (const std::string bytes :
          {"<label>B\xFCro</label>\r\n\r\n  zwei  \r\n", "<label>B\xFCro</label>\n\n  zwei  ",
           "<label>B\xFCro</label>\r\n\n  zwei  "}) {
-        auto file = dir.path / ("f" + std::to_string(i++) + ".txt");
+        auto file = dir.Path() / ("f" + std::to_string(i++) + ".txt");
         WriteBytes(file, bytes);
         EXPECT_EQ(LineList::Load(file).Lines(), expected) << bytes;
     }
 }
 
 TEST(LineList, SaveWritesCrLfAndLoadsBackTheSameLines) {
-    TempFolder dir;
+    testing_support::ScratchDir dir;
     const LineList list({"erste", "", "\x80 \xDF"});
-    auto file = dir.path / "out.txt";
+    auto file = dir.Path() / "out.txt";
     list.Save(file);
     std::ifstream in(file, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -75,8 +63,8 @@ TEST(LineList, SaveWritesCrLfAndLoadsBackTheSameLines) {
 }
 
 TEST(LineList, LoadingAMissingFileOrAFolderNamesIt) {
-    TempFolder dir;
-    for (const auto& file : {dir.path / "fehlt.txt", dir.path}) {
+    testing_support::ScratchDir dir;
+    for (const auto& file : {dir.Path() / "fehlt.txt", dir.Path()}) {
         try {
             LineList::Load(file);
             FAIL() << file;
@@ -92,12 +80,12 @@ TEST(LineList, LoadingAMissingFileOrAFolderNamesIt) {
 // at the bound instead of growing until memory runs out; a pipe has no size and still reads, and
 // a read error is no end of file.
 TEST(LineList, ReadingIsBoundedAndAReadErrorIsNoEndOfFile) {
-    TempFolder dir;
-    const std::filesystem::path zero = dir.path / "z.xml";
+    testing_support::ScratchDir dir;
+    const std::filesystem::path zero = dir.Path() / "z.xml";
     std::filesystem::create_symlink("/dev/zero", zero);
-    const std::filesystem::path exact = dir.path / "genau.txt";
+    const std::filesystem::path exact = dir.Path() / "genau.txt";
     WriteBytes(exact, std::string(4000, 'a') + "\n" + std::string(95, 'b'));
-    const std::filesystem::path unreadable = dir.path / "mem.txt";
+    const std::filesystem::path unreadable = dir.Path() / "mem.txt";
     std::filesystem::create_symlink("/proc/self/mem", unreadable);
     const struct Case {
         std::filesystem::path file;
@@ -125,7 +113,7 @@ TEST(LineList, ReadingIsBoundedAndAReadErrorIsNoEndOfFile) {
     }
     EXPECT_GE(LineList::kMaxBytes, std::uint64_t(512) << 20) << "far above any real export";
 
-    const std::filesystem::path pipe = dir.path / "pipe.xml";
+    const std::filesystem::path pipe = dir.Path() / "pipe.xml";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     std::thread writer([&] { WriteBytes(pipe, "<NODE a>\r\n<NODE b>\r\n"); });
     const LineList piped = LineList::Load(pipe);

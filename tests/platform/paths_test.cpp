@@ -1,8 +1,8 @@
 #include "platform/paths.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -12,9 +12,8 @@ namespace {
 // Identity is the file, not its name: every way of reaching the one file is the same file, and a
 // copy with the same bytes is another.
 TEST(SameFile, TellsTheOneFileFromItsCopiesWhateverItIsCalled) {
-    QTemporaryDir tmp;
-    ASSERT_TRUE(tmp.isValid());
-    const fs::path dir = tmp.path().toStdString();
+    const testing_support::ScratchDir scratch;
+    const fs::path dir = scratch.Path();
     const fs::path file = dir / "anlage.xml";
     std::ofstream(file) << "<export/>";
     fs::copy_file(file, dir / "kopie.xml");

@@ -1,9 +1,9 @@
 #include "platform/viewer.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -20,12 +20,11 @@ protected:
         static char name[] = "viewer_test";
         static char* argv[] = {name, nullptr};
         if (!QCoreApplication::instance()) new QCoreApplication(argc, argv); // lives to the end
-        ASSERT_TRUE(dir.isValid());
-        bin = fs::path(dir.path().toStdString()) / "bin";
+        bin = dir.Path() / "bin";
         fs::create_directories(bin);
         savedPath = qgetenv("PATH");
         qputenv("PATH", QByteArray::fromStdString(bin.string()) + ":" + savedPath);
-        document = fs::path(dir.path().toStdString()) / "Doku mit Leerzeichen; und $(Zeichen).pdf";
+        document = dir.Path() / "Doku mit Leerzeichen; und $(Zeichen).pdf";
         std::ofstream(document) << "%PDF-1.4\n";
     }
     void TearDown() override { qputenv("PATH", savedPath); }
@@ -34,7 +33,7 @@ protected:
         std::ofstream(file) << "#!/bin/sh\n" << script << "\n";
         fs::permissions(file, fs::perms::owner_all);
     }
-    QTemporaryDir dir;
+    testing_support::ScratchDir dir;
     fs::path bin, document;
     QByteArray savedPath;
 };
