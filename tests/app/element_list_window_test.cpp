@@ -1,5 +1,6 @@
 // The lists from the window: "Melderliste exportieren…" in the Datei menu, and the two check
 // boxes of the additions reaching the run.
+#include "platform/cp1252.h"
 #include "platform/line_list.h"
 #include "window_fixture.h"
 
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 
+using namespace platform::literals;
 using namespace velmora_test;
 
 namespace {
@@ -75,9 +77,7 @@ TEST(ElementListWindow, TheCheckedAdditionsPutTheListsAndTheOutlineIntoThePdf) {
     const std::string pdf = Bytes(folder.Work() / "Doku.pdf");
     EXPECT_NE(pdf.find("/PageMode /UseOutlines"), std::string::npos);
     EXPECT_NE(pdf.find("(Melderliste)"), std::string::npos);
-    EXPECT_NE(pdf.find("(Meldergruppen\xFC"
-                       "bersicht)"),
-              std::string::npos);
+    EXPECT_NE(pdf.find("(Meldergruppenübersicht)"_cp1252), std::string::npos);
 }
 
 TEST(ElementListWindow, TheStatusLineCountsTheHintsOfTheGroupOverview) {

@@ -4,6 +4,7 @@
 #include "generator/app/help_window.h"
 #include "generator/core/cover_data.h"
 #include "generator/core/document_options.h"
+#include "platform/cp1252.h"
 #include "platform/line_list.h"
 #include "window_fixture.h"
 
@@ -21,6 +22,7 @@
 #include <QToolButton>
 #include <fstream>
 
+using namespace platform::literals;
 using namespace velmora_test;
 
 namespace {
@@ -59,9 +61,7 @@ TEST(MainWindow, StartsWithTheCommandsOfAWindowWithoutExport) {
     EXPECT_EQ(tools[1], &window.PdfAction());
     EXPECT_EQ(tools[2], &window.HelpAction());
     EXPECT_EQ(tools[3], &window.QuitAction());
-    const char* captions[] = {"Datei \xC3\xB6"
-                              "ffnen",
-                              "PDF erzeugen", "Hilfe anzeigen", "Beenden"};
+    const char* captions[] = {"Datei öffnen", "PDF erzeugen", "Hilfe anzeigen", "Beenden"};
     for (int i = 0; i < 4; ++i) {
         auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(tools[i]));
         ASSERT_NE(button, nullptr);
@@ -69,11 +69,9 @@ TEST(MainWindow, StartsWithTheCommandsOfAWindowWithoutExport) {
         EXPECT_EQ(button->text(), QString::fromUtf8(captions[i]));
         EXPECT_EQ(tools[i]->toolTip(), QString::fromUtf8(captions[i]));
     }
-    EXPECT_EQ(window.OpenAction().text(), QString::fromUtf8("\xC3\x96"
-                                                            "ffnen"));
+    EXPECT_EQ(window.OpenAction().text(), QString::fromUtf8("Öffnen"));
     EXPECT_EQ(window.SaveCoverAction().text(), QStringLiteral("Speichern Deckblatt"));
-    EXPECT_EQ(window.AboutAction().text(), QString::fromUtf8("\xC3\xBC"
-                                                             "ber"));
+    EXPECT_EQ(window.AboutAction().text(), QString::fromUtf8("über"));
 
     window.FillToday();
     EXPECT_FALSE(window.DatumEdit().text().isEmpty());
@@ -106,11 +104,11 @@ TEST(MainWindow, ReportsMissingWorkingListsWithTheirPathAndOpensAllTheSame) {
 TEST(MainWindow, OpeningAnExportSetsCaptionCommandsAndLoadsItsProjectFile) {
     ProgramFolder folder;
     core::CoverData saved;
-    saved.Kundenname = "Stadtwerke M\xFChlheim";
+    saved.Kundenname = "Stadtwerke Mühlheim"_cp1252;
     saved.Anlagenname = "Rathaus";
     saved.Datum = "01.02.2026";
-    saved.Erstellt = "A. J\xE4ger";
-    saved.Geprueft = "B. Gro\xDF";
+    saved.Erstellt = "A. Jäger"_cp1252;
+    saved.Geprueft = "B. Groß"_cp1252;
     core::SchreibeProjektDatei(folder.Root() / "Projekte" / "Kleinanlage.velm", saved);
 
     WindowUnderTest w(folder.Root());
@@ -124,11 +122,11 @@ TEST(MainWindow, OpeningAnExportSetsCaptionCommandsAndLoadsItsProjectFile) {
     EXPECT_TRUE(window.SaveCoverAction().isEnabled());
     EXPECT_TRUE(window.ExportGeladen());
     EXPECT_GE(window.Model().KnotenAnzahl, 1);
-    EXPECT_EQ(window.KundeEdit().text(), QString::fromUtf8("Stadtwerke M\xC3\xBChlheim"));
+    EXPECT_EQ(window.KundeEdit().text(), QString::fromUtf8("Stadtwerke Mühlheim"));
     EXPECT_EQ(window.AnlageEdit().text(), QStringLiteral("Rathaus"));
     EXPECT_EQ(window.DatumEdit().text(), QStringLiteral("01.02.2026"));
-    EXPECT_EQ(window.ErstelltEdit().text(), QString::fromUtf8("A. J\xC3\xA4ger"));
-    EXPECT_EQ(window.GeprueftEdit().text(), QString::fromUtf8("B. Gro\xC3\x9F"));
+    EXPECT_EQ(window.ErstelltEdit().text(), QString::fromUtf8("A. Jäger"));
+    EXPECT_EQ(window.GeprueftEdit().text(), QString::fromUtf8("B. Groß"));
     EXPECT_TRUE(window.ProjektLabel().text().endsWith(QStringLiteral("Kleinanlage.velm")));
 
     // Cancelling the dialog changes nothing.
@@ -256,7 +254,7 @@ TEST(MainWindow, SavesTheProjectFileAndReadsItBack) {
     {
         WindowUnderTest w(folder.Root());
         ASSERT_TRUE(w.window->OpenExport(ToQString(exportFile)));
-        w.window->KundeEdit().setText(QString::fromUtf8("M\xC3\xBCller & S\xC3\xB6hne"));
+        w.window->KundeEdit().setText(QString::fromUtf8("Müller & Söhne"));
         w.window->AnlageEdit().setText(QStringLiteral("Halle 3"));
         w.window->DatumEdit().setText(QStringLiteral("24.12.2026"));
         w.window->ErstelltEdit().setText(QStringLiteral("Anna"));
@@ -267,11 +265,11 @@ TEST(MainWindow, SavesTheProjectFileAndReadsItBack) {
     // Named after the export up to its first ".".
     const fs::path project = folder.Root() / "Projekte" / "Anlage.velm";
     ASSERT_TRUE(fs::exists(project));
-    EXPECT_EQ(Lines(project), (std::vector<std::string>{"#KDaten", "M\xFCller & S\xF6hne", "Halle 3",
+    EXPECT_EQ(Lines(project), (std::vector<std::string>{"#KDaten", "Müller & Söhne"_cp1252, "Halle 3",
                                                         "24.12.2026", "Anna", "Bernd"}));
     WindowUnderTest again(folder.Root());
     ASSERT_TRUE(again.window->OpenExport(ToQString(exportFile)));
-    EXPECT_EQ(again.window->KundeEdit().text(), QString::fromUtf8("M\xC3\xBCller & S\xC3\xB6hne"));
+    EXPECT_EQ(again.window->KundeEdit().text(), QString::fromUtf8("Müller & Söhne"));
     EXPECT_EQ(again.window->GeprueftEdit().text(), QStringLiteral("Bernd"));
 }
 
@@ -334,18 +332,17 @@ TEST(MainWindow, SavesTheOptionsOnlyAfterOk) {
         fs::remove(folder.Root() / "Velm" / "Logo1.txt");
         {
             WindowUnderTest w(folder.Root());
-            w.window->Ueberschrift1Edit().setText(QString::fromUtf8("Geb\xC3\xA4udedokumentation"));
+            w.window->Ueberschrift1Edit().setText(QString::fromUtf8("Gebäudedokumentation"));
             w.window->Ueberschrift2Edit().setText(QStringLiteral("Halle 3"));
             w.script->Answers.push_back(ok);
             w.window->SaveOptions();
-            EXPECT_EQ(w.script->Questions.at(0), QString::fromUtf8("Sollen die vorhandene Optionen \xC3\xBC"
-                                                                   "berschrieben werden?"));
+            EXPECT_EQ(w.script->Questions.at(0),
+                      QString::fromUtf8("Sollen die vorhandene Optionen überschrieben werden?"));
         }
         ASSERT_EQ(fs::exists(folder.Root() / "Velm" / "Logo1.txt"), ok);
         WindowUnderTest again(folder.Root());
         EXPECT_EQ(again.window->Ueberschrift1Edit().text(),
-                  ok ? QString::fromUtf8("Geb\xC3\xA4udedokumentation")
-                     : QStringLiteral("Anlagendokumentation"));
+                  ok ? QString::fromUtf8("Gebäudedokumentation") : QStringLiteral("Anlagendokumentation"));
         EXPECT_FALSE(again.window->Logo().isNull());
     }
 }

@@ -81,10 +81,8 @@ TEST(RtfReader, ControlWordsEndAtTheFirstNonAsciiLetterInEveryLocale) {
         if (!std::setlocale(LC_ALL, locale)) continue;
         SCOPED_TRACE(locale);
         const auto paragraphs = app::ParseRtf(rtf);
-        EXPECT_EQ(Plain(paragraphs), QString::fromUtf8("Gr\xC3\xB6\xC3\x9F"
-                                                       "e: \xC3\xBC"
-                                                       "ber alles\n"
-                                                       "\xC3\x84nderung"));
+        EXPECT_EQ(Plain(paragraphs), QString::fromUtf8("Größe: über alles\n"
+                                                       "Änderung"));
         ASSERT_EQ(paragraphs.size(), 2u);
         ASSERT_EQ(paragraphs[0].Runs.size(), 3u);
         EXPECT_TRUE(paragraphs[0].Runs[1].Bold);
@@ -108,7 +106,7 @@ TEST(RtfReader, TheShippedHelpTextReadsAsGermanText) {
     for (const char* leak : {"\\par", "\\fs", "\\b ", "\\'", "\\rtf", "Arial;", "{", "}"})
         EXPECT_FALSE(text.contains(QString::fromLatin1(leak))) << leak;
     EXPECT_TRUE(text.contains(QString::fromUtf8("Projekte\\Beispielanlage.velm")));
-    EXPECT_TRUE(text.contains(QString::fromUtf8("Velmora \xE2\x80\x93 Anlagendokumentation f\xC3\xBCr")));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Velmora – Anlagendokumentation für")));
     EXPECT_GT(document.blockCount(), 3);
 }
 

@@ -4,6 +4,7 @@
 #include "generator/app/help_window.h"
 #include "generator/app/widget_dialogs.h"
 #include "generator/core/cover_data.h"
+#include "platform/cp1252.h"
 #include "window_fixture.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+using namespace platform::literals;
 using namespace velmora_test;
 
 namespace {
@@ -25,13 +27,11 @@ QString ShotPath(const QString& name) {
 TEST(Screenshots, BothTabsAndTheDebugViewAtTheFixedSize) {
     ProgramFolder folder;
     core::CoverData project;
-    project.Kundenname = "Stadtwerke M\xFChlheim GmbH";
-    project.Anlagenname = "Verwaltungsgeb\xE4"
-                          "ude S\xFC"
-                          "d";
+    project.Kundenname = "Stadtwerke Mühlheim GmbH"_cp1252;
+    project.Anlagenname = "Verwaltungsgebäude Süd"_cp1252;
     project.Datum = "30.12.26";
-    project.Erstellt = "A. J\xE4ger";
-    project.Geprueft = "B. Gro\xDF";
+    project.Erstellt = "A. Jäger"_cp1252;
+    project.Geprueft = "B. Groß"_cp1252;
     core::SchreibeProjektDatei(folder.Root() / "Projekte" / "Kleinanlage.velm", project);
     WindowUnderTest w(folder.Root());
     app::MainWindow& window = *w.window;
@@ -128,7 +128,7 @@ TEST(Screenshots, TheHelpWindowAndTheHelpText) {
     window.HelpTextAction().trigger();
     QApplication::processEvents();
     EXPECT_TRUE(window.HelpText().isVisible());
-    EXPECT_TRUE(window.HelpText().PlainText().contains(QString::fromUtf8("f\xC3\xBCr")));
+    EXPECT_TRUE(window.HelpText().PlainText().contains(QString::fromUtf8("für")));
     ASSERT_TRUE(window.HelpText().grab().toImage().save(ShotPath("velmora_hilfetext.png")));
 }
 

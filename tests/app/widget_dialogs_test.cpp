@@ -71,8 +71,7 @@ TEST(WidgetDialogs, FileDialogsAreQtsOwnWithTheWindowsLabels) {
     // Qt's own German (its mnemonics included) without a language file.
     EXPECT_TRUE(open.own);
     EXPECT_EQ(QString(open.fileNameLabel).remove('&'), QStringLiteral("Dateiname:"));
-    EXPECT_EQ(QString(open.acceptLabel).remove('&'), QString::fromUtf8("\xC3\x96"
-                                                                       "ffnen"));
+    EXPECT_EQ(QString(open.acceptLabel).remove('&'), QString::fromUtf8("Öffnen"));
 
     Seen save;
     const QString pdf = QDir(folder).filePath(QStringLiteral("Anlage.pdf"));
@@ -93,8 +92,7 @@ TEST(WidgetDialogs, FileDialogsAreQtsOwnWithTheWindowsLabels) {
     WhenModal(look(translated, file));
     englishDialogs->OpenFileName(nullptr, QString(), texts.Get(app::T::DlgOeffnenFilter), folder);
     EXPECT_EQ(translated.fileNameLabel, QStringLiteral("File name:"));
-    EXPECT_EQ(QString(translated.acceptLabel).remove('&'), QString::fromUtf8("\xC3\x96"
-                                                                             "ffnen"));
+    EXPECT_EQ(QString(translated.acceptLabel).remove('&'), QString::fromUtf8("Öffnen"));
 }
 
 // Questions stand on one line and answer with the window's button texts, as does the input box;

@@ -15,6 +15,7 @@
 
 namespace fs = std::filesystem;
 using namespace cli_test;
+using namespace platform::literals;
 using namespace testing_run;
 using namespace testing_support;
 
@@ -185,14 +186,14 @@ TEST_F(VelmoraCli, AFileThatHoldsNoNodeIsNoExport) {
         std::string bytes;
         std::string message;
     } cases[] = {
-        {"leer.xml", "", "leer.xml enth\xC3\xA4lt keinen Knoten \xE2\x80\x93 ist es ein Export der Anlage?"},
+        {"leer.xml", "", "leer.xml enthält keinen Knoten – ist es ein Export der Anlage?"},
         {"binaer.xml",
          std::string("\x7F"
                      "ELF\x02\x01\x01\0\0\0\x89PNG\r\n\x1A\n\xFF\xD8",
                      20) +
              std::string(3000, '\x90'),
-         "binaer.xml enth\xC3\xA4lt keinen Knoten"},
-        {"einzeilig.xml", oneLine, "einzeilig.xml enth\xC3\xA4lt keinen Knoten"},
+         "binaer.xml enthält keinen Knoten"},
+        {"einzeilig.xml", oneLine, "einzeilig.xml enthält keinen Knoten"},
         {"breit.xml", utf16, "breit.xml ist als UTF-16 gespeichert"},
     };
     for (const auto& c : cases) {
@@ -220,7 +221,7 @@ TEST_F(VelmoraCli, ControlCharactersOfTheInputAreShownEscaped) {
         fs::path exportFile;
         std::string shown;
     } cases[] = {
-        {hostile, "'2\\x1B]0;Titel\\x07\\x1B[2J' ist keine g\xC3\xBCltige Ganzzahl"},
+        {hostile, "'2\\x1B]0;Titel\\x07\\x1B[2J' ist keine gültige Ganzzahl"},
         {dir.Path() / "a\x1B[31mrot\xC2\x9B"
                       "1m.xml",
          "a\\x1B[31mrot\\x9B1m.xml"},
@@ -322,9 +323,9 @@ TEST_F(VelmoraCli, APictureCutShortIsNamed) {
     const Result logo = Cli({ToQString(kVerbund), "-o", ToQString(dir.Path() / "logo.pdf"), "--program-dir",
                              ToQString(logoFolder)});
     EXPECT_EQ(logo.exitCode, 1) << logo.err;
-    EXPECT_NE(logo.err.find(
-                  "Fehler bei der PDF-Erstellung!\nBild ist unvollst\xC3\xA4ndig (2000 von 60054 Bytes): "),
-              std::string::npos)
+    EXPECT_NE(
+        logo.err.find("Fehler bei der PDF-Erstellung!\nBild ist unvollständig (2000 von 60054 Bytes): "),
+        std::string::npos)
         << logo.err;
     EXPECT_NE(logo.err.find("Logo1.bmp"), std::string::npos) << logo.err;
     EXPECT_FALSE(fs::exists(dir.Path() / "logo.pdf"));
@@ -335,18 +336,16 @@ TEST_F(VelmoraCli, APictureCutShortIsNamed) {
         Cli({ToQString(shipped / "examples" / "Kleinanlage.xml"), "-o", ToQString(dir.Path() / "element.pdf"),
              "--program-dir", ToQString(shipped), "--quiet"});
     EXPECT_EQ(element.exitCode, 0) << element.err;
-    EXPECT_NE(element.err.find("velmora-cli: Warnung: Bild ist unvollst\xC3\xA4ndig (300 von "),
-              std::string::npos)
+    EXPECT_NE(element.err.find("velmora-cli: Warnung: Bild ist unvollständig (300 von "), std::string::npos)
         << element.err;
-    EXPECT_NE(element.err.find("MelderO.bmp \xE2\x80\x93 stattdessen LSN\\unbekannt.bmp"), std::string::npos)
+    EXPECT_NE(element.err.find("MelderO.bmp – stattdessen LSN\\unbekannt.bmp"), std::string::npos)
         << element.err;
     EXPECT_GT(PageCount(dir.Path() / "element.pdf"), 3);
 }
 
 TEST_F(VelmoraCli, OptionsWinOverTheProjectFileAndTheOptionsFiles) {
     platform::LineList({"#KDaten", "Kunde aus Datei", "Anlage aus Datei", "03.04.2025", "Autor aus Datei",
-                        "Pr\xFC"
-                        "fer aus Datei"})
+                        "Prüfer aus Datei"_cp1252})
         .Save(programDir / "Projekte" / "Verbund.velm");
     platform::LineList({"Titel aus Datei", "Untertitel aus Datei"}).Save(programDir / "Velm" / "Logo1.txt");
     const fs::path pdf = dir.Path() / "deckblatt.pdf";
@@ -376,16 +375,9 @@ TEST_F(VelmoraCli, ACoverTextOutsideWindows1252IsPrintedAsQuestionMarkAndSaidSo)
               << "--quiet";
     const Result r = Cli(arguments);
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_NE(r.err.find("--customer: Zeichen au\xC3\x9F"
-                         "erhalb von Windows-1252"),
-              std::string::npos)
-        << r.err;
+    EXPECT_NE(r.err.find("--customer: Zeichen außerhalb von Windows-1252"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("--author"), std::string::npos) << r.err;
-    EXPECT_NE(PageText(dir.Path() / "zeichen.pdf", 1)
-                  .find("?\xC3\xB3"
-                        "d? Stra\xC3\x9F"
-                        "e"),
-              std::string::npos);
+    EXPECT_NE(PageText(dir.Path() / "zeichen.pdf", 1).find("?ód? Straße"), std::string::npos);
 }
 
 // A logo of the program folder that does not load fails the run, unless --logo replaces it.
@@ -437,10 +429,7 @@ TEST_F(VelmoraCli, DebugWritesSlotLogModelDumpAndLsnTraceInThatOrder) {
     EXPECT_LT(dump, trace);
     EXPECT_LT(trace, list);
     EXPECT_LT(list, second) << "each LSN module: its trace, then its element list";
-    EXPECT_NE(r.out.find("Anschlu\xC3\x9F"
-                         "1: "),
-              std::string::npos)
-        << "Windows-1252 given out as UTF-8";
+    EXPECT_NE(r.out.find("Anschluß1: "), std::string::npos) << "Windows-1252 given out as UTF-8";
 }
 
 TEST_F(VelmoraCli, UnderSourceDateEpochTwoRunsWriteTheSameBytes) {
@@ -482,10 +471,7 @@ TEST_F(VelmoraCli, VectorBusPicturesAreReadByEveryReaderWithTheirTexts) {
         bitmapText += PageText(bitmap, n);
         vektorText += PageText(vektor, n);
     }
-    for (const char* label : {"Flur Nord",
-                              "K\xC3\xBC"
-                              "che",
-                              "Ausgang Nord", "Werkstatt", "Hof"}) {
+    for (const char* label : {"Flur Nord", "Küche", "Ausgang Nord", "Werkstatt", "Hof"}) {
         EXPECT_NE(vektorText.find(label), std::string::npos) << label;
         EXPECT_EQ(bitmapText.find(label), std::string::npos) << label;
     }

@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+using namespace platform::literals;
+
 namespace {
 
 using namespace bustest;
@@ -33,26 +35,19 @@ void BeispielBus(Bus& bus) {
         "OPTICAL_DETECTOR", "HEAT_DETECTOR",        "MULTI_OT_DETECTOR", "MANUAL_CALL_POINT", "ALARM_SOUNDER",
         "DUCT_DETECTOR",    "FLAME_DETECTOR",       "BEAM_DETECTOR",     "REMOTE_INDICATOR",  "BASE_SOUNDER",
         "ALARM_BEACON",     "SOUNDER_BEACON_COMBI", "ISOLATOR_ELEMENT",  "MULTI_OTC_DETECTOR"};
-    const char* orte[] = {"Zimmer B.03",
-                          "Treppenhaus Nord Erdgeschoss links",
-                          "T\xFCr (S\xFC"
-                          "d)",
-                          "Flur",
-                          "Technikzentrale Untergeschoss West",
-                          "Wartebereich"};
+    const char* orte[] = {"Zimmer B.03", "Treppenhaus Nord Erdgeschoss links", "Tür (Süd)"_cp1252,
+                          "Flur",        "Technikzentrale Untergeschoss West", "Wartebereich"};
     int si = 1;
     for (int i = 0; i < 30; ++i)
         bus.Element(typen[i % 14], std::to_string(si++), orte[i % 6], 1, std::to_string(i % 4));
-    bus.Element("INPUT_MODULE_2", std::to_string(si++), "Technik EG", 1, "",
-                {{"1", "40", "1", "Str\xF6mungsmelder Sprinkleranlage"}, {"2", "40", "2", "L\xF6schanlage"}});
-    bus.Element("IO_MODULE_4", std::to_string(si++), "T\xFCrsteuerung", 1, "",
-                {{"1", "41", "1", "T\xFCr Nord offen"},
-                 {"2", "41", "2",
-                  "T\xFCr S\xFC"
-                  "d offen"}});
+    bus.Element(
+        "INPUT_MODULE_2", std::to_string(si++), "Technik EG", 1, "",
+        {{"1", "40", "1", "Strömungsmelder Sprinkleranlage"_cp1252}, {"2", "40", "2", "Löschanlage"_cp1252}});
+    bus.Element("IO_MODULE_4", std::to_string(si++), "Türsteuerung"_cp1252, 1, "",
+                {{"1", "41", "1", "Tür Nord offen"_cp1252}, {"2", "41", "2", "Tür Süd offen"_cp1252}});
     const int abzweig = bus.Oeffnen("BRANCH_COUPLER", std::to_string(si++), "Abzweig Anbau");
     for (int i = 0; i < 4; ++i)
-        bus.Element("OPTICAL_DETECTOR", std::to_string(si++), "Anbau B\xFCro " + std::to_string(i));
+        bus.Element("OPTICAL_DETECTOR", std::to_string(si++), "Anbau Büro "_cp1252 + std::to_string(i));
     bus.Schliessen(abzweig);
     const int linie = bus.Oeffnen("CONV_ZONE_INTERFACE", std::to_string(si++), "Altbau Keller");
     for (int i = 0; i < 3; ++i)

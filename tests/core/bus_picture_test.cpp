@@ -4,9 +4,12 @@
 #include "generator/core/qpainter_bus_canvas.h"
 
 #include "bus_test_support.h"
+#include "platform/cp1252.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+
+using namespace platform::literals;
 
 namespace {
 
@@ -361,8 +364,7 @@ TEST(BusPictureKuerzen, CutsWhereDroppingOneCharacterAtATimeCuts) {
     core::QPainterBusCanvas canvas;
     Aufzeichnung drucker;
     core::BusBildZeichner zeichner(in, bibliothek, canvas, drucker);
-    const std::string label = "Ill WWW, Treppenhaus \xC4u\xDF"
-                              "ere Nord iiii MMMM  Etage 3 links .,;:";
+    const std::string label = "Ill WWW, Treppenhaus Äußere Nord iiii MMMM  Etage 3 links .,;:"_cp1252;
     canvas.SetSchrift(BusSchrift::Normal12);
     for (size_t laenge = 0; laenge <= label.size(); ++laenge) {
         for (const int w : {0, 13, 57, 99}) {

@@ -1,11 +1,14 @@
 #include "generator/core/central_module_page.h"
 
 #include "generator/core/export_reader.h"
+#include "platform/cp1252.h"
 #include "platform/errors.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
+
+using namespace platform::literals;
 
 namespace fs = std::filesystem;
 
@@ -112,15 +115,10 @@ TEST(CentralModulePage, EachModuleKindPutsItsEntriesInItsRows) {
           {"", "Deutsch"},
           {"", "3.2.1"},
           {"", ""},
-          {"1/1", "Sammelst\xF6rung"},
+          {"1/1", "Sammelstörung"_cp1252},
           {"", ""}}},
         // Channel module: row r is channel r; a missing subNumber leaves the address bare.
-        {1,
-         3,
-         {{"10/1", "L\xFC"
-                   "ftung Aus"},
-          {"10", "Aufzug"},
-          {"", ""}}},
+        {1, 3, {{"10/1", "Lüftung Aus"_cp1252}, {"10", "Aufzug"}, {"", ""}}},
         // A header without a label: the first child is channel 1 all the same.
         {2, 2, {{"20", "Klima"}, {"", ""}}},
         // LSN module: the terminals only; its bus elements are not channels.
@@ -151,7 +149,7 @@ TEST(CentralModulePage, ChannelsBeyondTheModuleTextGetRowsOfTheirOwn) {
     EXPECT_EQ(Table(io)[1], (Row{"10", "Aufzug"}));
     const auto panel = core::ZentralmodulSeite(installation, 1, 0, Rows("Z", 2));
     ASSERT_EQ(panel.Nr.size(), 6u) << "five parameter rows, then the onboard relay";
-    EXPECT_EQ(Table(panel)[5], (Row{"1/1", "Sammelst\xF6rung"}));
+    EXPECT_EQ(Table(panel)[5], (Row{"1/1", "Sammelstörung"_cp1252}));
 
     // More channels than the page prints end the run instead of being left out.
     std::string lines = "<IO_8_MODULE id=\"m\">\n<slot>1</slot>\n<label>Viele</label>\n";

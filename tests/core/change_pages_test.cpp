@@ -1,10 +1,13 @@
 #include "generator/core/change_pages.h"
+#include "platform/cp1252.h"
 
 #include <gtest/gtest.h>
 
 #include <numeric>
 #include <string>
 #include <vector>
+
+using namespace platform::literals;
 
 namespace {
 
@@ -35,13 +38,14 @@ size_t Zeilen(const std::vector<core::AenderungsSeite>& seiten) {
 TEST(ChangePages, CellsOfAFindingInColumnOrder) {
     const auto zellen =
         core::AenderungsZellen({AenderungsArt::AdresseGeaendert, 3, 7, "13/2", "13/1", "13/2"});
-    EXPECT_EQ(zellen, (std::array<std::string, 6>{"3", "7", "13/2", "Adresse ge\xE4ndert", "13/1", "13/2"}));
+    EXPECT_EQ(zellen,
+              (std::array<std::string, 6>{"3", "7", "13/2", "Adresse geändert"_cp1252, "13/1", "13/2"}));
     // A finding about the node itself has no slot.
     EXPECT_EQ(core::AenderungsZellen({AenderungsArt::KnotenEntfernt, 4, -1, "", "Zentrale", ""})[1], "");
     // The element a row is about follows the change.
     Aenderung umnummeriert{AenderungsArt::AdresseGeaendert, 3, 7, "13/2", "13/1", "13/2"};
     umnummeriert.Element = "Rauchmelder: OG Flur West";
-    EXPECT_EQ(core::AenderungsZellen(umnummeriert)[3], "Adresse ge\xE4ndert (Rauchmelder: OG Flur West)");
+    EXPECT_EQ(core::AenderungsZellen(umnummeriert)[3], "Adresse geändert (Rauchmelder: OG Flur West)"_cp1252);
 }
 
 TEST(ChangePages, TheElementOfARowStartsALineOfItsOwnInTheChangeColumn) {
@@ -54,9 +58,9 @@ TEST(ChangePages, TheElementOfARowStartsALineOfItsOwnInTheChangeColumn) {
     ASSERT_EQ(seiten.size(), 1u);
     ASSERT_EQ(seiten[0].Zeilen.size(), 2u);
     EXPECT_EQ(seiten[0].Zeilen[0].Zellen[3],
-              (std::vector<std::string>{"Bezeichnung ge\xE4ndert", "(Rauchmelder: Lager)"}));
+              (std::vector<std::string>{"Bezeichnung geändert"_cp1252, "(Rauchmelder: Lager)"}));
     EXPECT_EQ(seiten[0].Zeilen[1].Zellen[3],
-              (std::vector<std::string>{"Bezeichnung ge\xE4ndert", "(Signal + Blitz: Obergeschoss",
+              (std::vector<std::string>{"Bezeichnung geändert"_cp1252, "(Signal + Blitz: Obergeschoss",
                                         "Flur West Treppenhaus)"}));
     EXPECT_EQ(seiten[0].Zeilen[1].Hoehe(), 3u);
 }
@@ -67,7 +71,7 @@ TEST(ChangePages, SummaryCountsAddedRemovedAndChanged) {
                      {AenderungsArt::ModulHinzugefuegt, 1, 3, "", "", "x"},
                      {AenderungsArt::KnotenEntfernt, 2, -1, "", "x", ""},
                      {AenderungsArt::AdresseGeaendert, 1, 2, "1/2", "1/1", "1/2"}};
-    EXPECT_EQ(core::Zusammenfassung(v), "2 hinzugef\xFCgt, 1 entfernt, 1 ge\xE4ndert");
+    EXPECT_EQ(core::Zusammenfassung(v), "2 hinzugefügt, 1 entfernt, 1 geändert"_cp1252);
 }
 
 TEST(ChangePages, LongTextsWrapWithinTheirColumnAndNothingIsLost) {

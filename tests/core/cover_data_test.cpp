@@ -1,5 +1,6 @@
 #include "generator/core/cover_data.h"
 
+#include "platform/cp1252.h"
 #include "platform/errors.h"
 #include "platform/line_list.h"
 #include "tests/support/scratch_dir.h"
@@ -8,6 +9,8 @@
 
 #include <fstream>
 #include <iterator>
+
+using namespace platform::literals;
 
 namespace fs = std::filesystem;
 
@@ -20,12 +23,11 @@ std::string Bytes(const fs::path& file) {
 
 core::CoverData Sample() {
     core::CoverData cover;
-    cover.Kundenname = "Stadtwerke M\xFCnster";
+    cover.Kundenname = "Stadtwerke Münster"_cp1252;
     cover.Anlagenname = "Verwaltung Nord";
     cover.Datum = "01.02.2026";
     cover.Erstellt = "A. Muster";
-    cover.Geprueft = "B. Pr\xFC"
-                     "fer";
+    cover.Geprueft = "B. Prüfer"_cp1252;
     return cover;
 }
 
@@ -50,10 +52,8 @@ TEST(ProjectFile, IsWrittenAsSixWindows1252LinesAndReadBack) {
     fs::create_directories(dir.Path() / "Projekte");
     const fs::path file = core::ProjektDatei(dir.Path(), "/daten/Anlage.xml");
     core::SchreibeProjektDatei(file, Sample());
-    EXPECT_EQ(Bytes(file),
-              "#KDaten\r\nStadtwerke M\xFCnster\r\nVerwaltung Nord\r\n01.02.2026\r\nA. Muster\r\n"
-              "B. Pr\xFC"
-              "fer\r\n");
+    EXPECT_EQ(Bytes(file), "#KDaten\r\nStadtwerke Münster\r\nVerwaltung Nord\r\n01.02.2026\r\nA. Muster\r\n"
+                           "B. Prüfer\r\n"_cp1252);
 
     core::CoverData read;
     ASSERT_TRUE(core::LeseProjektDatei(file, read));
@@ -105,14 +105,12 @@ TEST(Options, LogoAndHeadingLinesAreWrittenAndReadBack) {
     fs::create_directories(dir.Path() / "Velm");
     core::CoverData cover;
     cover.Ueberschrift1 = "Dokumentation";
-    cover.Ueberschrift2 = "Brandmeldeanlage S\xFC"
-                          "d";
+    cover.Ueberschrift2 = "Brandmeldeanlage Süd"_cp1252;
     cover.Logo = QImage(30, 12, QImage::Format_RGB32);
     cover.Logo.fill(QColor(200, 20, 20));
     cover.Logo.setPixelColor(3, 4, QColor(0, 0, 255));
     core::SchreibeOptionen(dir.Path(), cover);
-    EXPECT_EQ(Bytes(dir.Path() / "Velm" / "Logo1.txt"), "Dokumentation\r\nBrandmeldeanlage S\xFC"
-                                                        "d\r\n");
+    EXPECT_EQ(Bytes(dir.Path() / "Velm" / "Logo1.txt"), "Dokumentation\r\nBrandmeldeanlage Süd\r\n"_cp1252);
     EXPECT_EQ(Bytes(dir.Path() / "Velm" / "Logo1.bmp").substr(0, 2), "BM");
 
     core::CoverData read;

@@ -17,6 +17,8 @@
 #include <unistd.h>
 #endif
 
+using namespace platform::literals;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -154,13 +156,13 @@ TEST(CoverPage, TextsThatDoNotFitAreFoundWithHowMuchFits) {
         {"short heading", core::DeckblattFeld::Ueberschrift1, "Anlagendokumentation", true,
          "Anlagendokumentation"},
         {"heading running off the page", core::DeckblattFeld::Ueberschrift1,
-         "Anlagendokumentation der Brandmeldeanlage Nordfl\xFCgel", false, "Nordfl\xFCgel"},
-        {"second heading", core::DeckblattFeld::Ueberschrift2, "Brandmeldeanlage Geb\xE4ude 7 und Parkhaus",
-         false, "Parkhaus"},
+         "Anlagendokumentation der Brandmeldeanlage Nordflügel"_cp1252, false, "Nordflügel"_cp1252},
+        {"second heading", core::DeckblattFeld::Ueberschrift2,
+         "Brandmeldeanlage Gebäude 7 und Parkhaus"_cp1252, false, "Parkhaus"},
         {"customer on two lines", core::DeckblattFeld::Kunde, "Stadtwerke Musterstadt GmbH Netzbetrieb", true,
          "Netzbetrieb"},
         {"customer past two lines", core::DeckblattFeld::Kunde,
-         "Stadtwerke Musterstadt GmbH, Geb\xE4udemanagement der Liegenschaften am Rathausplatz", false,
+         "Stadtwerke Musterstadt GmbH, Gebäudemanagement der Liegenschaften am Rathausplatz"_cp1252, false,
          "Rathausplatz"},
         {"installation", core::DeckblattFeld::Anlage, "Rathaus", true, "Rathaus"},
         {"author row cut", core::DeckblattFeld::Erstellt, "Dipl.-Ing. Maximiliane Mustermann-Schneeberger",

@@ -1,5 +1,6 @@
 #include "generator/core/document_run.h"
 
+#include "platform/cp1252.h"
 #include "tests/support/address_space_room.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/run_folder_fixture.h"
@@ -17,6 +18,8 @@
 #include <system_error>
 #include <thread>
 #include <unistd.h>
+
+using namespace platform::literals;
 
 namespace fs = std::filesystem;
 using namespace testing_run;
@@ -56,13 +59,11 @@ TEST(OutputName, WithoutAChoiceTheExportsNameGetsPdfBesideIt) {
 // with two connections gets a picture page for each.
 TEST_F(DocumentRunTest, PrintsEveryPageInOrderWithConsecutiveNumbers) {
     core::CoverData cover;
-    cover.Kundenname = "Stadtwerke M\xFC"
-                       "nster";
+    cover.Kundenname = "Stadtwerke Münster"_cp1252;
     cover.Anlagenname = "Verwaltung";
     cover.Datum = "01.02.2026";
     cover.Erstellt = "A. Muster";
-    cover.Geprueft = "B. Pr\xFC"
-                     "fer";
+    cover.Geprueft = "B. Prüfer"_cp1252;
     const fs::path pdf = out / "Verbund.pdf";
     auto result = RunExport(kVerbund, programDir, pdf, cover);
     ASSERT_TRUE(result.Outcome.Ok) << result.Outcome.Cause;

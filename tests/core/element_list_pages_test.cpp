@@ -1,11 +1,14 @@
 #include "generator/core/element_list_pages.h"
 
 #include "pdf/font_widths.h"
+#include "platform/cp1252.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <numeric>
+
+using namespace platform::literals;
 
 namespace {
 
@@ -155,24 +158,9 @@ TEST(ListPages, ARowTallerThanAPageGoesOnOverTheNextPageNothingCut) {
 
 TEST(ListPages, TheGroupOverviewHasOneBlockPerNodeWithItsHints) {
     std::vector<core::Meldergruppe> gruppen(3);
-    gruppen[0] = {1,
-                  "10",
-                  "Foyer",
-                  "A",
-                  6,
-                  "1\x96"
-                  "6",
-                  "2/1",
-                  {}};
-    gruppen[1] = {1,
-                  "11",
-                  "Ausgang",
-                  "A, M",
-                  2,
-                  "1\x96"
-                  "2",
-                  "2/1",
-                  {"Handmelder und automatische Melder in einer Gruppe", "zweiter Hinweis"}};
+    gruppen[0] = {1, "10", "Foyer", "A", 6, "1–6"_cp1252, "2/1", {}};
+    gruppen[1] = {1, "11", "Ausgang", "A, M", 2, "1–2"_cp1252, "2/1", {}};
+    gruppen[1].Hinweise = {"Handmelder und automatische Melder in einer Gruppe", "zweiter Hinweis"};
     gruppen[2] = {3, "50", "Halle", "A", 1, "1", "4/2", {}};
     const auto seiten = core::MeldergruppenSetzen(gruppen, "Anlage.xml", 9);
     ASSERT_EQ(seiten.size(), 1u);
@@ -183,10 +171,7 @@ TEST(ListPages, TheGroupOverviewHasOneBlockPerNodeWithItsHints) {
     ASSERT_EQ(hinweis.size(), 1u);
     EXPECT_EQ(Joined(hinweis[0]->Zeilen),
               "Handmelder und automatische Melder in einer Gruppe; zweiter Hinweis");
-    EXPECT_EQ(Texte(seiten[0], "Meldergruppen\xFC"
-                               "bersicht")
-                  .size(),
-              1u);
+    EXPECT_EQ(Texte(seiten[0], "Meldergruppenübersicht"_cp1252).size(), 1u);
 }
 
 TEST(ListPages, AnEmptyListStillSaysSoOnItsPage) {

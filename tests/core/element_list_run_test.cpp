@@ -98,9 +98,7 @@ TEST_F(ElementListRun, EveryAddressedPointOfTheExampleIsInTheListExactlyOnce) {
     EXPECT_EQ(erwartet.size(), 152u);
     EXPECT_EQ(gedruckt, erwartet);
     // The T-tap module of node 2 has no bus picture, but its points are on the list.
-    EXPECT_EQ(gedruckt.count("2|52/1|Tor schlie\xC3\x9F"
-                             "en"),
-              1u);
+    EXPECT_EQ(gedruckt.count("2|52/1|Tor schließen"), 1u);
 }
 
 TEST_F(ElementListRun, TheOutlineHoldsTheDocumentsTreeWithItsPageTargets) {
@@ -122,10 +120,7 @@ TEST_F(ElementListRun, TheOutlineHoldsTheDocumentsTreeWithItsPageTargets) {
     EXPECT_EQ(seite(oben[0]), 1);
     EXPECT_EQ(seite(oben[1]), 2);
     EXPECT_NE(PageText(pdf, seite(oben[7])).find("Melderliste"), std::string::npos);
-    EXPECT_NE(PageText(pdf, seite(oben[8]))
-                  .find("Meldergruppen\xC3\xBC"
-                        "bersicht"),
-              std::string::npos);
+    EXPECT_NE(PageText(pdf, seite(oben[8])).find("Meldergruppenübersicht"), std::string::npos);
     EXPECT_GT(seite(oben[8]), seite(oben[7]));
     EXPECT_LE(seite(oben[8]), result.Outcome.Pages);
 
@@ -160,10 +155,8 @@ TEST_F(ElementListRun, TheCsvReadsBackInPythonWithUmlautsAndSeparatorsInLabels) 
     installation.ProgrammPfad = kProgramm;
     installation.ExportZeilen =
         platform::LineList(Export({{{2,
-                                     {{"OPTICAL_DETECTOR", "10", "1",
-                                       "Lager; Regal \"S\xC3\xBC"
-                                       "d\""},
-                                      {"MANUAL_CALL_POINT", "2", "1", "Ausgang \xC3\x96stlich"}}}}}));
+                                     {{"OPTICAL_DETECTOR", "10", "1", "Lager; Regal \"Süd\""},
+                                      {"MANUAL_CALL_POINT", "2", "1", "Ausgang Östlich"}}}}}));
     installation.ResetModel();
     core::ExportLesen(installation);
     const fs::path csv = Out("liste.csv");
@@ -178,11 +171,9 @@ TEST_F(ElementListRun, TheCsvReadsBackInPythonWithUmlautsAndSeparatorsInLabels) 
     int exitCode = -1;
     const std::string rows = Tool("python3", {"-c", script, QString::fromStdString(csv.string())}, &exitCode);
     ASSERT_EQ(exitCode, 0);
-    EXPECT_EQ(rows, "Knoten|Modul|Anschl.|Pos.|Adresse|Elementtyp|Art|Bezeichnung|gepr\xC3\xBC"
-                    "ft|Bemerkung\n"
-                    "1|2: LSN 0300 A|1|2|2/1|Handmelder|M|Ausgang \xC3\x96stlich||\n"
-                    "1|2: LSN 0300 A|1|1|10/1|Rauchmelder|A|Lager; Regal \"S\xC3\xBC"
-                    "d\"||\n");
+    EXPECT_EQ(rows, "Knoten|Modul|Anschl.|Pos.|Adresse|Elementtyp|Art|Bezeichnung|geprüft|Bemerkung\n"
+                    "1|2: LSN 0300 A|1|2|2/1|Handmelder|M|Ausgang Östlich||\n"
+                    "1|2: LSN 0300 A|1|1|10/1|Rauchmelder|A|Lager; Regal \"Süd\"||\n");
     // Every row ends with CR LF, also inside the file.
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 3);
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 3);

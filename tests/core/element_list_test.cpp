@@ -3,10 +3,13 @@
 #include "generator/core/bus_element_library.h"
 #include "generator/core/export_reader.h"
 #include "list_export_builder.h"
+#include "platform/cp1252.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+using namespace platform::literals;
 
 namespace fs = std::filesystem;
 using namespace testing_lists;
@@ -60,7 +63,7 @@ TEST_F(ElementListTest, PortsWithTheirOwnAddressAreRowsOfTheirOwn) {
              "22",
              "",
              "Technik",
-             {{"INPUT", "1", "22", "1", "Str\xC3\xB6mung"}, {"INPUT", "2", "22", "2", "L\xC3\xB6schanlage"}}},
+             {{"INPUT", "1", "22", "1", "Strömung"}, {"INPUT", "2", "22", "2", "Löschanlage"}}},
             {"RELAY_INTERFACE",
              "23",
              "",
@@ -72,7 +75,7 @@ TEST_F(ElementListTest, PortsWithTheirOwnAddressAreRowsOfTheirOwn) {
     EXPECT_EQ(p[1].Elementtyp, "Eingabemodul");
     EXPECT_EQ(p[2].Elementtyp, "Eingabemodul, Eingang 1");
     EXPECT_EQ(p[3].Elementtyp, "Eingabemodul, Eingang 2");
-    EXPECT_EQ(p[3].Bezeichnung, "L\xF6schanlage"); // Windows-1252, as every text of the core
+    EXPECT_EQ(p[3].Bezeichnung, "Löschanlage"_cp1252); // Windows-1252, as every text of the core
     EXPECT_EQ(p[5].Elementtyp, "Koppelrelais, Relais");
     EXPECT_EQ(p[5].Art, "St");
     EXPECT_TRUE(p[2].IstPort);
@@ -169,11 +172,10 @@ TEST_F(ElementListTest, HintsPointAtWhatACheckerWouldReject) {
          {"Handmelder und automatische Melder in einer Gruppe"}},
         {"same address twice",
          {{{2, {Rauch("8", "1", "Flur"), Rauch("8", "2")}},
-           {3, {Hand("9", "1", "T\xC3\xBCr"), Hand("8", "1", "Tor")}}}},
+           {3, {Hand("9", "1", "Tür"), Hand("8", "1", "Tor")}}}},
          {"Handmelder und automatische Melder in einer Gruppe",
-          "Adresse 8/1 mehrfach vergeben: Rauchmelder \x84"
-          "Flur\x93 (Steckplatz 2, Anschl. 1, Pos. 1) und Handmelder \x84Tor\x93 (Steckplatz 3, Anschl. 1, "
-          "Pos. 2)"}},
+          "Adresse 8/1 mehrfach vergeben: Rauchmelder „Flur“ (Steckplatz 2, Anschl. 1, Pos. 1) und "
+          "Handmelder „Tor“ (Steckplatz 3, Anschl. 1, Pos. 2)"_cp1252}},
         {"same address on two nodes", {{{2, {Rauch("8", "1")}}}, {{2, {Rauch("8", "1")}}}}, {}},
         // A zone's detectors are numbered within it, its port counting as one of them.
         {"zone port and its detectors", {{{2, {Zone("19", "1", {"1", "2", "3"}), Rauch("20", "1")}}}}, {}},
@@ -182,25 +184,23 @@ TEST_F(ElementListTest, HintsPointAtWhatACheckerWouldReject) {
          {}},
         {"two detectors of one zone with the same number",
          {{{2, {Zone("19", "1", {"1", "2", "2"})}}}},
-         {"Adresse 19/2 mehrfach vergeben: Konv. Melder \x84Raum 2\x93 (Steckplatz 2, Anschl. 1, Pos. 1) "
-          "und Konv. Melder \x84Raum 2\x93 (Steckplatz 2, Anschl. 1, Pos. 1)"}},
+         {"Adresse 19/2 mehrfach vergeben: Konv. Melder „Raum 2“ (Steckplatz 2, Anschl. 1, Pos. 1) "
+          "und Konv. Melder „Raum 2“ (Steckplatz 2, Anschl. 1, Pos. 1)"_cp1252}},
         {"a zone port and an LSN element",
          {{{2, {Rauch("19", "1", "Flur"), Zone("19", "1", {})}}}},
-         {"Adresse 19/1 mehrfach vergeben: Rauchmelder \x84"
-          "Flur\x93 (Steckplatz 2, Anschl. 1, Pos. 1) "
-          "und Konv. Linie, Linie \x84Linie Keller\x93 (Steckplatz 2, Anschl. 1, Pos. 2)"}},
+         {"Adresse 19/1 mehrfach vergeben: Rauchmelder „Flur“ (Steckplatz 2, Anschl. 1, Pos. 1) "
+          "und Konv. Linie, Linie „Linie Keller“ (Steckplatz 2, Anschl. 1, Pos. 2)"_cp1252}},
         {"a zone's detector and an LSN element on another module",
          {{{2, {Zone("19", "5", {"1", "2"})}}, {3, {Rauch("19", "2", "Flur")}}}},
-         {"Adresse 19/2 mehrfach vergeben: Konv. Melder \x84Raum 2\x93 (Steckplatz 2, Anschl. 1, Pos. 1) "
-          "und Rauchmelder \x84"
-          "Flur\x93 (Steckplatz 3, Anschl. 1, Pos. 1)"}},
+         {"Adresse 19/2 mehrfach vergeben: Konv. Melder „Raum 2“ (Steckplatz 2, Anschl. 1, Pos. 1) "
+          "und Rauchmelder „Flur“ (Steckplatz 3, Anschl. 1, Pos. 1)"_cp1252}},
         {"two zones with one address",
          {{{2, {Zone("19", "1", {"1"}, "Nord"), Zone("19", "1", {}, "Ost")}}}},
-         {"Adresse 19 mehrfach vergeben: Konv. Linie \x84Nord\x93 (Steckplatz 2, Anschl. 1, Pos. 1) "
-          "und Konv. Linie \x84Ost\x93 (Steckplatz 2, Anschl. 1, Pos. 2)",
-          "Adresse 19/1 mehrfach vergeben: Konv. Linie, Linie \x84Linie Nord\x93 (Steckplatz 2, "
-          "Anschl. 1, Pos. 1), Konv. Melder \x84Raum 1\x93 (Steckplatz 2, Anschl. 1, Pos. 1) "
-          "und Konv. Linie, Linie \x84Linie Ost\x93 (Steckplatz 2, Anschl. 1, Pos. 2)"}},
+         {"Adresse 19 mehrfach vergeben: Konv. Linie „Nord“ (Steckplatz 2, Anschl. 1, Pos. 1) "
+          "und Konv. Linie „Ost“ (Steckplatz 2, Anschl. 1, Pos. 2)"_cp1252,
+          "Adresse 19/1 mehrfach vergeben: Konv. Linie, Linie „Linie Nord“ (Steckplatz 2, "
+          "Anschl. 1, Pos. 1), Konv. Melder „Raum 1“ (Steckplatz 2, Anschl. 1, Pos. 1) "
+          "und Konv. Linie, Linie „Linie Ost“ (Steckplatz 2, Anschl. 1, Pos. 2)"_cp1252}},
     };
     for (const HinweisFall& fall : faelle) {
         std::vector<std::string> hinweise;
@@ -223,8 +223,7 @@ TEST_F(ElementListTest, AGroupRowSumsUpItsPointsOverTheModulesOfItsNode) {
     EXPECT_EQ(g.Bezeichnung, "Flur"); // "12" without a number comes first
     EXPECT_EQ(g.Arten, "A, M");
     EXPECT_EQ(g.Anzahl, 5);
-    EXPECT_EQ(g.NummernVonBis, "1\x96"
-                               "9");
+    EXPECT_EQ(g.NummernVonBis, "1–9"_cp1252);
     EXPECT_EQ(g.ModulAnschluss, "2/1, 3/1, 3/2");
     EXPECT_EQ(gruppen[2].Knoten, 2);
     EXPECT_EQ(gruppen[2].NummernVonBis, "1");

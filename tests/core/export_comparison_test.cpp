@@ -1,5 +1,6 @@
 #include "generator/core/export_comparison.h"
 #include "generator/core/export_reader.h"
+#include "platform/cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+using namespace platform::literals;
 using core::AenderungsArt;
 using core::AenderungsGruppe;
 
@@ -195,7 +197,7 @@ TEST(ExportComparison, ElementsAreNamedByTheirHeadingsAndEachRowSaysWhichElement
         bool operator==(const G&) const = default;
     };
     const core::Elementtypen namen = {{"OPTICAL_DETECTOR", "Rauchmelder"},
-                                      {"HEAT_DETECTOR", "W\xE4rmemelder"},
+                                      {"HEAT_DETECTOR", "Wärmemelder"_cp1252},
                                       {"MULTI_OT_DETECTOR", "OT-Melder"},
                                       {"OPTICAL_DETECTOR_DUAL", "Rauchmelder"},
                                       {"MANUAL_CALL_POINT", "Handmelder"}};
@@ -210,11 +212,11 @@ TEST(ExportComparison, ElementsAreNamedByTheirHeadingsAndEachRowSaysWhichElement
         {"added: the after cell names it",
          {kOhneKueche},
          {kRing},
-         {{AenderungsArt::ElementHinzugefuegt, "10/3", "", "", "W\xE4rmemelder: Kueche"}}},
+         {{AenderungsArt::ElementHinzugefuegt, "10/3", "", "", "Wärmemelder: Kueche"_cp1252}}},
         {"removed: the before cell names it",
          {kRing},
          {kOhneKueche},
-         {{AenderungsArt::ElementEntfernt, "10/3", "", "W\xE4rmemelder: Kueche", ""}}},
+         {{AenderungsArt::ElementEntfernt, "10/3", "", "Wärmemelder: Kueche"_cp1252, ""}}},
         {"renumbered",
          {kRing},
          {umnummeriert},
@@ -222,7 +224,8 @@ TEST(ExportComparison, ElementsAreNamedByTheirHeadingsAndEachRowSaysWhichElement
         {"type changed: headings before and after",
          {kRing},
          {Mit(kRing, 2, {"MULTI_OT_DETECTOR", "10", "3", "Kueche"})},
-         {{AenderungsArt::ElementTypGeaendert, "10/3", "OT-Melder: Kueche", "W\xE4rmemelder", "OT-Melder"}}},
+         {{AenderungsArt::ElementTypGeaendert, "10/3", "OT-Melder: Kueche", "Wärmemelder"_cp1252,
+           "OT-Melder"}}},
         {"two types of one heading are told apart by their tags",
          {kRing},
          {Mit(kRing, 0, {"OPTICAL_DETECTOR_DUAL", "10", "1", "Foyer"})},

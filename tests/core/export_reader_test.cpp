@@ -1,10 +1,12 @@
 #include "generator/core/export_reader.h"
+#include "platform/cp1252.h"
 #include "platform/errors.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+using namespace platform::literals;
 using core::Installation;
 using core::TModul;
 
@@ -265,20 +267,17 @@ TEST(TextKorrektur, DecodesUtf8LabelsAndKeepsWindows1252Ones) {
     for (const Case& c : std::initializer_list<Case>{
              {"Kasse 1", "Kasse 1"},
              {"  Flur  ", "Flur"},
-             {"B\xC3\xBCro", "B\xFCro"},
-             {"\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F", "\xC4\xD6\xDC\xE4\xF6\xFC\xDF"},
-             {"Caf\xC3\xA9", "Caf\xE9"}, // no longer "Caf\xA9"
-             {"\xC3\x89tage \xC3\xA0 Gen\xC3\xA8ve", "\xC9tage \xE0 Gen\xE8ve"},
-             {"5 \xE2\x82\xAC \xE2\x80\x93 Pr\xC3\xBC"
-              "fung",
-              "5 \x80 \x96 Pr\xFC"
-              "fung"},                                 // euro sign, en dash
-             {"\xCE\xA9 \xE6\x97\xA5", "? ?"},         // no Windows-1252 byte for these
-             {"B\xFCro", "B\xFCro"},                   // a Windows-1252 export stays readable
-             {"1\xBC Zoll \xB6", "1\xBC Zoll \xB6"},   // ... and is not "repaired" into umlauts
-             {"B\xC3\xBCro \xFC", "B\xC3\xBCro \xFC"}, // not UTF-8 as a whole: bytes kept
+             {"Büro", "Büro"_cp1252},
+             {"ÄÖÜäöüß", "ÄÖÜäöüß"_cp1252},
+             {"Café", "Café"_cp1252}, // no longer "Caf\xA9"
+             {"Étage à Genève", "Étage à Genève"_cp1252},
+             {"5 € – Prüfung", "5 € – Prüfung"_cp1252}, // euro sign, en dash
+             {"Ω 日", "? ?"},                           // no Windows-1252 byte for these
+             {"Büro"_cp1252, "Büro"_cp1252},            // a Windows-1252 export stays readable
+             {"1¼ Zoll ¶"_cp1252, "1¼ Zoll ¶"_cp1252},  // ... and is not "repaired" into umlauts
+             {"B\xC3\xBCro \xFC", "B\xC3\xBCro \xFC"},  // not UTF-8 as a whole: bytes kept
              {"MP_SI_0123456789012345678901234567890", "0123456789012345678901234"},
-             {"MP_SI_  B\xC3\xBCro ", "  B\xC3\xBCro "}, // taken as it stands
+             {"MP_SI_  Büro ", "  Büro "}, // taken as it stands
              {"MP_SI", "MP_SI"},
              {"", ""},
          })
@@ -286,18 +285,8 @@ TEST(TextKorrektur, DecodesUtf8LabelsAndKeepsWindows1252Ones) {
 }
 
 TEST(TextKorrektur, GermanLettersComeOutAsThePlainUmlautRepairGaveThem) {
-    for (std::string_view word : {"B\xC3\xBCro",
-                                  "K\xC3\xBC"
-                                  "che",
-                                  "Gr\xC3\xB6\xC3\x9F"
-                                  "e",
-                                  "Stra\xC3\x9F"
-                                  "e",
-                                  " \xC3\x9C"
-                                  "bergabe ",
-                                  "Fluchtweg S\xC3\xBC"
-                                  "d",
-                                  "Ma\xC3\x9F", "\xC3\x84rger \xC3\x96l \xC3\xA4 \xC3\xB6", "ohne"})
+    for (std::string_view word :
+         {"Büro", "Küche", "Größe", "Straße", " Übergabe ", "Fluchtweg Süd", "Maß", "Ärger Öl ä ö", "ohne"})
         EXPECT_EQ(core::TextKorrektur(word), UmlautReparatur(word)) << word;
 }
 
@@ -309,7 +298,7 @@ TEST(WertAusZeile, TakesTheTextBetweenTheFirstTags) {
                                                      {"<label></label>", ""},
                                                      {"<label>Kasse", ""}, // runs past the line end
                                                      {"<slot> 3 </slot>", "3"},
-                                                     {"<a x=\"1\">B\xC3\xBCro</a>", "B\xFCro"},
+                                                     {"<a x=\"1\">Büro</a>", "Büro"_cp1252},
                                                      {"<label>MP_SI_Melder 1</label>", "Melder 1"},
                                                      {"", ""},
                                                      {"<", ""}})
@@ -368,24 +357,24 @@ TEST(ExportLesen, RefusesWhatTheTablesCannotHold) {
 TEST(ExportLesen, ASlotThatIsNoNumberStopsTheReadingAndKeepsWhatWasRead) {
     Installation inst;
     inst.ExportZeilen = platform::LineList({"<NODE 1>", "<NAC_MODULE a>", "<slot>2</slot>", "</NAC_MODULE>",
-                                            "<NAC_MODULE b>", "<slot>B\xC3\xBC</slot>", "</NAC_MODULE>"});
+                                            "<NAC_MODULE b>", "<slot>Bü</slot>", "</NAC_MODULE>"});
     try {
         core::ExportLesen(inst);
         FAIL();
     } catch (const platform::ConversionError& e) {
-        EXPECT_EQ(e.Value(), "B\xC3\xBC"); // the value as UTF-8
+        EXPECT_EQ(e.Value(), "Bü"); // the value as UTF-8
         EXPECT_EQ(e.Line(), 5);
         EXPECT_NE(std::string(e.what()).find("Zeile 6"), std::string::npos) << e.what();
     }
     EXPECT_EQ(inst.Module[1][2].Typ, "ModNZM0002");
     EXPECT_EQ(inst.Module[1][2].Ende, 3);
     EXPECT_EQ(inst.Debug.SlotLog.Lines(),
-              (std::vector<std::string>{"Slot: 2 -ModNZM0002", "Slot: B\xFC -ModNZM0002"}));
+              (std::vector<std::string>{"Slot: 2 -ModNZM0002", "Slot: Bü -ModNZM0002"_cp1252}));
 }
 
 TEST(ExportLesen, WritesTheModelDump) {
     auto inst = Lies({"<NODE 1>", "<nodeTyp>OPC_SERVER</nodeTyp>", "<NAC_MODULE a>", "<slot>2</slot>",
-                      "<label>Sig\xC3\xBC</label>", "</NAC_MODULE>"});
+                      "<label>Sigü</label>", "</NAC_MODULE>"});
     const auto& dump = inst->Debug.ModelDump;
     ASSERT_EQ(dump.Count(), 33 * (1 + 51 * 5));
     EXPECT_EQ(dump[0], "Zentrale: 0 Typ: 0");
@@ -395,7 +384,7 @@ TEST(ExportLesen, WritesTheModelDump) {
     const int slot2 = knoten1 + 1 + 2 * 5;
     EXPECT_EQ((std::vector<std::string>(dump.begin() + slot2, dump.begin() + slot2 + 5)),
               (std::vector<std::string>{"Modul : 2  Typ: ModNZM0002", "    Start: 2", "    Header bis: 4",
-                                        "    KI : Sig\xFC", "    Ende: 5"}));
+                                        "    KI : Sigü"_cp1252, "    Ende: 5"}));
     EXPECT_EQ(dump[dump.Count() - 1], "    Ende: 0");
 }
 

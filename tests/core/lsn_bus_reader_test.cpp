@@ -1,11 +1,13 @@
 #include "generator/core/export_reader.h"
 #include "generator/core/lsn_bus_reader.h"
+#include "platform/cp1252.h"
 #include "platform/errors.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+using namespace platform::literals;
 using core::Installation;
 
 namespace {
@@ -113,12 +115,9 @@ TEST(BusLesen, ReadsTheParametersAndWritesTheTrace) {
     EXPECT_EQ(
         inst->Debug.LsnTrace.Lines(),
         (std::vector<std::string>{" ", "Anz.Elemente: 3", "Modus: LSN_CLASSIC", "Topologie: LSN_LOOP",
-                                  "Anschlu\xDF"
-                                  "1: 9-15",
-                                  "Anschlu\xDF"
-                                  "2: 17-20",
-                                  "+++++", "An : 1 Nr: 1; OPTICAL_DETECTOR", "        Start: 9  Ende: 11",
-                                  "---", "An : 1 Nr: 2; HEAT_DETECTOR", "        Start: 12  Ende: 14", "---",
+                                  "Anschluß1: 9-15"_cp1252, "Anschluß2: 17-20"_cp1252, "+++++",
+                                  "An : 1 Nr: 1; OPTICAL_DETECTOR", "        Start: 9  Ende: 11", "---",
+                                  "An : 1 Nr: 2; HEAT_DETECTOR", "        Start: 12  Ende: 14", "---",
                                   "An : 2 Nr: 3; MANUAL_CALL_POINT", "        Start: 17  Ende: 19", "---"}));
 }
 

@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 
+using namespace platform::literals;
 using core::PageTemplates;
 using core::TemplateKind;
 namespace fs = std::filesystem;
@@ -35,11 +36,10 @@ QGuiApplication& App() {
 const std::map<std::string, std::string> SampleTexts = {
     {"PRLabel24", "Anlagendokumentation"},
     {"PRLabel25", "Brandmeldeanlage"},
-    {"PRText10", "30.12.2026\r\n \r\nM. Muster\r\n \r\nK. Pr\xFC"
-                 "fer"},
+    {"PRText10", "30.12.2026\r\n \r\nM. Muster\r\n \r\nK. Prüfer"_cp1252},
     // Longer than its box is wide: it must wrap rather than lose its end at the frame.
     {"PRText11", "Stadtwerke Nord Versorgung GmbH & Co. KG"},
-    {"PRText12", "Verwaltungsgeb\xE4ude A"},
+    {"PRText12", "Verwaltungsgebäude A"_cp1252},
     {"PRLabel40", "Kleinanlage.xml"},
     // Network page: page number and file name; the position texts are set in a loop below.
     {"PRLabel94", "2"},
@@ -54,13 +54,11 @@ const std::map<std::string, std::string> SampleTexts = {
     {"PRText2", "E1\r\nE2\r\nA1\r\nA2"},
     {"PRText3", "Eingang Tor\r\nEingang Pumpe\r\nAusgang Hupe\r\nAusgang Blitz"},
     {"PRText4", "1.1\r\n1.2\r\n1.3\r\n1.4"},
-    {"PRText5", "\xDC"
-                "berwacht\r\nSabotage\r\nNormal\r\nNormal"},
+    {"PRText5", "Überwacht\r\nSabotage\r\nNormal\r\nNormal"_cp1252},
     {"PRLabel11", "4"},
     {"PRLabel13", "IOP 0008"},
     {"PRLabel14", "Ein-/Ausgabe"},
-    {"PRText6", "Eing\xE4nge \xFC"
-                "berwacht, Ausg\xE4nge 24 V."},
+    {"PRText6", "Eingänge überwacht, Ausgänge 24 V."_cp1252},
     {"PRLabel30", "4"},
     {"PRLabel34", "Kleinanlage.xml"},
     // LSN bus module page.
@@ -70,9 +68,8 @@ const std::map<std::string, std::string> SampleTexts = {
     {"PRLabel21", "Ring Halle"},
     {"PRLabel32", "5"},
     {"PRLabel35", "Kleinanlage.xml"},
-    {"PRText13",
-     "Die Darstellung dieser Betriebsart wird momentan nicht unterst\xFCtzt ! Zur Probe folgt ein "
-     "langer Satz, der umbrochen werden muss."},
+    {"PRText13", "Die Darstellung dieser Betriebsart wird momentan nicht unterstützt ! Zur Probe folgt ein "
+                 "langer Satz, der umbrochen werden muss."_cp1252},
     // Bus element page.
     {"PRLabel31", "6"},
     {"PRLabel36", "Kleinanlage.xml"},
@@ -243,9 +240,7 @@ TEST(PageTemplates, FixedTextsInTemplateOrder) {
     std::vector<std::string> cover;
     for (auto* label : templates.FixedTextLabels("PRPage4"))
         cover.push_back(label->Caption());
-    EXPECT_EQ(cover, (std::vector<std::string>{"Kunde:", "Anlage:", "Datum:", "Erstellt:",
-                                               "Gepr\xFC"
-                                               "ft:",
+    EXPECT_EQ(cover, (std::vector<std::string>{"Kunde:", "Anlage:", "Datum:", "Erstellt:", "Geprüft:"_cp1252,
                                                "Erstellt mit : Velmora, Version 2.1"}));
     std::vector<std::string> busElements;
     for (auto* label : templates.FixedTextLabels("PRPage2"))
@@ -302,9 +297,6 @@ TEST(PageTemplates, AllTemplatesPrintIntoOneValidDocument) {
         for (auto* label : templates.FixedTextLabels(name))
             EXPECT_NE(text.find(RemoveSpaces(platform::Cp1252ToUtf8(label->Caption()))), std::string::npos)
                 << name << " " << label->Name() << ": " << label->Caption();
-    for (const char* sample : {"Stadtwerke", "&Co.KG",
-                               "Verwaltungsgeb\xC3\xA4"
-                               "udeA",
-                               "Kn32", "LSN300"})
+    for (const char* sample : {"Stadtwerke", "&Co.KG", "VerwaltungsgebäudeA", "Kn32", "LSN300"})
         EXPECT_NE(text.find(sample), std::string::npos) << sample;
 }

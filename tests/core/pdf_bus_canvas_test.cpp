@@ -7,10 +7,13 @@
 #include "pdf/objects.h"
 
 #include "bus_test_support.h"
+#include "platform/cp1252.h"
 
 #include <QDir>
 #include <functional>
 #include <gtest/gtest.h>
+
+using namespace platform::literals;
 
 namespace {
 
@@ -90,15 +93,10 @@ TEST_F(PdfBusCanvasTest, EachCallWritesItsOperatorsAtThePlaceOnThePage) {
         {"green labels, Windows-1252 and brackets escaped",
          [](auto& c) {
              c.SetFarbe(BusFarbe::Gruen);
-             c.TextOut(0, 0,
-                       "T\xFCr (S\xFC"
-                       "d)");
+             c.TextOut(0, 0, "Tür (Süd)"_cp1252);
              c.TextOut(0, 20, "Flur");
          },
-         {"0 0.5 0 rg\n",
-          "(T\xFCr \\(S\xFC"
-          "d\\)) Tj\n",
-          "(Flur) Tj\n"},
+         {"0 0.5 0 rg\n", "(Tür \\(Süd\\)) Tj\n"_cp1252, "(Flur) Tj\n"},
          {"0 0 0 rg"}},
         {"an empty text writes nothing", [](auto& c) { c.TextOut(0, 0, ""); }, {}, {"BT"}},
         {"a white page covers what was drawn before",

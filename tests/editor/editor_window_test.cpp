@@ -32,6 +32,8 @@
 #include <functional>
 #include <iterator>
 
+using namespace platform::literals;
+
 namespace fs = std::filesystem;
 using editor::LayoutGrid;
 
@@ -107,8 +109,7 @@ std::string SampleLayout(const std::string& bitmap) {
         grid.Text(line) = "Info " + std::to_string(line);
         grid.Schluessel(line) = "MELDER;" + std::to_string(line - 3);
     }
-    grid.Text(9) = "Gr\xF6\xDF"
-                   "e"; // "Größe"
+    grid.Text(9) = "Größe"_cp1252;
     return grid.Zusammenstellen().Text();
 }
 
@@ -204,7 +205,7 @@ TEST_F(EditorWindowTest, OpenChangeTextAndOptionSaveUnderNewNameReadsBack) {
     const auto lines = platform::LineList::FromText(saved);
     ASSERT_EQ(lines.Count(), 37);
     EXPECT_EQ(lines[0], "Melder.bmp;Automatischer Melder;;a;g;;");
-    EXPECT_EQ(lines[5], "Ge\xE4ndert#MELDER;2");
+    EXPECT_EQ(lines[5], "Geändert#MELDER;2"_cp1252);
     EXPECT_EQ(lines[8], "Info 8#SOCKEL;2");
     EXPECT_EQ(saved.find('\n') - 1, saved.find("\r\n"));
     EXPECT_EQ(window->FileView().Lines(), lines.Lines());
@@ -359,7 +360,7 @@ TEST_F(EditorWindowTest, NewClearsGridAndPictureAndReloadsTheNamesTable) {
     Child<QPlainTextEdit>(*window, "Memo2")
         ->setPlainText(QString::fromUtf8("MELDER:Melder.dat\nMÜLL:Müll.dat"));
     Trigger(*window, "MenuSaveNamenKon");
-    EXPECT_EQ(ReadBytes(lsn / "namen.kon"), "MELDER:Melder.dat\r\nM\xDCLL:M\xFCll.dat\r\n");
+    EXPECT_EQ(ReadBytes(lsn / "namen.kon"), "MELDER:Melder.dat\r\nMÜLL:Müll.dat\r\n"_cp1252);
     Child<QPlainTextEdit>(*window, "Memo2")->setPlainText("ungespeichert");
     Trigger(*window, "SpeedButton1");
     EXPECT_EQ(window->windowTitle(), "Velmora-Editor");

@@ -1,10 +1,13 @@
 #include "formats/element_kinds.h"
+#include "platform/cp1252.h"
 #include "platform/errors.h"
 #include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+using namespace platform::literals;
 
 namespace fs = std::filesystem;
 
@@ -16,14 +19,14 @@ formats::ElementArten Aus(std::vector<std::string> lines) {
 
 TEST(ElementKinds, TypesAreFoundWhateverTheirCaseAndAnUnknownTypeIsAQuestionMark) {
     const auto arten = Aus({"; Kommentar", "", "  OPTICAL_DETECTOR : A ", "manual_call_point:M", "SIRENE:St",
-                            "INPUT:E", "ISOLATOR_ELEMENT:-", "BRANCH_COUPLER:\x96"});
+                            "INPUT:E", "ISOLATOR_ELEMENT:-", "BRANCH_COUPLER:–"_cp1252});
     EXPECT_EQ(arten.Art("optical_detector"), "A");
     EXPECT_EQ(arten.Art("MANUAL_CALL_POINT"), "M");
     EXPECT_EQ(arten.Art("Sirene"), "St");
     EXPECT_EQ(arten.Art("INPUT"), "E");
     // Both dashes stand for the element without a detection function, shown as the en dash.
-    EXPECT_EQ(arten.Art("ISOLATOR_ELEMENT"), "\x96");
-    EXPECT_EQ(arten.Art("BRANCH_COUPLER"), "\x96");
+    EXPECT_EQ(arten.Art("ISOLATOR_ELEMENT"), "–"_cp1252);
+    EXPECT_EQ(arten.Art("BRANCH_COUPLER"), "–"_cp1252);
     EXPECT_EQ(arten.Art("NEW_DETECTOR"), "?");
     EXPECT_FALSE(arten.Kennt("NEW_DETECTOR"));
     EXPECT_TRUE(arten.Kennt("input"));
@@ -47,8 +50,8 @@ TEST(ElementKinds, AFaultyLineIsRefusedNamingFileLineAndValue) {
          "LSN/elementarten.kon, Zeile 1: unbekannte Art (erlaubt: A, M, St, E, -) \"a\""},
         {{"HEAT_DETECTOR:A", "", "heat_detector:M"},
          "LSN/elementarten.kon, Zeile 3: Elementtyp doppelt \"heat_detector\""},
-        {{"RELAY:St\xFC"},
-         "LSN/elementarten.kon, Zeile 1: unbekannte Art (erlaubt: A, M, St, E, -) \"St\xC3\xBC\""},
+        {{"RELAY:Stü"_cp1252},
+         "LSN/elementarten.kon, Zeile 1: unbekannte Art (erlaubt: A, M, St, E, -) \"Stü\""},
     };
     for (const FehlerFall& fall : faelle) {
         try {

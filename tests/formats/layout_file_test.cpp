@@ -1,4 +1,5 @@
 #include "formats/layout_file.h"
+#include "platform/cp1252.h"
 #include "platform/errors.h"
 #include "tests/support/scratch_dir.h"
 
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+using namespace platform::literals;
 using platform::LineList;
 
 namespace {
@@ -16,7 +18,7 @@ std::vector<std::string> Layout(const std::string& zeile0) {
     std::vector<std::string> lines = {zeile0, "Melder#", "Nr.:#", "#"};
     lines.push_back("Eingang 1#INPUT;1");
     lines.push_back("Eingang 2 # INPUT;2 ");
-    lines.push_back("ohne Schl\xFCssel#");
+    lines.push_back("ohne Schlüssel#"_cp1252);
     lines.push_back("kein Trenner");
     while (lines.size() < 37)
         lines.push_back("#");
@@ -123,7 +125,7 @@ TEST(LeseLayoutDatei, ReadsTheFileOrNamesTheMissingOne) {
 
 TEST(LayoutKopf, TheTwoProgramsAgreeOnEveryHeadTheEditorWrites) {
     for (int bits = 0; bits < 16; ++bits) {
-        for (const char* beschreibung : {"", "Optischer Melder", "  R\xE4ume  "}) {
+        for (const char* beschreibung : {"", "Optischer Melder", "  Räume  "_cp1252}) {
             formats::LayoutKopf kopf;
             kopf.Bitmap = " Melder.bmp ";
             kopf.Beschreibung = beschreibung;

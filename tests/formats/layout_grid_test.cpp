@@ -1,4 +1,5 @@
 #include "formats/layout_file.h"
+#include "platform/cp1252.h"
 #include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+using namespace platform::literals;
 using formats::LayoutGrid;
 using platform::LineList;
 
@@ -19,7 +21,7 @@ std::string ReadBytes(const std::filesystem::path& file) {
 LayoutGrid SampleGrid() {
     LayoutGrid grid;
     grid.Bitmap = "Melder.bmp";
-    grid.Beschreibung = "  Rauchmelder \xC4nderung  "; // "Ä" in Windows-1252
+    grid.Beschreibung = "  Rauchmelder Änderung  "_cp1252;
     grid.OeffnetNak = true;
     grid.Text(1) = " Melder ";
     grid.Text(2) = "Nr.:";
@@ -36,7 +38,7 @@ LayoutGrid SampleGrid() {
 TEST(LayoutGridTest, WrittenFileHasExactLinesAndReadsBackToTheSameGridAndBytes) {
     const LineList view = SampleGrid().Zusammenstellen();
     ASSERT_EQ(view.Count(), 37);
-    EXPECT_EQ(view[0], "Melder.bmp;Rauchmelder \xC4nderung;;a;;;");
+    EXPECT_EQ(view[0], "Melder.bmp;Rauchmelder Änderung;;a;;;"_cp1252);
     EXPECT_EQ(view[1], "Melder#");
     EXPECT_EQ(view[2], "Nr.:#");
     EXPECT_EQ(view[3], "#");
@@ -48,7 +50,7 @@ TEST(LayoutGridTest, WrittenFileHasExactLinesAndReadsBackToTheSameGridAndBytes) 
     const auto file = dir.Path() / "Melder.dat";
     view.Save(file);
     const std::string bytes = ReadBytes(file);
-    const std::string head = "Melder.bmp;Rauchmelder \xC4nderung;;a;;;\r\nMelder#\r\nNr.:#\r\n";
+    const std::string head = "Melder.bmp;Rauchmelder Änderung;;a;;;\r\nMelder#\r\nNr.:#\r\n"_cp1252;
     EXPECT_EQ(bytes.substr(0, head.size()), head);
     EXPECT_EQ(bytes.substr(bytes.size() - 17), "Sockel#SOCKEL;2\r\n");
 

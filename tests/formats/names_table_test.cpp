@@ -1,15 +1,15 @@
 #include "formats/names_table.h"
+#include "platform/cp1252.h"
 
 #include <gtest/gtest.h>
 
+using namespace platform::literals;
 using platform::LineList;
 
 TEST(LayoutDateiName, LooksUpTheElementTypeWithoutRegardToCase) {
     const LineList namen({"  OPTICAL_DETECTOR:Melder.dat  ", "heat_detector:Waerme.DAT", "ohne Doppelpunkt",
                           "MANUAL_CALL_POINT : Handmelder.dat", "MANUAL_CALL_POINT:Handmelder.dat",
-                          "INPUT_MODULE_2:Ein:Aus.dat", "Heat_Detector:zweiter.dat",
-                          "T\xDC"
-                          "R:Tuer.dat",
+                          "INPUT_MODULE_2:Ein:Aus.dat", "Heat_Detector:zweiter.dat", "TÜR:Tuer.dat"_cp1252,
                           ":leer.dat"});
     struct Case {
         std::string_view typ, datei;
@@ -21,7 +21,7 @@ TEST(LayoutDateiName, LooksUpTheElementTypeWithoutRegardToCase) {
              {"MANUAL_CALL_POINT", "Handmelder.dat"},   // "MANUAL_CALL_POINT " is another key
              {"MANUAL_CALL_POINT ", " Handmelder.dat"}, // ... whose value keeps its blank
              {"INPUT_MODULE_2", "Ein:Aus.dat"},         // split at the first ":"
-             {"t\xFCr", "Tuer.dat"},
+             {"tür"_cp1252, "Tuer.dat"},
              {"ohne Doppelpunkt", "unbekannt.dat"},
              {"ALARM_SOUNDER", "unbekannt.dat"},
              {"", "leer.dat"}})

@@ -1,10 +1,12 @@
 #include "formats/position_list.h"
+#include "platform/cp1252.h"
 #include "platform/errors.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 
+using namespace platform::literals;
 using platform::LineList;
 
 TEST(LesePositionsliste, ReadsXAndYOfEveryLine) {
@@ -19,7 +21,7 @@ TEST(LesePositionsliste, ErrorsNameTheFileTheLineAndTheValue) {
     struct Case {
         std::string line, value;
     } cases[] = {
-        {"100;30", "100;30"}, {"x,30", "x"}, {"100,", ""}, {"100,30,1", "30,1"}, {"1\xBD,2", "1\xC2\xBD"}};
+        {"100;30", "100;30"}, {"x,30", "x"}, {"100,", ""}, {"100,30,1", "30,1"}, {"1½,2"_cp1252, "1½"}};
     for (const auto& c : cases) {
         try {
             formats::LesePositionsliste(LineList({"100,30", c.line}), "/p/posi.ini");

@@ -7,6 +7,7 @@
 #include "pdf/panels.h"
 #include "pdf/report.h"
 #include "pdf/report_page.h"
+#include "platform/cp1252.h"
 #include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+
+using namespace platform::literals;
 
 namespace {
 
@@ -58,9 +61,7 @@ core::CoverData Cover(const std::string& version) {
     cover.Anlagenname = "Anlage " + version;
     cover.Datum = "01.02.2026";
     cover.Erstellt = "Erstellt " + version;
-    cover.Geprueft = "Gepr\xFC"
-                     "ft " +
-                     version;
+    cover.Geprueft = "Geprüft "_cp1252 + version;
     cover.Ueberschrift1 = "Anlagendokumentation " + version;
     cover.Ueberschrift2 = "Brandmeldeanlage " + version;
     QImage logo(400, 300, QImage::Format_RGB32);
@@ -263,7 +264,7 @@ TEST(InterruptedCli, ASignalDuringASaveWithoutAnonymousFilesLeavesNoTemporaryFil
     const fs::path target = folder / "anlage.pdf";
     const std::vector<std::string> arguments = {
         kBeispielanlage.string(), "-o", target.string(), "--program-dir", VELMORA_PROGRAM_DIR, "--quiet"};
-    const std::string earlier = "%PDF-1.4 die fr\xFChere Fassung\n";
+    const std::string earlier = "%PDF-1.4 die frühere Fassung\n"_cp1252;
     for (int signal : {SIGTERM, SIGINT}) {
         Write(target, earlier);
         const int status = RunWithShim(arguments, signal);

@@ -3,12 +3,15 @@
 #include "pdf/canvas.h"
 #include "pdf/deflate.h"
 #include "pdf/document.h"
+#include "platform/cp1252.h"
 #include "writer_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+
+using namespace platform::literals;
 
 namespace pdf {
 namespace {
@@ -188,8 +191,7 @@ TEST_F(CanvasTest, TextWidthAndFitCharCountWithSpacing) {
     c.SetWordSpace(2);
     EXPECT_FLOAT_EQ(c.TextWidth("a b"), 17.9f); // 6.56 + 5.78 (with word space) + 6.56 - 1
     EXPECT_FLOAT_EQ(c.TextWidth("a "), 9.34f);  // no word space after the last character
-    EXPECT_FLOAT_EQ(c.TextWidth("a\xa0"
-                                "b"),
+    EXPECT_FLOAT_EQ(c.TextWidth("a\u00A0b"_cp1252),
                     12.12f); // no-break space: width 0, no char space
     c.Attribute().SetHorizontalScaling(50);
     EXPECT_FLOAT_EQ(c.TextWidth("a b"), 10.95f);

@@ -3,12 +3,15 @@
 #include "pdf/deflate.h"
 #include "pdf/document.h"
 #include "pdf/type1_fonts.h"
+#include "platform/cp1252.h"
 #include "writer_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <regex>
+
+using namespace platform::literals;
 
 namespace pdf {
 namespace {
@@ -92,12 +95,9 @@ TEST(FileOutput, TwoSavesUnderAFixedDateGiveTheSameBytes) {
     const auto build = [] {
         TPdfDoc doc;
         doc.NewDocument();
-        doc.GetInfo().SetAuthor("Autor \xc4rger");
+        doc.GetInfo().SetAuthor("Autor Ärger"_cp1252);
         doc.AddPage();
-        doc.GetCanvas().TextInRect(PdfRectangle(10, 800, 300, 780),
-                                   "Stra\xdf"
-                                   "e",
-                                   0, false);
+        doc.GetCanvas().TextInRect(PdfRectangle(10, 800, 300, 780), "Straße"_cp1252, 0, false);
         return SaveToString(doc);
     };
     const std::string first = build();

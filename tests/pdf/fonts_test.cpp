@@ -3,6 +3,7 @@
 #include "pdf/document.h"
 #include "pdf/type1_fonts.h"
 #include "pdf/xref.h"
+#include "platform/cp1252.h"
 #include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+using namespace platform::literals;
 
 namespace pdf {
 namespace {
@@ -87,9 +90,7 @@ TEST_F(FontsTest, SettledValuesAndTheRangeBelowSpace) {
     }
     // A no-break space makes a text narrower than a space would.
     TPdfCanvas& canvas = doc.NewDocumentWithPage();
-    EXPECT_LT(canvas.TextWidth("a\xa0"
-                               "b"),
-              canvas.TextWidth("a b"));
+    EXPECT_LT(canvas.TextWidth("a\u00A0b"_cp1252), canvas.TextWidth("a b"));
 }
 
 TEST_F(FontsTest, DictionaryEntriesAndObliqueVariantsSharingTheUprightTable) {

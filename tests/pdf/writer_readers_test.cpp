@@ -3,6 +3,7 @@
 // prints UTF-8).
 #include "pdf/deflate.h"
 #include "pdf/document.h"
+#include "platform/cp1252.h"
 #include "tests/support/scratch_dir.h"
 #include "writer_test_support.h"
 
@@ -13,6 +14,8 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+
+using namespace platform::literals;
 
 #ifdef _WIN32
 #define popen _popen
@@ -56,8 +59,7 @@ bool HaveTool(const char* tool) {
 void DrawSampleDocument(TPdfDoc& doc) {
     doc.NewDocument();
     TPdfInfo& info = doc.GetInfo();
-    info.SetAuthor("Pr\xfc"
-                   "fer M\xfcller");
+    info.SetAuthor("Prüfer Müller"_cp1252);
     info.SetTitle("Anlagendokumentation");
     for (int pageNumber = 1; pageNumber <= 3; ++pageNumber) {
         doc.AddPage();
@@ -80,10 +82,8 @@ void DrawSampleDocument(TPdfDoc& doc) {
         for (const char* font : allFonts) {
             canvas.SetFont(font, 11);
             canvas.SetFillColor(0);
-            const std::string text = std::string(font) + " Seite " + std::to_string(pageNumber) +
-                                     " \xc4rger \xfc"
-                                     "ber Stra\xdf"
-                                     "e";
+            const std::string text =
+                std::string(font) + " Seite " + std::to_string(pageNumber) + " Ärger über Straße"_cp1252;
             canvas.TextInRect(PdfRectangle(50, y, 590, y - 14), text, 0, true);
             y -= 20;
         }
@@ -95,10 +95,8 @@ void DrawSampleDocument(TPdfDoc& doc) {
         canvas.SetFillColor(0x004000);
         canvas.SetLeading(12);
         canvas.WrappedTextInRect(PdfRectangle(650, 380, 900, 200),
-                                 "Die Melderlinie wird \xfc"
-                                 "ber die Ringleitung gef\xfchrt. Jeder Melder hat eine "
-                                 "eigene Adresse.\r\nZweiter Absatz mit Gr\xf6\xdf"
-                                 "e und Ma\xdf.",
+                                 "Die Melderlinie wird über die Ringleitung geführt. Jeder Melder hat eine "
+                                 "eigene Adresse.\r\nZweiter Absatz mit Größe und Maß."_cp1252,
                                  true);
         canvas.SetFont("Arial-Bold", 14);
         canvas.TextInRect(PdfRectangle(650, 150, 900, 130), "Seite " + std::to_string(pageNumber), 1, false);

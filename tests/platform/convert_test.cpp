@@ -1,8 +1,10 @@
 #include "platform/convert.h"
+#include "platform/cp1252.h"
 #include "platform/errors.h"
 
 #include <gtest/gtest.h>
 
+using namespace platform::literals;
 using platform::StrToInt;
 
 TEST(StrToInt, AcceptsDecimalNumbersWithLeadingBlanksAndASign) {
@@ -35,18 +37,18 @@ TEST(StrToInt, TheErrorNamesValueFileAndLineCountedFromOne) {
         EXPECT_EQ(e.Value(), "1O0");
         EXPECT_EQ(e.Line(), 4);
         EXPECT_EQ(e.File(), std::filesystem::path("/daten/posi.ini"));
-        EXPECT_STREQ(e.what(), "'1O0' ist keine g\xC3\xBCltige Ganzzahl (/daten/posi.ini, Zeile 5)");
+        EXPECT_STREQ(e.what(), "'1O0' ist keine gültige Ganzzahl (/daten/posi.ini, Zeile 5)");
     }
     try {
-        StrToInt("\xFC", {}, 0); // Windows-1252 value, shown as UTF-8
+        StrToInt("ü"_cp1252, {}, 0); // Windows-1252 value, shown as UTF-8
         FAIL();
     } catch (const platform::ConversionError& e) {
-        EXPECT_STREQ(e.what(), "'\xC3\xBC' ist keine g\xC3\xBCltige Ganzzahl (Zeile 1)");
+        EXPECT_STREQ(e.what(), "'ü' ist keine gültige Ganzzahl (Zeile 1)");
     }
     try {
         StrToInt("a");
         FAIL();
     } catch (const platform::ConversionError& e) {
-        EXPECT_STREQ(e.what(), "'a' ist keine g\xC3\xBCltige Ganzzahl");
+        EXPECT_STREQ(e.what(), "'a' ist keine gültige Ganzzahl");
     }
 }

@@ -22,21 +22,13 @@ const FieldCase FieldCases[] = {
     {"Foyer", "Foyer"},
     {"", ""},
     {" Flur ", " Flur "},
-    {"K\xC3\xBC"
-     "che S\xC3\xBC"
-     "d",
-     "K\xC3\xBC"
-     "che S\xC3\xBC"
-     "d"},
+    {"Küche Süd", "Küche Süd"},
     {"Lager; Regal 3", "\"Lager; Regal 3\""},
     {"Tor \"Nord\"", "\"Tor \"\"Nord\"\"\""},
     {"\"", "\"\"\"\""},
     {"zwei\r\nZeilen", "\"zwei\r\nZeilen\""},
     {"zwei\nZeilen", "\"zwei\nZeilen\""},
-    {"Wagen\rR\xC3\xBC"
-     "cklauf",
-     "\"Wagen\rR\xC3\xBC"
-     "cklauf\""},
+    {"Wagen\rRücklauf", "\"Wagen\rRücklauf\""},
     {"10/1", "10/1"},
 };
 

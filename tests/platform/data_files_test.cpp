@@ -1,3 +1,4 @@
+#include "platform/cp1252.h"
 #include "platform/data_files.h"
 #include "platform/errors.h"
 #include "platform/help.h"
@@ -8,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+using namespace platform::literals;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -17,10 +20,8 @@ class ProgramFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = scratch.Path() / "programm";
-        for (const char* name :
-             {"LSN/Melder.BMP", "LSN/namen.kon", "Module/ModLSN0300.txt", "posi.ini", "help/Velmora.htm",
-              "B\xC3\xBC"
-              "ro/Plan.bmp"}) {
+        for (const char* name : {"LSN/Melder.BMP", "LSN/namen.kon", "Module/ModLSN0300.txt", "posi.ini",
+                                 "help/Velmora.htm", "Büro/Plan.bmp"}) {
             fs::create_directories((dir / name).parent_path());
             std::ofstream(dir / name) << name;
         }
@@ -56,8 +57,7 @@ TEST_F(ProgramFolder, FindsStoredNamesWhateverTheirCaseAndSeparator) {
                                                      {"\\LSN\\\\Namen.KON", "LSN/namen.kon"},
                                                      {".\\POSI.INI", "posi.ini"},
                                                      {"module\\modlsn0300.TXT", "Module/ModLSN0300.txt"},
-                                                     {"B\xDCRO\\plan.BMP", "B\xC3\xBC"
-                                                                           "ro/Plan.bmp"}}) {
+                                                     {"BÜRO\\plan.BMP"_cp1252, "Büro/Plan.bmp"}}) {
         auto found = platform::FindDataFile(dir, c.stored);
         ASSERT_TRUE(found.has_value()) << c.stored;
         EXPECT_EQ(*found, dir / c.onDisk) << c.stored;

@@ -1,3 +1,4 @@
+#include "platform/cp1252.h"
 #include "platform/errors.h"
 #include "platform/line_list.h"
 #include "tests/support/scratch_dir.h"
@@ -11,6 +12,7 @@
 #include <sys/stat.h>
 #endif
 
+using namespace platform::literals;
 using platform::LineList;
 
 namespace {
@@ -34,17 +36,17 @@ TEST(LineList, EmptyAndBlankTexts) {
 }
 
 TEST(LineList, TextEndsEveryLineWithCrLf) {
-    LineList list({"x", "\xE4"});
-    EXPECT_EQ(list.Text(), "x\r\n\xE4\r\n");
+    LineList list({"x", "ä"_cp1252});
+    EXPECT_EQ(list.Text(), "x\r\nä\r\n"_cp1252);
 }
 
 TEST(LineList, LoadsFilesWithAnyLineEndAsTheSameLines) {
     testing_support::ScratchDir dir;
-    const std::vector<std::string> expected = {"<label>B\xFCro</label>", "", "  zwei  "};
+    const std::vector<std::string> expected = {"<label>Büro</label>"_cp1252, "", "  zwei  "};
     int i = 0;
     for (const std::string bytes :
-         {"<label>B\xFCro</label>\r\n\r\n  zwei  \r\n", "<label>B\xFCro</label>\n\n  zwei  ",
-          "<label>B\xFCro</label>\r\n\n  zwei  "}) {
+         {"<label>Büro</label>\r\n\r\n  zwei  \r\n"_cp1252, "<label>Büro</label>\n\n  zwei  "_cp1252,
+          "<label>Büro</label>\r\n\n  zwei  "_cp1252}) {
         auto file = dir.Path() / ("f" + std::to_string(i++) + ".txt");
         WriteBytes(file, bytes);
         EXPECT_EQ(LineList::Load(file).Lines(), expected) << bytes;
@@ -53,12 +55,12 @@ TEST(LineList, LoadsFilesWithAnyLineEndAsTheSameLines) {
 
 TEST(LineList, SaveWritesCrLfAndLoadsBackTheSameLines) {
     testing_support::ScratchDir dir;
-    const LineList list({"erste", "", "\x80 \xDF"});
+    const LineList list({"erste", "", "€ ß"_cp1252});
     auto file = dir.Path() / "out.txt";
     list.Save(file);
     std::ifstream in(file, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(bytes, "erste\r\n\r\n\x80 \xDF\r\n");
+    EXPECT_EQ(bytes, "erste\r\n\r\n€ ß\r\n"_cp1252);
     EXPECT_EQ(LineList::Load(file).Lines(), list.Lines());
 }
 
@@ -92,13 +94,9 @@ TEST(LineList, ReadingIsBoundedAndAReadErrorIsNoEndOfFile) {
         std::uint64_t limit;
         std::string message; // empty: loads
     } cases[] = {
-        {zero, 1 << 20,
-         "Datei ist gr\xC3\xB6\xC3\x9F"
-         "er als 1 MB: "},
+        {zero, 1 << 20, "Datei ist größer als 1 MB: "},
         {exact, 4096, ""},
-        {exact, 4095,
-         "Datei ist gr\xC3\xB6\xC3\x9F"
-         "er als 0 MB: "},
+        {exact, 4095, "Datei ist größer als 0 MB: "},
         {unreadable, LineList::kMaxBytes, "Datei nicht lesbar: "},
     };
     for (const auto& c : cases) {

@@ -8,8 +8,7 @@ TEST(Printable, ControlCharactersAndBrokenUtf8AreShownAsEscapes) {
     const struct Case {
         std::string text, shown;
     } cases[] = {
-        {"Melder Flur 2 \xC3\xA4\xC3\xB6\xC3\xBC \xE2\x82\xAC \xF0\x9F\x94\xA5",
-         "Melder Flur 2 \xC3\xA4\xC3\xB6\xC3\xBC \xE2\x82\xAC \xF0\x9F\x94\xA5"},
+        {"Melder Flur 2 äöü € 🔥", "Melder Flur 2 äöü € 🔥"},
         {"\x1B[31mrot\x1B[0m", "\\x1B[31mrot\\x1B[0m"},
         {"\x1B]0;Titel\x07", "\\x1B]0;Titel\\x07"},
         {"a\tb\nc\rd", "a\\x09b\\x0Ac\\x0Dd"},
