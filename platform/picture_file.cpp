@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 
 namespace platform {
 
@@ -29,9 +28,14 @@ QByteArray ReadPictureFile(const std::filesystem::path& file) {
     if (!std::filesystem::is_regular_file(file, ec)) throw FileError("Datei nicht gefunden", file);
     std::ifstream in(file, std::ios::binary);
     if (!in) throw FileError("Datei nicht lesbar", file);
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // In blocks, not a character at a time: every module picture of a long run is read this way.
+    QByteArray bytes;
+    if (const auto size = std::filesystem::file_size(file, ec); !ec) bytes.reserve(qsizetype(size));
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0)
+        bytes.append(block, qsizetype(in.gcount()));
     if (in.bad()) throw FileError("Datei nicht lesbar", file);
-    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+    return bytes;
 }
 
 QByteArray PictureFormat(const QByteArray& bytes) {
