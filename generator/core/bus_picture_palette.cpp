@@ -1,9 +1,16 @@
 #include "generator/core/bus_picture_palette.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <unordered_map>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace core {
 
@@ -49,6 +56,24 @@ private:
     std::vector<QRgb> farben;
 };
 
+// Where the run of zeile[x]'s value that starts at x ends. A run may stop at a pixel of the same
+// colour with another alpha byte; the next run then takes the same colour, which changes nothing.
+int LaufEnde(const QRgb* zeile, int x, int breite) {
+    const QRgb wert = zeile[x++];
+#if defined(__SSE2__)
+    // Four pixels a step: the runs of the background and of the lines are long.
+    const __m128i muster = _mm_set1_epi32(int(wert));
+    for (; x + 4 <= breite; x += 4) {
+        const __m128i vier = _mm_loadu_si128(reinterpret_cast<const __m128i*>(zeile + x));
+        const unsigned gleich = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi32(vier, muster)));
+        if (gleich != 0xFFFFu) return x + std::countr_one(gleich) / 4;
+    }
+#endif
+    while (x < breite && zeile[x] == wert)
+        ++x;
+    return x;
+}
+
 int Gruppe(QRgb farbe, int shift) {
     return (qRed(farbe) >> shift) << 16 | (qGreen(farbe) >> shift) << 8 | (qBlue(farbe) >> shift);
 }
@@ -62,23 +87,39 @@ QImage BusBildPalette(const QImage& vorlage) {
     if (bild.isNull() && !vorlage.isNull()) throw std::bad_alloc();
     const int breite = bild.width(), hoehe = bild.height();
 
-    // How often each colour occurs; the pixels are read twice rather than kept as numbers, which
-    // would take as much memory again as the picture.
+    QImage kopie(bild.size(), QImage::Format_Indexed8);
+    // A picture whose memory cannot be had comes back empty; writing through it would crash.
+    if (kopie.isNull() && !bild.isNull()) throw std::bad_alloc();
+
+    // First the copy takes each pixel's colour number, and how often each colour occurs is
+    // counted; then the numbers become palette entries. A number from kWeiter on does not fit a
+    // byte: such pixels, of the colours a picture meets last and has least of, are looked up
+    // again. Line art is short runs of one colour, so it goes by runs, and a row equal to the
+    // one above is copied.
+    const size_t zeilenBytes = size_t(breite) * sizeof(QRgb);
+    constexpr int kWeiter = 255;
     FarbNummern nummern;
     std::vector<long> anzahl;
+    std::vector<std::pair<int, int>> laeufe; // (colour's number, length) of the last row read
     for (int y = 0; y < hoehe; ++y) {
         const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
-        QRgb letzte = 0;
-        int n = -1;
-        for (int x = 0; x < breite; ++x) {
+        uchar* ziel = kopie.scanLine(y);
+        if (y > 0 && std::memcmp(zeile, bild.constScanLine(y - 1), zeilenBytes) == 0) {
+            std::memcpy(ziel, kopie.constScanLine(y - 1), size_t(breite));
+            for (const auto& [n, laenge] : laeufe)
+                anzahl[size_t(n)] += laenge;
+            continue;
+        }
+        laeufe.clear();
+        for (int x = 0; x < breite;) {
             const QRgb farbe = zeile[x] | 0xFF000000u;
-            // Long runs of one colour are the rule in line art.
-            if (n < 0 || farbe != letzte) {
-                letzte = farbe;
-                n = nummern.Nummer(farbe);
-                if (size_t(n) == anzahl.size()) anzahl.push_back(0);
-            }
-            anzahl[size_t(n)] += 1;
+            const int anfang = x;
+            x = LaufEnde(zeile, x, breite);
+            const int n = nummern.Nummer(farbe);
+            if (size_t(n) == anzahl.size()) anzahl.push_back(0);
+            anzahl[size_t(n)] += x - anfang;
+            laeufe.emplace_back(n, x - anfang);
+            std::memset(ziel + anfang, std::min(n, kWeiter), size_t(x - anfang));
         }
     }
     const std::vector<QRgb>& farben = nummern.Farben();
@@ -110,23 +151,16 @@ QImage BusBildPalette(const QImage& vorlage) {
         }
     }
 
-    QImage kopie(bild.size(), QImage::Format_Indexed8);
-    // A picture whose memory cannot be had comes back empty; writing through it would crash.
-    if (kopie.isNull() && !bild.isNull()) throw std::bad_alloc();
     kopie.setColorTable(palette);
+    uchar tabelle[256] = {}; // eintrag of the numbers below kWeiter
+    for (size_t n = 0; n < std::min<size_t>(kWeiter, eintrag.size()); ++n)
+        tabelle[n] = eintrag[n];
     for (int y = 0; y < hoehe; ++y) {
         const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
         uchar* ziel = kopie.scanLine(y);
-        QRgb letzte = 0;
-        uchar wert = 0;
-        for (int x = 0; x < breite; ++x) {
-            const QRgb farbe = zeile[x] | 0xFF000000u;
-            if (x == 0 || farbe != letzte) {
-                letzte = farbe;
-                wert = eintrag[size_t(nummern.Nummer(farbe))];
-            }
-            ziel[x] = wert;
-        }
+        for (int x = 0; x < breite; ++x)
+            ziel[x] = ziel[x] != kWeiter ? tabelle[ziel[x]]
+                                         : eintrag[size_t(nummern.Nummer(zeile[x] | 0xFF000000u))];
     }
     return kopie;
 }
