@@ -29,6 +29,7 @@ ImageDeflatePool::ImageDeflatePool(int workers, size_t reuseBytes) : outer(curre
     // A process out of threads (or out of memory for them) still gets its document: the pool
     // goes on with the workers it got, and with none works on the caller's thread. A started
     // worker must never be left unjoined, which a throw from here would do.
+    if (workers > 0) platform::ShareAllocatorArenas();
     try {
         threads.reserve(size_t(std::max(workers, 0)));
         for (int i = 0; i < workers; ++i)

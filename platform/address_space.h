@@ -15,4 +15,10 @@ std::optional<std::size_t> AddressSpaceLimit();
 // `perThread` bytes each beside `forProcess` bytes: all of them without a bound.
 int ThreadsWithinAddressSpace(int wanted, std::size_t perThread, std::size_t forProcess);
 
+// Lets the helper threads started from now on allocate from a few arenas they share instead of
+// one each. The compression workers hand large pictures back and forth; with an arena each,
+// every one keeps the memory of its last pictures, which on many cores costs more than the
+// pictures in flight. A no-op where the allocator has no such setting.
+void ShareAllocatorArenas();
+
 } // namespace platform
