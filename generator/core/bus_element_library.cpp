@@ -38,6 +38,7 @@ std::filesystem::path BusElementBibliothek::PositionslistePfad() const {
 }
 
 const std::vector<formats::Position>& BusElementBibliothek::Positionen() {
+    std::lock_guard lock(sperre);
     if (positionen) return *positionen;
     const auto datei = platform::RequireDataFile(programmPfad, formats::PositionslisteName);
     ++gelesen;
@@ -60,6 +61,7 @@ const std::string& BusElementBibliothek::LayoutName(std::string_view elementTyp)
 }
 
 const formats::ElementLayout& BusElementBibliothek::Layout(std::string_view elementTyp) {
+    std::lock_guard lock(sperre);
     const std::string& name = LayoutName(elementTyp);
     const std::string schluessel = Klein(name);
     auto layout = layouts.find(schluessel);
@@ -72,6 +74,7 @@ const formats::ElementLayout& BusElementBibliothek::Layout(std::string_view elem
 }
 
 std::string BusElementBibliothek::Elementtyp(std::string_view elementTyp) {
+    std::lock_guard lock(sperre);
     try {
         if (Klein(LayoutName(elementTyp)) == Klein(formats::UnbekanntLayout)) return std::string(elementTyp);
         const std::string& ueberschrift = Layout(elementTyp).Ueberschrift;
@@ -100,11 +103,13 @@ std::optional<QImage> BusElementBibliothek::LadeBild(std::string_view storedName
 }
 
 int BusElementBibliothek::BildNummer(const QImage& bild) const {
+    std::lock_guard lock(sperre);
     const auto eintrag = herkunft.find(bild.cacheKey());
     return eintrag == herkunft.end() ? 0 : eintrag->second.Nummer;
 }
 
 const QImage* BusElementBibliothek::Begleitbild(const QImage& bild) {
+    std::lock_guard lock(sperre);
     const auto eintrag = herkunft.find(bild.cacheKey());
     if (eintrag == herkunft.end()) return nullptr;
     Herkunft& h = eintrag->second;
@@ -139,6 +144,7 @@ const QImage& BusElementBibliothek::PflichtBild(std::string_view storedName) {
 }
 
 const QImage& BusElementBibliothek::Bild(std::string_view bitmapName) {
+    std::lock_guard lock(sperre);
     const std::string name = "LSN\\" + std::string(bitmapName);
     const std::string schluessel = Klein(name);
     auto gefunden = bilder.find(schluessel);
@@ -161,7 +167,18 @@ const QImage& BusElementBibliothek::Bild(std::string_view bitmapName) {
 }
 
 const QImage& BusElementBibliothek::Klemme() {
+    std::lock_guard lock(sperre);
     return PflichtBild("LSN\\Klemme.bmp");
+}
+
+std::vector<std::string> BusElementBibliothek::Warnungen() const {
+    std::lock_guard lock(sperre);
+    return warnungen;
+}
+
+int BusElementBibliothek::GeleseneDateien() const {
+    std::lock_guard lock(sperre);
+    return gelesen;
 }
 
 } // namespace core

@@ -2,6 +2,8 @@
 // What the bus picture reads from the program folder, loaded once per document run: the names
 // table, the position list, the element layout files and the element pictures. One instance
 // lives for one run (or one test); nothing is read again for the next element of the same kind.
+// It may be asked from several threads at once; what it hands out by reference stays valid and
+// unchanged for its lifetime.
 #include "formats/layout_file.h"
 #include "formats/names_table.h"
 #include "formats/position_list.h"
@@ -10,6 +12,7 @@
 #include <exception>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,10 +58,10 @@ public:
 
     // What stands in the document otherwise than asked for: an element picture that did not load
     // and was replaced by the unknown one (UTF-8, one line each, naming the file).
-    const std::vector<std::string>& Warnungen() const { return warnungen; }
+    std::vector<std::string> Warnungen() const;
 
     // Files actually read so far (for the once-per-run guarantee).
-    int GeleseneDateien() const { return gelesen; }
+    int GeleseneDateien() const;
 
 private:
     const platform::LineList& NamenKon();
@@ -68,6 +71,8 @@ private:
     std::optional<QImage> LadeBild(std::string_view storedName, std::exception_ptr* fehler = nullptr);
     const QImage& PflichtBild(std::string_view storedName);
 
+    // Recursive: the public lookups build on one another.
+    mutable std::recursive_mutex sperre;
     std::filesystem::path programmPfad;
     std::optional<platform::LineList> namenKon;
     std::optional<std::vector<formats::Position>> positionen;

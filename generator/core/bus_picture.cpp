@@ -51,9 +51,15 @@ constexpr int kSeitenlinieEinzug = 10; // an element on the side line sits this 
 
 } // namespace
 
-BusBildZeichner::BusBildZeichner(Installation& installation, BusElementBibliothek& bibliothek,
+BusBildZeichner::BusBildZeichner(const Installation& installation, const BusElementTabelle& elemente,
+                                 BusElementBibliothek& bibliothek, BusCanvas& canvas,
+                                 BusSeitenDrucker& drucker)
+    : installation(installation), elemente(elemente), bibliothek(bibliothek), canvas(canvas),
+      drucker(drucker) {}
+
+BusBildZeichner::BusBildZeichner(const Installation& installation, BusElementBibliothek& bibliothek,
                                  BusCanvas& canvas, BusSeitenDrucker& drucker)
-    : installation(installation), bibliothek(bibliothek), canvas(canvas), drucker(drucker) {}
+    : BusBildZeichner(installation, installation.Elemente, bibliothek, canvas, drucker) {}
 
 int BusBildZeichner::Px(int zeile) {
     const auto& positionen = bibliothek.Positionen();
@@ -92,7 +98,6 @@ void BusBildZeichner::SeiteBeginnen() {
 }
 
 void BusBildZeichner::BusBild(const std::string& topologie) {
-    auto& elemente = installation.Elemente;
     if (elemente[1].Name.empty()) return;
     Zustand = BusZeichenZustand{};
     SeiteBeginnen();
@@ -146,7 +151,7 @@ void BusBildZeichner::BusBild(const std::string& topologie) {
 
 void BusBildZeichner::ElementZeichnen(int k) {
     auto& z = Zustand;
-    const TElement& element = installation.Elemente[k];
+    const TElement& element = elemente[size_t(k)];
     const formats::ElementLayout& layout = bibliothek.Layout(element.Name);
     const QImage& bild = bibliothek.Bild(layout.Bitmap);
     if (layout.NakGestrichelt) z.NakGestrichelt = true;
@@ -321,8 +326,8 @@ bool BusBildZeichner::NaechstePosition(int h) {
 
 void BusBildZeichner::ElementTexte(int k, int x, int y, const formats::ElementLayout& layout,
                                    const QImage& bild) {
-    auto& in = installation;
-    const TElement& element = in.Elemente[k];
+    const Installation& in = installation;
+    const TElement& element = elemente[size_t(k)];
     const ElementAngaben angaben = LeseElementAngaben(in, element);
     const std::string nummer = layout.NummerText + " " + angaben.Adresse();
 
@@ -389,7 +394,7 @@ std::string BusBildZeichner::Kuerzen(int w, std::string s) {
     return s;
 }
 
-void BusBild(Installation& installation, BusElementBibliothek& bibliothek, BusCanvas& canvas,
+void BusBild(const Installation& installation, BusElementBibliothek& bibliothek, BusCanvas& canvas,
              BusSeitenDrucker& drucker, const std::string& topologie) {
     BusBildZeichner(installation, bibliothek, canvas, drucker).BusBild(topologie);
 }

@@ -42,10 +42,15 @@ inline bool SpalteAbwaerts(int x) {
 
 class BusBildZeichner {
 public:
-    BusBildZeichner(Installation& installation, BusElementBibliothek& bibliothek, BusCanvas& canvas,
+    // Draws `elemente`, which the export lines of `installation` describe; the installation is
+    // only read, so pictures of several modules may be drawn at once on threads of their own.
+    BusBildZeichner(const Installation& installation, const BusElementTabelle& elemente,
+                    BusElementBibliothek& bibliothek, BusCanvas& canvas, BusSeitenDrucker& drucker);
+    // Draws installation.Elemente.
+    BusBildZeichner(const Installation& installation, BusElementBibliothek& bibliothek, BusCanvas& canvas,
                     BusSeitenDrucker& drucker);
 
-    // Draws all elements of installation.Elemente and hands every page to the printer;
+    // Draws all elements and hands every page to the printer;
     // nothing at all when the first entry has no name. A topology containing "LOOP" closes
     // the ring back to a second terminal. Throws what the library throws for missing data
     // files, and platform::PlatformError naming the position list when a walk runs past its end.
@@ -80,14 +85,15 @@ private:
     bool NeueSpalte() const;
     BusStift NakStift() const;
 
-    Installation& installation;
+    const Installation& installation;
+    const BusElementTabelle& elemente;
     BusElementBibliothek& bibliothek;
     BusCanvas& canvas;
     BusSeitenDrucker& drucker;
 };
 
 // Convenience: one drawing run with fresh state.
-void BusBild(Installation& installation, BusElementBibliothek& bibliothek, BusCanvas& canvas,
+void BusBild(const Installation& installation, BusElementBibliothek& bibliothek, BusCanvas& canvas,
              BusSeitenDrucker& drucker, const std::string& topologie);
 
 } // namespace core

@@ -25,14 +25,20 @@ int Letzte(const Installation& inst) {
     return inst.ExportZeilen.Count() - 1;
 }
 
+// Where the collectors put the elements they find.
+struct ElementZiel {
+    BusElementTabelle& Elemente;
+    int& Anzahl;
+};
+
 // The next entry of the element table; a bus with more elements than the table holds is refused
 // rather than documented with elements missing.
-TElement& NeuesElement(Installation& inst, int modulStart) {
-    if (inst.ElementAnzahl >= kMaxElemente)
+TElement& NeuesElement(const Installation& inst, ElementZiel ziel, int modulStart) {
+    if (ziel.Anzahl >= kMaxElemente)
         throw platform::PlatformError("Export, Zeile " + std::to_string(modulStart + 1) +
                                       ": das LSN-Modul \"" + platform::Cp1252ToUtf8(T(inst, modulStart)) +
                                       "\" hat mehr als " + std::to_string(kMaxElemente) + " Buselemente");
-    return inst.Elemente[++inst.ElementAnzahl];
+    return ziel.Elemente[size_t(++ziel.Anzahl)];
 }
 
 // The lines of one bus section, for "the first line at or after l that begins with P". The
@@ -93,7 +99,7 @@ private:
     std::map<std::string, std::vector<int>, std::less<>> treffer;
 };
 
-void EinfachSammeln(Installation& inst, int modulStart, int c, int from, int to) {
+void EinfachSammeln(const Installation& inst, ElementZiel ziel, int modulStart, int c, int from, int to) {
     to = std::min(to, Letzte(inst));
     Abschnitt abschnitt(inst, from, to);
     int l = from;
@@ -102,7 +108,7 @@ void EinfachSammeln(Installation& inst, int modulStart, int c, int from, int to)
             ++l;
         // Only closing lines were left: no entry, so a second connection's elements follow on.
         if (l > to) return;
-        TElement& e = NeuesElement(inst, modulStart);
+        TElement& e = NeuesElement(inst, ziel, modulStart);
         e.Name = TagName(T(inst, l));
         e.Start = l;
         e.Anschluss = c;
@@ -118,7 +124,7 @@ void EinfachSammeln(Installation& inst, int modulStart, int c, int from, int to)
     }
 }
 
-void TTapSammeln(Installation& inst, int modulStart, int c, int from, int to) {
+void TTapSammeln(const Installation& inst, ElementZiel ziel, int modulStart, int c, int from, int to) {
     to = std::min(to, Letzte(inst));
     Abschnitt abschnitt(inst, from, to);
     std::vector<std::string_view> arbeit; // closing lines, in the order of their elements' openings
@@ -148,7 +154,7 @@ void TTapSammeln(Installation& inst, int modulStart, int c, int from, int to) {
         const int m = abschnitt.Erste(oeffnung, l);
         if (m < 0) continue;
         if (vorher) vorher->Ende = m - 1;
-        TElement& e = NeuesElement(inst, modulStart);
+        TElement& e = NeuesElement(inst, ziel, modulStart);
         e.Name = TagName(T(inst, m));
         e.Start = m;
         e.Anschluss = c;
@@ -183,11 +189,11 @@ int ErsteElementZeile(const Installation& installation, int a, int b) {
     return b;
 }
 
-void BusLesen(Installation& installation, int start, int headerEnde, int ende) {
-    Installation& inst = installation;
-    TLSNModul& bus = inst.LSNModul;
-    bus.Anschluss1Start = bus.Anschluss2Start = bus.Anschluss1Ende = bus.Anschluss2Ende = bus.Redundanz = 0;
+namespace {
 
+// The module's bus parameters from its header, and where its two connections' sections lie.
+TLSNModul BusKopf(const Installation& inst, int start, int headerEnde, int ende) {
+    TLSNModul bus;
     const TagWerte werte = TagScan(inst, start + 1, headerEnde, " ",
                                    {"<nrOfElements>", "<mode>", "<topology>", "<redundantModule>", ""});
     // The conversion error names the line of the value, or the module's line when it is missing.
@@ -234,6 +240,21 @@ void BusLesen(Installation& installation, int start, int headerEnde, int ende) {
         if (t.starts_with("<LSN_BUS ")) bus.Anschluss2Start = ersteElementZeile(l);
         if (t.starts_with("</LSN_BUS>")) bus.Anschluss2Ende = l;
     }
+    return bus;
+}
+
+void ElementeSammeln(const Installation& inst, const TLSNModul& bus, int start, ElementZiel ziel) {
+    auto sammeln = bus.Modus == "LSN_TTAP" ? TTapSammeln : EinfachSammeln;
+    if (bus.Anschluss1Start > 0) sammeln(inst, ziel, start, 1, bus.Anschluss1Start, bus.Anschluss1Ende);
+    if (bus.Anschluss2Start > 0) sammeln(inst, ziel, start, 2, bus.Anschluss2Start, bus.Anschluss2Ende);
+}
+
+} // namespace
+
+void BusLesen(Installation& installation, int start, int headerEnde, int ende) {
+    Installation& inst = installation;
+    TLSNModul& bus = inst.LSNModul;
+    bus = BusKopf(inst, start, headerEnde, ende);
 
     auto& trace = inst.Debug.LsnTrace;
     trace.push_back(" ");
@@ -246,9 +267,14 @@ void BusLesen(Installation& installation, int start, int headerEnde, int ende) {
                     std::to_string(bus.Anschluss2Ende));
     trace.push_back("+++++");
 
-    auto sammeln = bus.Modus == "LSN_TTAP" ? TTapSammeln : EinfachSammeln;
-    if (bus.Anschluss1Start > 0) sammeln(inst, start, 1, bus.Anschluss1Start, bus.Anschluss1Ende);
-    if (bus.Anschluss2Start > 0) sammeln(inst, start, 2, bus.Anschluss2Start, bus.Anschluss2Ende);
+    ElementeSammeln(inst, bus, start, {inst.Elemente, inst.ElementAnzahl});
+}
+
+GelesenerBus LiesBus(const Installation& installation, int start, int headerEnde, int ende) {
+    GelesenerBus gelesen;
+    gelesen.Modul = BusKopf(installation, start, headerEnde, ende);
+    ElementeSammeln(installation, gelesen.Modul, start, {gelesen.Elemente, gelesen.ElementAnzahl});
+    return gelesen;
 }
 
 ElementAngaben LeseElementAngaben(const Installation& installation, const TElement& e) {

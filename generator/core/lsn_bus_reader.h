@@ -22,6 +22,16 @@ int ErsteElementZeile(const Installation& installation, int a, int b);
 // "<redundantModule>" (the module's opening line when the value is missing).
 void BusLesen(Installation& installation, int start, int headerEnde, int ende);
 
+// What BusLesen reads for one module, read without touching the installation and without a
+// trace, so a module further on can be read while the installation documents another. Throws as
+// BusLesen does.
+struct GelesenerBus {
+    TLSNModul Modul;
+    BusElementTabelle Elemente{};
+    int ElementAnzahl = 0;
+};
+GelesenerBus LiesBus(const Installation& installation, int start, int headerEnde, int ende);
+
 // The numbers and label of a bus element or of one of its ports.
 struct ElementAngaben {
     std::string SiNummer;

@@ -42,6 +42,9 @@ struct TElement {
     int Anschluss = 0;
 };
 
+// The elements of one LSN module, 1..kMaxElemente in bus order; index 0 is scratch.
+using BusElementTabelle = std::array<TElement, kMaxElemente + 1>;
+
 // Debug memos the readers fill; the window's debug view and velmora-cli --debug show them.
 struct DebugMemos {
     platform::LineList SlotLog;   // "Slot: <n> -<code>" lines of the export reader
@@ -59,7 +62,7 @@ struct Installation {
 
     // LSN bus data of the module being documented.
     TLSNModul LSNModul;
-    std::array<TElement, kMaxElemente + 1> Elemente{};
+    BusElementTabelle Elemente{};
     int ElementAnzahl = 0;
 
     DebugMemos Debug;
