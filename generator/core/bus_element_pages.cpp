@@ -23,8 +23,12 @@ void BusSeitenDruckerPdf::SeiteDrucken(const QImage& bild) {
     pdf::TPRImage& bildFeld = templates.Image(BuselementeObjekte::BusBild);
     if (vektor == nullptr) {
         // Drawn in RGB, written as palette indices: a third of the bytes to compress and to store.
-        // The palette copy is made where the pixels are compressed, off the drawing thread.
-        bildFeld.SetPicture(bild, BusBildPalette);
+        // The palette copy is made where the pixels are compressed, off the drawing thread,
+        // unless the picture was drawn ahead and comes as its copy.
+        if (bild.format() == QImage::Format_Indexed8)
+            bildFeld.SetPicture(bild);
+        else
+            bildFeld.SetPicture(bild, BusBildPalette);
     }
     templates.Label(BuselementeObjekte::SeitenNr).SetCaption(std::to_string(installation.SeitenNr));
     templates.Label(BuselementeObjekte::ModulNummer).SetCaption(modulNummer);
@@ -65,6 +69,14 @@ void BusElementSeitenDrucken(Installation& installation, BusElementBibliothek& b
     QPainterBusCanvas canvas(kBusBildBreite, kBusBildHoehe);
     BusSeitenDruckerPdf drucker(installation, templates, report, exportFileName, modulNummer);
     BusBild(installation, bibliothek, canvas, drucker, topologie);
+}
+
+void BusElementSeitenDrucken(Installation& installation, PageTemplates& templates, pdf::TPReport& report,
+                             const std::vector<QImage>& seiten, const std::string& exportFileName,
+                             const std::string& modulNummer) {
+    BusSeitenDruckerPdf drucker(installation, templates, report, exportFileName, modulNummer);
+    for (const QImage& seite : seiten)
+        drucker.SeiteDrucken(seite);
 }
 
 void BusBildOrt(PageTemplates& templates, float& links, float& oben) {

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <string>
+#include <vector>
 
 namespace pdf {
 class TPReport;
@@ -26,6 +27,7 @@ class BusSeitenDruckerPdf : public BusSeitenDrucker {
 public:
     BusSeitenDruckerPdf(Installation& installation, PageTemplates& templates, pdf::TPReport& report,
                         std::string exportFileName, std::string modulNummer, PdfBusCanvas* vektor = nullptr);
+    // An 8-bit picture is printed as it is, any other as its BusBildPalette copy.
     void SeiteDrucken(const QImage& bild) override;
     int GedruckteSeiten() const { return gedruckt; }
 
@@ -48,6 +50,11 @@ void BusElementSeitenDrucken(Installation& installation, BusElementBibliothek& b
                              PageTemplates& templates, pdf::TPReport& report, const std::string& topologie,
                              const std::string& exportFileName, const std::string& modulNummer,
                              BusBildForm form = BusBildForm::Bitmap);
+
+// Prints pages of a bus picture drawn before (BusBilderVoraus), as the drawing above prints them.
+void BusElementSeitenDrucken(Installation& installation, PageTemplates& templates, pdf::TPReport& report,
+                             const std::vector<QImage>& seiten, const std::string& exportFileName,
+                             const std::string& modulNummer);
 
 // Where PRImage2 puts the picture's top left corner, in page coordinates (y upwards).
 void BusBildOrt(PageTemplates& templates, float& links, float& oben);

@@ -3,6 +3,7 @@
 #include "generator/core/bus_element_library.h"
 #include "generator/core/bus_element_pages.h"
 #include "generator/core/bus_module_page.h"
+#include "generator/core/bus_pictures_ahead.h"
 #include "generator/core/central_module_page.h"
 #include "generator/core/change_pages.h"
 #include "generator/core/cover_page.h"
@@ -23,6 +24,7 @@
 #include <cctype>
 #include <map>
 #include <new>
+#include <optional>
 #include <vector>
 
 namespace core {
@@ -152,8 +154,11 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
     outcome.Output = OutputName(output);
     VorlagenStand vorlagen(templates);
     // The pictures of finished pages are compressed on the other cores while this thread draws
-    // the next ones; the file gets the same bytes, written in page order at the save.
-    pdf::ImageDeflatePool deflate;
+    // the next ones; on many cores the bitmap bus pictures are drawn ahead on threads of their
+    // own, which take their cores from the compression. The file gets the same bytes either way,
+    // written in page order at the save.
+    const int zeichner = options.VectorBusPictures ? 0 : BusBilderVoraus::StandardZeichner();
+    pdf::ImageDeflatePool deflate(pdf::ImageDeflatePool::DefaultWorkers() - zeichner);
     pdf::TPReport report;
     if (options.Bookmarks) {
         report.SetUseOutlines(true);
@@ -194,6 +199,8 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         }
 
         BusElementBibliothek bibliothek(programDir);
+        std::optional<BusBilderVoraus> voraus;
+        if (zeichner > 0) voraus.emplace(installation, bibliothek, zeichner);
         for (knoten = 0; knoten <= kMaxKnoten; ++knoten) {
             slot = -1;
             observer.NodeStarted(knoten);
@@ -238,9 +245,14 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 installation.SeitenNr += 1;
                 if (lsn.AnzElemente > 0 && !IstTTap(lsn.Modus)) {
                     const int erste = report.PageCount(), ersteNummer = installation.SeitenNr;
-                    BusElementSeitenDrucken(
-                        installation, bibliothek, templates, report, lsn.Topologie, exportFileName,
-                        inhalt.Nummer, options.VectorBusPictures ? BusBildForm::Vektor : BusBildForm::Bitmap);
+                    if (voraus)
+                        BusElementSeitenDrucken(installation, templates, report, voraus->Seiten(knoten, slot),
+                                                exportFileName, inhalt.Nummer);
+                    else
+                        BusElementSeitenDrucken(installation, bibliothek, templates, report, lsn.Topologie,
+                                                exportFileName, inhalt.Nummer,
+                                                options.VectorBusPictures ? BusBildForm::Vektor
+                                                                          : BusBildForm::Bitmap);
                     gliederung.Seiten("Buselemente", erste, ersteNummer);
                 }
                 // T-tap buses too: their elements are read although no picture is drawn.
