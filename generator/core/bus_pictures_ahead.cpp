@@ -152,8 +152,10 @@ std::vector<QImage> BusBilderVoraus::Seiten(int knoten, int slot) {
     while (i < module.size() && (module[i].Knoten != knoten || module[i].Slot != slot))
         ++i;
     if (i == module.size()) throw std::logic_error("BusBilderVoraus: kein LSN-Modul an dieser Stelle");
-    // The modules passed over were not drawn, or their pictures are not wanted; those still
-    // waiting are taken off the queue.
+    // Read in order, the modules passed over too; then those not drawn, or whose pictures are not
+    // wanted, and that still wait are taken off the queue.
+    for (size_t j = freigegeben; j < std::min(i + 1 + voraus, module.size()); ++j)
+        Freigeben(j);
     {
         std::lock_guard lock(mutex);
         for (size_t j = naechstes; j < i; ++j) {
@@ -166,8 +168,6 @@ std::vector<QImage> BusBilderVoraus::Seiten(int knoten, int slot) {
         }
     }
     naechstes = i + 1;
-    for (size_t j = freigegeben; j < std::min(naechstes + voraus, module.size()); ++j)
-        Freigeben(j);
 
     Modul& modul = module[i];
     std::unique_lock lock(mutex);
