@@ -178,8 +178,8 @@ std::vector<QImage> BusBilderVoraus::Seiten(int knoten, int slot) {
     }
     if (modul.stand == Stand::Offen) {
         lock.unlock();
-        const GelesenerBus bus =
-            modul.bus ? std::move(*modul.bus) : LiesBus(installation, modul.Start, modul.HeaderEnde, modul.Ende);
+        const GelesenerBus bus = modul.bus ? std::move(*modul.bus)
+                                           : LiesBus(installation, modul.Start, modul.HeaderEnde, modul.Ende);
         modul.bus.reset();
         if (!WirdGezeichnet(bus.Modul)) return {};
         return Zeichnen(bus);

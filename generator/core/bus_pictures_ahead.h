@@ -65,7 +65,7 @@ private:
     const Installation& installation;
     BusElementBibliothek& bibliothek;
     std::vector<Modul> module;
-    size_t naechstes = 0;  // first module not yet taken or passed over
+    size_t naechstes = 0;   // first module not yet taken or passed over
     size_t freigegeben = 0; // modules from 0 up to here are read and handed over
     size_t voraus = 0;      // modules handed over beyond the next one asked for
 

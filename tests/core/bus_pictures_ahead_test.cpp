@@ -32,7 +32,7 @@ public:
 
 struct Gezeichnet {
     int knoten = 0, slot = 0;
-    std::vector<QImage> seiten;  // as the run draws them itself
+    std::vector<QImage> seiten; // as the run draws them itself
 };
 
 // Every module the run draws a bus picture for, drawn as the run draws it.
