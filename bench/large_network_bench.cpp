@@ -13,6 +13,7 @@
 #include "generator/core/bus_element_library.h"
 #include "generator/core/bus_element_pages.h"
 #include "generator/core/bus_module_page.h"
+#include "generator/core/bus_pictures_ahead.h"
 #include "generator/core/captions.h"
 #include "generator/core/document_run.h"
 #include "generator/core/export_reader.h"
@@ -455,8 +456,13 @@ int main(int argc, char** argv) {
 
     const double wall = run.readSeconds + run.runSeconds;
     std::printf("export            %s: %d lines, %d nodes\n", exportFile.c_str(), run.lines, run.nodes);
-    std::printf("machine           %d usable cores (%u in the machine), %d compression workers\n",
-                UsableCores(), std::thread::hardware_concurrency(), pdf::ImageDeflatePool::DefaultWorkers());
+    // As the run sizes them: the threads drawing bus pictures ahead take their cores from the
+    // compression.
+    const int zeichner = core::BusBilderVoraus::StandardZeichner();
+    std::printf("machine           %d usable cores (%u in the machine), %d compression workers, %d drawing "
+                "bus pictures ahead\n",
+                UsableCores(), std::thread::hardware_concurrency(),
+                pdf::ImageDeflatePool::DefaultWorkers() - zeichner, zeichner);
     std::printf("pages             %d\n", run.outcome.Pages);
     std::printf("images            %lld (%lld bus pictures 889x521; %lld written 8-bit indexed, %lld RGB)\n",
                 gRun.images, gRun.busPictures, gRun.indexed, gRun.images - gRun.indexed);
