@@ -140,7 +140,18 @@ void MainWindow::GeneratePdf() {
     if (!outcome.Hinweise.empty())
         fertig += QStringLiteral(" \u2013 %1 Hinweis(e) in der Meldergruppen\u00FCbersicht")
                       .arg(outcome.Hinweise.size());
+    if (!outcome.Warnings.empty())
+        fertig += QStringLiteral(" \u2013 ") + messages::Warnungen(int(outcome.Warnings.size()));
     Status(fertig);
+    // What stands in the document otherwise than asked for would not be seen among its pages.
+    if (!outcome.Warnings.empty()) {
+        QStringList zeilen;
+        for (const std::string& warnung : outcome.Warnings)
+            zeilen << Utf8(warnung);
+        dialogs->Tell(this, Dialogs::Level::Warning, texts.Get(T::HinweisTitel),
+                      messages::NichtWieVorgesehen(int(outcome.Warnings.size())),
+                      zeilen.join(QLatin1Char('\n')));
+    }
     ui.openFolder->setToolTip(platform::ToQString(lastOutput.parent_path()));
     ui.openFolder->setVisible(true);
     ShowInViewer(lastOutput, true);

@@ -37,6 +37,14 @@ inline QString Abgebrochen() {
 inline QString OrdnerOeffnen() {
     return QStringLiteral("Ordner öffnen");
 }
+inline QString NichtWieVorgesehen(int count) {
+    return QStringLiteral("Die PDF-Datei wurde erstellt, aber nicht alles steht darin wie vorgesehen "
+                          "(%1 Warnung(en), siehe Details).")
+        .arg(count);
+}
+inline QString Warnungen(int count) {
+    return QStringLiteral("%1 Warnung(en)").arg(count);
+}
 inline QString PasstNicht(int fits, int length) {
     return QStringLiteral("Zu lang für das Deckblatt: es passen %1 von %2 Zeichen.").arg(fits).arg(length);
 }

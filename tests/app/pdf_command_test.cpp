@@ -1,5 +1,6 @@
 // "PDF erzeugen" as an installer meets it: another name when the file exists, the progress over
-// the whole run on any tab, stopping a run, the status line afterwards, a viewer that fails.
+// the whole run on any tab, stopping a run, the status line afterwards, a viewer that fails, a
+// picture replaced in the document.
 #include "platform/line_list.h"
 #include "window_fixture.h"
 
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <fstream>
 
 using namespace velmora_test;
 
@@ -143,6 +145,32 @@ TEST(PdfCommand, AViewerThatFailsIsReportedWithItsCauseAndTheWrittenFile) {
     EXPECT_TRUE(told.Detail.contains(QStringLiteral("no method available"))) << told.Detail.toStdString();
     EXPECT_TRUE(told.Detail.contains(QStringLiteral("geschrieben: ") + ToQString(pdf)))
         << told.Detail.toStdString();
+}
+
+// An element picture that does not load stands in the document as the unknown one; the
+// installer is told which, as the pages would not show it, and the document is still shown.
+TEST(PdfCommand, AReplacedElementPictureIsToldAfterTheRun) {
+    ProgramFolder folder;
+    {
+        std::ofstream kaputt(folder.Root() / "LSN" / "MelderO.bmp", std::ios::binary | std::ios::trunc);
+        kaputt << "BM this is no bitmap";
+    }
+    WindowUnderTest w(folder.Root());
+    ASSERT_TRUE(w.window->OpenExport(ToQString(folder.Export())));
+    const fs::path pdf = folder.Work() / "Doku.pdf";
+    w.script->SaveFiles.push_back(ToQString(pdf));
+    w.window->GeneratePdf();
+
+    ASSERT_TRUE(fs::exists(pdf));
+    ASSERT_EQ(w.script->Messages.size(), 1u);
+    const Told& told = w.script->Messages[0];
+    EXPECT_EQ(told.Level, app::Dialogs::Level::Warning);
+    EXPECT_TRUE(told.Text.contains(QStringLiteral("1 Warnung(en)"))) << told.Text.toStdString();
+    EXPECT_TRUE(told.Detail.contains(QStringLiteral("MelderO.bmp \u2013 stattdessen LSN\\unbekannt.bmp")))
+        << told.Detail.toStdString();
+    EXPECT_TRUE(w.window->statusBar()->currentMessage().endsWith(QStringLiteral(" \u2013 1 Warnung(en)")))
+        << w.window->statusBar()->currentMessage().toStdString();
+    EXPECT_EQ(w.script->Shown.size(), 1u);
 }
 
 } // namespace
