@@ -138,7 +138,12 @@ void TTapSammeln(const Installation& inst, ElementZiel ziel, int modulStart, int
         while (m + n + 1 <= to && T(inst, m + n + 1).starts_with("</"))
             ++n;
         for (int w = m + n; w >= l && T(inst, w).starts_with("</"); --w)
-            if (T(inst, w).find("</LSN_BUS>") == std::string_view::npos) arbeit.push_back(T(inst, w));
+            // Neither the section's end nor that of a nested sub-bus ("</LSN_BUS_CONVENTIONAL>")
+            // closes an element: the sub-bus line is no element of its own, as in the plain
+            // collector, and would stand in the Melderliste as an unknown one without address.
+            if (T(inst, w).find("</LSN_BUS>") == std::string_view::npos &&
+                !T(inst, w).starts_with("</LSN_BUS_"))
+                arbeit.push_back(T(inst, w));
         for (std::string_view kein : {"</RELAY>", "</AUXPOWER>", "</LSNRELAY>"})
             if (!arbeit.empty() && arbeit.back().starts_with(kein)) arbeit.pop_back();
         l = m + n + 1;

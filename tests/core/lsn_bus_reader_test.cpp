@@ -207,11 +207,21 @@ TEST(BusLesen, SectionsAndCollectors) {
          weit,
          {9, 217, 0, 217},
          {{"A", 9, 214, 1}, {"C", 111, 212, 1}, {"B", 215, 216, 1}}},
-        {"T-tap with closing lines far from their openings",
+        {"T-tap with closing lines far from their openings; a nested sub-bus's line is no element",
          "LSN_TTAP",
          weit,
          {9, 217, 0, 217},
-         {{"A", 9, 109, 1}, {"LSN_BUS_STUB", 110, 110, 1}, {"C", 111, 214, 1}, {"B", 215, 217, 1}}},
+         {{"A", 9, 110, 1}, {"C", 111, 214, 1}, {"B", 215, 217, 1}}},
+        {"T-tap with a conventional zone: its detectors follow the interface, the zone's line is none",
+         "LSN_TTAP",
+         {"<LSN_BUS id=\"b1\">", "<CONVENTIONAL_INTERFACE id=\"1\">", "  <siNumber>4</siNumber>",
+          "  <LSN_BUS_CONVENTIONAL id=\"s\">", "    <HEAT_DETECTOR id=\"2\">", "      <siNumber>4</siNumber>",
+          "    </HEAT_DETECTOR>", "  </LSN_BUS_CONVENTIONAL>", "</CONVENTIONAL_INTERFACE>",
+          "<OPTICAL_DETECTOR id=\"3\">", "</OPTICAL_DETECTOR>", "</LSN_BUS>"},
+         {9, 19, 0, 19},
+         {{"CONVENTIONAL_INTERFACE", 9, 11, 1},
+          {"HEAT_DETECTOR", 12, 16, 1},
+          {"OPTICAL_DETECTOR", 17, 19, 1}}},
     };
     for (const auto& c : cases) {
         auto inst = BusVon(Modul(c.mode, c.bus));

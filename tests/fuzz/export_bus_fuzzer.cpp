@@ -189,7 +189,8 @@ struct Sammler {
             while (m + n + 1 <= to && T(m + n + 1).starts_with("</"))
                 ++n;
             for (int w = m + n; w >= l && T(w).starts_with("</"); --w)
-                if (T(w).find("</LSN_BUS>") == std::string_view::npos) arbeit.push_back(T(w));
+                if (T(w).find("</LSN_BUS>") == std::string_view::npos && !T(w).starts_with("</LSN_BUS_"))
+                    arbeit.push_back(T(w));
             for (std::string_view kein : {"</RELAY>", "</AUXPOWER>", "</LSNRELAY>"})
                 if (!arbeit.empty() && arbeit.back().starts_with(kein)) arbeit.pop_back();
             l = m + n + 1;
