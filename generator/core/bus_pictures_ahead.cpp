@@ -32,8 +32,12 @@ bool WirdGezeichnet(const TLSNModul& bus) {
 
 int BusBilderVoraus::StandardZeichner() {
     // Sized from the compression workers, which already keep to a bound on the address space; the
-    // run gives the compression that many workers fewer, so the threads stay one per core.
-    return std::clamp(pdf::ImageDeflatePool::DefaultWorkers() / 5, 0, 3);
+    // run gives the compression that many workers fewer, so the threads stay one per core. The
+    // drawing with its palette copies is about a fifth of the run's work: a fifth of the cores,
+    // at most three. A single drawing thread, which makes the palette copies too, is no faster
+    // than the run's own thread without them, so it takes two at least or none.
+    const int zeichner = pdf::ImageDeflatePool::DefaultWorkers() / 5;
+    return zeichner < 2 ? 0 : std::min(zeichner, 3);
 }
 
 BusBilderVoraus::BusBilderVoraus(const Installation& installation, BusElementBibliothek& bibliothek,

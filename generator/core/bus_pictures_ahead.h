@@ -21,8 +21,8 @@ namespace core {
 class BusBilderVoraus {
 public:
     // Drawing threads worth starting beside the compression workers the run gets: none on fewer
-    // than five cores, where compressing the pictures already takes every core, up to three on
-    // many.
+    // than ten cores, where the compression of the pictures keeps up with the run's own drawing,
+    // two on ten to fourteen, three on more.
     static int StandardZeichner();
 
     // Starts up to `zeichner` threads (as many as the system lets it start) for the LSN modules of
