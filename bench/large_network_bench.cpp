@@ -324,7 +324,7 @@ double BusPagesAlone(const fs::path& exportFile, const fs::path& programDir, cor
                 core::BusLesen(*installation, modul.Start, modul.HeaderEnde, modul.Ende);
                 core::ElementeAuflisten(*installation);
                 const core::TLSNModul& lsn = installation->LSNModul;
-                if (lsn.AnzElemente > 0 && !core::IstTTap(lsn.Modus))
+                if (core::BusBildGezeichnet(lsn))
                     core::BusElementSeitenDrucken(*installation, bibliothek, templates, report, lsn.Topologie,
                                                   exportFile.filename().string(), std::to_string(slot), form);
             }

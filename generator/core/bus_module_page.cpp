@@ -26,6 +26,10 @@ bool IstTTap(const std::string& modus) {
     return Enthaelt(modus, "TTAP");
 }
 
+bool BusBildGezeichnet(const TLSNModul& bus) {
+    return bus.AnzElemente > 0 && !IstTTap(bus.Modus);
+}
+
 BusmodulInhalt BusmodulSeite(const TLSNModul& lsn, int slot, const std::string& typText,
                              const std::string& kurzinfo, const Captions& captions) {
     BusmodulInhalt inhalt;

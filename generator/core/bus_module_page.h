@@ -17,6 +17,8 @@ std::string LsnTypText(const std::string& modulCode);
 bool IstLsnModul(const std::string& modulCode);
 // A T-tap bus is not drawn: its page carries a note instead and no bus element pages follow.
 bool IstTTap(const std::string& modus);
+// Whether a module's bus elements get pages of their own: it has elements and is no T-tap bus.
+bool BusBildGezeichnet(const TLSNModul& bus);
 
 struct BusmodulInhalt {
     std::string Nummer;

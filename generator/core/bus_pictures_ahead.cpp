@@ -24,10 +24,6 @@ private:
     std::vector<QImage>& seiten;
 };
 
-bool WirdGezeichnet(const TLSNModul& bus) {
-    return bus.AnzElemente > 0 && !IstTTap(bus.Modus);
-}
-
 } // namespace
 
 int BusBilderVoraus::StandardZeichner() {
@@ -91,7 +87,7 @@ void BusBilderVoraus::Freigeben(size_t i) {
         return;
     }
     ++freigegeben;
-    if (!WirdGezeichnet(modul.bus->Modul)) {
+    if (!BusBildGezeichnet(modul.bus->Modul)) {
         std::lock_guard lock(mutex);
         modul.stand = Stand::Fertig;
         return;
@@ -185,7 +181,7 @@ std::vector<QImage> BusBilderVoraus::Seiten(int knoten, int slot) {
         const GelesenerBus bus = modul.bus ? std::move(*modul.bus)
                                            : LiesBus(installation, modul.Start, modul.HeaderEnde, modul.Ende);
         modul.bus.reset();
-        if (!WirdGezeichnet(bus.Modul)) return {};
+        if (!BusBildGezeichnet(bus.Modul)) return {};
         return Zeichnen(bus);
     }
     fertig.wait(lock, [&] { return modul.stand == Stand::Fertig; });

@@ -243,7 +243,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 gliederung.Modul(
                     ModulTitel("Busmodul, Steckplatz ", slot, LsnTypText(modul.Typ), modul.Kurzinfo));
                 installation.SeitenNr += 1;
-                if (lsn.AnzElemente > 0 && !IstTTap(lsn.Modus)) {
+                if (BusBildGezeichnet(lsn)) {
                     const int erste = report.PageCount(), ersteNummer = installation.SeitenNr;
                     if (voraus)
                         BusElementSeitenDrucken(installation, templates, report, voraus->Seiten(knoten, slot),

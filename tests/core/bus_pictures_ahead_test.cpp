@@ -45,7 +45,7 @@ std::vector<Gezeichnet> WieDerLauf(core::Installation& in) {
             if (modul.Start == 0 || !core::IstLsnModul(modul.Typ)) continue;
             in.ResetElemente();
             core::BusLesen(in, modul.Start, modul.HeaderEnde, modul.Ende);
-            if (in.LSNModul.AnzElemente <= 0 || core::IstTTap(in.LSNModul.Modus)) continue;
+            if (!core::BusBildGezeichnet(in.LSNModul)) continue;
             Gezeichnet g{knoten, slot, {}};
             core::QPainterBusCanvas canvas(core::kBusBildBreite, core::kBusBildHoehe);
             Sammler sammler;
