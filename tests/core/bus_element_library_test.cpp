@@ -10,7 +10,7 @@ namespace {
 using testing_support::Layout;
 using testing_support::Lines;
 
-testing_support::LayoutSpec Headed(const std::string& ueberschrift) {
+testing_support::LayoutParts Headed(const std::string& ueberschrift) {
     return {.bitmap = "bild.bmp", .heading = ueberschrift, .number = "Nr.: ", .editorLine = ""};
 }
 

@@ -174,7 +174,7 @@ public:
     void Bitmap(const std::string& name, int w, int h, QColor farbe = QColor(90, 90, 200)) const {
         testing_support::Picture(Pfad() / "LSN" / name, w, h, farbe, testing_support::PictureLook::Filled);
     }
-    void Layout(const std::string& name, const testing_support::LayoutSpec& angabe) const {
+    void Layout(const std::string& name, const testing_support::LayoutParts& angabe) const {
         testing_support::Layout(Pfad() / "LSN" / name, angabe);
     }
     void Positionen() const { testing_support::WriteBusPositions(Pfad()); }

@@ -59,7 +59,7 @@ inline void Picture(const fs::path& file, int w, int h, QColor color,
 }
 
 // An element layout file (LSN\*.dat), by its parts; each of its 37 lines not given is "#".
-struct LayoutSpec {
+struct LayoutParts {
     std::string bitmap;
     std::string flags = ";;;;"; // the four options after the description, each closed by ";"
     std::string heading = "Melder";
@@ -69,13 +69,13 @@ struct LayoutSpec {
     std::string editorLine = "."; // line 3, which only the editor shows
 };
 
-inline void Layout(const fs::path& file, const LayoutSpec& spec) {
+inline void Layout(const fs::path& file, const LayoutParts& parts) {
     std::vector<std::string> lines(37, "#");
-    lines[0] = spec.bitmap + ";" + spec.description + ";" + spec.flags;
-    lines[1] = spec.heading + "#";
-    lines[2] = spec.number + "#";
-    lines[3] = spec.editorLine + "#";
-    for (const auto& [line, text] : spec.infos)
+    lines[0] = parts.bitmap + ";" + parts.description + ";" + parts.flags;
+    lines[1] = parts.heading + "#";
+    lines[2] = parts.number + "#";
+    lines[3] = parts.editorLine + "#";
+    for (const auto& [line, text] : parts.infos)
         lines[size_t(line)] = text;
     Lines(file, std::move(lines));
 }
