@@ -54,7 +54,8 @@ size_t Treffer(std::string_view text, size_t pos, const Bereichsnamen::Wort& wor
     size_t t = pos;
     for (char w : wort.Vergleich) {
         if (w == ' ') {
-            while (t < text.size() && IstLeer(text[t])) ++t;
+            while (t < text.size() && IstLeer(text[t]))
+                ++t;
             continue;
         }
         if (t >= text.size() || Klein(static_cast<unsigned char>(text[t])) != static_cast<unsigned char>(w))
@@ -147,7 +148,8 @@ Bereichsnamen Bereichsnamen::AusZeilen(const platform::LineList& lines, const st
         } else if (klein == "anzeigelänge"_cp1252) {
             int laenge = 0;
             const auto [end, ec] = std::from_chars(wert.data(), wert.data() + wert.size(), laenge);
-            if (ec != std::errc() || end != wert.data() + wert.size() || laenge < 1 || laenge > kAnzeigelaengeMax)
+            if (ec != std::errc() || end != wert.data() + wert.size() || laenge < 1 ||
+                laenge > kAnzeigelaengeMax)
                 Fehler(file, i, "Anzeigelänge ist keine Zahl von 1 bis 200", wert);
             if (result.anzeigelaengeGesetzt) Fehler(file, i, "Anzeigelänge doppelt", wert);
             result.anzeigelaenge = laenge;

@@ -37,8 +37,8 @@ public:
     // A word written in a line, compared without regard to case; a blank in it stands for any
     // number of blanks, none included ("1. OG" also finds "1.OG").
     struct Wort {
-        std::string Vergleich; // lower case, each run of blanks one blank
-        std::string Name;      // what the line names: its first word as written
+        std::string Vergleich;          // lower case, each run of blanks one blank
+        std::string Name;               // what the line names: its first word as written
         bool BeginntMitZeichen = false; // begins / ends with a letter or digit: that end must
         bool EndetMitZeichen = false;   // not run on into one in the text
     };

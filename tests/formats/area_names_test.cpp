@@ -45,17 +45,17 @@ TEST(AreaNames, TheFloorsOfALabelAreFoundAsWordsByTheirFirstName) {
         {"Technik EG", {"EG"}},
         {"OG Flur West", {"OG"}},
         {"Flur Erdgeschoss", {"EG"}},
-        {"eg Flur", {"EG"}},                  // whatever the case
-        {"Zimmer EG.01", {"EG"}},             // a dot ends the word
-        {"Weg zum Lager", {}},                // not inside a word
-        {"Regal", {}},                        // nor at a word's end
-        {"EG2", {}},                          // nor running on into a digit
-        {"1. OG Flur", {"1. OG"}},            // the longest word wins where they overlap
-        {"1.OG Flur", {"1. OG"}},             // a blank of the word stands for none, too
-        {"1.   Obergeschoss", {"1. OG"}},     // or several
-        {"Treppe EG bis OG", {"EG", "OG"}},   // in the order they are named
-        {"EG Flur, Erdgeschoss", {"EG"}},     // each once
-        {"Keller und KG", {"KG"}},            // spellings of one floor are one floor
+        {"eg Flur", {"EG"}},                          // whatever the case
+        {"Zimmer EG.01", {"EG"}},                     // a dot ends the word
+        {"Weg zum Lager", {}},                        // not inside a word
+        {"Regal", {}},                                // nor at a word's end
+        {"EG2", {}},                                  // nor running on into a digit
+        {"1. OG Flur", {"1. OG"}},                    // the longest word wins where they overlap
+        {"1.OG Flur", {"1. OG"}},                     // a blank of the word stands for none, too
+        {"1.   Obergeschoss", {"1. OG"}},             // or several
+        {"Treppe EG bis OG", {"EG", "OG"}},           // in the order they are named
+        {"EG Flur, Erdgeschoss", {"EG"}},             // each once
+        {"Keller und KG", {"KG"}},                    // spellings of one floor are one floor
         {"Süd-Flügel"_cp1252, {"Süd-Flügel"_cp1252}}, // Windows-1252 letters
         {"SÜD-FLÜGEL Lager"_cp1252, {"Süd-Flügel"_cp1252}},
         {"Südflügel"_cp1252, {}},
@@ -72,18 +72,12 @@ struct NennFall {
 
 TEST(AreaNames, ALabelNamesAStairwellAConcealedAreaOrARemoteIndicator) {
     const NennFall faelle[] = {
-        {"Treppenhaus 1", true, false, false},
-        {"TRH Nord", true, false, false},
-        {"OG Treppe West", true, false, false},
-        {"Treppenabsatz", false, false, false}, // no word of its own
-        {"Aufzugsschacht", false, false, false},
-        {"Schacht 2", true, false, false},
-        {"Zw.-Decke Flur", false, true, false},
-        {"ZD Serverraum", false, true, false},
-        {"zwischendecke", false, true, false},
-        {"Doppelboden EDV", false, true, false},
-        {"DBA Raum", false, false, false},
-        {"Parallelanzeige Flur", false, false, true},
+        {"Treppenhaus 1", true, false, false},   {"TRH Nord", true, false, false},
+        {"OG Treppe West", true, false, false},  {"Treppenabsatz", false, false, false}, // no word of its own
+        {"Aufzugsschacht", false, false, false}, {"Schacht 2", true, false, false},
+        {"Zw.-Decke Flur", false, true, false},  {"ZD Serverraum", false, true, false},
+        {"zwischendecke", false, true, false},   {"Doppelboden EDV", false, true, false},
+        {"DBA Raum", false, false, false},       {"Parallelanzeige Flur", false, false, true},
         {"Zimmer B.01", false, false, false},
     };
     for (const NennFall& fall : faelle) {
@@ -121,7 +115,8 @@ TEST(AreaNames, AFaultyLineIsRefusedNamingFileLineAndValue) {
         {{"Geschoss:1. OG", "Geschoss:1.  og"}, "LSN/bereichsnamen.kon, Zeile 2: Wort doppelt \"1.  og\""},
         {{"Anzeigelänge:zwanzig"_cp1252},
          "LSN/bereichsnamen.kon, Zeile 1: Anzeigelänge ist keine Zahl von 1 bis 200 \"zwanzig\""},
-        {{"Anzeigelänge:0"_cp1252}, "LSN/bereichsnamen.kon, Zeile 1: Anzeigelänge ist keine Zahl von 1 bis 200 \"0\""},
+        {{"Anzeigelänge:0"_cp1252},
+         "LSN/bereichsnamen.kon, Zeile 1: Anzeigelänge ist keine Zahl von 1 bis 200 \"0\""},
         {{"Anzeigelänge:201"_cp1252},
          "LSN/bereichsnamen.kon, Zeile 1: Anzeigelänge ist keine Zahl von 1 bis 200 \"201\""},
         {{"Anzeigelänge:20 Zeichen"_cp1252},
