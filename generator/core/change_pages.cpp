@@ -134,7 +134,7 @@ pdf::TPRRect& Rahmen(pdf::TPRPanel& panel, const std::string& name, int l, int t
 
 std::string ExportZeile(const char* was, const ExportDatei& datei) {
     std::string text = std::string(was) + datei.Name;
-    if (!datei.Datum.empty()) text += "  (Datei vom " + datei.Datum + ")";
+    if (!datei.Datum.empty()) text += " " + datei.DatumZusatz();
     return text;
 }
 
