@@ -1,6 +1,6 @@
 // The window's "Vergleichen mit früherem Export…": the earlier export is shown in the
 // "Kundendaten" area, used by every run until it is dropped, and forgotten with another export.
-#include "generator/core/change_record.h"
+#include "generator/core/changes/change_record.h"
 #include "tests/support/run_test_support.h"
 #include "window_fixture.h"
 

@@ -1,7 +1,7 @@
 // The cover data an installer types are kept for the export they were typed for: asked about
 // before another export replaces them, not rewritten when nothing changed, and a project file
 // saved for another installation of the same file name is marked, not trusted.
-#include "generator/core/cover_data.h"
+#include "generator/core/run/project_files.h"
 #include "platform/line_list.h"
 #include "window_fixture.h"
 
