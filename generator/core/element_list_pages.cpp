@@ -24,12 +24,10 @@ std::string Verbunden(const std::vector<std::string>& texte, const char* zwische
 
 } // namespace
 
-Tabellenform Listenform(std::string titel, const std::vector<ListenSpalte>& spalten, int kastenSpalte,
-                        std::string leer) {
+Tabellenform Listenform(std::string titel, const std::vector<ListenSpalte>& spalten, std::string leer) {
     Tabellenform form;
     form.Titel = std::move(titel);
     form.Spalten = spalten;
-    form.KastenSpalte = kastenSpalte;
     form.Leer = std::move(leer);
     return form;
 }
@@ -55,14 +53,15 @@ std::vector<ListenSeite> MelderlisteSetzen(const Melderliste& liste, const std::
                                            int ersteSeite) {
     std::vector<Tabellenblock> bloecke;
     for (const MelderlisteModul& modul : liste) {
-        Tabellenblock block{BlockTitel(modul), {}};
+        Tabellenblock block{BlockTitel(modul), {}, {}, false};
         for (const Meldepunkt& p : modul.Punkte)
             block.Zeilen.push_back({p.Modul(), std::to_string(p.Anschluss), std::to_string(p.Position),
-                                    p.Adresse(), p.Elementtyp, p.Art, p.Bezeichnung, "", ""});
+                                    p.Adresse(), p.Elementtyp, p.Art, p.Bezeichnung, ListenZelle::MitKasten(),
+                                    ""});
         bloecke.push_back(std::move(block));
     }
     return TabelleSetzen(
-        Listenform("Melderliste", MelderlisteSpalten(), 7, "Keine LSN-Module mit Buselementen im Export."),
+        Listenform("Melderliste", MelderlisteSpalten(), "Keine LSN-Module mit Buselementen im Export."),
         bloecke, dateiName, ersteSeite);
 }
 
@@ -71,17 +70,17 @@ std::vector<ListenSeite> MeldergruppenSetzen(const std::vector<Meldergruppe>& gr
     std::vector<Tabellenblock> bloecke;
     for (const Meldergruppe& g : gruppen) {
         if (bloecke.empty() || g.Knoten != gruppen[&g - gruppen.data() - 1].Knoten)
-            bloecke.push_back({"Knoten " + std::to_string(g.Knoten), {}});
+            bloecke.push_back({"Knoten " + std::to_string(g.Knoten), {}, {}, false});
         bloecke.back().Zeilen.push_back({g.Gruppe, g.Bezeichnung, g.Arten, std::to_string(g.Anzahl),
                                          g.NummernVonBis, g.ModulAnschluss, Verbunden(g.Hinweise, "; ")});
     }
-    return TabelleSetzen(Listenform("Meldergruppenübersicht"_cp1252, MeldergruppenSpalten(), -1,
-                                    "Keine Meldergruppen im Export."),
-                         bloecke, dateiName, ersteSeite);
+    return TabelleSetzen(
+        Listenform("Meldergruppenübersicht"_cp1252, MeldergruppenSpalten(), "Keine Meldergruppen im Export."),
+        bloecke, dateiName, ersteSeite);
 }
 
 void ListenSeitenDrucken(pdf::TPReport& report, const std::vector<ListenSeite>& seiten) {
-    TabellenSeitenDrucken(report, seiten, Listenform({}, {}, -1, {}));
+    TabellenSeitenDrucken(report, seiten, Listenform({}, {}, {}));
 }
 
 } // namespace core

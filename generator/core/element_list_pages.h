@@ -14,8 +14,7 @@ const std::vector<ListenSpalte>& MelderlisteSpalten();
 const std::vector<ListenSpalte>& MeldergruppenSpalten();
 
 // The form of the list tables: the Melderliste's, the groups' and the Prüfplan's.
-Tabellenform Listenform(std::string titel, const std::vector<ListenSpalte>& spalten, int kastenSpalte,
-                        std::string leer);
+Tabellenform Listenform(std::string titel, const std::vector<ListenSpalte>& spalten, std::string leer);
 
 // The pages set with page numbers from ersteSeite on; the footer reads dateiName.
 std::vector<ListenSeite> MelderlisteSetzen(const Melderliste& liste, const std::string& dateiName,

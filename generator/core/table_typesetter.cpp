@@ -29,8 +29,7 @@ public:
         : form(form), dateiName(dateiName), ersteSeite(ersteSeite),
           zeilenJeSeite((form.Unten - form.ObenFolge - form.Blockkopf - form.Kopfhoehe - form.Zeilenrand) /
                         form.Zeilenabstand) {
-        for (const auto& s : form.Spalten)
-            tabellenBreite += s.Breite;
+        Spalten(form.Spalten);
     }
 
     std::vector<ListenSeite> Setzen(const std::vector<Tabellenblock>& bloecke) {
@@ -38,6 +37,8 @@ public:
         if (bloecke.empty() && !form.Leer.empty())
             Seite().Objekte.push_back(Text(form.Links, y, 600, 16, {form.Leer}, 11, false));
         for (const Tabellenblock& block : bloecke) {
+            Spalten(block.Spalten.empty() ? form.Spalten : block.Spalten);
+            if (block.AufNeueSeite && y > Oben()) NeueSeite();
             const int ersteZeile = block.Zeilen.empty() ? 1 : ZeilenAnzahl(Umbrochen(block.Zeilen.front()));
             const int brauchtMindestens = form.Blockkopf + form.Kopfhoehe +
                                           std::min(ersteZeile, zeilenJeSeite) * form.Zeilenabstand +
@@ -46,7 +47,7 @@ public:
             ueberschrift = block.Ueberschrift;
             Koepfe(false);
             for (const auto& zeile : block.Zeilen)
-                ZeileSetzen(Umbrochen(zeile));
+                ZeileSetzen(Umbrochen(zeile), Kaesten(zeile));
             AbschnittSchliessen();
             y += 6; // air between blocks
         }
@@ -59,11 +60,25 @@ private:
     int Oben() const { return seiten.size() == 1 ? form.ObenErste : form.ObenFolge; }
     bool Gerahmt() const { return form.Gitter == Tabellenform::Linien::UmJedeZeile; }
 
+    void Spalten(const std::vector<ListenSpalte>& neu) {
+        spalten = &neu;
+        tabellenBreite = 0;
+        for (const auto& s : neu)
+            tabellenBreite += s.Breite;
+    }
+
+    std::vector<bool> Kaesten(const std::vector<ListenZelle>& zeile) const {
+        std::vector<bool> kaesten(spalten->size());
+        for (size_t s = 0; s < kaesten.size() && s < zeile.size(); ++s)
+            kaesten[s] = zeile[s].Kasten;
+        return kaesten;
+    }
+
     Zellen Umbrochen(const std::vector<ListenZelle>& zeile) const {
-        Zellen zellen(form.Spalten.size());
+        Zellen zellen(spalten->size());
         const Schriftmass mass{form.Breiten, form.Schrift};
-        for (size_t s = 0; s < form.Spalten.size(); ++s) {
-            const float breite = float(form.Spalten[s].Breite - 2 * form.Innenrand);
+        for (size_t s = 0; s < spalten->size(); ++s) {
+            const float breite = float((*spalten)[s].Breite - 2 * form.Innenrand);
             if (s >= zeile.size()) {
                 zellen[s] = TextUmbrechen("", breite, mass);
                 continue;
@@ -102,7 +117,7 @@ private:
         abschnittOben = y;
         int x = form.Links;
         if (Gerahmt()) o.push_back(Rahmen(x, y, tabellenBreite, form.Kopfhoehe, 1, form.Kopffarbe));
-        for (const ListenSpalte& spalte : form.Spalten) {
+        for (const ListenSpalte& spalte : (*spalten)) {
             const int rand = form.Innenrand;
             if (Gerahmt()) {
                 o.push_back(Beschriftung(x + rand, y + 2, spalte.Breite - rand, form.Kopfhoehe - 2,
@@ -128,21 +143,21 @@ private:
         if (!Gerahmt())
             o.push_back(Rahmen(form.Links, abschnittOben, tabellenBreite + 1, y - abschnittOben + 1, 0.5f));
         int x = form.Links;
-        for (size_t s = 0; s + 1 < form.Spalten.size(); ++s) {
-            x += form.Spalten[s].Breite;
+        for (size_t s = 0; s + 1 < spalten->size(); ++s) {
+            x += (*spalten)[s].Breite;
             ListenObjekt linie = Rahmen(x, abschnittOben, 1, y - abschnittOben, 0.5f);
             linie.Typ = ListenObjekt::Art::Linie;
             o.push_back(linie);
         }
     }
 
-    void ZeileSetzen(Zellen zellen) {
+    void ZeileSetzen(Zellen zellen, const std::vector<bool>& kaesten) {
         bool erster = true;
         while (true) {
             const int n = ZeilenAnzahl(zellen);
             const int frei = (form.Unten - y - form.Zeilenrand) / form.Zeilenabstand;
             if (n <= frei) {
-                Platzieren(std::move(zellen), n, erster);
+                Platzieren(std::move(zellen), kaesten, n, erster);
                 return;
             }
             if (n <= zeilenJeSeite || frei < 1) {
@@ -157,7 +172,7 @@ private:
                     rest[s].assign(zellen[s].begin() + frei, zellen[s].end());
                     zellen[s].resize(size_t(frei));
                 }
-            Platzieren(std::move(zellen), frei, erster);
+            Platzieren(std::move(zellen), kaesten, frei, erster);
             erster = false;
             zellen = std::move(rest);
             NeueSeite();
@@ -165,7 +180,7 @@ private:
         }
     }
 
-    void Platzieren(Zellen zellen, int n, bool mitKasten) {
+    void Platzieren(Zellen zellen, const std::vector<bool>& kaesten, int n, bool mitKasten) {
         auto& o = Seite().Objekte;
         const int h = n * form.Zeilenabstand + form.Zeilenrand;
         const int rand = form.Innenrand;
@@ -178,9 +193,9 @@ private:
             o.push_back(unten);
         }
         int x = form.Links;
-        for (size_t s = 0; s < form.Spalten.size(); ++s) {
+        for (size_t s = 0; s < spalten->size(); ++s) {
             const auto& zeilen = zellen[s];
-            const int breite = form.Spalten[s].Breite;
+            const int breite = (*spalten)[s].Breite;
             if (Gerahmt()) {
                 if (!zeilen.empty()) {
                     o.push_back(Text(x + rand, y + 3, breite - 2 * rand,
@@ -195,7 +210,7 @@ private:
                 o.back().Zeilenabstand = float(form.Zeilenabstand);
                 o.back().Zelle = true;
             }
-            if (int(s) == form.KastenSpalte && mitKasten) {
+            if (kaesten[s] && mitKasten) {
                 ListenObjekt kasten = Rahmen(x + (breite - 9) / 2, y + 3, 9, 9, 0.75f);
                 kasten.Typ = ListenObjekt::Art::Kasten;
                 o.push_back(kasten);
@@ -210,6 +225,7 @@ private:
     const std::string& dateiName;
     int ersteSeite;
     int zeilenJeSeite; // rows that hold more lines than a page with its heads never fit whole
+    const std::vector<ListenSpalte>* spalten = nullptr; // of the block being set
     int tabellenBreite = 0;
     std::vector<ListenSeite> seiten;
     std::string ueberschrift;

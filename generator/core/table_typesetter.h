@@ -50,17 +50,26 @@ struct ListenSpalte {
     int Breite;
 };
 
-// A cell's text; several paragraphs each begin a line of their own.
+// A cell's text; several paragraphs each begin a line of their own. A cell with a box shows an
+// empty box to tick, centred at its top.
 struct ListenZelle {
     std::vector<std::string> Absaetze;
+    bool Kasten = false;
     ListenZelle(std::string text) : Absaetze{std::move(text)} {}
     ListenZelle(const char* text) : Absaetze{text} {}
     explicit ListenZelle(std::vector<std::string> absaetze) : Absaetze(std::move(absaetze)) {}
+    static ListenZelle MitKasten() {
+        ListenZelle zelle("");
+        zelle.Kasten = true;
+        return zelle;
+    }
 };
 
 struct Tabellenblock {
     std::string Ueberschrift; // unused where the form's blocks have no heading
     std::vector<std::vector<ListenZelle>> Zeilen;
+    std::vector<ListenSpalte> Spalten; // the form's when empty
+    bool AufNeueSeite = false;         // begins a page of its own
 };
 
 enum class Druckweise {
@@ -89,8 +98,7 @@ struct Tabellenform {
     int Zeilenrand = 4; // a row is its lines plus this
     int Innenrand = 3;  // text from the cell's left and right border
     pdf::TColor Kopffarbe = 0xE0E0E0;
-    int KastenSpalte = -1; // a box to tick in this column of each row
-    std::string Leer;      // said on the page of a table without blocks
+    std::string Leer; // said on the page of a table without blocks
     ListenObjekt::Art Fusstexte = ListenObjekt::Art::Text;
     std::vector<ListenObjekt> KopfErste; // above the table on its first page
     std::vector<ListenObjekt> KopfFolge; // and on every further one
