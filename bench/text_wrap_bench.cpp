@@ -3,8 +3,8 @@
 // that label in one row. Target: well under a second per 100,000 characters.
 //
 //   build/bench/text_wrap_bench [--chars N]
-#include "generator/core/element_list_pages.h"
-#include "generator/core/text_wrap.h"
+#include "generator/core/lists/element_list_pages.h"
+#include "generator/core/pages/text_wrap.h"
 
 #include <algorithm>
 #include <chrono>
