@@ -1,6 +1,7 @@
 #include "editor/editor_window.h"
 #include "platform/paths.h"
 #include "platform/qt_translations.h"
+#include "platform/shipped_fonts.h"
 #include "platform/window_placement.h"
 
 #include <QApplication>
@@ -8,9 +9,11 @@
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
+    platform::ChooseFontEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VelmoraEdit"));
     platform::LoadQtGermanTranslations(app, platform::ExecutableDir());
+    platform::LoadShippedFonts(platform::ExecutableDir());
     editor::EditorWindow window(platform::ExecutableDir(), std::make_unique<editor::StandardDialogs>());
     // In the middle of the screen, where its dialogs and help window then open over it.
     const QRect screen = window.screen()->availableGeometry();

@@ -3,10 +3,13 @@
 #include "platform/printable.h"
 
 #include <QCoreApplication>
+#include <optional>
 
 #ifdef _WIN32
-#include <shellapi.h>
+// windows.h first: shellapi.h uses its types without including it.
 #include <windows.h>
+
+#include <shellapi.h>
 #endif
 
 namespace platform {
@@ -105,10 +108,43 @@ QStringList ProgramArguments(int argc, char** argv) {
 
 #endif
 
+#ifdef _WIN32
+
+namespace {
+
+// The volume's serial number and the file's index on it name one file whatever path leads there;
+// the handle follows links as opening does.
+struct FileIdentity {
+    DWORD volume = 0, high = 0, low = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> IdentityOf(const fs::path& path) {
+    const HANDLE file = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info = {};
+    const bool known = GetFileInformationByHandle(file, &info) != 0;
+    CloseHandle(file);
+    if (!known) return std::nullopt;
+    return FileIdentity{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+}
+
+} // namespace
+
+bool SameFile(const fs::path& a, const fs::path& b) {
+    const std::optional<FileIdentity> first = IdentityOf(a);
+    return first && first == IdentityOf(b);
+}
+
+#else
+
 bool SameFile(const fs::path& a, const fs::path& b) {
     std::error_code ec;
     return fs::equivalent(a, b, ec) && !ec;
 }
+
+#endif
 
 fs::path ExecutableDir() {
 #ifdef __linux__

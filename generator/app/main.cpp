@@ -5,6 +5,7 @@
 #include "generator/app/program_start.h"
 #include "generator/app/widget_dialogs.h"
 #include "platform/paths.h"
+#include "platform/shipped_fonts.h"
 #include "platform/window_placement.h"
 
 #include <QApplication>
@@ -13,9 +14,11 @@
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
+    platform::ChooseFontEngine();
     QApplication application(argc, argv);
     const std::filesystem::path programDir = platform::ExecutableDir();
     app::PrepareApplication(application, programDir);
+    platform::LoadShippedFonts(programDir);
     const app::LanguageTexts texts;
     const auto lock = app::ClaimProgramFolder(programDir, *app::MakeWidgetDialogs(texts));
     if (!lock) return 1;

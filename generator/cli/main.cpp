@@ -20,6 +20,7 @@
 #include "platform/interrupts.h"
 #include "platform/paths.h"
 #include "platform/printable.h"
+#include "platform/shipped_fonts.h"
 #include "platform/terminal.h"
 #include "platform/viewer.h"
 
@@ -406,9 +407,11 @@ int main(int argc, char** argv) {
         return cli::StandardOutputWritten() ? cli::kOk : cli::kRunFailed;
     }
     cli::ChoosePlatform(options.Show);
+    platform::ChooseFontEngine();
     qInstallMessageHandler(cli::QuietQtNotes);
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
+    platform::LoadShippedFonts(platform::ExecutableDir());
     const int status = cli::Run(options);
     const bool written = cli::StandardOutputWritten();
     return written || status != cli::kOk ? status : cli::kRunFailed;
