@@ -1,6 +1,7 @@
 // Velmora: the documentation generator's window. An export named on the command line (as a file
 // manager's "Open with" passes it) opens as if chosen in the dialog.
 #include "generator/app/main_window.h"
+#include "platform/interrupts.h"
 #include "platform/paths.h"
 #include "platform/qt_translations.h"
 #include "platform/window_placement.h"
@@ -12,6 +13,8 @@
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
+    // A save interrupted or past the file size limit leaves no temporary file and is reported.
+    platform::InstallInterruptHandlers();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
