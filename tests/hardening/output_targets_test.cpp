@@ -60,7 +60,7 @@ private:
 struct Scene {
     fs::path work;
     std::unique_ptr<FifoReader> fifo; // the FIFO a case reads back, if any
-    fs::path output = "/dev/null";   // the program's standard output
+    fs::path output = "/dev/null";    // the program's standard output
     std::uint64_t fileSize = 0;
     std::vector<std::string> environment;
     std::string programDir = VELMORA_PROGRAM_DIR;
@@ -124,7 +124,9 @@ const OutputCase kCases[] = {
     // Special files: written into, never replaced.
     {"a FIFO gets the whole CSV and stays a FIFO",
      [](Scene& s) { s.fifo = std::make_unique<FifoReader>(s.work / "liste.fifo"); },
-     {"--csv", "liste.fifo"}, 0, "",
+     {"--csv", "liste.fifo"},
+     0,
+     "",
      [](const fs::path& work, const Outcome& o) {
          EXPECT_EQ(o.fifo, ReferenceCsv());
          EXPECT_TRUE(Is(work / "liste.fifo", fs::file_type::fifo));
@@ -135,7 +137,9 @@ const OutputCase kCases[] = {
          s.fifo = std::make_unique<FifoReader>(s.work / "aus.fifo");
          s.output = s.work / "aus.fifo";
      },
-     {"--csv", "/dev/stdout"}, 0, "",
+     {"--csv", "/dev/stdout"},
+     0,
+     "",
      [](const fs::path& work, const Outcome& o) {
          EXPECT_EQ(o.fifo, ReferenceCsv());
          EXPECT_TRUE(Is(work / "aus.fifo", fs::file_type::fifo));
@@ -146,7 +150,9 @@ const OutputCase kCases[] = {
          s.fifo = std::make_unique<FifoReader>(s.work / "liste.fifo");
          fs::create_symlink("liste.fifo", s.work / "liste.csv");
      },
-     {"--csv", "liste.csv"}, 0, "",
+     {"--csv", "liste.csv"},
+     0,
+     "",
      [](const fs::path& work, const Outcome& o) {
          EXPECT_EQ(o.fifo, ReferenceCsv());
          EXPECT_TRUE(Is(work / "liste.csv", fs::file_type::symlink));
@@ -157,7 +163,9 @@ const OutputCase kCases[] = {
          if (mknod((s.work / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
              GTEST_SKIP() << "no device nodes here: " << std::strerror(errno);
      },
-     {"-o", "null.pdf", "--csv", "null"}, 0, "",
+     {"-o", "null.pdf", "--csv", "null"},
+     0,
+     "",
      [](const fs::path& work, const Outcome&) {
          EXPECT_TRUE(Is(work / "null", fs::file_type::character));
          EXPECT_TRUE(Bytes(work / "null.pdf").starts_with("%PDF"));
@@ -173,44 +181,80 @@ const OutputCase kCases[] = {
          close(fd);
          Earlier(s.work / "x.pdf");
      },
-     {"-o", "x.pdf", "--csv", "sock"}, 1, "sock",
+     {"-o", "x.pdf", "--csv", "sock"},
+     1,
+     "sock",
      [](const fs::path& work, const Outcome&) {
          EXPECT_TRUE(Is(work / "sock", fs::file_type::socket));
          EXPECT_EQ(Bytes(work / "x.pdf"), kEarlier);
      }},
 
     // The earlier export is an input too, by any name.
-    {"--csv naming the earlier export", nullptr, {"--compare", "alt.xml", "--csv", "alt.xml"}, 2,
-     "der frühere Export", nullptr},
+    {"--csv naming the earlier export",
+     nullptr,
+     {"--compare", "alt.xml", "--csv", "alt.xml"},
+     2,
+     "der frühere Export",
+     nullptr},
     {"--csv naming the earlier export through a link",
      [](Scene& s) { fs::create_symlink("alt.xml", s.work / "verweis.csv"); },
-     {"--compare", "alt.xml", "--csv", "./verweis.csv"}, 2, "der frühere Export", nullptr},
+     {"--compare", "alt.xml", "--csv", "./verweis.csv"},
+     2,
+     "der frühere Export",
+     nullptr},
     {"--changes naming a hard link of the earlier export",
      [](Scene& s) { fs::create_hard_link(s.work / "alt.xml", s.work / "hart.csv"); },
-     {"--compare", "alt.xml", "--changes", "hart.csv"}, 2, "der frühere Export", nullptr},
+     {"--compare", "alt.xml", "--changes", "hart.csv"},
+     2,
+     "der frühere Export",
+     nullptr},
     {"-o naming the earlier export spelled otherwise",
      [](Scene& s) {
          fs::create_directories(s.work / "sub");
          fs::copy_file(s.work / "alt.xml", s.work / "alt.pdf");
      },
-     {"--compare", "sub/../alt.pdf", "-o", "alt.pdf"}, 2, "der frühere Export", nullptr},
+     {"--compare", "sub/../alt.pdf", "-o", "alt.pdf"},
+     2,
+     "der frühere Export",
+     nullptr},
 
     // Two outputs on one file, however spelled, existing or not.
-    {"the PDF and the CSV as x.pdf and ./x.pdf", nullptr, {"-o", "x.pdf", "--csv", "./x.pdf"}, 2,
-     "ist die PDF-Ausgabe", [](const fs::path& work, const Outcome&) { OnlyThese(work, {}); }},
+    {"the PDF and the CSV as x.pdf and ./x.pdf",
+     nullptr,
+     {"-o", "x.pdf", "--csv", "./x.pdf"},
+     2,
+     "ist die PDF-Ausgabe",
+     [](const fs::path& work, const Outcome&) { OnlyThese(work, {}); }},
     {"the PDF and the CSV as x.pdf and sub/../x.pdf",
-     [](Scene& s) { fs::create_directories(s.work / "sub"); }, {"-o", "x.pdf", "--csv", "sub/../x.pdf"}, 2,
-     "ist die PDF-Ausgabe", [](const fs::path& work, const Outcome&) { OnlyThese(work, {"sub"}); }},
+     [](Scene& s) { fs::create_directories(s.work / "sub"); },
+     {"-o", "x.pdf", "--csv", "sub/../x.pdf"},
+     2,
+     "ist die PDF-Ausgabe",
+     [](const fs::path& work, const Outcome&) { OnlyThese(work, {"sub"}); }},
     {"the CSV as a dangling link to the PDF",
-     [](Scene& s) { fs::create_symlink("x.pdf", s.work / "zeiger.csv"); }, {"-o", "x.pdf", "--csv", "zeiger.csv"},
-     2, "ist die PDF-Ausgabe", [](const fs::path& work, const Outcome&) { OnlyThese(work, {"zeiger.csv"}); }},
-    {"the CSV as the default name of the PDF", nullptr, {"--element-list", "--csv", "Anlage.pdf"}, 2,
-     "ist die PDF-Ausgabe", [](const fs::path& work, const Outcome&) { OnlyThese(work, {}); }},
-    {"both CSV files on one file", nullptr, {"--compare", "alt.xml", "--csv", "a.csv", "--changes", "./a.csv"},
-     2, "ist die Melderliste", [](const fs::path& work, const Outcome&) { OnlyThese(work, {}); }},
+     [](Scene& s) { fs::create_symlink("x.pdf", s.work / "zeiger.csv"); },
+     {"-o", "x.pdf", "--csv", "zeiger.csv"},
+     2,
+     "ist die PDF-Ausgabe",
+     [](const fs::path& work, const Outcome&) { OnlyThese(work, {"zeiger.csv"}); }},
+    {"the CSV as the default name of the PDF",
+     nullptr,
+     {"--element-list", "--csv", "Anlage.pdf"},
+     2,
+     "ist die PDF-Ausgabe",
+     [](const fs::path& work, const Outcome&) { OnlyThese(work, {}); }},
+    {"both CSV files on one file",
+     nullptr,
+     {"--compare", "alt.xml", "--csv", "a.csv", "--changes", "./a.csv"},
+     2,
+     "ist die Melderliste",
+     [](const fs::path& work, const Outcome&) { OnlyThese(work, {}); }},
 
     // Write-protected files stay as they were, also for root.
-    {"a write-protected PDF", [](Scene& s) { ReadOnly(s.work / "x.pdf"); }, {"-o", "x.pdf"}, 1,
+    {"a write-protected PDF",
+     [](Scene& s) { ReadOnly(s.work / "x.pdf"); },
+     {"-o", "x.pdf"},
+     1,
      "schreibgeschützt",
      [](const fs::path& work, const Outcome&) {
          EXPECT_EQ(Bytes(work / "x.pdf"), kEarlier);
@@ -218,29 +262,43 @@ const OutputCase kCases[] = {
                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
          OnlyThese(work, {"x.pdf"});
      }},
-    {"a write-protected CSV beside a new PDF", [](Scene& s) { ReadOnly(s.work / "liste.csv"); },
-     {"-o", "x.pdf", "--csv", "liste.csv"}, 1, "schreibgeschützt",
+    {"a write-protected CSV beside a new PDF",
+     [](Scene& s) { ReadOnly(s.work / "liste.csv"); },
+     {"-o", "x.pdf", "--csv", "liste.csv"},
+     1,
+     "schreibgeschützt",
      [](const fs::path& work, const Outcome&) {
          EXPECT_EQ(Bytes(work / "liste.csv"), kEarlier);
          OnlyThese(work, {"liste.csv"});
      }},
 
     // Every target checked before the run: a failing one has the PDF left as it was.
-    {"a CSV in a folder that does not exist", [](Scene& s) { Earlier(s.work / "x.pdf"); },
-     {"-o", "x.pdf", "--csv", "fehlt/liste.csv"}, 1, "Ordner fehlt",
+    {"a CSV in a folder that does not exist",
+     [](Scene& s) { Earlier(s.work / "x.pdf"); },
+     {"-o", "x.pdf", "--csv", "fehlt/liste.csv"},
+     1,
+     "Ordner fehlt",
      PdfAsItWas},
     {"a CSV that is a folder",
      [](Scene& s) {
          Earlier(s.work / "x.pdf");
          fs::create_directories(s.work / "ordner");
      },
-     {"-o", "x.pdf", "--csv", "ordner"}, 1, "ist ein Ordner",
+     {"-o", "x.pdf", "--csv", "ordner"},
+     1,
+     "ist ein Ordner",
      [](const fs::path& work, const Outcome&) { EXPECT_EQ(Bytes(work / "x.pdf"), kEarlier); }},
-    {"an empty CSV name", [](Scene& s) { Earlier(s.work / "x.pdf"); }, {"-o", "x.pdf", "--csv", ""}, 2,
+    {"an empty CSV name",
+     [](Scene& s) { Earlier(s.work / "x.pdf"); },
+     {"-o", "x.pdf", "--csv", ""},
+     2,
      "erwartet einen Dateinamen",
      [](const fs::path& work, const Outcome&) { EXPECT_EQ(Bytes(work / "x.pdf"), kEarlier); }},
-    {"the changes in a folder that does not exist", [](Scene& s) { Earlier(s.work / "x.pdf"); },
-     {"--compare", "alt.xml", "-o", "x.pdf", "--changes", "fehlt/a.csv"}, 1, "Ordner fehlt",
+    {"the changes in a folder that does not exist",
+     [](Scene& s) { Earlier(s.work / "x.pdf"); },
+     {"--compare", "alt.xml", "-o", "x.pdf", "--changes", "fehlt/a.csv"},
+     1,
+     "Ordner fehlt",
      [](const fs::path& work, const Outcome&) { EXPECT_EQ(Bytes(work / "x.pdf"), kEarlier); }},
     {"a kinds file the list needs is missing",
      [](Scene& s) {
@@ -249,7 +307,9 @@ const OutputCase kCases[] = {
          fs::remove(s.work / "Programm" / "LSN" / "elementarten.kon");
          s.programDir = (s.work / "Programm").string();
      },
-     {"-o", "x.pdf", "--csv", "liste.csv"}, 1, "elementarten.kon",
+     {"-o", "x.pdf", "--csv", "liste.csv"},
+     1,
+     "elementarten.kon",
      [](const fs::path& work, const Outcome&) {
          EXPECT_EQ(Bytes(work / "x.pdf"), kEarlier);
          OnlyThese(work, {"Programm", "x.pdf"});
@@ -261,21 +321,28 @@ const OutputCase kCases[] = {
          Earlier(s.work / "echt.pdf");
          fs::create_symlink("echt.pdf", s.work / "link.pdf");
      },
-     {"-o", "link.pdf"}, 0, "",
+     {"-o", "link.pdf"},
+     0,
+     "",
      [](const fs::path& work, const Outcome&) {
          EXPECT_TRUE(Is(work / "link.pdf", fs::file_type::symlink));
          EXPECT_TRUE(Bytes(work / "echt.pdf").starts_with("%PDF"));
          OnlyThese(work, {"echt.pdf", "link.pdf"});
      }},
     {"a dangling link gets the file it points to",
-     [](Scene& s) { fs::create_symlink("neu.pdf", s.work / "ziel.pdf"); }, {"-o", "ziel.pdf"}, 0, "",
+     [](Scene& s) { fs::create_symlink("neu.pdf", s.work / "ziel.pdf"); },
+     {"-o", "ziel.pdf"},
+     0,
+     "",
      [](const fs::path& work, const Outcome&) {
          EXPECT_TRUE(Is(work / "ziel.pdf", fs::file_type::symlink));
          EXPECT_TRUE(Bytes(work / "neu.pdf").starts_with("%PDF"));
          OnlyThese(work, {"neu.pdf", "ziel.pdf"});
      }},
     {"a dangling link into a missing folder is refused naming its target",
-     [](Scene& s) { fs::create_symlink("fehlt/neu.pdf", s.work / "ziel.pdf"); }, {"-o", "ziel.pdf"}, 1,
+     [](Scene& s) { fs::create_symlink("fehlt/neu.pdf", s.work / "ziel.pdf"); },
+     {"-o", "ziel.pdf"},
+     1,
      "Ordner fehlt",
      [](const fs::path& work, const Outcome& o) {
          EXPECT_NE(o.errors.find((work / "fehlt" / "neu.pdf").string()), std::string::npos) << o.errors;
@@ -289,7 +356,9 @@ const OutputCase kCases[] = {
          Earlier(s.work / "x.pdf");
          s.fileSize = 16384;
      },
-     {"-o", "x.pdf"}, 1, "Datei zu groß",
+     {"-o", "x.pdf"},
+     1,
+     "Datei zu groß",
      PdfAsItWas},
     {"a PDF past the file size limit where no anonymous file can be made",
      [](Scene& s) {
@@ -297,7 +366,9 @@ const OutputCase kCases[] = {
          s.fileSize = 16384;
          s.environment.push_back(std::string("LD_PRELOAD=") + NO_TMPFILE_SHIM);
      },
-     {"-o", "x.pdf"}, 1, "Datei zu groß",
+     {"-o", "x.pdf"},
+     1,
+     "Datei zu groß",
      PdfAsItWas},
 };
 
