@@ -10,6 +10,7 @@
 #include "generator/core/model/export_reader.h"
 #include "generator/core/pages/cover_page.h"
 #include "generator/core/pages/page_templates.h"
+#include "generator/core/run/additions.h"
 #include "generator/core/run/document_run.h"
 #include "generator/core/run/output_target.h"
 #include "generator/core/run/project_files.h"
@@ -201,8 +202,7 @@ int Run(const Options& options) {
     }
     // A list option on its own asks for its CSV file only; an output or an addition to the pages
     // asks for the PDF as well.
-    const bool pdf =
-        lists.empty() || options.Output || options.ElementList || options.Bookmarks || options.Vector;
+    const bool pdf = lists.empty() || options.Output || core::AnyAddition(options.Additions);
 
     // Every output against every input and against each other, before anything is read or written.
     std::vector<core::OutputTarget> targets;
@@ -306,10 +306,7 @@ int Run(const Options& options) {
         core::Captions captions;
         TerminalProgress progress(!options.Quiet && platform::StandardErrorIsTerminal(),
                                   installation.KnotenAnzahl);
-        core::DocumentOptions additions;
-        additions.VectorBusPictures = options.Vector;
-        additions.ElementList = options.ElementList;
-        additions.Bookmarks = options.Bookmarks;
+        core::DocumentOptions additions = options.Additions;
         additions.Aenderungen = changes;
         outcome = core::DocumentRun(installation, templates, captions, cover, exportName, *pdfFile, progress,
                                     additions);
