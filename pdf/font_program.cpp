@@ -18,14 +18,6 @@ std::string Describe(const std::filesystem::path& file) {
                                    : std::string(reinterpret_cast<const char*>(file.u8string().c_str()));
 }
 
-std::string ReadWhole(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw EPdfFontProgram("font file not found: " + Describe(file));
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw EPdfFontProgram("font file cannot be read: " + Describe(file));
-    return bytes;
-}
-
 } // namespace
 
 #ifdef VELMORA_HAVE_HB_SUBSET
@@ -43,6 +35,14 @@ struct FontProgram::HarfBuzz {
 };
 
 namespace {
+
+std::string ReadWhole(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw EPdfFontProgram("font file not found: " + Describe(file));
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw EPdfFontProgram("font file cannot be read: " + Describe(file));
+    return bytes;
+}
 
 int Int16At(const char* data, unsigned offset) {
     const auto hi = static_cast<unsigned char>(data[offset]);

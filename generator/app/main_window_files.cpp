@@ -216,6 +216,7 @@ core::DocumentOptions MainWindow::CollectAdditions() const {
     options.VectorBusPictures = ui.zusatzVektor->isChecked();
     options.ElementList = ui.zusatzMelderliste->isChecked();
     options.Bookmarks = ui.zusatzLesezeichen->isChecked();
+    options.Archive = ui.zusatzArchiv->isChecked();
     return options;
 }
 

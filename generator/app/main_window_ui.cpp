@@ -292,6 +292,7 @@ QWidget* MainWindowUi::BuildOptionsTab() {
     addCheckBox(zusatzMelderliste, "ZusatzMelderliste",
                 QStringLiteral("Melderliste und Meldergruppenübersicht anhängen"));
     addCheckBox(zusatzLesezeichen, "ZusatzLesezeichen", QStringLiteral("Lesezeichen im PDF"));
+    addCheckBox(zusatzArchiv, "ZusatzArchiv", QStringLiteral("Archivform PDF/A-1b (Schriften eingebettet)"));
     layout->addWidget(additionsGroup);
 
     auto* buttons = new QHBoxLayout;
