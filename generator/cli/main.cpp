@@ -3,16 +3,16 @@
 // export that cannot be read. Messages go to standard error, --debug output to standard output.
 #include "command_line.h"
 
-#include "generator/core/change_csv.h"
-#include "generator/core/change_record.h"
-#include "generator/core/cover_data.h"
-#include "generator/core/cover_page.h"
-#include "generator/core/document_run.h"
-#include "generator/core/element_list_csv.h"
-#include "generator/core/export_check.h"
-#include "generator/core/export_reader.h"
-#include "generator/core/output_target.h"
-#include "generator/core/page_templates.h"
+#include "generator/core/changes/change_csv.h"
+#include "generator/core/changes/change_record.h"
+#include "generator/core/lists/element_list_csv.h"
+#include "generator/core/model/export_check.h"
+#include "generator/core/model/export_reader.h"
+#include "generator/core/pages/cover_page.h"
+#include "generator/core/pages/page_templates.h"
+#include "generator/core/run/document_run.h"
+#include "generator/core/run/output_target.h"
+#include "generator/core/run/project_files.h"
 #include "pdf/source_date_epoch.h"
 #include "platform/cp1252.h"
 #include "platform/errors.h"
@@ -106,13 +106,8 @@ private:
 // A cover text the cover cannot show whole is printed cut; the user learns it here, with how
 // much fits, rather than on paper.
 void WarnAboutCoverOverflows(const core::PageTemplates& templates, const core::CoverData& cover) {
-    for (const auto& ueberlauf : core::DeckblattUeberlaeufe(templates, cover)) {
-        static const char* const names[] = {"Überschrift 1", "Überschrift 2", "Kundenname", "Anlagenname",
-                                            "Datum",         "Erstellt",      "Geprüft"};
-        Error(std::string(names[static_cast<int>(ueberlauf.Feld)]) +
-              ": zu lang für das Deckblatt, es passen " + std::to_string(ueberlauf.Passt) + " von " +
-              std::to_string(ueberlauf.Laenge) + " Zeichen");
-    }
+    for (const auto& ueberlauf : core::DeckblattUeberlaeufe(templates, cover))
+        Error(core::UeberlaufMeldung(ueberlauf));
 }
 
 void PrintMemo(const platform::LineList& memo) {

@@ -1,0 +1,112 @@
+#include "generator/core/changes/change_pages.h"
+
+#include "platform/cp1252.h"
+
+namespace core {
+
+using namespace platform::literals;
+
+namespace {
+
+constexpr int kTabelleObenErste = 118;
+constexpr int kTabelleObenErsteMitHinweis = 134; // below the warning line of unrelated exports
+constexpr const char* kTitel = "Änderungsnachweis"_cp1252;
+
+// The element a finding is about, in brackets after the change; empty when the row names it.
+std::string ElementInKlammern(const Aenderung& aenderung) {
+    return aenderung.Element.empty() ? std::string() : "(" + aenderung.Element + ")";
+}
+
+std::string ExportZeile(const char* was, const ExportDatei& datei) {
+    std::string text = std::string(was) + datei.Name;
+    if (!datei.Datum.empty()) text += " " + datei.DatumZusatz();
+    return text;
+}
+
+} // namespace
+
+std::array<std::string, kAenderungsSpalten> AenderungsZellen(const Aenderung& a) {
+    return {std::to_string(a.Knoten),
+            a.Steckplatz < 0 ? std::string() : std::to_string(a.Steckplatz),
+            a.Adresse,
+            a.Element.empty() ? AenderungsText(a.Art) : AenderungsText(a.Art) + " " + ElementInKlammern(a),
+            a.Vorher,
+            a.Nachher};
+}
+
+std::string Zusammenfassung(const Vergleich& vergleich) {
+    return std::to_string(vergleich.Anzahl(AenderungsGruppe::Hinzugefuegt)) + " hinzugefügt, "_cp1252 +
+           std::to_string(vergleich.Anzahl(AenderungsGruppe::Entfernt)) + " entfernt, " +
+           std::to_string(vergleich.Anzahl(AenderungsGruppe::Geaendert)) + " geändert"_cp1252;
+}
+
+Tabellenform Aenderungsform(const Aenderungsnachweis& nachweis, const std::uint16_t* breiten) {
+    static const std::vector<ListenSpalte> spalten = {{"Knoten", 52},  {"Steckplatz", 76},
+                                                      {"Adresse", 64}, {"Änderung"_cp1252, 171},
+                                                      {"vorher", 255}, {"nachher", 255}};
+    const Vergleich& ergebnis = nachweis.Ergebnis;
+    const bool hinweis = !ergebnis.GemeinsamerKnoten;
+    Tabellenform form;
+    form.Titel = kTitel;
+    form.Spalten = spalten;
+    form.Gitter = Tabellenform::Linien::UmJedeZeile;
+    form.Links = 32;
+    form.ObenErste = hinweis ? kTabelleObenErsteMitHinweis : kTabelleObenErste;
+    form.ObenFolge = 62;
+    form.Blockkopf = 0;
+    form.Kopfhoehe = 18;
+    form.Schrift = 10;
+    form.Breiten = breiten;
+    form.Zeilenabstand = 12;
+    form.Zeilenrand = 5;
+    form.Innenrand = 4;
+    form.Kopffarbe = 0xE6E6E6;
+    form.Fusstexte = ListenObjekt::Art::Beschriftung;
+    form.Druck = Druckweise::JeObjekt;
+    form.KopfErste = {
+        Beschriftung(32, 34, 600, 24, kTitel, 16, true),
+        Beschriftung(32, 62, 860, 16, ExportZeile("Früherer Export: "_cp1252, nachweis.Frueher), 10, false),
+        Beschriftung(32, 77, 860, 16, ExportZeile("Aktueller Export: ", nachweis.Jetzt), 10, false),
+        Beschriftung(32, 96, 860, 18,
+                     ergebnis.Aenderungen.empty()
+                         ? "Keine Änderungen: beide Exporte beschreiben die Anlage gleich."_cp1252
+                         : Zusammenfassung(ergebnis),
+                     11, true),
+    };
+    if (hinweis)
+        form.KopfErste.push_back(
+            Beschriftung(32, 113, 860, 18,
+                         "Die beiden Exporte scheinen nicht dieselbe Anlage zu beschreiben: "
+                         "kein Knoten stimmt überein."_cp1252,
+                         11, true, pdf::clMaroon));
+    form.KopfFolge = {Beschriftung(32, 34, 600, 22, std::string(kTitel) + " (Fortsetzung)", 14, true)};
+    return form;
+}
+
+std::vector<ListenSeite> AenderungsSeitenSetzen(const Aenderungsnachweis& nachweis, const Tabellenform& form,
+                                                const std::string& dateiName, int ersteSeite) {
+    std::vector<Tabellenblock> bloecke;
+    if (!nachweis.Ergebnis.Aenderungen.empty()) {
+        Tabellenblock& block = bloecke.emplace_back();
+        for (const Aenderung& aenderung : nachweis.Ergebnis.Aenderungen) {
+            auto& zeile = block.Zeilen.emplace_back();
+            for (std::string& text : AenderungsZellen(aenderung))
+                zeile.emplace_back(std::move(text));
+            // The element starts a line of its own, so the change reads at a glance and a bracket
+            // is not split from the name it opens.
+            if (const std::string element = ElementInKlammern(aenderung); !element.empty())
+                zeile[3] = ListenZelle({AenderungsText(aenderung.Art), element});
+        }
+    }
+    return TabelleSetzen(form, bloecke, dateiName, ersteSeite);
+}
+
+void AenderungsSeitenDrucken(pdf::TPReport& report, const Aenderungsnachweis& nachweis, int& seitenNr,
+                             const std::string& dateiName) {
+    const Tabellenform form = Aenderungsform(nachweis);
+    const auto seiten = AenderungsSeitenSetzen(nachweis, form, dateiName, seitenNr);
+    TabellenSeitenDrucken(report, seiten, form);
+    seitenNr += int(seiten.size());
+}
+
+} // namespace core

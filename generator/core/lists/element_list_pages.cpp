@@ -1,0 +1,86 @@
+#include "generator/core/lists/element_list_pages.h"
+
+#include "platform/cp1252.h"
+
+namespace core {
+
+using namespace platform::literals;
+
+namespace {
+
+std::string BlockTitel(const MelderlisteModul& modul) {
+    std::string titel = "Knoten " + std::to_string(modul.Knoten) + " – Steckplatz "_cp1252 +
+                        std::to_string(modul.Steckplatz) + ": " + modul.ModulTyp;
+    if (!modul.Kurzinfo.empty()) titel += " – "_cp1252 + modul.Kurzinfo;
+    return titel;
+}
+
+std::string Verbunden(const std::vector<std::string>& texte, const char* zwischen) {
+    std::string text;
+    for (const std::string& t : texte)
+        text += (text.empty() ? "" : zwischen) + t;
+    return text;
+}
+
+} // namespace
+
+Tabellenform Listenform(std::string titel, const std::vector<ListenSpalte>& spalten, std::string leer) {
+    Tabellenform form;
+    form.Titel = std::move(titel);
+    form.Spalten = spalten;
+    form.Leer = std::move(leer);
+    return form;
+}
+
+const std::vector<ListenSpalte>& MelderlisteSpalten() {
+    static const std::vector<ListenSpalte> spalten = {
+        {"Modul", 82}, {"Anschl.", 40},      {"Pos.", 32},           {"Adresse", 52},    {"Elementtyp", 150},
+        {"Art", 30},   {"Bezeichnung", 250}, {"geprüft"_cp1252, 46}, {"Bemerkung", 207},
+    };
+    return spalten;
+}
+
+const std::vector<ListenSpalte>& MeldergruppenSpalten() {
+    static const std::vector<ListenSpalte> spalten = {
+        {"MG", 40},       {"Bezeichnung", 200},       {"Art", 70},
+        {"Anzahl", 46},   {"Nr. von–bis"_cp1252, 70}, {"Modul/Anschluss", 100},
+        {"Hinweis", 363},
+    };
+    return spalten;
+}
+
+std::vector<ListenSeite> MelderlisteSetzen(const Melderliste& liste, const std::string& dateiName,
+                                           int ersteSeite) {
+    std::vector<Tabellenblock> bloecke;
+    for (const MelderlisteModul& modul : liste) {
+        Tabellenblock block{BlockTitel(modul), {}, {}, false};
+        for (const Meldepunkt& p : modul.Punkte)
+            block.Zeilen.push_back({p.Modul(), std::to_string(p.Anschluss), std::to_string(p.Position),
+                                    p.Adresse(), p.Elementtyp, p.Art, p.Bezeichnung, ListenZelle::MitKasten(),
+                                    ""});
+        bloecke.push_back(std::move(block));
+    }
+    return TabelleSetzen(
+        Listenform("Melderliste", MelderlisteSpalten(), "Keine LSN-Module mit Buselementen im Export."),
+        bloecke, dateiName, ersteSeite);
+}
+
+std::vector<ListenSeite> MeldergruppenSetzen(const std::vector<Meldergruppe>& gruppen,
+                                             const std::string& dateiName, int ersteSeite) {
+    std::vector<Tabellenblock> bloecke;
+    for (const Meldergruppe& g : gruppen) {
+        if (bloecke.empty() || g.Knoten != gruppen[&g - gruppen.data() - 1].Knoten)
+            bloecke.push_back({"Knoten " + std::to_string(g.Knoten), {}, {}, false});
+        bloecke.back().Zeilen.push_back({g.Gruppe, g.Bezeichnung, g.Arten, std::to_string(g.Anzahl),
+                                         g.NummernVonBis, g.ModulAnschluss, Verbunden(g.Hinweise, "; ")});
+    }
+    return TabelleSetzen(
+        Listenform("Meldergruppenübersicht"_cp1252, MeldergruppenSpalten(), "Keine Meldergruppen im Export."),
+        bloecke, dateiName, ersteSeite);
+}
+
+void ListenSeitenDrucken(pdf::TPReport& report, const std::vector<ListenSeite>& seiten) {
+    TabellenSeitenDrucken(report, seiten, Listenform({}, {}, {}));
+}
+
+} // namespace core

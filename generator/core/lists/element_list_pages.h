@@ -1,0 +1,28 @@
+#pragma once
+// The pages of the Melderliste and the Meldergruppenübersicht: one block per node and module (per
+// node for the groups), an empty "geprüft" box in every row of the Melderliste.
+#include "generator/core/lists/element_list.h"
+#include "generator/core/pages/table_typesetter.h"
+#include "generator/core/pages/text_wrap.h"
+
+#include <string>
+#include <vector>
+
+namespace core {
+
+const std::vector<ListenSpalte>& MelderlisteSpalten();
+const std::vector<ListenSpalte>& MeldergruppenSpalten();
+
+// The form of the list tables: the Melderliste's, the groups' and the Prüfplan's.
+Tabellenform Listenform(std::string titel, const std::vector<ListenSpalte>& spalten, std::string leer);
+
+// The pages set with page numbers from ersteSeite on; the footer reads dateiName.
+std::vector<ListenSeite> MelderlisteSetzen(const Melderliste& liste, const std::string& dateiName,
+                                           int ersteSeite);
+std::vector<ListenSeite> MeldergruppenSetzen(const std::vector<Meldergruppe>& gruppen,
+                                             const std::string& dateiName, int ersteSeite);
+
+// Prints pages of a list table into the running document.
+void ListenSeitenDrucken(pdf::TPReport& report, const std::vector<ListenSeite>& seiten);
+
+} // namespace core
