@@ -1,6 +1,6 @@
 // The window's check box for the archive form: off at first, kept for the next start, and the
 // document it makes is PDF/A-1b with its fonts embedded.
-#include "generator/core/document_options.h"
+#include "generator/core/run/document_options.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>

@@ -41,11 +41,13 @@ Result Run(const QString& program, const QStringList& arguments) {
 // The validator's verdict; its list of errors is the message of a failure.
 ::testing::AssertionResult ValidPdfA1b(const fs::path& pdf, const fs::path& scratch) {
     // The validator keeps a cache of the system's fonts; in the scratch folder, not the home.
-    const Result r = Run("java", {"-Dpdfbox.fontcache=" + ToQString(scratch), "-cp", VELMORA_PDFA_VALIDATOR_CLASSPATH,
-                                  "org.apache.pdfbox.preflight.Validator_A1b", ToQString(pdf)});
+    const Result r =
+        Run("java", {"-Dpdfbox.fontcache=" + ToQString(scratch), "-cp", VELMORA_PDFA_VALIDATOR_CLASSPATH,
+                     "org.apache.pdfbox.preflight.Validator_A1b", ToQString(pdf)});
     if (r.exitCode == 0 && r.out.find("is a valid PDF/A-1b file") != std::string::npos)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "PDF/A-1b validator (exit " << r.exitCode << "):\n" << r.out << r.err;
+    return ::testing::AssertionFailure() << "PDF/A-1b validator (exit " << r.exitCode << "):\n"
+                                         << r.out << r.err;
 }
 
 // pdffonts' table: every font embedded (and none left to the viewer's substitutes).
@@ -147,9 +149,9 @@ TEST_F(VelmoraCliArchive, AnExportOfOddTextsWithALogoIsValidToo) {
     ASSERT_TRUE(logo.save(ToQString(logoFile), "BMP"));
 
     const fs::path pdf = dir.Path() / "sonderfaelle.pdf";
-    const Result r = Make(odd, pdf,
-                          {"--extended", "--logo", ToQString(logoFile), "--compare", ToQString(earlier)},
-                          {"--customer", "Kaufhaus Müller & Söhne €", "--installation", "Süd – Haus Ä"});
+    const Result r =
+        Make(odd, pdf, {"--extended", "--logo", ToQString(logoFile), "--compare", ToQString(earlier)},
+             {"--customer", "Kaufhaus Müller & Söhne €", "--installation", "Süd – Haus Ä"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(ValidPdfA1b(pdf, dir.Path()));
     EXPECT_TRUE(AllFontsEmbedded(pdf));

@@ -21,9 +21,10 @@ using namespace platform::literals;
 namespace pdf {
 namespace {
 
-const char* const allFonts[] = {"Arial",       "Arial-Bold",        "Arial-Italic",         "Arial-BoldItalic",
-                                "FixedWidth",  "FixedWidth-Bold",   "FixedWidth-Italic",    "FixedWidth-BoldItalic",
-                                "Times-Roman", "Times-Bold",        "Times-Italic",         "Times-BoldItalic"};
+const char* const allFonts[] = {
+    "Arial",       "Arial-Bold",      "Arial-Italic",      "Arial-BoldItalic",
+    "FixedWidth",  "FixedWidth-Bold", "FixedWidth-Italic", "FixedWidth-BoldItalic",
+    "Times-Roman", "Times-Bold",      "Times-Italic",      "Times-BoldItalic"};
 
 class ArchiveForm : public ::testing::Test {
 protected:
