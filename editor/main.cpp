@@ -1,4 +1,5 @@
 #include "editor/editor_window.h"
+#include "platform/interrupts.h"
 #include "platform/paths.h"
 #include "platform/qt_translations.h"
 #include "platform/shipped_fonts.h"
@@ -9,6 +10,8 @@
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
+    // A save interrupted or past the file size limit leaves no temporary file and is reported.
+    platform::InstallInterruptHandlers();
     platform::ChooseFontEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VelmoraEdit"));

@@ -8,6 +8,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+
+namespace platform {
+class AtomicFile;
+}
 
 namespace pdf {
 
@@ -54,6 +59,9 @@ public:
     // writing fails, an earlier file at that path stays as it was, no partial file remains,
     // the error reaches the caller and the document stays open.
     void EndDocument();
+    // Writes the document into a save opened by the caller, who commits it together with the
+    // other files of the run, and closes it. On failure the document stays open.
+    void EndDocument(platform::AtomicFile& into);
     // Closes the document without writing.
     void DiscardDocument();
 
@@ -68,6 +76,13 @@ public:
     void SetFileName(const std::filesystem::path& value) { fileName = value; }
     TPdfCompressionMethod CompressionMethod() const { return compressionMethod; }
     void SetCompressionMethod(TPdfCompressionMethod value) { compressionMethod = value; }
+    // The archive form (TPdfDoc::SetArchive) with fonts looked for first in these folders; for
+    // the documents begun after.
+    bool Archive() const { return archive; }
+    void SetArchive(bool value, std::vector<std::filesystem::path> fontFolders = {}) {
+        archive = value;
+        archiveFontFolders = std::move(fontFolders);
+    }
 
     // Each refused with EPdfInvalidOperation while a document is open.
     const std::string& Author() const { return author; }
@@ -112,6 +127,8 @@ private:
     TPdfPageMode nonFullScreenPageMode = pmUseNone;
     TPdfCompressionMethod compressionMethod = cmNone;
     bool useOutlines = false;
+    bool archive = false;
+    std::vector<std::filesystem::path> archiveFontFolders;
     TPdfViewerPreferences viewerPreference{};
 
     std::unique_ptr<TPdfDoc> doc;

@@ -3,6 +3,7 @@
 #include "platform/printable.h"
 
 #include <QCoreApplication>
+#include <deque>
 #include <optional>
 
 #ifdef _WIN32
@@ -108,9 +109,9 @@ QStringList ProgramArguments(int argc, char** argv) {
 
 #endif
 
-#ifdef _WIN32
-
 namespace {
+
+#ifdef _WIN32
 
 // The volume's serial number and the file's index on it name one file whatever path leads there;
 // the handle follows links as opening does.
@@ -130,21 +131,72 @@ std::optional<FileIdentity> IdentityOf(const fs::path& path) {
     return FileIdentity{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
 }
 
-} // namespace
-
-bool SameFile(const fs::path& a, const fs::path& b) {
+bool SameExistingFile(const fs::path& a, const fs::path& b) {
     const std::optional<FileIdentity> first = IdentityOf(a);
     return first && first == IdentityOf(b);
 }
 
 #else
 
-bool SameFile(const fs::path& a, const fs::path& b) {
+bool SameExistingFile(const fs::path& a, const fs::path& b) {
     std::error_code ec;
     return fs::equivalent(a, b, ec) && !ec;
 }
 
 #endif
+
+} // namespace
+
+fs::path NormalTarget(const fs::path& path) {
+    if (path.empty()) return path;
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(path, ec);
+    if (ec) return path.lexically_normal();
+    // Walked part by part as the system walks a name, so ".." after a link leaves the folder the
+    // link leads to; a link's own parts are walked in its place.
+    const fs::path relative = absolute.relative_path();
+    std::deque<fs::path> parts(relative.begin(), relative.end());
+    fs::path done = absolute.root_path();
+    bool exists = true;
+    int links = 0;
+    while (!parts.empty()) {
+        const fs::path part = parts.front();
+        parts.pop_front();
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            done = done.parent_path();
+            continue;
+        }
+        const fs::path next = done / part;
+        if (exists) {
+            const fs::file_status status = fs::symlink_status(next, ec);
+            if (!ec && fs::is_symlink(status) && links < 40) {
+                const fs::path to = fs::read_symlink(next, ec);
+                if (!ec) {
+                    ++links;
+                    const fs::path inside = to.relative_path();
+                    parts.insert(parts.begin(), inside.begin(), inside.end());
+                    if (to.has_root_path()) done = to.root_path();
+                    continue;
+                }
+            }
+            exists = !ec && fs::exists(status);
+        }
+        done = next;
+    }
+    return done;
+}
+
+bool SameTarget(const fs::path& a, const fs::path& b) {
+    if (a.empty() || b.empty()) return false;
+    if (NormalTarget(a) == NormalTarget(b)) return true;
+    return SameExistingFile(a, b);
+}
+
+bool SameFile(const fs::path& a, const fs::path& b) {
+    std::error_code ec1, ec2;
+    return fs::exists(a, ec1) && fs::exists(b, ec2) && SameTarget(a, b);
+}
 
 fs::path ExecutableDir() {
 #ifdef __linux__
