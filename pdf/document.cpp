@@ -106,6 +106,7 @@ TPdfDictionary& TPdfDoc::CreatePagesNode() {
 void TPdfDoc::ReleaseDocument() {
     if (!hasDocument) return;
     xObjectsByName.clear();
+    pictureImages.clear();
     xObjectList.reset();
     while (!fontList.empty())
         fontList.pop_back();
@@ -120,6 +121,15 @@ void TPdfDoc::ReleaseDocument() {
     outlineRoot = nullptr;
     currentPages = nullptr;
     hasDocument = false;
+}
+
+const std::string* TPdfDoc::PictureImage(std::int64_t cacheKey, std::uintptr_t form) const {
+    const auto found = pictureImages.find({cacheKey, form});
+    return found == pictureImages.end() ? nullptr : &found->second;
+}
+
+void TPdfDoc::SetPictureImage(std::int64_t cacheKey, std::uintptr_t form, const std::string& name) {
+    pictureImages[{cacheKey, form}] = name;
 }
 
 TPdfCanvas& TPdfDoc::NewDocumentWithPage() {

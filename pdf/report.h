@@ -93,6 +93,9 @@ public:
     void SetNonFullScreenPageMode(TPdfPageMode value);
     bool UseOutlines() const { return useOutlines; }
     void SetUseOutlines(bool value);
+    // TPdfDoc::ReusePictures for the documents the report opens; off unless set.
+    bool ReusePictures() const { return reusePictures; }
+    void SetReusePictures(bool value);
     TPdfViewerPreferences ViewerPreference() const { return viewerPreference; }
     void SetViewerPreference(TPdfViewerPreferences value);
 
@@ -112,6 +115,7 @@ private:
     TPdfPageMode nonFullScreenPageMode = pmUseNone;
     TPdfCompressionMethod compressionMethod = cmNone;
     bool useOutlines = false;
+    bool reusePictures = false;
     TPdfViewerPreferences viewerPreference{};
 
     std::unique_ptr<TPdfDoc> doc;
