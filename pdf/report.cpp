@@ -61,6 +61,8 @@ void TPReport::BeginDocument() {
     newDoc->SetUseOutlines(useOutlines);
     newDoc->SetReusePictures(reusePictures);
     newDoc->SetCompressionMethod(compressionMethod);
+    newDoc->SetArchive(archive);
+    newDoc->SetFontFolders(archiveFontFolders);
     newDoc->NewDocument();
     std::unique_ptr<TPROutlineRoot> newOutlineRoot;
     if (newDoc->UseOutlines()) newOutlineRoot = std::make_unique<TPROutlineRoot>(*newDoc);
