@@ -15,6 +15,7 @@
 #include "generator/core/pages/page_templates.h"
 #include "generator/core/pages/template_objects.h"
 #include "generator/core/run/document_outline.h"
+#include "generator/core/run/document_properties.h"
 #include "pdf/image_deflate_pool.h"
 #include "pdf/report.h"
 #include "platform/atomic_file.h"
@@ -189,6 +190,9 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
     const int zeichner = options.VectorBusPictures ? 0 : BusBilderVoraus::StandardZeichner();
     pdf::ImageDeflatePool deflate(pdf::ImageDeflatePool::DefaultWorkers() - zeichner);
     pdf::TPReport report;
+    // The designed document writes each page's pictures anew; the vector form, made to be
+    // small, writes each picture of the program folder once and shows it on every page.
+    report.SetReusePictures(options.VectorBusPictures);
     if (options.Bookmarks) {
         report.SetUseOutlines(true);
         report.SetPageMode(pdf::pmUseOutlines); // the viewer opens with its side panel showing them
@@ -213,6 +217,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         Melderliste melderliste;
 
         DeckblattFuellen(templates, cover, dateiName);
+        if (options.Archive) EigenschaftenSetzen(report, EigenschaftenAusDeckblatt(cover, dateiName));
         report.BeginDocument();
         Gliederung gliederung(report);
         installation.SeitenNr = 1;
