@@ -17,3 +17,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# pkg-config must not hand the host's libraries to the Windows build: it looks in the prefixes'
+# pkgconfig folders only.
+set(_velmora_pkgconfig "")
+foreach(_prefix ${VELMORA_WINDOWS_DEPS})
+  list(APPEND _velmora_pkgconfig ${_prefix}/lib/pkgconfig)
+endforeach()
+string(REPLACE ";" ":" _velmora_pkgconfig "${_velmora_pkgconfig}")
+set(ENV{PKG_CONFIG_LIBDIR} "${_velmora_pkgconfig}")
+set(ENV{PKG_CONFIG_PATH} "")

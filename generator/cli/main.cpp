@@ -392,6 +392,7 @@ bool FallbackNote(const QString& message) {
     return message.contains("could not connect to display") ||
            message.startsWith("Could not load the Qt platform plugin") ||
            message.startsWith("Failed to create wl_display") ||
+           message.startsWith("SetProcessDpiAwarenessContext") || // Windows' plugin, of a display
            message.startsWith("This plugin does not support QPlatformServices"); // our viewer message follows
 }
 
@@ -416,6 +417,7 @@ bool StandardOutputWritten() {
 int main(int argc, char** argv) {
     // An interrupt during the save removes its temporary file before the program ends.
     platform::InstallInterruptHandlers();
+    platform::UseBinaryStandardStreams();
     // Our own arguments are taken before Qt sees argv, so a value such as "-title" stays ours.
     // As the system gives them: a file name that is no UTF-8 must name the same file to us.
     const QStringList arguments = platform::ProgramArguments(argc, argv);
