@@ -110,3 +110,12 @@ windows: windows-configure
 	cmake --build $(WIN_BUILD) -j $(JOBS) --target $(WIN_PROGRAMS)
 	scripts/windows/make-installer $(WIN_BUILD) $(WIN_QT) $(WIN_BUILD)/stage out/Velmora-Setup.exe
 	@echo "Written: out/Velmora-Setup.exe"
+
+# The cross-built test suite under Wine (headless, a private prefix in $(WIN_BUILD)); tests that
+# cannot run there are skipped by name with the reason (scripts/windows/test-skips). Then the
+# installer: installed silently under Wine, its velmora-cli.exe must write the Linux build's bytes
+# for the demo export, and it uninstalls.
+test-windows: windows build
+	cmake --build $(WIN_BUILD) -j $(JOBS)
+	scripts/windows/run-tests $(WIN_BUILD) $(WIN_QT) $(JOBS)
+	scripts/windows/test-installer out/Velmora-Setup.exe $(BUILD)/bin $(WIN_BUILD) $(WIN_QT)
