@@ -33,8 +33,9 @@ TEST(LayoutEncoding, AUtf8FileIsToldFromAWindows1252OneByItsBytes) {
 TEST(LayoutEncoding, VelmoraReadsAUtf8LayoutFileConverted) {
     const testing_support::ScratchDir dir;
     const auto file = dir.Path() / "Melder.dat";
-    std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBFMelder.bmp;Melder;;;;;\r\nGrößenmelder#\r\nNr.:#\r\n#\r\n"
-                                             "Tür 1#INPUT;1\r\n";
+    std::ofstream(file, std::ios::binary)
+        << "\xEF\xBB\xBFMelder.bmp;Melder;;;;;\r\nGrößenmelder#\r\nNr.:#\r\n#\r\n"
+           "Tür 1#INPUT;1\r\n";
     const formats::ElementLayout layout = formats::LeseLayoutDatei(file);
     EXPECT_EQ(layout.Bitmap, "Melder.bmp");
     EXPECT_EQ(layout.Ueberschrift, "Größenmelder"_cp1252);
