@@ -1,6 +1,7 @@
 #include "generator/core/lists/element_list.h"
 
 #include "generator/core/bus_picture/bus_element_library.h"
+#include "generator/core/lists/group_hints.h"
 #include "generator/core/model/export_reader.h"
 #include "generator/core/model/lsn_bus_reader.h"
 #include "generator/core/model/lsn_module_kind.h"
@@ -187,7 +188,7 @@ std::vector<std::string> Hinweise(const std::vector<const Meldepunkt*>& punkte) 
     return hinweise;
 }
 
-Meldergruppe Gruppe(const std::vector<const Meldepunkt*>& punkte) {
+Meldergruppe Gruppe(const std::vector<const Meldepunkt*>& punkte, const formats::Bereichsnamen* pruefung) {
     Meldergruppe g;
     g.Knoten = punkte.front()->Knoten;
     g.Gruppe = punkte.front()->Gruppe;
@@ -215,6 +216,11 @@ Meldergruppe Gruppe(const std::vector<const Meldepunkt*>& punkte) {
         g.ModulAnschluss += (g.ModulAnschluss.empty() ? "" : ", ") + std::to_string(steckplatz) + "/" +
                             std::to_string(anschluss);
     g.Hinweise = Hinweise(punkte);
+    if (pruefung) {
+        g.Bezeichnung = GruppenBezeichnung(punkte);
+        for (std::string& h : Pruefhinweise(punkte, *pruefung))
+            g.Hinweise.push_back(std::move(h));
+    }
     return g;
 }
 
@@ -313,7 +319,7 @@ Melderliste MelderlisteLesen(Installation& installation, BusElementBibliothek& b
     return liste;
 }
 
-std::vector<Meldergruppe> Meldergruppen(const Melderliste& liste) {
+std::vector<Meldergruppe> Meldergruppen(const Melderliste& liste, const formats::Bereichsnamen* pruefung) {
     std::vector<Meldergruppe> gruppen;
     for (size_t i = 0; i < liste.size();) {
         const int knoten = liste[i].Knoten;
@@ -330,7 +336,7 @@ std::vector<Meldergruppe> Meldergruppen(const Melderliste& liste) {
             size_t b = a;
             while (b < punkte.size() && punkte[b]->Gruppe == punkte[a]->Gruppe)
                 ++b;
-            gruppen.push_back(Gruppe({punkte.begin() + long(a), punkte.begin() + long(b)}));
+            gruppen.push_back(Gruppe({punkte.begin() + long(a), punkte.begin() + long(b)}, pruefung));
             a = b;
         }
     }
