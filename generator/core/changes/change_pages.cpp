@@ -19,7 +19,7 @@ std::string ElementInKlammern(const Aenderung& aenderung) {
 
 std::string ExportZeile(const char* was, const ExportDatei& datei) {
     std::string text = std::string(was) + datei.Name;
-    if (!datei.Datum.empty()) text += "  (Datei vom " + datei.Datum + ")";
+    if (!datei.Datum.empty()) text += " " + datei.DatumZusatz();
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/cp1252.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <map>
 
@@ -129,6 +130,11 @@ const char* const kArtReihenfolge[] = {formats::art::Automatisch,       formats:
                                        formats::art::Steuerung,         formats::art::Eingang,
                                        formats::art::OhneMeldefunktion, formats::art::Unbekannt};
 
+bool Zeichen(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return std::isalnum(u) || u >= 0xC0; // the letters of Windows-1252 above ASCII
+}
+
 std::string Stelle(const Meldepunkt& p) {
     std::string text = p.Elementtyp;
     if (!p.Bezeichnung.empty()) text += " „"_cp1252 + p.Bezeichnung + "“"_cp1252;
@@ -192,7 +198,9 @@ Meldergruppe Gruppe(const std::vector<const Meldepunkt*>& punkte, const formats:
     Meldergruppe g;
     g.Knoten = punkte.front()->Knoten;
     g.Gruppe = punkte.front()->Gruppe;
-    g.Bezeichnung = punkte.front()->Bezeichnung;
+    // The overview as designed names a group by its first label; with the Prüfplan, as the
+    // route cards do.
+    g.Bezeichnung = pruefung ? GruppenBezeichnung(punkte) : punkte.front()->Bezeichnung;
     g.Anzahl = int(punkte.size());
     for (const char* art : kArtReihenfolge) {
         const bool da =
@@ -217,7 +225,6 @@ Meldergruppe Gruppe(const std::vector<const Meldepunkt*>& punkte, const formats:
                             std::to_string(anschluss);
     g.Hinweise = Hinweise(punkte);
     if (pruefung) {
-        g.Bezeichnung = GruppenBezeichnung(punkte);
         for (std::string& h : Pruefhinweise(punkte, *pruefung))
             g.Hinweise.push_back(std::move(h));
     }
@@ -319,8 +326,8 @@ Melderliste MelderlisteLesen(Installation& installation, BusElementBibliothek& b
     return liste;
 }
 
-std::vector<Meldergruppe> Meldergruppen(const Melderliste& liste, const formats::Bereichsnamen* pruefung) {
-    std::vector<Meldergruppe> gruppen;
+std::vector<std::vector<const Meldepunkt*>> GruppenPunkte(const Melderliste& liste) {
+    std::vector<std::vector<const Meldepunkt*>> gruppen;
     for (size_t i = 0; i < liste.size();) {
         const int knoten = liste[i].Knoten;
         std::vector<const Meldepunkt*> punkte;
@@ -331,15 +338,51 @@ std::vector<Meldergruppe> Meldergruppen(const Melderliste& liste, const formats:
         sortiert.reserve(punkte.size());
         for (size_t k : Reihenfolge(punkte.size(), [&](size_t k) -> const Meldepunkt& { return *punkte[k]; }))
             sortiert.push_back(punkte[k]);
-        punkte = std::move(sortiert);
-        for (size_t a = 0; a < punkte.size();) {
+        for (size_t a = 0; a < sortiert.size();) {
             size_t b = a;
-            while (b < punkte.size() && punkte[b]->Gruppe == punkte[a]->Gruppe)
+            while (b < sortiert.size() && sortiert[b]->Gruppe == sortiert[a]->Gruppe)
                 ++b;
-            gruppen.push_back(Gruppe({punkte.begin() + long(a), punkte.begin() + long(b)}, pruefung));
+            gruppen.emplace_back(sortiert.begin() + long(a), sortiert.begin() + long(b));
             a = b;
         }
     }
+    return gruppen;
+}
+
+std::string GruppenBezeichnung(const std::vector<const Meldepunkt*>& punkte) {
+    if (punkte.empty()) return {};
+    const std::string& erste = punkte.front()->Bezeichnung;
+    const std::string* vorlage = nullptr;
+    size_t gemeinsam = 0;
+    for (const Meldepunkt* p : punkte) {
+        const std::string& b = p->Bezeichnung;
+        if (platform::Trim(b).empty()) continue;
+        if (!vorlage) {
+            vorlage = &b;
+            gemeinsam = b.size();
+            continue;
+        }
+        gemeinsam = size_t(
+            std::mismatch(vorlage->begin(), vorlage->begin() + long(std::min(gemeinsam, b.size())), b.begin())
+                .first -
+            vorlage->begin());
+    }
+    if (!vorlage) return erste;
+    std::string anfang = vorlage->substr(0, gemeinsam);
+    // Ended inside a word ("Zimmer B.0" of "Zimmer B.01" and "Zimmer B.02"): back to its start.
+    if (gemeinsam < vorlage->size() && !anfang.empty() && Zeichen(anfang.back()) &&
+        Zeichen((*vorlage)[gemeinsam]))
+        while (!anfang.empty() && Zeichen(anfang.back()))
+            anfang.pop_back();
+    while (!anfang.empty() && std::string_view(" ,;:-/(\x96").find(anfang.back()) != std::string_view::npos)
+        anfang.pop_back();
+    return anfang.size() >= 4 ? anfang : erste;
+}
+
+std::vector<Meldergruppe> Meldergruppen(const Melderliste& liste, const formats::Bereichsnamen* pruefung) {
+    std::vector<Meldergruppe> gruppen;
+    for (const auto& punkte : GruppenPunkte(liste))
+        gruppen.push_back(Gruppe(punkte, pruefung));
     return gruppen;
 }
 

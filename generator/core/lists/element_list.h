@@ -78,6 +78,16 @@ struct Meldergruppe {
 inline constexpr int kMaxAutomatischeMelder = 32;
 inline constexpr int kMaxHandmelder = 10;
 
+// The points of each group and node, in the order of Meldergruppen: nodes in order, groups
+// sorted as the points are, each group's points by address. Points without a group belong to no
+// group. The pointers are into `liste`.
+std::vector<std::vector<const Meldepunkt*>> GruppenPunkte(const Melderliste& liste);
+
+// What a group is called wherever it is named (route cards, Prüfplan, the Meldergruppenübersicht
+// beside a Prüfplan): the labels' common beginning, ended at a word, when it has at least 4
+// characters ("Zimmer B." for "Zimmer B.01" to "Zimmer B.15"); else the label of its first point.
+std::string GruppenBezeichnung(const std::vector<const Meldepunkt*>& punkte);
+
 // One entry per group and node, nodes in order, groups sorted as the points are. Points without
 // a group belong to no group. With the area names of an inspection (the Prüfplan's), a group is
 // named by its labels' common beginning and gets the hints of group_hints.h as well.

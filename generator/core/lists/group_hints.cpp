@@ -3,7 +3,6 @@
 #include "platform/cp1252.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <set>
 
@@ -61,11 +60,6 @@ std::string FehlendeNummern(const std::vector<const Meldepunkt*>& punkte) {
                         : "Nummern " + Aufgezaehlt(luecken) + " fehlen";
 }
 
-bool Zeichen(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return std::isalnum(u) || u >= 0xC0; // the letters of Windows-1252 above ASCII
-}
-
 } // namespace
 
 std::vector<std::string> Pruefhinweise(const std::vector<const Meldepunkt*>& punkte,
@@ -101,35 +95,6 @@ std::vector<std::string> Pruefhinweise(const std::vector<const Meldepunkt*>& pun
                            " Zeichen " + Nummern(lang));
     if (std::string luecke = FehlendeNummern(punkte); !luecke.empty()) hinweise.push_back(std::move(luecke));
     return hinweise;
-}
-
-std::string GruppenBezeichnung(const std::vector<const Meldepunkt*>& punkte) {
-    const std::string& erste = punkte.front()->Bezeichnung;
-    const std::string* vorlage = nullptr;
-    size_t gemeinsam = 0;
-    for (const Meldepunkt* p : punkte) {
-        const std::string& b = p->Bezeichnung;
-        if (platform::Trim(b).empty()) continue;
-        if (!vorlage) {
-            vorlage = &b;
-            gemeinsam = b.size();
-            continue;
-        }
-        gemeinsam = size_t(
-            std::mismatch(vorlage->begin(), vorlage->begin() + long(std::min(gemeinsam, b.size())), b.begin())
-                .first -
-            vorlage->begin());
-    }
-    if (!vorlage) return erste;
-    std::string anfang = vorlage->substr(0, gemeinsam);
-    // Ended inside a word ("Zimmer B.0" of "Zimmer B.01" and "Zimmer B.02"): back to its start.
-    if (gemeinsam < vorlage->size() && !anfang.empty() && Zeichen(anfang.back()) &&
-        Zeichen((*vorlage)[gemeinsam]))
-        while (!anfang.empty() && Zeichen(anfang.back()))
-            anfang.pop_back();
-    while (!anfang.empty() && std::string_view(" ,;:-/(\x96").find(anfang.back()) != std::string_view::npos)
-        anfang.pop_back();
-    return anfang.size() >= 4 ? anfang : erste;
 }
 
 } // namespace core

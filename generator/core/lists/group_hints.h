@@ -18,8 +18,4 @@ namespace core {
 std::vector<std::string> Pruefhinweise(const std::vector<const Meldepunkt*>& punkte,
                                        const formats::Bereichsnamen& bereiche);
 
-// The group's name: the labels' common beginning, ended at a word, when it has at least 4
-// characters; else the first label.
-std::string GruppenBezeichnung(const std::vector<const Meldepunkt*>& punkte);
-
 } // namespace core
