@@ -88,7 +88,7 @@ void MainWindow::ConnectCommands() {
          {ui.ueberschrift1, ui.ueberschrift2, ui.kunde, ui.anlage, ui.datum, ui.erstellt, ui.geprueft})
         connect(field, &QLineEdit::textChanged, this, &MainWindow::CheckCoverFit);
     connect(ui.openFolder, &QPushButton::clicked, this, &MainWindow::OpenOutputFolder);
-    for (QCheckBox* box : {ui.zusatzVektor, ui.zusatzMelderliste, ui.zusatzLesezeichen})
+    for (QCheckBox* box : {ui.zusatzVektor, ui.zusatzMelderliste, ui.zusatzLesezeichen, ui.zusatzPruefplan})
         connect(box, &QCheckBox::toggled, this, &MainWindow::SaveAdditions);
 }
 
@@ -181,7 +181,8 @@ void MainWindow::LoadOptionsFiles() {
     // Showing what was read is no change to save.
     for (auto [box, on] : {std::pair{ui.zusatzVektor, additions.VectorBusPictures},
                            std::pair{ui.zusatzMelderliste, additions.ElementList},
-                           std::pair{ui.zusatzLesezeichen, additions.Bookmarks}}) {
+                           std::pair{ui.zusatzLesezeichen, additions.Bookmarks},
+                           std::pair{ui.zusatzPruefplan, additions.TestPlan}}) {
         const QSignalBlocker quiet(box);
         box->setChecked(on);
     }

@@ -254,6 +254,7 @@ core::DocumentOptions MainWindow::CollectAdditions() const {
     options.VectorBusPictures = ui.zusatzVektor->isChecked();
     options.ElementList = ui.zusatzMelderliste->isChecked();
     options.Bookmarks = ui.zusatzLesezeichen->isChecked();
+    options.TestPlan = ui.zusatzPruefplan->isChecked();
     return options;
 }
 

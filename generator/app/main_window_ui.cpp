@@ -293,6 +293,10 @@ QWidget* MainWindowUi::BuildOptionsTab() {
     addCheckBox(zusatzMelderliste, "ZusatzMelderliste",
                 QStringLiteral("Melderliste und Meldergruppenübersicht anhängen"));
     addCheckBox(zusatzLesezeichen, "ZusatzLesezeichen", QStringLiteral("Lesezeichen im PDF"));
+    addCheckBox(zusatzPruefplan, "ZusatzPruefplan", QStringLiteral("Prüfplan für die Inspektionen anhängen"));
+    zusatzPruefplan->setToolTip(
+        QStringLiteral("Jede Meldergruppe ganz in einer der vier Inspektionen im Jahr; "
+                       "dazu weitere Hinweise in der Meldergruppenübersicht"));
     layout->addWidget(additionsGroup);
 
     auto* buttons = new QHBoxLayout;

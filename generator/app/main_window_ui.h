@@ -77,6 +77,7 @@ struct MainWindowUi {
     QCheckBox* zusatzVektor = nullptr;
     QCheckBox* zusatzMelderliste = nullptr;
     QCheckBox* zusatzLesezeichen = nullptr;
+    QCheckBox* zusatzPruefplan = nullptr;
     QPushButton* speichern = nullptr;
 
     // Menus and tool bar; the tool bar's buttons are the menus' actions.

@@ -15,7 +15,8 @@ const char* UsageText() {
            "                   [--customer T] [--installation T] [--date T] [--author T] [--checker T]\n"
            "                   [--heading1 T] [--heading2 T] [--logo DATEI.bmp] [--show] [--quiet] "
            "[--debug]\n"
-           "                   [--vector] [--element-list] [--bookmarks] [--csv DATEI.csv] [--extended]\n"
+           "                   [--vector] [--element-list] [--bookmarks] [--test-plan] [--csv DATEI.csv] "
+           "[--extended]\n"
            "                   [--compare FRUEHER.xml] [--changes DATEI.csv] [--version]\n";
 }
 
@@ -25,6 +26,8 @@ const char* AdditionsHelpText() {
            "  --element-list  Melderliste und Meldergruppenübersicht als Seiten am Ende\n"
            "  --bookmarks     Lesezeichen im PDF: Deckblatt, Anlagenverbund, Knoten mit ihren Seiten, "
            "Listen\n"
+           "  --test-plan     Prüfplan für die vier Inspektionen im Jahr (jede Meldergruppe ganz in einem\n"
+           "                  Quartal) nach den Listen, und weitere Hinweise in der Meldergruppenübersicht\n"
            "  --extended      alle Zusätze zugleich\n"
            "  --csv DATEI.csv die Melderliste als CSV-Datei (UTF-8, \";\"); allein ohne PDF, mit -o oder\n"
            "                  einem Zusatz neben dem PDF\n"
@@ -54,6 +57,7 @@ Options ParseCommandLine(const QStringList& arguments) {
         {"--vector", &Options::Vector},
         {"--element-list", &Options::ElementList},
         {"--bookmarks", &Options::Bookmarks},
+        {"--test-plan", &Options::TestPlan},
         {"--extended", &Options::Extended},
         {"--version", &Options::Version},
     };
@@ -83,7 +87,7 @@ Options ParseCommandLine(const QStringList& arguments) {
         options.Export = arg;
         haveExport = true;
     }
-    if (options.Extended) options.Vector = options.ElementList = options.Bookmarks = true;
+    if (options.Extended) options.Vector = options.ElementList = options.Bookmarks = options.TestPlan = true;
     if (options.Help || options.Version) return options;
     if (!haveExport || options.Export.isEmpty()) throw UsageError("Keine Exportdatei angegeben");
     if (options.Output && options.Output->isEmpty()) throw UsageError("Option -o erwartet einen Dateinamen");

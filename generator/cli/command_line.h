@@ -3,7 +3,7 @@
 //   velmora-cli EXPORT.xml [-o OUT.pdf] [--program-dir DIR]
 //               [--customer T] [--installation T] [--date T] [--author T] [--checker T]
 //               [--heading1 T] [--heading2 T] [--logo FILE.bmp] [--show] [--quiet] [--debug]
-//               [--vector] [--element-list] [--bookmarks] [--csv FILE.csv] [--extended]
+//               [--vector] [--element-list] [--bookmarks] [--test-plan] [--csv FILE.csv] [--extended]
 //               [--compare EARLIER.xml] [--changes FILE.csv] [--version]
 #include <QString>
 #include <QStringList>
@@ -25,6 +25,7 @@ struct Options {
     bool Vector = false;
     bool ElementList = false;
     bool Bookmarks = false;
+    bool TestPlan = false;
     bool Extended = false; // every addition to the document; sets the flags above
     bool Version = false;
     bool Show = false;

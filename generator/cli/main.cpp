@@ -199,7 +199,7 @@ int Run(const Options& options) {
     // "--csv" or "--changes" on their own ask for their CSV files only; an output or an addition
     // to the pages asks for the PDF as well.
     const bool pdf = (!options.Csv && !options.Changes) || options.Output || options.ElementList ||
-                     options.Bookmarks || options.Vector;
+                     options.Bookmarks || options.Vector || options.TestPlan;
     if (const auto refused = core::OutputOverwritesExport(exportFile, output); pdf && refused) {
         Error(*refused);
         return kBadInput;
@@ -306,6 +306,7 @@ int Run(const Options& options) {
         additions.VectorBusPictures = options.Vector;
         additions.ElementList = options.ElementList;
         additions.Bookmarks = options.Bookmarks;
+        additions.TestPlan = options.TestPlan;
         additions.Aenderungen = changes;
         outcome = core::DocumentRun(installation, templates, captions, cover, exportName, output, progress,
                                     additions);

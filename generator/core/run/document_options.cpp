@@ -17,10 +17,11 @@ struct Schluessel {
     const char* Name;
     bool DocumentOptions::*Feld;
 };
-constexpr std::array<Schluessel, 3> kSchluessel = {{
+constexpr std::array<Schluessel, 4> kSchluessel = {{
     {"Vektor", &DocumentOptions::VectorBusPictures},
     {"Melderliste", &DocumentOptions::ElementList},
     {"Lesezeichen", &DocumentOptions::Bookmarks},
+    {"Pruefplan", &DocumentOptions::TestPlan},
 }};
 } // namespace
 
