@@ -19,6 +19,9 @@ constexpr std::array kAdditions = {
     Addition{&DocumentOptions::TestPlan, "--test-plan",
              "Prüfplan der vier Inspektionen im Jahr, jede Meldergruppe in einer; mehr Hinweise", "Pruefplan",
              "Prüfplan für die Inspektionen anhängen"},
+    Addition{&DocumentOptions::Archive, "--archive",
+             "Archivform PDF/A-1b: Schriften eingebettet, sRGB-Farbprofil, Metadaten; zur Ablage", "Archiv",
+             "Archivform PDF/A-1b (Schriften eingebettet)"},
 };
 } // namespace
 
