@@ -18,6 +18,7 @@
 #include "generator/core/pages/page_templates.h"
 #include "generator/core/pages/template_objects.h"
 #include "generator/core/run/document_outline.h"
+#include "generator/core/run/document_properties.h"
 #include "pdf/image_deflate_pool.h"
 #include "pdf/report.h"
 #include "platform/atomic_file.h"
@@ -228,6 +229,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         Melderliste melderliste;
 
         DeckblattFuellen(templates, cover, dateiName);
+        if (options.Archive) EigenschaftenSetzen(report, EigenschaftenAusDeckblatt(cover, dateiName));
         report.BeginDocument();
         Gliederung gliederung(report);
         installation.SeitenNr = 1;
