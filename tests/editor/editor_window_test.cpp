@@ -14,12 +14,15 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -535,6 +538,25 @@ TEST_F(EditorWindowTest, AUtf8LayoutFileIsConvertedAndSaidSo) {
     fake->answers.push_back(lsn / "Melder.dat");
     Trigger(*window, "MenuSaveAllAs");
     EXPECT_EQ(ReadBytes(lsn / "Melder.dat"), SampleLayout("Melder.bmp"));
+}
+
+// For a look by eye (VELMORA_SCREENSHOT_DIR, else the temporary folder): the File menu with its
+// letters and keys, opened by Alt+F. Under a real X server the whole screen, popup included.
+TEST_F(EditorWindowTest, TheFileMenuOpensByAltF) {
+    auto window = MakeWindow();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QMenu* file = window->menuBar()->actions().front()->menu();
+    ASSERT_NE(file, nullptr);
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
+    QTest::qWait(100);
+    EXPECT_TRUE(file->isVisible());
+    const QString dir = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR", QDir::tempPath());
+    QPixmap shot = QGuiApplication::platformName() == QStringLiteral("xcb") ? window->screen()->grabWindow(0)
+                                                                            : file->grab();
+    EXPECT_TRUE(shot.save(QDir(dir).filePath(QStringLiteral("velmoraedit_menu_file.png"))));
+    file->close();
 }
 
 // Ctrl+O opens, Ctrl+S saves all; the menus answer to Alt and their letter.
