@@ -108,7 +108,7 @@ windows-configure: windows-deps
 
 windows: windows-configure
 	cmake --build $(WIN_BUILD) -j $(JOBS) --target $(WIN_PROGRAMS)
-	scripts/windows/make-installer $(WIN_BUILD) $(WIN_QT) $(WIN_BUILD)/stage out/Velmora-Setup.exe
+	scripts/windows/make-installer $(WIN_BUILD) $(WIN_QT) $(WIN_LIBS) $(WIN_BUILD)/stage out/Velmora-Setup.exe
 	@echo "Written: out/Velmora-Setup.exe"
 
 # The cross-built test suite under Wine (headless, a private prefix in $(WIN_BUILD)); tests that
@@ -117,5 +117,5 @@ windows: windows-configure
 # for the demo export, and it uninstalls.
 test-windows: windows build
 	cmake --build $(WIN_BUILD) -j $(JOBS)
-	scripts/windows/run-tests $(WIN_BUILD) $(WIN_QT) $(JOBS)
-	scripts/windows/test-installer out/Velmora-Setup.exe $(BUILD)/bin $(WIN_BUILD) $(WIN_QT)
+	scripts/windows/run-tests $(WIN_BUILD) $(WIN_QT) $(WIN_LIBS) $(JOBS)
+	scripts/windows/test-installer out/Velmora-Setup.exe $(BUILD)/bin $(WIN_BUILD) $(WIN_QT) $(WIN_LIBS)
