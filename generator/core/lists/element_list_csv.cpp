@@ -21,7 +21,7 @@ std::vector<platform::CsvRow> MelderlisteCsv(const Melderliste& liste) {
     return rows;
 }
 
-void MelderlisteExportieren(Installation& installation, const std::filesystem::path& csv) {
+void MelderlisteExportieren(const Installation& installation, const std::filesystem::path& csv) {
     BusElementBibliothek bibliothek(installation.ProgrammPfad);
     const auto arten = formats::ElementArten::Lesen(installation.ProgrammPfad);
     platform::WriteCsvFile(csv, MelderlisteCsv(MelderlisteLesen(installation, bibliothek, arten)));

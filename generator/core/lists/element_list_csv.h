@@ -17,6 +17,6 @@ std::vector<platform::CsvRow> MelderlisteCsv(const Melderliste& liste);
 // writes it atomically. Throws what the readers throw (a missing kinds or layout file, a bad
 // number in the export) and platform::FileError when the file cannot be written; nothing is
 // written then and an earlier file stays as it was.
-void MelderlisteExportieren(Installation& installation, const std::filesystem::path& csv);
+void MelderlisteExportieren(const Installation& installation, const std::filesystem::path& csv);
 
 } // namespace core
