@@ -165,12 +165,18 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         report.SetUseOutlines(true);
         report.SetPageMode(pdf::pmUseOutlines); // the viewer opens with its side panel showing them
     }
+    // The program folder's fonts first: where the system has no Liberation fonts (Windows), the
+    // program brings them.
+    if (options.Archive) report.SetArchive(true, {installation.ProgrammPfad / "fonts"});
     int knoten = -1, slot = -1;
     std::string typ;
     // The number the next page gets: the cover has none, the first page after it is 1.
     int seitenNr = 0;
     try {
         const fs::path& programDir = installation.ProgrammPfad;
+        // Each picture and module text of the program folder is read once for the whole run.
+        Programmbilder bilder(programDir);
+        ModulTexte modulTexte(programDir);
         const std::string dateiName = DateiNameOhneOrdner(exportFileName);
         const QImage modulVorlage = vorlagen.Bild(ZentralmodulObjekte::Bild);
         installation.Debug.LsnTrace.clear();
@@ -195,7 +201,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         }
 
         if (installation.KnotenAnzahl > 1) {
-            NetzwerkSeiteFuellen(templates, installation, programDir, seitenNr, dateiName);
+            NetzwerkSeiteFuellen(templates, installation, bilder, seitenNr, dateiName);
             report.PrintPage(templates.Network());
             gliederung.Oben("Anlagenverbund");
             seitenNr += 1;
@@ -208,7 +214,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
             slot = -1;
             observer.NodeStarted(knoten);
             if (auto inhalt = KnotenSeite(installation, knoten, captions)) {
-                KnotenSeiteFuellen(templates, programDir, *inhalt, knoten, seitenNr, dateiName);
+                KnotenSeiteFuellen(templates, bilder, *inhalt, knoten, seitenNr, dateiName);
                 report.PrintPage(templates.Node());
                 gliederung.Knoten(knoten, KnotenTitel(knoten) + ": " + inhalt->ArtText);
                 seitenNr += 1;
@@ -220,9 +226,9 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 const TModul& modul = module[size_t(slot)];
                 if (modul.Start == 0) continue;
                 typ = modul.Typ;
-                const ModulText text = LeseModulText(programDir, modul.Typ);
+                const ModulText& text = modulTexte.Text(modul.Typ);
                 const ZentralmodulInhalt inhalt = ZentralmodulSeite(installation, knoten, slot, text);
-                ZentralmodulSeiteFuellen(templates, programDir, inhalt, seitenNr, dateiName, modulVorlage);
+                ZentralmodulSeiteFuellen(templates, bilder, inhalt, seitenNr, dateiName, modulVorlage);
                 report.PrintPage(templates.CentralModule());
                 gliederung.Knoten(knoten, KnotenTitel(knoten));
                 gliederung.Modul(ModulTitel("Steckplatz ", slot, TypOhneMod(modul.Typ), modul.Kurzinfo));
@@ -247,7 +253,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 const TLSNModul& lsn = bus.Modul;
                 const BusmodulInhalt inhalt =
                     BusmodulSeite(lsn, slot, LsnTypText(modul.Typ), modul.Kurzinfo, captions);
-                BusmodulSeiteFuellen(templates, programDir, inhalt, seitenNr, dateiName);
+                BusmodulSeiteFuellen(templates, bilder, inhalt, seitenNr, dateiName);
                 report.PrintPage(templates.BusModule());
                 gliederung.Modul(
                     ModulTitel("Busmodul, Steckplatz ", slot, LsnTypText(modul.Typ), modul.Kurzinfo));
