@@ -7,6 +7,7 @@
 #include "generator/core/cover_data.h"
 #include "generator/core/cover_page.h"
 #include "generator/core/document_options.h"
+#include "generator/core/export_check.h"
 #include "generator/core/export_reader.h"
 #include "platform/cp1252.h"
 #include "platform/data_files.h"
@@ -80,6 +81,7 @@ bool MainWindow::OpenExport(const QString& file) {
             ui.projekt->setText(messages::UebernommeneAngaben());
         }
         core::ExportLesen(*installation);
+        core::ExportVollstaendigPruefen(installation->ExportZeilen, path);
     } catch (const std::exception& e) {
         // Nothing half-read stays open: the commands that need an export are off again.
         installation->ResetModel();

@@ -1,6 +1,7 @@
 #include "generator/core/change_record.h"
 
 #include "generator/core/bus_element_library.h"
+#include "generator/core/export_check.h"
 #include "generator/core/export_reader.h"
 #include "platform/cp1252.h"
 #include "platform/errors.h"
@@ -67,6 +68,7 @@ FruehererExport FruehererExportLesen(const fs::path& file) {
     try {
         Installation installation;
         installation.ExportZeilen = platform::LineList::Load(file);
+        ExportVollstaendigPruefen(installation.ExportZeilen, file);
         installation.ResetModel();
         ExportLesen(installation);
         frueher.Stand = StandLesen(installation);

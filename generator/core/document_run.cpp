@@ -10,6 +10,7 @@
 #include "generator/core/document_outline.h"
 #include "generator/core/element_list.h"
 #include "generator/core/element_list_pages.h"
+#include "generator/core/label_characters.h"
 #include "generator/core/lsn_bus_reader.h"
 #include "generator/core/network_page.h"
 #include "generator/core/node_page.h"
@@ -276,7 +277,9 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                                                ": " + hinweis);
         }
         outcome.Pages = report.PageCount();
-        outcome.Warnings = bibliothek.Warnungen();
+        outcome.Warnings = BezeichnungenAusserhalbCp1252(installation);
+        for (std::string& warnung : bibliothek.Warnungen())
+            outcome.Warnings.push_back(std::move(warnung));
         report.EndDocument();
         outcome.Ok = true;
     } catch (const RunCancelled&) {
