@@ -70,7 +70,7 @@ test-asan: deps
 # The tests of the code that runs on more than one thread (the image compression pool and the
 # document run that feeds it), built with ThreadSanitizer; only their executables are built.
 TSAN_BUILD ?= build-tsan
-TSAN_TESTS ?= pdf_image_deflate_pool_test core_document_run_test core_bus_pictures_ahead_test
+TSAN_TESTS ?= pdf_image_deflate_pool_test core_run_document_run_test core_bus_picture_bus_pictures_ahead_test
 TSAN_ENV = TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/support/thread_suppressions.txt"
 
 test-tsan: deps

@@ -4,12 +4,12 @@
 //
 //   python3 tools/large_export/make_large_export.py /tmp/large32.xml
 //   build/bench/element_list_bench /tmp/large32.xml [--program-dir build/bin] [--runs N]
-#include "generator/core/bus_element_library.h"
-#include "generator/core/document_run.h"
-#include "generator/core/element_list_csv.h"
-#include "generator/core/element_list_pages.h"
-#include "generator/core/export_reader.h"
-#include "generator/core/page_templates.h"
+#include "generator/core/bus_picture/bus_element_library.h"
+#include "generator/core/lists/element_list_csv.h"
+#include "generator/core/lists/element_list_pages.h"
+#include "generator/core/model/export_reader.h"
+#include "generator/core/pages/page_templates.h"
+#include "generator/core/run/document_run.h"
 #include "pdf/report.h"
 
 #include <QGuiApplication>

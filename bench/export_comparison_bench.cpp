@@ -7,8 +7,8 @@
 //   python3 tools/large_export/make_large_export.py /tmp/large32.xml
 //   python3 tools/large_export/change_export.py /tmp/large32.xml /tmp/large32-neu.xml
 //   build/bench/export_comparison_bench /tmp/large32.xml /tmp/large32-neu.xml
-#include "generator/core/change_record.h"
-#include "generator/core/export_reader.h"
+#include "generator/core/changes/change_record.h"
+#include "generator/core/model/export_reader.h"
 
 #include <algorithm>
 #include <chrono>

@@ -6,8 +6,8 @@
 // memory of the process. Run one shape per process, so the peak is that shape's own:
 //   hostile_export_bench unclosed-modules [count]     (default 8,000)
 //   hostile_export_bench self-closing-buses [count]   (default 150,000)
-#include "generator/core/export_reader.h"
-#include "generator/core/lsn_bus_reader.h"
+#include "generator/core/model/export_reader.h"
+#include "generator/core/model/lsn_bus_reader.h"
 #include "platform/line_list.h"
 
 #include <chrono>

@@ -3,8 +3,8 @@
 // Prints the time of each step (best of several runs) for the export as it should be and for
 // the same export with every "</ONBOARD" and module closing line missing, which must not make
 // the reading slower by more than a little.
-#include "generator/core/export_reader.h"
-#include "generator/core/lsn_bus_reader.h"
+#include "generator/core/model/export_reader.h"
+#include "generator/core/model/lsn_bus_reader.h"
 #include "platform/atomic_file.h"
 #include "platform/line_list.h"
 

@@ -2,7 +2,7 @@
 // fits, measured by the core with the cover's own fonts.
 #include "generator/app/main_window.h"
 #include "generator/app/window_messages.h"
-#include "generator/core/cover_page.h"
+#include "generator/core/pages/cover_page.h"
 
 #include <QLineEdit>
 #include <QStyle>

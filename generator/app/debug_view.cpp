@@ -2,8 +2,8 @@
 
 #include "generator/app/language_file.h"
 #include "generator/app/template_view.h"
-#include "generator/core/model.h"
-#include "generator/core/page_templates.h"
+#include "generator/core/model/model.h"
+#include "generator/core/pages/page_templates.h"
 #include "platform/cp1252.h"
 
 #include <QFontDatabase>

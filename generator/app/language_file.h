@@ -4,7 +4,7 @@
 // Line i of the file replaces entry i of the fixed table in language_file.cpp; the table's order
 // is documented in data/lang/README and never changes, so old language files stay valid.
 // A shorter file replaces as many entries as it has lines; an empty line keeps the German text.
-#include "generator/core/captions.h"
+#include "generator/core/pages/captions.h"
 #include "platform/line_list.h"
 
 #include <QString>

@@ -7,8 +7,8 @@
 #include "generator/app/dialogs.h"
 #include "generator/app/language_file.h"
 #include "generator/app/main_window_ui.h"
-#include "generator/core/change_record.h"
-#include "generator/core/document_run.h"
+#include "generator/core/changes/change_record.h"
+#include "generator/core/run/document_run.h"
 
 #include <QMainWindow>
 #include <QString>

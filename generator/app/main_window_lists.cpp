@@ -2,8 +2,8 @@
 // read from the open export as the run reads it, without writing a PDF.
 #include "generator/app/main_window.h"
 #include "generator/app/window_text.h"
-#include "generator/core/element_list_csv.h"
-#include "generator/core/output_target.h"
+#include "generator/core/lists/element_list_csv.h"
+#include "generator/core/run/output_target.h"
 #include "platform/data_files.h"
 #include "platform/paths.h"
 

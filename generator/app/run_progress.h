@@ -3,7 +3,7 @@
 // within a node, the status line shows the node among all ("Knoten 3 von 32") with a bar over the
 // whole run, and events are handled between pages, so that the window stays painted and its
 // "Abbrechen" button can be clicked. The rest of the window is disabled meanwhile.
-#include "generator/core/document_run.h"
+#include "generator/core/run/document_run.h"
 
 #include <QElapsedTimer>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "generator/app/template_view.h"
 
-#include "generator/core/page_templates.h"
+#include "generator/core/pages/page_templates.h"
 #include "platform/cp1252.h"
 
 #include <QPaintEvent>

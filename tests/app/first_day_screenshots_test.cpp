@@ -3,7 +3,7 @@
 // QT_QPA_PLATFORM=xcb) they show the whole screen, so where a window opens can be seen too.
 #include "generator/app/help_window.h"
 #include "generator/app/widget_dialogs.h"
-#include "generator/core/cover_data.h"
+#include "generator/core/run/project_files.h"
 #include "platform/line_list.h"
 #include "window_fixture.h"
 

@@ -1,7 +1,7 @@
 // The language file: its fixed order, the shipped README and English translation that document
 // and use it, and the window, pages and run messages it reaches.
 #include "generator/app/language_file.h"
-#include "generator/core/page_templates.h"
+#include "generator/core/pages/page_templates.h"
 #include "platform/cp1252.h"
 #include "platform/line_list.h"
 #include "window_fixture.h"

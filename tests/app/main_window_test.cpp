@@ -2,8 +2,8 @@
 // quit, and what the window reports when something is missing.
 #include "generator/app/debug_view.h"
 #include "generator/app/help_window.h"
-#include "generator/core/cover_data.h"
-#include "generator/core/document_options.h"
+#include "generator/core/run/document_options.h"
+#include "generator/core/run/project_files.h"
 #include "platform/cp1252.h"
 #include "platform/line_list.h"
 #include "window_fixture.h"

@@ -1,6 +1,6 @@
 // Opening an export as an installer meets it: the previous export's cover data, and a file that is
 // no export at all.
-#include "generator/core/cover_data.h"
+#include "generator/core/run/project_files.h"
 #include "platform/line_list.h"
 #include "window_fixture.h"
 

@@ -3,7 +3,7 @@
 #include "generator/app/debug_view.h"
 #include "generator/app/help_window.h"
 #include "generator/app/widget_dialogs.h"
-#include "generator/core/cover_data.h"
+#include "generator/core/run/project_files.h"
 #include "platform/cp1252.h"
 #include "window_fixture.h"
 

@@ -1,7 +1,7 @@
 // The design tabs draw each page template as the document prints it: one template pixel is one
 // PDF point, so a fixed text is as wide on screen as the PDF measures it.
 #include "generator/app/template_view.h"
-#include "generator/core/page_templates.h"
+#include "generator/core/pages/page_templates.h"
 #include "pdf/labels.h"
 #include "window_fixture.h"
 

@@ -1,6 +1,6 @@
 // The window's check box for the vector bus pictures: what it is set to at the next start is
 // what the next document is drawn with.
-#include "generator/core/document_options.h"
+#include "generator/core/run/document_options.h"
 #include "window_fixture.h"
 
 #include <QAction>

@@ -2,15 +2,16 @@
 // copy the build puts next to the programs. A missing picture, a layout with a line too few or
 // an element type of the examples without a names-table entry would only show up in an
 // installer's document otherwise.
+#include "formats/area_names.h"
 #include "formats/element_kinds.h"
 #include "formats/layout_file.h"
 #include "formats/names_table.h"
 #include "formats/position_list.h"
-#include "generator/core/central_module_page.h"
-#include "generator/core/export_reader.h"
-#include "generator/core/lsn_bus_reader.h"
-#include "generator/core/model.h"
-#include "generator/core/qpainter_bus_canvas.h"
+#include "generator/core/bus_picture/qpainter_bus_canvas.h"
+#include "generator/core/model/export_reader.h"
+#include "generator/core/model/lsn_bus_reader.h"
+#include "generator/core/model/model.h"
+#include "generator/core/pages/central_module_page.h"
 #include "pdf/font_widths.h"
 #include "platform/cp1252.h"
 #include "platform/data_files.h"
@@ -323,6 +324,22 @@ TEST_P(ShippedData, ExampleExportsUseOnlyElementTypesOfTheNamesTable) {
         }
     }
     EXPECT_GE(exports, 2);
+}
+
+// The floors, concealed areas and stairwells of the lists and route cards come from the labels
+// of the examples through the shipped words.
+TEST_P(ShippedData, TheShippedAreaNamesKnowTheWordsOfTheExamples) {
+    using namespace platform::literals;
+    const auto woerter = formats::Bereichsnamen::Lesen(Dir());
+    EXPECT_EQ(woerter.Anzeigelaenge(), 20);
+    EXPECT_EQ(woerter.Geschosse("OG Flur West"), std::vector<std::string>{"OG"});
+    EXPECT_EQ(woerter.Geschosse("Hauptgebäude Keller"_cp1252), std::vector<std::string>{"KG"});
+    EXPECT_EQ(woerter.Geschosse("2.OG Flur"), std::vector<std::string>{"2. OG"});
+    EXPECT_EQ(woerter.Geschosse("Zimmer B.01"), std::vector<std::string>{});
+    EXPECT_TRUE(woerter.NenntVerdecktenBereich("Zw.-Decke Flur"));
+    EXPECT_TRUE(woerter.NenntVerdecktenBereich("Doppelboden EDV"));
+    EXPECT_TRUE(woerter.NenntTreppenhausOderSchacht("Treppe 1 EG"));
+    EXPECT_TRUE(woerter.NenntParallelanzeige("Parallelanzeige"));
 }
 
 // The kind column and the hints of the lists would show "?" for a type the kinds file misses.

@@ -2,9 +2,9 @@
 // Beispielanlage.xml, and the demo's Änderungsnachweis must show exactly what was changed between
 // them, no more: three elements added, a relabelled room, a module of another type and a
 // renumbered group; each element named as its bus page heads it.
-#include "generator/core/change_csv.h"
-#include "generator/core/change_record.h"
-#include "generator/core/export_reader.h"
+#include "generator/core/changes/change_csv.h"
+#include "generator/core/changes/change_record.h"
+#include "generator/core/model/export_reader.h"
 
 #include <gtest/gtest.h>
 

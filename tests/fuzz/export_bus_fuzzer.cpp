@@ -4,8 +4,8 @@
 // from each opening line, so a faster lookup in the readers cannot drift from the rules.
 #include "fuzz_target.h"
 
-#include "generator/core/export_reader.h"
-#include "generator/core/lsn_bus_reader.h"
+#include "generator/core/model/export_reader.h"
+#include "generator/core/model/lsn_bus_reader.h"
 #include "platform/convert.h"
 #include "platform/errors.h"
 

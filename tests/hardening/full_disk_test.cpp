@@ -5,7 +5,7 @@
 #include "tests/support/run_test_support.h"
 #include "tests/support/scratch_dir.h"
 
-#include "generator/core/cover_data.h"
+#include "generator/core/run/project_files.h"
 #include "platform/errors.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // never a part of it, and nothing beside it that could be taken for output.
 #include "hardening_support.h"
 
-#include "generator/core/cover_data.h"
+#include "generator/core/run/project_files.h"
 #include "pdf/labels.h"
 #include "pdf/panels.h"
 #include "pdf/report.h"

@@ -1,9 +1,9 @@
 #pragma once
 // What the document run's tests share: a QGuiApplication (the bus picture draws text), running
 // an export through the whole run, and reading a PDF back with the poppler and qpdf tools.
-#include "generator/core/document_run.h"
-#include "generator/core/export_reader.h"
-#include "generator/core/page_templates.h"
+#include "generator/core/model/export_reader.h"
+#include "generator/core/pages/page_templates.h"
+#include "generator/core/run/document_run.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

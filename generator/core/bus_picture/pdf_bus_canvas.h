@@ -1,0 +1,89 @@
+#pragma once
+// The bus picture as PDF content: lines as paths, texts as text in the standard Helvetica
+// faces, element pictures as image XObjects of the document. The drawing is kept as the
+// operators of one page in page coordinates, with the picture's top left corner at a given
+// place and one picture pixel as one point, until the printer takes it onto its page.
+#include "generator/core/bus_picture/bus_canvas.h"
+#include "generator/core/bus_picture/bus_text_metric.h"
+
+#include <QImage>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace pdf {
+class TPdfDictionary;
+class TPdfDoc;
+} // namespace pdf
+
+namespace core {
+
+class BusElementBibliothek;
+
+// What one page of the picture puts on its PDF page.
+struct BusVektorSeite {
+    std::string Inhalt; // content operators, state saved and restored around them
+    // Resource names of the fonts and the images the operators use, each once.
+    std::vector<std::string> Schriften;
+    std::vector<std::string> Bilder;
+};
+
+class PdfBusCanvas : public BusCanvas {
+public:
+    // (links, oben): the picture's top left corner on the page, in page coordinates. The
+    // document must stay open while the canvas draws; pictures become images of it on first
+    // use, named by the library's picture numbers so that each is written once per document
+    // whichever canvas draws it. Without a library every canvas writes its own images. Needs a
+    // QGuiApplication for the text metric.
+    PdfBusCanvas(pdf::TPdfDoc& doc, BusElementBibliothek* bibliothek, float links, float oben);
+
+    void Fuellen() override;
+    void SetStift(BusStift stift) override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void SetSchrift(BusSchrift schrift) override;
+    void SetFarbe(BusFarbe farbe) override;
+    void TextOut(int x, int y, const std::string& text) override;
+    int TextBreite(const std::string& text) override;
+    void Zeichnen(int x, int y, const QImage& bild) override;
+    // The drawing is no bitmap: a null image. The page is taken with SeiteAbnehmen.
+    QImage Bild() override { return {}; }
+
+    // The page drawn since the last Fuellen; the canvas then starts an empty page.
+    BusVektorSeite SeiteAbnehmen();
+    // Puts a taken page onto a page of the document: its operators appended to the page's
+    // content, its fonts and images into the page's resources, the content then compressed.
+    static void AufSeite(pdf::TPdfDoc& doc, pdf::TPdfDictionary& seite, const BusVektorSeite& inhalt);
+
+private:
+    void PfadZeichnen();
+    void StiftSchreiben();
+    const std::string& BildName(const QImage& bild);
+    void Nummer(double wert);
+
+    pdf::TPdfDoc& doc;
+    BusElementBibliothek* bibliothek;
+    BusTextMetrik metrik;
+    float links;
+    float oben;
+
+    BusStift stift = BusStift::Durchgezogen;
+    BusSchrift schrift = BusSchrift::Normal12;
+    BusFarbe farbe = BusFarbe::Schwarz;
+    int penX = 0, penY = 0;
+
+    std::string inhalt;
+    std::string pfad;       // segments of the current pen not yet stroked
+    bool pfadOffen = false; // the last segment ends at the pen position
+    int pfadX = 0, pfadY = 0;
+    // What the page's content has set so far; nothing at its start.
+    bool stiftGesetzt = false;
+    BusStift geschriebenerStift = BusStift::Durchgezogen;
+    bool farbeGesetzt = false;
+    BusFarbe geschriebeneFarbe = BusFarbe::Schwarz;
+    std::vector<std::string> seitenSchriften;
+    std::vector<std::string> seitenBilder;
+    std::map<qint64, std::string> eigeneBilder; // pictures without a library number
+};
+
+} // namespace core

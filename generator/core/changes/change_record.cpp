@@ -1,0 +1,94 @@
+#include "generator/core/changes/change_record.h"
+
+#include "generator/core/bus_picture/bus_element_library.h"
+#include "generator/core/model/export_check.h"
+#include "generator/core/model/export_reader.h"
+#include "platform/cp1252.h"
+#include "platform/errors.h"
+#include "platform/paths.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QTimeZone>
+#include <cstdlib>
+
+namespace core {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+ExportDatei DateiAngaben(const fs::path& file) {
+    return {platform::ToCp1252(platform::ToQString(file.filename())), DateiDatum(file)};
+}
+
+bool HatKnoten(const AnlagenStand& stand) {
+    for (const KnotenStand& knoten : stand.Knoten)
+        if (knoten.Vorhanden) return true;
+    return false;
+}
+
+// The headings of every element type either export holds, from the current program folder: the
+// earlier export is named as the layout files read now, like the current one.
+Elementtypen ElementtypenBenennen(const std::filesystem::path& programmPfad,
+                                  std::initializer_list<const AnlagenStand*> staende) {
+    BusElementBibliothek bibliothek(programmPfad);
+    Elementtypen namen;
+    for (const AnlagenStand* stand : staende)
+        for (const KnotenStand& knoten : stand->Knoten)
+            for (const auto& [slot, modul] : knoten.Module)
+                if (modul.Bus)
+                    for (const BusElementStand& element : modul.Bus->Elemente)
+                        if (!namen.count(element.Typ))
+                            namen.emplace(element.Typ, bibliothek.Elementtyp(element.Typ));
+    return namen;
+}
+
+} // namespace
+
+std::string DateiDatum(const fs::path& file) {
+    const QFileInfo info(platform::ToQString(file));
+    QDateTime datum = info.lastModified();
+    if (!datum.isValid()) return {};
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch) {
+        bool ok = false;
+        const qint64 seconds = QByteArray(epoch).trimmed().toLongLong(&ok);
+        if (ok) {
+            datum = datum.toUTC();
+            const QDateTime grenze = QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc());
+            if (datum > grenze) datum = grenze;
+        }
+    }
+    return datum.toString("dd.MM.yyyy HH:mm").toStdString();
+}
+
+FruehererExport FruehererExportLesen(const fs::path& file) {
+    FruehererExport frueher;
+    frueher.Pfad = file;
+    try {
+        Installation installation;
+        installation.ExportZeilen = platform::LineList::Load(file);
+        ExportVollstaendigPruefen(installation.ExportZeilen, file);
+        installation.ResetModel();
+        ExportLesen(installation);
+        frueher.Stand = StandLesen(installation);
+    } catch (const platform::FileError&) {
+        throw; // names the file already
+    } catch (const std::exception& e) {
+        throw platform::PlatformError(platform::DisplayPath(file) + ": " + e.what());
+    }
+    if (!HatKnoten(frueher.Stand))
+        throw platform::PlatformError(platform::DisplayPath(file) +
+                                      ": kein Knoten gefunden, kein Export einer Anlage");
+    frueher.Datei = DateiAngaben(file);
+    return frueher;
+}
+
+Aenderungsnachweis NachweisErstellen(const FruehererExport& frueher, Installation& jetzt,
+                                     const fs::path& jetzigeDatei) {
+    const AnlagenStand jetzigerStand = StandLesen(jetzt);
+    const Elementtypen namen = ElementtypenBenennen(jetzt.ProgrammPfad, {&frueher.Stand, &jetzigerStand});
+    return {frueher.Datei, DateiAngaben(jetzigeDatei), Vergleichen(frueher.Stand, jetzigerStand, namen)};
+}
+
+} // namespace core

@@ -1,0 +1,329 @@
+#include "generator/core/lists/element_list.h"
+
+#include "generator/core/bus_picture/bus_element_library.h"
+#include "generator/core/model/address_key.h"
+#include "generator/core/model/export_reader.h"
+#include "generator/core/model/lsn_bus_reader.h"
+#include "generator/core/model/lsn_module_kind.h"
+#include "platform/cp1252.h"
+
+#include <algorithm>
+#include <map>
+
+namespace core {
+
+using namespace platform::literals;
+
+namespace {
+
+std::string_view T(const Installation& inst, int i) {
+    if (i < 0 || i >= inst.ExportZeilen.Count()) return {};
+    return platform::Trim(inst.ExportZeilen[size_t(i)]);
+}
+
+// Worked out once per point: a list of tens of thousands of points is compared a million times.
+AdressSchluessel SchluesselVon(const Meldepunkt& p) {
+    return AdressSchluesselVon(p.Gruppe, p.Nummer);
+}
+
+// The order of the points by address, equal addresses in their order before.
+template <class Zugriff> std::vector<size_t> Reihenfolge(size_t n, Zugriff punkt) {
+    std::vector<std::pair<AdressSchluessel, size_t>> schluessel;
+    schluessel.reserve(n);
+    for (size_t i = 0; i < n; ++i)
+        schluessel.emplace_back(SchluesselVon(punkt(i)), i);
+    std::stable_sort(schluessel.begin(), schluessel.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<size_t> reihenfolge;
+    reihenfolge.reserve(n);
+    for (const auto& [k, i] : schluessel)
+        reihenfolge.push_back(i);
+    return reihenfolge;
+}
+
+struct Werte {
+    std::string SiNummer, SubNummer, Bezeichnung;
+    std::string BezeichnungUtf8; // as the export holds it
+};
+
+// The element's own values: its lines up to its first multi-line child, the last one winning,
+// as the bus page reads them.
+Werte ElementWerte(const Installation& inst, int von, int bis) {
+    Werte w;
+    for (int l = von; l <= bis; ++l) {
+        const std::string_view t = T(inst, l);
+        if (t.starts_with("<siNumber>"))
+            w.SiNummer = WertAusZeile(t);
+        else if (t.starts_with("<subNumber>"))
+            w.SubNummer = WertAusZeile(t);
+        else if (t.starts_with("<label>")) {
+            w.Bezeichnung = WertAusZeile(t);
+            w.BezeichnungUtf8 = Utf8WertAusZeile(t);
+        }
+    }
+    return w;
+}
+
+struct Anschlusspunkt {
+    std::string Tag, Port;
+    Werte W;
+};
+
+// The sub-elements of an element, as the bus page collects them for its info lines: from its
+// first multi-line child to its end, stopping at a nested bus.
+std::vector<Anschlusspunkt> Anschlusspunkte(const Installation& inst, int von, int bis) {
+    std::vector<Anschlusspunkt> punkte;
+    for (int l = von; l <= bis; ++l) {
+        const std::string_view t = T(inst, l);
+        if (t.starts_with("<LSN_BUS")) break;
+        if (t.starts_with("<siNumber")) {
+            if (!punkte.empty()) punkte.back().W.SiNummer = WertAusZeile(t);
+        } else if (t.starts_with("<subNumber")) {
+            if (!punkte.empty()) punkte.back().W.SubNummer = WertAusZeile(t);
+        } else if (t.starts_with("<label")) {
+            if (!punkte.empty()) {
+                punkte.back().W.Bezeichnung = WertAusZeile(t);
+                punkte.back().W.BezeichnungUtf8 = Utf8WertAusZeile(t);
+            }
+        } else if (t.starts_with("<port")) {
+            if (!punkte.empty()) punkte.back().Port = WertAusZeile(t);
+        } else if (t.find("</") == std::string_view::npos && !t.empty()) {
+            punkte.push_back({TagName(t), {}, {}});
+        }
+    }
+    return punkte;
+}
+
+// "Eingang 1" for the port INPUT;1 of a layout whose info line reads "Eingang 1:#INPUT;1"; the
+// tag and port where the layout has no such line.
+std::string PortText(const formats::ElementLayout& layout, const Anschlusspunkt& p) {
+    const std::string schluessel = platform::TrimmedCopy(p.Tag + ";" + p.Port);
+    for (const formats::InfoZeile& zeile : layout.Infos) {
+        if (zeile.Schluessel != schluessel) continue;
+        std::string text = platform::TrimmedCopy(zeile.Text);
+        while (!text.empty() && text.back() == ':')
+            text.pop_back();
+        text = platform::TrimmedCopy(text);
+        if (!text.empty()) return text;
+    }
+    return p.Port.empty() ? p.Tag : p.Tag + " " + p.Port;
+}
+
+const char* const kArtReihenfolge[] = {formats::art::Automatisch,       formats::art::Handmelder,
+                                       formats::art::Steuerung,         formats::art::Eingang,
+                                       formats::art::OhneMeldefunktion, formats::art::Unbekannt};
+
+std::string Stelle(const Meldepunkt& p) {
+    std::string text = p.Elementtyp;
+    if (!p.Bezeichnung.empty()) text += " „"_cp1252 + p.Bezeichnung + "“"_cp1252;
+    return text + " (Steckplatz " + std::to_string(p.Steckplatz) + ", Anschl. " +
+           std::to_string(p.Anschluss) + ", Pos. " + std::to_string(p.Position) + ")";
+}
+
+// Whether the points sharing one address collide. Each point holds its address alone, except a
+// conventional zone's port and the detectors on its line: they are numbered within the zone and
+// hold its address together, so there only a second port or a second detector collides.
+bool Doppelt(std::vector<const Meldepunkt*>::const_iterator von,
+             std::vector<const Meldepunkt*>::const_iterator bis) {
+    struct Halter {
+        int Steckplatz, Anschluss, Zone, Ports, Melder;
+    };
+    std::vector<Halter> halter;
+    for (auto it = von; it != bis; ++it) {
+        const Meldepunkt& p = **it;
+        auto h = std::find_if(halter.begin(), halter.end(), [&](const Halter& h) {
+            return p.Zone != 0 && h.Zone == p.Zone && h.Steckplatz == p.Steckplatz &&
+                   h.Anschluss == p.Anschluss;
+        });
+        if (h == halter.end()) h = halter.insert(halter.end(), {p.Steckplatz, p.Anschluss, p.Zone, 0, 0});
+        ++(p.AufZone ? h->Melder : h->Ports);
+    }
+    return halter.size() > 1 || halter.front().Ports > 1 || halter.front().Melder > 1;
+}
+
+// The hints of one group: what a checker of the installation would reject.
+std::vector<std::string> Hinweise(const std::vector<const Meldepunkt*>& punkte) {
+    std::vector<std::string> hinweise;
+    int automatisch = 0, hand = 0;
+    for (const Meldepunkt* p : punkte) {
+        if (p->Art == formats::art::Automatisch) ++automatisch;
+        if (p->Art == formats::art::Handmelder) ++hand;
+    }
+    if (automatisch > kMaxAutomatischeMelder)
+        hinweise.push_back("mehr als " + std::to_string(kMaxAutomatischeMelder) + " automatische Melder (" +
+                           std::to_string(automatisch) + ")");
+    if (hand > 0 && automatisch > 0) hinweise.push_back("Handmelder und automatische Melder in einer Gruppe");
+    if (hand > kMaxHandmelder)
+        hinweise.push_back("mehr als " + std::to_string(kMaxHandmelder) + " Handmelder (" +
+                           std::to_string(hand) + ")");
+    // Sorted by address, so the points sharing one stand together.
+    for (size_t i = 0; i < punkte.size();) {
+        size_t j = i + 1;
+        while (j < punkte.size() &&
+               AdressTeilVon(punkte[j]->Nummer, true) == AdressTeilVon(punkte[i]->Nummer, true))
+            ++j;
+        if (j - i > 1 && Doppelt(punkte.begin() + long(i), punkte.begin() + long(j))) {
+            std::string text = "Adresse " + punkte[i]->Adresse() + " mehrfach vergeben: ";
+            for (size_t k = i; k < j; ++k)
+                text += (k > i ? (k + 1 == j ? " und " : ", ") : "") + Stelle(*punkte[k]);
+            hinweise.push_back(text);
+        }
+        i = j;
+    }
+    return hinweise;
+}
+
+Meldergruppe Gruppe(const std::vector<const Meldepunkt*>& punkte) {
+    Meldergruppe g;
+    g.Knoten = punkte.front()->Knoten;
+    g.Gruppe = punkte.front()->Gruppe;
+    g.Bezeichnung = punkte.front()->Bezeichnung;
+    g.Anzahl = int(punkte.size());
+    for (const char* art : kArtReihenfolge) {
+        const bool da =
+            std::any_of(punkte.begin(), punkte.end(), [&](const Meldepunkt* p) { return p->Art == art; });
+        if (da) g.Arten += (g.Arten.empty() ? "" : ", ") + std::string(art);
+    }
+    std::string von, bis;
+    std::vector<std::pair<int, int>> anschluesse;
+    for (const Meldepunkt* p : punkte) {
+        if (!p->Nummer.empty()) {
+            if (von.empty()) von = p->Nummer;
+            bis = p->Nummer;
+        }
+        const std::pair<int, int> a{p->Steckplatz, p->Anschluss};
+        if (std::find(anschluesse.begin(), anschluesse.end(), a) == anschluesse.end())
+            anschluesse.push_back(a);
+    }
+    g.NummernVonBis = von == bis ? von : von + "–"_cp1252 + bis;
+    std::sort(anschluesse.begin(), anschluesse.end());
+    for (const auto& [steckplatz, anschluss] : anschluesse)
+        g.ModulAnschluss += (g.ModulAnschluss.empty() ? "" : ", ") + std::to_string(steckplatz) + "/" +
+                            std::to_string(anschluss);
+    g.Hinweise = Hinweise(punkte);
+    return g;
+}
+
+} // namespace
+
+void NachAdresseSortieren(std::vector<Meldepunkt>& punkte) {
+    std::vector<Meldepunkt> sortiert;
+    sortiert.reserve(punkte.size());
+    for (size_t i : Reihenfolge(punkte.size(), [&](size_t i) -> const Meldepunkt& { return punkte[i]; }))
+        sortiert.push_back(std::move(punkte[i]));
+    punkte = std::move(sortiert);
+}
+
+MelderlisteModul MelderlisteModulLesen(const Installation& installation, int knoten, int steckplatz,
+                                       BusElementBibliothek& bibliothek, const formats::ElementArten& arten) {
+    const Installation& inst = installation;
+    const TModul& modul = inst.Module[size_t(knoten)][size_t(steckplatz)];
+    MelderlisteModul block;
+    block.Knoten = knoten;
+    block.Steckplatz = steckplatz;
+    block.ModulTyp = LsnTypText(modul.Typ);
+    block.Kurzinfo = modul.Kurzinfo;
+    int position[3] = {0, 0, 0};
+    // The open conventional zone: an element whose layout opens a side line without LSN, and the
+    // last line of its range. The elements inside that range hang on the side line, as the bus
+    // picture draws them: the zone's detectors.
+    int zone = 0, zoneEnde = -1;
+    for (int k = 1; k <= kMaxElemente && !inst.Elemente[size_t(k)].Name.empty(); ++k) {
+        const TElement& e = inst.Elemente[size_t(k)];
+        const int anschluss = e.Anschluss;
+        if (e.Start > zoneEnde) zone = 0;
+        const bool aufZone = zone != 0;
+        const int pos = aufZone ? zone : anschluss >= 1 && anschluss <= 2 ? ++position[anschluss] : k;
+        const formats::ElementLayout& layout = bibliothek.Layout(e.Name);
+        const bool oeffnetZone = !aufZone && layout.OeffnetNak && layout.NakGestrichelt;
+        if (oeffnetZone) {
+            zone = pos;
+            zoneEnde = e.Ende;
+        }
+        const int d = ErsteElementZeile(inst, e.Start, e.Ende);
+        const Werte w = ElementWerte(inst, e.Start, d);
+
+        Meldepunkt punkt;
+        punkt.Knoten = knoten;
+        punkt.Steckplatz = steckplatz;
+        punkt.ModulTyp = block.ModulTyp;
+        punkt.Anschluss = anschluss;
+        punkt.Position = pos;
+        punkt.Gruppe = w.SiNummer;
+        punkt.Nummer = w.SubNummer;
+        punkt.Elementtyp = layout.Ueberschrift;
+        punkt.Art = arten.Art(e.Name);
+        punkt.Bezeichnung = w.Bezeichnung;
+        punkt.BezeichnungUtf8 = w.BezeichnungUtf8;
+        punkt.Zone = aufZone ? zone : 0;
+        punkt.AufZone = aufZone;
+        const std::string elementArt = punkt.Art;
+        block.Punkte.push_back(punkt);
+
+        for (const Anschlusspunkt& p :
+             Anschlusspunkte(inst, d, std::min(e.Ende, inst.ExportZeilen.Count() - 1))) {
+            if (p.W.SiNummer.empty()) continue;
+            Meldepunkt port = punkt;
+            port.IstPort = true;
+            port.Zone = oeffnetZone ? zone : 0;
+            port.Gruppe = p.W.SiNummer;
+            port.Nummer = p.W.SubNummer;
+            port.Elementtyp = layout.Ueberschrift + ", " + PortText(layout, p);
+            port.Art = arten.Kennt(p.Tag) ? arten.Art(p.Tag) : elementArt;
+            port.Bezeichnung = p.W.Bezeichnung;
+            port.BezeichnungUtf8 = p.W.BezeichnungUtf8;
+            block.Punkte.push_back(port);
+        }
+    }
+    NachAdresseSortieren(block.Punkte);
+    return block;
+}
+
+Melderliste MelderlisteLesen(Installation& installation, BusElementBibliothek& bibliothek,
+                             const formats::ElementArten& arten) {
+    const platform::LineList trace = installation.Debug.LsnTrace;
+    Melderliste liste;
+    try {
+        for (int knoten = 0; knoten <= kMaxKnoten; ++knoten) {
+            for (int slot = 1; slot <= kMaxSlot; ++slot) {
+                const TModul& modul = installation.Module[size_t(knoten)][size_t(slot)];
+                if (modul.Start == 0 || !IstLsnModul(modul.Typ)) continue;
+                installation.ResetElemente();
+                BusLesen(installation, modul.Start, modul.HeaderEnde, modul.Ende);
+                liste.push_back(MelderlisteModulLesen(installation, knoten, slot, bibliothek, arten));
+            }
+        }
+    } catch (...) {
+        installation.Debug.LsnTrace = trace;
+        throw;
+    }
+    installation.Debug.LsnTrace = trace;
+    return liste;
+}
+
+std::vector<Meldergruppe> Meldergruppen(const Melderliste& liste) {
+    std::vector<Meldergruppe> gruppen;
+    for (size_t i = 0; i < liste.size();) {
+        const int knoten = liste[i].Knoten;
+        std::vector<const Meldepunkt*> punkte;
+        for (; i < liste.size() && liste[i].Knoten == knoten; ++i)
+            for (const Meldepunkt& p : liste[i].Punkte)
+                if (!p.Gruppe.empty()) punkte.push_back(&p);
+        std::vector<const Meldepunkt*> sortiert;
+        sortiert.reserve(punkte.size());
+        for (size_t k : Reihenfolge(punkte.size(), [&](size_t k) -> const Meldepunkt& { return *punkte[k]; }))
+            sortiert.push_back(punkte[k]);
+        punkte = std::move(sortiert);
+        for (size_t a = 0; a < punkte.size();) {
+            size_t b = a;
+            while (b < punkte.size() &&
+                   AdressTeilVon(punkte[b]->Gruppe, false) == AdressTeilVon(punkte[a]->Gruppe, false))
+                ++b;
+            gruppen.push_back(Gruppe({punkte.begin() + long(a), punkte.begin() + long(b)}));
+            a = b;
+        }
+    }
+    return gruppen;
+}
+
+} // namespace core

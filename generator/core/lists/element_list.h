@@ -1,0 +1,86 @@
+#pragma once
+// The Melderliste: every addressed point of every LSN module, one block per node and module,
+// sorted by group and number; and the Meldergruppenübersicht drawn from it, one row per group
+// and node with the hints a checker would raise. Both come from the same reading of the export
+// as the bus pages, T-tap buses included (their elements are read although no picture is drawn).
+// Texts are Windows-1252 (but for the label's UTF-8 copy).
+#include "formats/element_kinds.h"
+#include "generator/core/model/model.h"
+
+#include <string>
+#include <vector>
+
+namespace core {
+
+class BusElementBibliothek;
+
+struct Meldepunkt {
+    int Knoten = 0;
+    int Steckplatz = 0;
+    std::string ModulTyp;    // "LSN 0300 A"
+    int Anschluss = 0;       // bus connection 1 or 2
+    int Position = 0;        // place along the bus on its connection, from 1; a port has its element's,
+                             // so has a detector on a conventional zone's line its interface's
+    std::string Gruppe;      // siNumber
+    std::string Nummer;      // subNumber; empty for an address without a number
+    std::string Elementtyp;  // the heading of the bus page; a port adds its line's text
+    std::string Art;         // see element_kinds.h
+    std::string Bezeichnung; // the label
+    // The label in UTF-8 as the export holds it, for the CSV: what Windows-1252 cannot hold stays.
+    std::string BezeichnungUtf8;
+    bool IstPort = false;
+    // A conventional zone: the detectors on its interface's side line have no LSN address of their
+    // own, they are numbered within the zone, and so is its port. These points hold the interface's
+    // place here; 0 for every other point.
+    int Zone = 0;
+    bool AufZone = false; // a detector on a zone's line
+
+    std::string Adresse() const { return Nummer.empty() ? Gruppe : Gruppe + "/" + Nummer; }
+    std::string Modul() const { return std::to_string(Steckplatz) + ": " + ModulTyp; }
+};
+
+struct MelderlisteModul {
+    int Knoten = 0;
+    int Steckplatz = 0;
+    std::string ModulTyp;           // "LSN 0300 A"
+    std::string Kurzinfo;           // the module's label
+    std::vector<Meldepunkt> Punkte; // sorted by address
+};
+
+using Melderliste = std::vector<MelderlisteModul>; // nodes in order, slots in order within a node
+
+// Group before number, groups numerically ("2" before "10"); an address without a number first
+// in its group; groups and numbers that are not numbers after those that are, by their text; a
+// point without any address last. Points with the same address keep their bus order.
+void NachAdresseSortieren(std::vector<Meldepunkt>& punkte);
+
+// The points of the module whose bus was just read (installation.Elemente after BusLesen):
+// each element with a group, and each port of an element that carries its own group. Throws
+// what the library throws for a missing layout file.
+MelderlisteModul MelderlisteModulLesen(const Installation& installation, int knoten, int steckplatz,
+                                       BusElementBibliothek& bibliothek, const formats::ElementArten& arten);
+
+// Every LSN module of the model, each bus read anew. The bus data of the installation (and its
+// LSN trace, which is put back) are scratch space here, as in a document run.
+Melderliste MelderlisteLesen(Installation& installation, BusElementBibliothek& bibliothek,
+                             const formats::ElementArten& arten);
+
+struct Meldergruppe {
+    int Knoten = 0;
+    std::string Gruppe;
+    std::string Bezeichnung; // the label of its first point
+    std::string Arten;       // the kinds it holds, "A, M"
+    int Anzahl = 0;
+    std::string NummernVonBis;  // "1-6" (with an en dash), "3", or empty without numbers
+    std::string ModulAnschluss; // "2/1" slot and connection, several joined by ", "
+    std::vector<std::string> Hinweise;
+};
+
+inline constexpr int kMaxAutomatischeMelder = 32;
+inline constexpr int kMaxHandmelder = 10;
+
+// One entry per group and node, nodes in order, groups sorted as the points are. Points without
+// a group belong to no group.
+std::vector<Meldergruppe> Meldergruppen(const Melderliste& liste);
+
+} // namespace core

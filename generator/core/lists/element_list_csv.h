@@ -1,0 +1,22 @@
+#pragma once
+// The Melderliste as a CSV file for spreadsheet programs (see platform/csv_file.h): the columns
+// of the list pages with the node in front, one row per addressed point, in the order of the
+// pages.
+#include "generator/core/lists/element_list.h"
+#include "platform/csv_file.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace core {
+
+// The heading row, then the points (UTF-8).
+std::vector<platform::CsvRow> MelderlisteCsv(const Melderliste& liste);
+
+// Reads the list of every LSN module of the export with the program folder's data files and
+// writes it atomically. Throws what the readers throw (a missing kinds or layout file, a bad
+// number in the export) and platform::FileError when the file cannot be written; nothing is
+// written then and an earlier file stays as it was.
+void MelderlisteExportieren(Installation& installation, const std::filesystem::path& csv);
+
+} // namespace core

@@ -1,0 +1,96 @@
+#include "generator/core/pages/bus_element_pages.h"
+
+#include "generator/core/bus_picture/bus_picture_palette.h"
+#include "generator/core/bus_picture/pdf_bus_canvas.h"
+#include "generator/core/bus_picture/qpainter_bus_canvas.h"
+#include "generator/core/pages/cover_page.h"
+#include "generator/core/pages/page_templates.h"
+#include "generator/core/pages/template_objects.h"
+#include "pdf/labels.h"
+#include "pdf/report.h"
+#include "pdf/report_image.h"
+#include "pdf/report_page.h"
+
+namespace core {
+
+BusSeitenDruckerPdf::BusSeitenDruckerPdf(Installation& installation, PageTemplates& templates,
+                                         pdf::TPReport& report, std::string exportFileName,
+                                         std::string modulNummer, PdfBusCanvas* vektor)
+    : installation(installation), templates(templates), report(report),
+      dateiName(DateiNameOhneOrdner(exportFileName)), modulNummer(std::move(modulNummer)), vektor(vektor) {}
+
+void BusSeitenDruckerPdf::SeiteDrucken(const QImage& bild) {
+    pdf::TPRImage& bildFeld = templates.Image(BuselementeObjekte::BusBild);
+    if (vektor == nullptr) {
+        // Drawn in RGB, written as palette indices: a third of the bytes to compress and to store.
+        // The palette copy is made where the pixels are compressed, off the drawing thread,
+        // unless the picture was drawn ahead and comes as its copy.
+        if (bild.format() == QImage::Format_Indexed8)
+            bildFeld.SetPicture(bild);
+        else
+            bildFeld.SetPicture(bild, BusBildPalette);
+    }
+    templates.Label(BuselementeObjekte::SeitenNr).SetCaption(std::to_string(installation.SeitenNr));
+    templates.Label(BuselementeObjekte::ModulNummer).SetCaption(modulNummer);
+    templates.Label(BuselementeObjekte::DateiName).SetCaption(dateiName);
+    if (vektor == nullptr) {
+        report.PrintPage(templates.BusElements());
+    } else {
+        // The field stays empty; the drawing goes where it would put the bitmap. Nothing else of
+        // the page lies under that place, so the order of the two on the page does not show.
+        const bool druckbar = bildFeld.Printable();
+        bildFeld.SetPrintable(false);
+        try {
+            report.PrintPage(templates.BusElements());
+        } catch (...) {
+            bildFeld.SetPrintable(druckbar);
+            throw;
+        }
+        bildFeld.SetPrintable(druckbar);
+        pdf::TPdfDoc& doc = report.Doc();
+        PdfBusCanvas::AufSeite(doc, doc.GetCanvas().GetPage(), vektor->SeiteAbnehmen());
+    }
+    installation.SeitenNr += 1;
+    ++gedruckt;
+}
+
+void BusElementSeitenDrucken(Installation& installation, BusElementBibliothek& bibliothek,
+                             PageTemplates& templates, pdf::TPReport& report, const std::string& topologie,
+                             const std::string& exportFileName, const std::string& modulNummer,
+                             BusBildForm form) {
+    if (form == BusBildForm::Vektor) {
+        float links = 0, oben = 0;
+        BusBildOrt(templates, links, oben);
+        PdfBusCanvas canvas(report.Doc(), &bibliothek, links, oben);
+        BusSeitenDruckerPdf drucker(installation, templates, report, exportFileName, modulNummer, &canvas);
+        BusBild(installation, bibliothek, canvas, drucker, topologie);
+        return;
+    }
+    QPainterBusCanvas canvas(kBusBildBreite, kBusBildHoehe);
+    BusSeitenDruckerPdf drucker(installation, templates, report, exportFileName, modulNummer);
+    BusBild(installation, bibliothek, canvas, drucker, topologie);
+}
+
+void BusElementSeitenDrucken(Installation& installation, PageTemplates& templates, pdf::TPReport& report,
+                             const std::vector<QImage>& seiten, const std::string& exportFileName,
+                             const std::string& modulNummer) {
+    BusSeitenDruckerPdf drucker(installation, templates, report, exportFileName, modulNummer);
+    for (const QImage& seite : seiten)
+        drucker.SeiteDrucken(seite);
+}
+
+void BusBildOrt(PageTemplates& templates, float& links, float& oben) {
+    // The item's place on its page: its own offset plus those of the panels it sits on.
+    const pdf::TPRControl* control = &templates.Image(BuselementeObjekte::BusBild);
+    int x = 0, y = 0;
+    for (; control != nullptr && dynamic_cast<const pdf::TPRPage*>(control) == nullptr;
+         control = control->Parent()) {
+        x += control->Left();
+        y += control->Top();
+    }
+    const int seitenHoehe = templates.BusElements().Height();
+    links = static_cast<float>(x);
+    oben = static_cast<float>(seitenHoehe - y);
+}
+
+} // namespace core

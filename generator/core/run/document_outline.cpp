@@ -1,0 +1,60 @@
+#include "generator/core/run/document_outline.h"
+
+#include "pdf/canvas.h"
+#include "pdf/outlines.h"
+#include "pdf/report.h"
+
+namespace core {
+
+Gliederung::Gliederung(pdf::TPReport& report) : report(report) {}
+
+const pdf::TPdfDictionary* Gliederung::SeiteBei(int index) const {
+    const pdf::TPdfDictionary* seiten = report.Doc().CurrentPages();
+    const pdf::TPdfArray* kids = seiten ? seiten->FindArray("Kids") : nullptr;
+    if (!kids || index < 0) return nullptr;
+    return dynamic_cast<const pdf::TPdfDictionary*>(kids->Items(size_t(index)));
+}
+
+pdf::TPdfOutlineEntry& Gliederung::Eintrag(pdf::TPdfOutlineEntry& parent, const std::string& titel,
+                                           const pdf::TPdfDictionary* seite) {
+    pdf::TPdfOutlineEntry& eintrag = pdf::TPdfOutlineEntry::CreateEntry(&parent, titel);
+    if (seite) {
+        pdf::TPdfDestination ziel;
+        ziel.Page = seite;
+        ziel.Type = pdf::dtFit;
+        eintrag.SetDest(ziel);
+    }
+    return eintrag;
+}
+
+void Gliederung::Oben(const std::string& titel, int seite) {
+    if (!report.OutlineRoot()) return;
+    Eintrag(report.OutlineRoot()->Root(), titel, SeiteBei(seite < 0 ? report.PageCount() - 1 : seite));
+    knotenEintrag = modulEintrag = nullptr;
+    knoten = -1;
+}
+
+void Gliederung::Knoten(int n, const std::string& titel) {
+    if (!report.OutlineRoot() || n == knoten) return;
+    knoten = n;
+    knotenEintrag = &Eintrag(report.OutlineRoot()->Root(), titel, SeiteBei(report.PageCount() - 1));
+    knotenEintrag->SetOpened(false);
+    modulEintrag = nullptr;
+}
+
+void Gliederung::Modul(const std::string& titel) {
+    if (!report.OutlineRoot() || !knotenEintrag) return;
+    modulEintrag = &Eintrag(*knotenEintrag, titel, SeiteBei(report.PageCount() - 1));
+    modulEintrag->SetOpened(false);
+}
+
+void Gliederung::Seiten(const std::string& titel, int erste, int ersteNummer) {
+    if (!report.OutlineRoot() || !modulEintrag) return;
+    const int letzte = report.PageCount() - 1;
+    for (int i = erste; i <= letzte; ++i)
+        Eintrag(*modulEintrag,
+                erste == letzte ? titel : titel + ", Seite " + std::to_string(ersteNummer + i - erste),
+                SeiteBei(i));
+}
+
+} // namespace core

@@ -1,0 +1,305 @@
+#include "generator/core/run/document_run.h"
+
+#include "generator/core/bus_picture/bus_element_library.h"
+#include "generator/core/bus_picture/bus_pictures_ahead.h"
+#include "generator/core/changes/change_pages.h"
+#include "generator/core/lists/element_list.h"
+#include "generator/core/lists/element_list_pages.h"
+#include "generator/core/model/label_characters.h"
+#include "generator/core/model/lsn_bus_reader.h"
+#include "generator/core/pages/bus_element_pages.h"
+#include "generator/core/pages/bus_module_page.h"
+#include "generator/core/pages/central_module_page.h"
+#include "generator/core/pages/cover_page.h"
+#include "generator/core/pages/network_page.h"
+#include "generator/core/pages/node_page.h"
+#include "generator/core/pages/page_templates.h"
+#include "generator/core/pages/template_objects.h"
+#include "generator/core/run/document_outline.h"
+#include "pdf/image_deflate_pool.h"
+#include "pdf/report.h"
+#include "platform/cp1252.h"
+#include "platform/paths.h"
+
+#include <QImage>
+#include <cctype>
+#include <map>
+#include <new>
+#include <optional>
+#include <vector>
+
+namespace core {
+
+using namespace platform::literals;
+
+namespace fs = std::filesystem;
+
+fs::path OutputName(const fs::path& chosen) {
+    std::u16string name = platform::ToQString(chosen.filename()).toStdU16String();
+    std::u16string lower = name;
+    for (auto& c : lower)
+        if (c < 128) c = char16_t(std::tolower(int(c)));
+    if (lower.size() >= 4 && lower.compare(lower.size() - 4, 4, u".pdf") == 0) return chosen;
+    const size_t dot = name.find(u'.');
+    if (dot == std::u16string::npos)
+        name += u".pdf";
+    else
+        name = name.substr(0, dot + 1) + u"pdf";
+    return chosen.parent_path() / platform::FromQString(QString::fromStdU16String(name));
+}
+
+fs::path DefaultOutputName(const fs::path& exportFile) {
+    std::u16string name = platform::ToQString(exportFile.filename()).toStdU16String();
+    // The last three characters are an extension only behind a "."; "anlage" must not become
+    // "anlpdf".
+    if (name.size() >= 4 && name[name.size() - 4] == u'.')
+        name = name.substr(0, name.size() - 3) + u"pdf";
+    else
+        name += u".pdf";
+    return exportFile.parent_path() / platform::FromQString(QString::fromStdU16String(name));
+}
+
+namespace {
+
+// What the fillers change on the templates, kept from before the run and put back after it, so
+// every run starts from the templates as designed (their own pictures included) and a window's
+// design view shows them so again.
+class VorlagenStand {
+public:
+    explicit VorlagenStand(PageTemplates& templates) : templates(templates) {
+        for (const auto& page : PageTemplates::PageNames()) {
+            for (const TemplateObject& object : templates.Objects(page)) {
+                switch (object.Kind) {
+                case TemplateKind::Label:
+                    captions[object.Name] = templates.Label(object.Name).Caption();
+                    break;
+                case TemplateKind::Text:
+                    lines[object.Name] = templates.Text(object.Name).Lines();
+                    break;
+                case TemplateKind::Image: {
+                    const auto& image = templates.Image(object.Name);
+                    pictures[object.Name] = {image.Picture(), image.Printable()};
+                    break;
+                }
+                default:
+                    break;
+                }
+            }
+        }
+    }
+    ~VorlagenStand() {
+        for (const auto& [name, caption] : captions)
+            templates.Label(name).SetCaption(caption);
+        for (const auto& [name, text] : lines)
+            templates.Text(name).Lines() = text;
+        for (const auto& [name, picture] : pictures) {
+            templates.Image(name).SetPicture(picture.first);
+            templates.Image(name).SetPrintable(picture.second);
+        }
+    }
+    VorlagenStand(const VorlagenStand&) = delete;
+    VorlagenStand& operator=(const VorlagenStand&) = delete;
+
+    QImage Bild(const std::string& name) const {
+        auto it = pictures.find(name);
+        return it == pictures.end() ? QImage() : it->second.first;
+    }
+
+private:
+    PageTemplates& templates;
+    std::map<std::string, std::string> captions;
+    std::map<std::string, std::vector<std::string>> lines;
+    std::map<std::string, std::pair<QImage, bool>> pictures;
+};
+
+struct RunCancelled {};
+
+// A window handles its events here, a click on its cancel button among them.
+void KeepResponsive(RunObserver& observer) {
+    observer.KeepResponsive();
+    if (observer.CancelRequested()) throw RunCancelled{};
+}
+
+// Where the run stood when it failed, for the cause shown to the installer.
+std::string Stelle(int knoten, int slot, const std::string& typ) {
+    if (knoten < 0) return {};
+    std::string stelle = " (Knoten " + std::to_string(knoten);
+    if (slot >= 0) stelle += ", Steckplatz " + std::to_string(slot) + " " + typ;
+    return stelle + ")";
+}
+
+std::string KnotenTitel(int knoten) {
+    return "Knoten " + std::to_string(knoten);
+}
+
+std::string ModulTitel(const char* vorne, int slot, const std::string& typ, const std::string& kurzinfo) {
+    std::string titel = vorne + std::to_string(slot) + ": " + typ;
+    const std::string info = platform::TrimmedCopy(kurzinfo);
+    return info.empty() ? titel : titel + " " + info;
+}
+
+void ListenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, Installation& installation,
+                     const std::string& titel, const std::vector<ListenSeite>& seiten) {
+    const int erste = report.PageCount();
+    ListenSeitenDrucken(report, seiten);
+    installation.SeitenNr += int(seiten.size());
+    gliederung.Oben(titel, erste);
+}
+
+} // namespace
+
+RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, const Captions& captions,
+                       CoverData& cover, const std::string& exportFileName, const fs::path& output,
+                       RunObserver& observer, const DocumentOptions& options) {
+    RunOutcome outcome;
+    outcome.Output = OutputName(output);
+    VorlagenStand vorlagen(templates);
+    // The pictures of finished pages are compressed on the other cores while this thread draws
+    // the next ones; on many cores the bitmap bus pictures are drawn ahead on threads of their
+    // own, which take their cores from the compression. The file gets the same bytes either way,
+    // written in page order at the save.
+    const int zeichner = options.VectorBusPictures ? 0 : BusBilderVoraus::StandardZeichner();
+    pdf::ImageDeflatePool deflate(pdf::ImageDeflatePool::DefaultWorkers() - zeichner);
+    pdf::TPReport report;
+    if (options.Bookmarks) {
+        report.SetUseOutlines(true);
+        report.SetPageMode(pdf::pmUseOutlines); // the viewer opens with its side panel showing them
+    }
+    int knoten = -1, slot = -1;
+    std::string typ;
+    try {
+        const fs::path& programDir = installation.ProgrammPfad;
+        const std::string dateiName = DateiNameOhneOrdner(exportFileName);
+        const QImage modulVorlage = vorlagen.Bild(ZentralmodulObjekte::Bild);
+        installation.Debug.LsnTrace.clear();
+        report.SetFileName(outcome.Output);
+        // Read first, so a faulty kinds file stops the run before any page is drawn.
+        const formats::ElementArten arten =
+            options.ElementList ? formats::ElementArten::Lesen(programDir) : formats::ElementArten();
+        Melderliste melderliste;
+
+        DeckblattFuellen(templates, cover, dateiName);
+        report.BeginDocument();
+        Gliederung gliederung(report);
+        installation.SeitenNr = 1;
+        report.PrintPage(templates.Cover());
+        gliederung.Oben("Deckblatt");
+        observer.CoverPrinted();
+
+        if (options.Aenderungen) {
+            const int erste = report.PageCount();
+            AenderungsSeitenDrucken(report, *options.Aenderungen, installation.SeitenNr, dateiName);
+            gliederung.Oben("Änderungsnachweis"_cp1252, erste);
+        }
+
+        if (installation.KnotenAnzahl > 1) {
+            NetzwerkSeiteFuellen(templates, installation, programDir, installation.SeitenNr, dateiName);
+            report.PrintPage(templates.Network());
+            gliederung.Oben("Anlagenverbund");
+            installation.SeitenNr += 1;
+        }
+
+        BusElementBibliothek bibliothek(programDir);
+        std::optional<BusBilderVoraus> voraus;
+        if (zeichner > 0) voraus.emplace(installation, bibliothek, zeichner);
+        for (knoten = 0; knoten <= kMaxKnoten; ++knoten) {
+            slot = -1;
+            observer.NodeStarted(knoten);
+            if (auto inhalt = KnotenSeite(installation, knoten, captions)) {
+                KnotenSeiteFuellen(templates, programDir, *inhalt, knoten, installation.SeitenNr, dateiName);
+                report.PrintPage(templates.Node());
+                gliederung.Knoten(knoten, KnotenTitel(knoten) + ": " + inhalt->ArtText);
+                installation.SeitenNr += 1;
+                KeepResponsive(observer);
+            }
+            auto& module = installation.Module[size_t(knoten)];
+            for (slot = 0; slot <= kMaxSlot; ++slot) {
+                observer.Progress(slot);
+                const TModul& modul = module[size_t(slot)];
+                if (modul.Start == 0) continue;
+                typ = modul.Typ;
+                const ModulText text = LeseModulText(programDir, modul.Typ);
+                const ZentralmodulInhalt inhalt = ZentralmodulSeite(installation, knoten, slot, text);
+                ZentralmodulSeiteFuellen(templates, programDir, inhalt, installation.SeitenNr, dateiName,
+                                         modulVorlage);
+                report.PrintPage(templates.CentralModule());
+                gliederung.Knoten(knoten, KnotenTitel(knoten));
+                gliederung.Modul(ModulTitel("Steckplatz ", slot, TypOhneMod(modul.Typ), modul.Kurzinfo));
+                installation.SeitenNr += 1;
+                KeepResponsive(observer);
+            }
+            for (slot = 1; slot <= kMaxSlot; ++slot) {
+                observer.Progress(slot + 50);
+                const TModul& modul = module[size_t(slot)];
+                if (modul.Start == 0 || !IstLsnModul(modul.Typ)) continue;
+                typ = modul.Typ;
+                installation.ResetElemente();
+                BusLesen(installation, modul.Start, modul.HeaderEnde, modul.Ende);
+                ElementeAuflisten(installation);
+                const TLSNModul& lsn = installation.LSNModul;
+                const BusmodulInhalt inhalt =
+                    BusmodulSeite(lsn, slot, LsnTypText(modul.Typ), modul.Kurzinfo, captions);
+                BusmodulSeiteFuellen(templates, programDir, inhalt, installation.SeitenNr, dateiName);
+                report.PrintPage(templates.BusModule());
+                gliederung.Modul(
+                    ModulTitel("Busmodul, Steckplatz ", slot, LsnTypText(modul.Typ), modul.Kurzinfo));
+                installation.SeitenNr += 1;
+                if (BusBildGezeichnet(lsn)) {
+                    const int erste = report.PageCount(), ersteNummer = installation.SeitenNr;
+                    if (voraus)
+                        BusElementSeitenDrucken(installation, templates, report, voraus->Seiten(knoten, slot),
+                                                exportFileName, inhalt.Nummer);
+                    else
+                        BusElementSeitenDrucken(installation, bibliothek, templates, report, lsn.Topologie,
+                                                exportFileName, inhalt.Nummer,
+                                                options.VectorBusPictures ? BusBildForm::Vektor
+                                                                          : BusBildForm::Bitmap);
+                    gliederung.Seiten("Buselemente", erste, ersteNummer);
+                }
+                // T-tap buses too: their elements are read although no picture is drawn.
+                if (options.ElementList)
+                    melderliste.push_back(
+                        MelderlisteModulLesen(installation, knoten, slot, bibliothek, arten));
+                KeepResponsive(observer);
+            }
+        }
+        knoten = slot = -1;
+        if (options.ElementList) {
+            ListenAnhaengen(report, gliederung, installation, "Melderliste",
+                            MelderlisteSetzen(melderliste, dateiName, installation.SeitenNr));
+            const std::vector<Meldergruppe> gruppen = Meldergruppen(melderliste);
+            const int seite = installation.SeitenNr;
+            ListenAnhaengen(report, gliederung, installation, "Meldergruppenübersicht"_cp1252,
+                            MeldergruppenSetzen(gruppen, dateiName, seite));
+            for (const Meldergruppe& g : gruppen)
+                for (const std::string& hinweis : g.Hinweise)
+                    outcome.Hinweise.push_back("Knoten " + std::to_string(g.Knoten) + ", MG " + g.Gruppe +
+                                               ": " + hinweis);
+        }
+        outcome.Pages = report.PageCount();
+        outcome.Warnings = BezeichnungenAusserhalbCp1252(installation);
+        for (std::string& warnung : bibliothek.Warnungen())
+            outcome.Warnings.push_back(std::move(warnung));
+        report.EndDocument();
+        outcome.Ok = true;
+    } catch (const RunCancelled&) {
+        report.DiscardDocument();
+        outcome.Cancelled = true;
+    } catch (const std::bad_alloc&) {
+        // What failed to get its memory says nothing to the installer; that memory ran out does.
+        report.DiscardDocument();
+        outcome.Message = captions.FehlerPdf;
+        outcome.Cause = "Nicht genug Arbeitsspeicher" + Stelle(knoten, slot, typ);
+    } catch (const std::exception& e) {
+        report.DiscardDocument();
+        outcome.Message = captions.FehlerPdf;
+        outcome.Cause = e.what() + Stelle(knoten, slot, typ);
+    } catch (...) {
+        report.DiscardDocument();
+        outcome.Message = captions.FehlerPdf;
+        outcome.Cause = "Unbekannter Fehler" + Stelle(knoten, slot, typ);
+    }
+    return outcome;
+}
+
+} // namespace core

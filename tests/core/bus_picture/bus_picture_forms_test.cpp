@@ -1,0 +1,255 @@
+// The two forms of the bus picture, bitmap and PDF content, drawing one bus of the shipped
+// elements: the same elements at the same places, page for page, and rendered pages on which
+// nothing has moved by more than a point.
+#include "generator/core/bus_picture/bus_element_library.h"
+#include "generator/core/bus_picture/pdf_bus_canvas.h"
+#include "generator/core/bus_picture/qpainter_bus_canvas.h"
+#include "generator/core/pages/bus_element_pages.h"
+#include "generator/core/pages/page_templates.h"
+#include "pdf/document.h"
+#include "pdf/report.h"
+#include "platform/cp1252.h"
+
+#include "tests/core/bus_picture/bus_test_support.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+using namespace platform::literals;
+
+namespace {
+
+using namespace bustest;
+namespace fs = std::filesystem;
+
+const fs::path kDaten = testing_support::kShippedData;
+
+// One bus with what the layout depends on: labels that are shortened, ports whose labels sit
+// beside or below their text, a side line with elements on it and a dotted one, more than one
+// page and a ring to close.
+void BeispielBus(Bus& bus) {
+    const char* typen[] = {
+        "OPTICAL_DETECTOR", "HEAT_DETECTOR",        "MULTI_OT_DETECTOR", "MANUAL_CALL_POINT", "ALARM_SOUNDER",
+        "DUCT_DETECTOR",    "FLAME_DETECTOR",       "BEAM_DETECTOR",     "REMOTE_INDICATOR",  "BASE_SOUNDER",
+        "ALARM_BEACON",     "SOUNDER_BEACON_COMBI", "ISOLATOR_ELEMENT",  "MULTI_OTC_DETECTOR"};
+    const char* orte[] = {"Zimmer B.03", "Treppenhaus Nord Erdgeschoss links", "Tür (Süd)"_cp1252,
+                          "Flur",        "Technikzentrale Untergeschoss West", "Wartebereich"};
+    int si = 1;
+    for (int i = 0; i < 30; ++i)
+        bus.Element(typen[i % 14], std::to_string(si++), orte[i % 6], 1, std::to_string(i % 4));
+    bus.Element(
+        "INPUT_MODULE_2", std::to_string(si++), "Technik EG", 1, "",
+        {{"1", "40", "1", "Strömungsmelder Sprinkleranlage"_cp1252}, {"2", "40", "2", "Löschanlage"_cp1252}});
+    bus.Element("IO_MODULE_4", std::to_string(si++), "Türsteuerung"_cp1252, 1, "",
+                {{"1", "41", "1", "Tür Nord offen"_cp1252}, {"2", "41", "2", "Tür Süd offen"_cp1252}});
+    const int abzweig = bus.Oeffnen("BRANCH_COUPLER", std::to_string(si++), "Abzweig Anbau");
+    for (int i = 0; i < 4; ++i)
+        bus.Element("OPTICAL_DETECTOR", std::to_string(si++), "Anbau Büro "_cp1252 + std::to_string(i));
+    bus.Schliessen(abzweig);
+    const int linie = bus.Oeffnen("CONV_ZONE_INTERFACE", std::to_string(si++), "Altbau Keller");
+    for (int i = 0; i < 3; ++i)
+        bus.Element("CONV_DETECTOR", std::to_string(si++), "Archiv " + std::to_string(i));
+    bus.Schliessen(linie);
+    for (int i = 0; i < 12; ++i)
+        bus.Element(typen[(i * 5) % 14], std::to_string(si++), orte[(i + 3) % 6]);
+}
+
+// Takes each vector page off its canvas, as the page printer does.
+struct VektorSeiten : core::BusSeitenDrucker {
+    explicit VektorSeiten(core::PdfBusCanvas& canvas) : canvas(canvas) {}
+    void SeiteDrucken(const QImage&) override { seiten.push_back(canvas.SeiteAbnehmen()); }
+    core::PdfBusCanvas& canvas;
+    std::vector<core::BusVektorSeite> seiten;
+};
+
+class BusPictureFormsTest : public ::testing::Test {
+protected:
+    BusPictureFormsTest() : bus(in) {
+        App();
+        in.ProgrammPfad = kDaten;
+        BeispielBus(bus);
+    }
+    void SetUp() override {
+        if (!fs::exists(kDaten / "LSN" / "namen.kon")) GTEST_SKIP() << "no shipped element files";
+    }
+
+    // The calls of the bitmap form with the widths it measures.
+    std::vector<std::vector<Aufruf>> BitmapAufrufe() {
+        core::BusElementBibliothek bibliothek(kDaten);
+        core::QPainterBusCanvas canvas;
+        Mitschnitt mitschnitt(canvas);
+        core::BusBild(in, bibliothek, mitschnitt, mitschnitt, "LSN_LOOP");
+        return mitschnitt.seiten;
+    }
+
+    // Both forms printed through the report, as the document run prints them.
+    fs::path Drucken(core::BusBildForm form, const std::string& name) {
+        core::PageTemplates templates(kDaten);
+        pdf::TPReport report;
+        const fs::path datei = dir.Path() / (name + ".pdf");
+        report.SetFileName(datei);
+        report.BeginDocument();
+        core::BusElementBibliothek bibliothek(kDaten);
+        in.SeitenNr = 1;
+        core::BusElementSeitenDrucken(in, bibliothek, templates, report, "LSN_LOOP", "Anlage.xml", "2", form);
+        report.EndDocument();
+        if (const QByteArray keep = qgetenv("VELMORA_KEEP_OUTPUT"); !keep.isEmpty())
+            QFile::copy(QString::fromStdString(datei.string()),
+                        QString(keep) + "/" + QString::fromStdString(name) + ".pdf");
+        return datei;
+    }
+
+    testing_support::ScratchDir dir;
+    core::Installation in;
+    Bus bus;
+};
+
+TEST_F(BusPictureFormsTest, BothCanvasesDrawTheSameElementsAtTheSamePlaces) {
+    const auto bitmap = BitmapAufrufe();
+
+    pdf::TPdfDoc doc;
+    doc.NewDocument();
+    core::BusElementBibliothek bibliothek(kDaten);
+    core::PdfBusCanvas canvas(doc, &bibliothek, 22, 577);
+    VektorSeiten vektor(canvas);
+    Mitschnitt mitschnitt(canvas, &vektor);
+    core::BusBild(in, bibliothek, mitschnitt, mitschnitt, "LSN_LOOP");
+
+    ASSERT_GE(bitmap.size(), 2u);
+    ASSERT_EQ(mitschnitt.seiten.size(), bitmap.size());
+    for (size_t n = 0; n < bitmap.size(); ++n) {
+        SCOPED_TRACE("page " + std::to_string(n + 1));
+        EXPECT_EQ(mitschnitt.seiten[n], bitmap[n]);
+    }
+    // The widths decided something: a label was shortened, a port label placed beside its text.
+    const std::string lang = "Treppenhaus Nord Erdgeschoss links";
+    bool gekuerzt = false;
+    for (const auto& seite : bitmap)
+        for (const auto& t : Aufzeichnung::Texte(seite))
+            if (t.text.size() > 5 && t.text.size() < lang.size() && lang.starts_with(t.text)) gekuerzt = true;
+    EXPECT_TRUE(gekuerzt);
+
+    // And the vector page puts each text where the call said: its left edge at 22 + x, its
+    // baseline one ascent below 32 + y on a page 609 high.
+    const core::BusTextMetrik metrik;
+    ASSERT_EQ(vektor.seiten.size(), bitmap.size());
+    for (size_t n = 0; n < bitmap.size(); ++n) {
+        SCOPED_TRACE("page " + std::to_string(n + 1));
+        const QString inhalt = QString::fromLatin1(vektor.seiten[n].Inhalt.c_str());
+        QRegularExpression textOp("/\\w+ (\\d+) Tf\\n([-\\d.]+) ([-\\d.]+) Td\\n\\(");
+        auto it = textOp.globalMatch(inhalt);
+        std::vector<std::pair<double, double>> orte;
+        while (it.hasNext()) {
+            const auto m = it.next();
+            orte.emplace_back(m.captured(2).toDouble(), m.captured(3).toDouble());
+        }
+        std::vector<Aufruf> texte;
+        for (const auto& t : Aufzeichnung::Texte(bitmap[n]))
+            if (!t.text.empty()) texte.push_back(t);
+        ASSERT_EQ(orte.size(), texte.size());
+        for (size_t i = 0; i < texte.size(); ++i) {
+            EXPECT_EQ(orte[i].first, 22 + texte[i].x1) << texte[i].text;
+            EXPECT_EQ(orte[i].second, 577 - texte[i].y1 - metrik.Oberlaenge(texte[i].schrift))
+                << texte[i].text;
+        }
+    }
+}
+
+// The rendered page, grey, at two pixels a point.
+QImage Gerendert(const fs::path& pdf, int seite, const fs::path& ziel) {
+    const QString s = QString::number(seite);
+    QProcess p;
+    p.start("pdftoppm", {"-r", "144", "-gray", "-png", "-singlefile", "-f", s, "-l", s,
+                         QString::fromStdString(pdf.string()), QString::fromStdString(ziel.string())});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    return QImage(QString::fromStdString(ziel.string()) + ".png").convertToFormat(QImage::Format_Grayscale8);
+}
+
+// The shift of the vector render against the bitmap render that makes a box of them agree best.
+QPoint BesteVerschiebung(const QImage& bitmap, const QImage& vektor, const QRect& box, int suche) {
+    long long besteSumme = -1;
+    QPoint beste;
+    for (int dy = -suche; dy <= suche; ++dy) {
+        for (int dx = -suche; dx <= suche; ++dx) {
+            long long summe = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                const uchar* b = bitmap.constScanLine(y);
+                const uchar* v = vektor.constScanLine(y + dy);
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const int d = int(b[x]) - int(v[x + dx]);
+                    summe += d * d;
+                }
+            }
+            // Ties go to the smaller shift.
+            if (besteSumme < 0 || summe < besteSumme ||
+                (summe == besteSumme &&
+                 std::abs(dx) + std::abs(dy) < std::abs(beste.x()) + std::abs(beste.y()))) {
+                besteSumme = summe;
+                beste = QPoint(dx, dy);
+            }
+        }
+    }
+    return beste;
+}
+
+TEST_F(BusPictureFormsTest, RenderedPagesOfBothFormsAgreeWithinAPoint) {
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "pdftoppm not installed";
+    const auto aufrufe = BitmapAufrufe();
+    const fs::path bitmapPdf = Drucken(core::BusBildForm::Bitmap, "bitmap");
+    const fs::path vektorPdf = Drucken(core::BusBildForm::Vektor, "vektor");
+    const core::BusTextMetrik metrik;
+    constexpr int kPunkt = 2; // pixels
+    const fs::path ordner = dir.Path();
+    for (size_t n = 0; n < aufrufe.size(); ++n) {
+        SCOPED_TRACE("page " + std::to_string(n + 1));
+        const QImage bitmap = Gerendert(bitmapPdf, int(n) + 1, ordner / "b");
+        const QImage vektor = Gerendert(vektorPdf, int(n) + 1, ordner / "v");
+        ASSERT_FALSE(bitmap.isNull());
+        ASSERT_EQ(bitmap.size(), vektor.size());
+        int verglichen = 0;
+        for (const Aufruf& a : aufrufe[n]) {
+            QRect box; // picture pixels
+            if (a.art == Art::Bild) {
+                box = QRect(a.x1, a.y1, a.x2, a.y2);
+            } else if (a.art == Art::Text && !a.text.empty()) {
+                // The text's first letters: where it is placed, not how wide each face sets it.
+                const int breite = std::min(10, metrik.Breite(a.schrift, a.text));
+                box = QRect(a.x1, a.y1, breite, a.schrift == core::BusSchrift::Fett14 ? 14 : 12);
+            } else {
+                continue;
+            }
+            const QRect seitenBox((22 + box.left()) * kPunkt, (32 + box.top()) * kPunkt, box.width() * kPunkt,
+                                  box.height() * kPunkt);
+            const QPoint d = BesteVerschiebung(bitmap, vektor, seitenBox, 3 * kPunkt);
+            EXPECT_LE(std::max(std::abs(d.x()), std::abs(d.y())), kPunkt)
+                << (a.art == Art::Bild ? "picture" : "text \"" + a.text + "\"") << " at " << a.x1 << ","
+                << a.y1 << " moved by " << d.x() << "," << d.y() << " pixels";
+            ++verglichen;
+        }
+        EXPECT_GT(verglichen, 10);
+    }
+}
+
+TEST_F(BusPictureFormsTest, TheVectorPagesCarryEveryTextOfThePageThatDrawsIt) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext not installed";
+    const auto aufrufe = BitmapAufrufe();
+    const fs::path vektorPdf = Drucken(core::BusBildForm::Vektor, "vektor");
+    for (size_t n = 0; n < aufrufe.size(); ++n) {
+        SCOPED_TRACE("page " + std::to_string(n + 1));
+        QProcess p;
+        const QString s = QString::number(n + 1);
+        p.start("pdftotext", {"-f", s, "-l", s, "-layout", QString::fromStdString(vektorPdf.string()), "-"});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        for (const auto& t : Aufzeichnung::Texte(aufrufe[n])) {
+            const QString gesucht = platform::FromCp1252(t.text).trimmed();
+            if (gesucht.isEmpty()) continue;
+            EXPECT_TRUE(text.contains(gesucht)) << gesucht.toStdString();
+        }
+    }
+}
+
+} // namespace
