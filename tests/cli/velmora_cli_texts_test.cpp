@@ -51,8 +51,9 @@ protected:
         const std::string text = klein;
         const size_t at = text.find(before);
         ASSERT_NE(at, std::string::npos);
-        Write(exportFile, text.substr(0, at) + "<subNumber>" + sub + "</subNumber>\r\n                <label>" +
-                              label + "</label>" + text.substr(at + before.size()));
+        Write(exportFile, text.substr(0, at) + "<subNumber>" + sub +
+                              "</subNumber>\r\n                <label>" + label + "</label>" +
+                              text.substr(at + before.size()));
     }
     QStringList Base() const { return {ToQString(exportFile), "--program-dir", VELMORA_PROGRAM_DIR}; }
     testing_support::ScratchDir dir;
@@ -64,7 +65,8 @@ TEST_F(VelmoraCliTexts, HintsShowTheControlCharactersOfALabelInsteadOfObeyingThe
     SecondDetector("1", "Flur \x1B]0;Titel\x07 Nord");
     const Result r = Cli(Base() << "--element-list");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_NE(r.err.find("Hinweis: Knoten 1, MG 1: Adresse 1/1 mehrfach vergeben"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Hinweis: Knoten 1, MG 1: Adresse 1/1 mehrfach vergeben"), std::string::npos)
+        << r.err;
     EXPECT_NE(r.err.find("„Flur \\x1B]0;Titel\\x07 Nord“"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find('\x1B'), std::string::npos);
     EXPECT_EQ(r.err.find('\x07'), std::string::npos);
@@ -95,7 +97,8 @@ TEST_F(VelmoraCliTexts, AnExportBrokenOffIsRefusedNamingTheFile) {
     Write(exportFile, klein.substr(0, cut));
     const Result r = Cli(Base() << "-o" << ToQString(work / "Doku.pdf"));
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_NE(r.err.find("Export unvollständig: endet vor </INSTALLATION_EXPORT>"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Export unvollständig: endet vor </INSTALLATION_EXPORT>"), std::string::npos)
+        << r.err;
     EXPECT_NE(r.err.find(platform::DisplayPath(exportFile)), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(work / "Doku.pdf"));
 

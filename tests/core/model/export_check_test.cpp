@@ -14,7 +14,8 @@ struct CutCase {
 const CutCase kCutCases[] = {
     {"complete", {"<?xml version=\"1.0\"?>", "<EXPORT v=\"1\">", "<NODE>", "</NODE>", "</EXPORT>"}, ""},
     {"complete, blank lines and a comment after the root",
-     {"<?xml version=\"1.0\"?>", "<!-- Kopf -->", "<EXPORT>", "<NODE>", "</NODE>", "  </EXPORT>  ", "", "<!-- x -->"},
+     {"<?xml version=\"1.0\"?>", "<!-- Kopf -->", "<EXPORT>", "<NODE>", "</NODE>", "  </EXPORT>  ", "",
+      "<!-- x -->"},
      ""},
     {"byte order mark before the declaration",
      {"\xEF\xBB\xBF<?xml version=\"1.0\"?>", "<EXPORT>", "</EXPORT>"},
