@@ -68,10 +68,10 @@ FruehererExport FruehererExportLesen(const fs::path& file) {
     try {
         Installation installation;
         installation.ExportZeilen = platform::LineList::Load(file);
-        ExportVollstaendigPruefen(installation.ExportZeilen, file);
         installation.ResetModel();
         ExportLesen(installation);
         frueher.Stand = StandLesen(installation);
+        ExportVollstaendigPruefen(installation.ExportZeilen, file);
     } catch (const platform::FileError&) {
         throw; // names the file already
     } catch (const std::exception& e) {
