@@ -14,7 +14,9 @@ namespace app {
 
 class Dialogs {
 public:
-    enum class Buttons { YesNo, OkCancel };
+    // YesNoDefaultNo: "Nein" is the default button, for a question a stray Enter must not answer.
+    enum class Buttons { YesNo, OkCancel, YesNoDefaultNo };
+    enum class Answer { Yes, No, Cancel };
     enum class Level { Information, Warning, Critical };
 
     virtual ~Dialogs() = default;
@@ -28,6 +30,8 @@ public:
                                  const QString& preset) = 0;
     // True for Yes / OK.
     virtual bool Ask(QWidget* parent, const QString& title, const QString& question, Buttons buttons) = 0;
+    // "Ja", "Nein", "Abbrechen"; closing the box is Cancel.
+    virtual Answer AskYesNoCancel(QWidget* parent, const QString& title, const QString& question) = 0;
     // nullopt when the user cancels.
     virtual std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& prompt) = 0;
     // A message; `detail` (may be empty) tells the cause.

@@ -1,29 +1,24 @@
 // Velmora: the documentation generator's window. An export named on the command line (as a file
 // manager's "Open with" passes it) opens as if chosen in the dialog.
+#include "generator/app/language_file.h"
 #include "generator/app/main_window.h"
+#include "generator/app/program_start.h"
+#include "generator/app/widget_dialogs.h"
 #include "platform/paths.h"
-#include "platform/qt_translations.h"
 #include "platform/window_placement.h"
 
 #include <QApplication>
 #include <QScreen>
-#include <QSettings>
 #include <QStringList>
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Velmora"));
-    QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("velmora"));
-
-    // Velmora keeps nothing outside its program folder. Qt's file dialog remembers its last folder
-    // through QSettings ("QtProject.conf"); where that is a file (Linux and other Unix systems)
-    // it is put into the program folder as well.
     const std::filesystem::path programDir = platform::ExecutableDir();
-    platform::LoadQtGermanTranslations(application, programDir);
-    for (auto scope : {QSettings::UserScope, QSettings::SystemScope})
-        QSettings::setPath(QSettings::NativeFormat, scope, platform::ToQString(programDir));
+    app::PrepareApplication(application, programDir);
+    const app::LanguageTexts texts;
+    const auto lock = app::ClaimProgramFolder(programDir, *app::MakeWidgetDialogs(texts));
+    if (!lock) return 1;
 
     app::MainWindow window(programDir);
     // In the middle of the screen, where its dialogs and help windows then open over it.

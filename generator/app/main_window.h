@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -151,6 +152,9 @@ private:
     bool ConfirmQuit();     // asks, saves; false keeps the program open
     bool SaveCoverAtQuit(); // false keeps the program open
     bool CoverFieldsFilled() const;
+    std::array<QString, 5> CoverFields() const; // customer, installation, date, author, checker
+    bool CoverChanged() const;                  // since the export was opened or its cover saved
+    bool MayLeaveCover();                       // "Deckblatt speichern?"; false keeps the export
 
     std::filesystem::path programDir;
     std::unique_ptr<Dialogs> dialogs;
@@ -170,9 +174,11 @@ private:
     QString exportFile;             // full path of the opened export
     QString pdfPreset;              // the save dialog's next default
     bool running = false;
-    RunProgress* activeRun = nullptr; // while running
-    std::filesystem::path lastOutput; // of the last successful run
-    bool coverCarriedOver = false;    // the cover fields are the previous export's
+    RunProgress* activeRun = nullptr;  // while running
+    std::filesystem::path lastOutput;  // of the last successful run
+    bool coverCarriedOver = false;     // the cover fields are the previous export's
+    std::array<QString, 5> coverSaved; // CoverFields as opened or last saved
+    std::string anlage;                // the open export's core::AnlagenKennung
     bool quitConfirmed = false;
 
     MainWindowUi ui;

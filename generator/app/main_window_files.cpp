@@ -39,6 +39,7 @@ void MainWindow::ResetToNoExport() {
     DropEarlierExport();
     exportGeladen = false;
     exportFile.clear();
+    anlage.clear();
     pdfPreset.clear();
     ui.projekt->clear();
     ui.projekt->setToolTip(texts.Get(T::HintProjekt));
@@ -46,64 +47,91 @@ void MainWindow::ResetToNoExport() {
     UpdateEnabled();
 }
 
+bool MainWindow::MayLeaveCover() {
+    if (!ExportGeladen() || !CoverChanged()) return true;
+    switch (dialogs->AskYesNoCancel(this, texts.Get(T::Caption),
+                                    messages::FrageDeckblattSpeichern(QFileInfo(exportFile).fileName()))) {
+    case Dialogs::Answer::Yes:
+        return SaveCoverData(); // a save that fails keeps the export and what was typed
+    case Dialogs::Answer::No:
+        return true;
+    case Dialogs::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
 bool MainWindow::OpenExport(const QString& file) {
     if (running) return false;
+    // What was typed for the open export is not dropped unasked.
+    if (!MayLeaveCover()) return false;
     const QFileInfo info(file);
     const QString name = info.fileName();
     const fs::path path = platform::FromQString(info.absoluteFilePath());
-    setWindowTitle(texts.Get(T::CaptionExport, texts.Get(T::Caption), name));
-    // As the command line names it; in the folder the last PDF went to, once there is one.
-    const fs::path besideExport = core::DefaultOutputName(path);
-    const fs::path pdfFolder = dialogFolders.PdfFolder();
-    pdfPreset = platform::ToQString(pdfFolder.empty() ? besideExport : pdfFolder / besideExport.filename());
-    ui.projekt->clear();
-    ui.projekt->setToolTip(texts.Get(T::HintProjekt));
-    // An earlier export belongs to the export it was chosen for.
-    DropEarlierExport();
-    exportGeladen = true;
-    exportFile = info.absoluteFilePath();
-    UpdateEnabled();
 
-    installation->ResetModel();
-    installation->Debug.SlotLog.clear();
-    installation->Debug.ModelDump.clear();
+    // Read beside the open export, which stays, with its comparison, until the new one is taken.
+    auto read = std::make_unique<core::Installation>();
+    read->ProgrammPfad = programDir;
+    read->Debug = installation->Debug;
+    read->Debug.SlotLog.clear();
+    read->Debug.ModelDump.clear();
+    read->ResetModel();
+    const fs::path project = core::ProjektDatei(programDir, path);
+    core::CoverData cover = CollectCover();
+    bool hasProject = false;
+    std::string projectAnlage;
     try {
-        installation->ExportZeilen = platform::LineList::Load(path);
-        const fs::path project = core::ProjektDatei(programDir, path);
-        core::CoverData cover = CollectCover();
-        coverCarriedOver = false;
-        if (core::LeseProjektDatei(project, cover)) {
-            ShowProjectFile(platform::ToQString(project));
-            ShowCover(cover);
-        } else if (CoverFieldsFilled()) {
-            // Kept, since an installer may want them for a sister export, but never silently.
-            coverCarriedOver = true;
-            ui.projekt->setText(messages::UebernommeneAngaben());
-        }
-        core::ExportLesen(*installation);
-        core::ExportVollstaendigPruefen(installation->ExportZeilen, path);
+        read->ExportZeilen = platform::LineList::Load(path);
+        hasProject = core::LeseProjektDatei(project, cover, &projectAnlage);
+        core::ExportLesen(*read);
+        core::ExportVollstaendigPruefen(read->ExportZeilen, path);
     } catch (const std::exception& e) {
         // Nothing half-read stays open: the commands that need an export are off again.
+        *installation = std::move(*read); // the debug view shows how far the reading came
         installation->ResetModel();
         installation->ExportZeilen.clear();
+        coverCarriedOver = false;
         ResetToNoExport();
         debugView->Refresh(*installation);
         ReportError(texts.Get(T::FehlerExport), Utf8(e.what()));
         return false;
     }
-    debugView->Refresh(*installation);
     // Any text file named .xml reads without error; without a node it is no export.
-    if (installation->KnotenAnzahl == 0 &&
+    if (read->KnotenAnzahl == 0 &&
         !dialogs->Ask(this, texts.Get(T::DlgOeffnenTitel), messages::KeinKnotenGefunden(name),
                       Dialogs::Buttons::YesNo)) {
-        installation->ResetModel();
-        installation->ExportZeilen.clear();
-        coverCarriedOver = false;
-        ResetToNoExport();
-        debugView->Refresh(*installation);
         Status(texts.Get(T::MeldungBereit));
         return false;
     }
+
+    // An earlier export belongs to the export it was chosen for.
+    DropEarlierExport();
+    *installation = std::move(*read);
+    setWindowTitle(texts.Get(T::CaptionExport, texts.Get(T::Caption), name));
+    // As the command line names it; in the folder the last PDF went to, once there is one.
+    const fs::path besideExport = core::DefaultOutputName(path);
+    const fs::path pdfFolder = dialogFolders.PdfFolder();
+    pdfPreset = platform::ToQString(pdfFolder.empty() ? besideExport : pdfFolder / besideExport.filename());
+    exportGeladen = true;
+    exportFile = info.absoluteFilePath();
+    anlage = core::AnlagenKennung(installation->ExportZeilen, path);
+    ui.projekt->clear();
+    ui.projekt->setToolTip(texts.Get(T::HintProjekt));
+    coverCarriedOver = false;
+    if (hasProject) {
+        ShowProjectFile(platform::ToQString(project));
+        ShowCover(cover);
+        // A project file of the same name saved for another installation is shown, not trusted.
+        if (!projectAnlage.empty() && projectAnlage != anlage)
+            ui.projekt->setText(messages::AndereAnlage(platform::FromCp1252(projectAnlage)));
+    } else if (CoverFieldsFilled()) {
+        // Kept, since an installer may want them for a sister export, but never silently.
+        coverCarriedOver = true;
+        ui.projekt->setText(messages::UebernommeneAngaben());
+    }
+    coverSaved = CoverFields();
+    UpdateEnabled();
+    debugView->Refresh(*installation);
     dialogFolders.ExportOpened(path);
     Status(texts.Get(T::MeldungExportGeladen, QString::number(installation->KnotenAnzahl)));
     return true;
@@ -148,8 +176,7 @@ void MainWindow::ShowEarlierExport() {
     }
     QString text =
         QStringLiteral("Vergleich mit früherem Export: ") + platform::FromCp1252(earlier->Datei.Name);
-    if (!earlier->Datei.Datum.empty())
-        text += QStringLiteral(" (Datei vom %1)").arg(platform::FromCp1252(earlier->Datei.Datum));
+    text += platform::FromCp1252(earlier->Datei.DatumZusatz());
     ui.vergleich->setText(text);
     ui.vergleich->setToolTip(platform::ToQString(earlier->Pfad));
 }
@@ -161,15 +188,24 @@ bool MainWindow::SaveCoverData() {
         // A program folder unpacked without its empty Projekte/ must not keep the program open.
         std::error_code ignored;
         fs::create_directories(project.parent_path(), ignored);
-        core::SchreibeProjektDatei(project, CollectCover());
+        core::SchreibeProjektDatei(project, CollectCover(), anlage);
     } catch (const std::exception& e) {
         ReportError(texts.Get(T::FehlerDeckblatt), Utf8(e.what()));
         return false;
     }
     coverCarriedOver = false;
+    coverSaved = CoverFields();
     ShowProjectFile(platform::ToQString(project));
     Status(texts.Get(T::MeldungDeckblattGespeichert, platform::ToQString(project)));
     return true;
+}
+
+std::array<QString, 5> MainWindow::CoverFields() const {
+    return {ui.kunde->text(), ui.anlage->text(), ui.datum->text(), ui.erstellt->text(), ui.geprueft->text()};
+}
+
+bool MainWindow::CoverChanged() const {
+    return CoverFields() != coverSaved;
 }
 
 bool MainWindow::CoverFieldsFilled() const {
@@ -187,6 +223,8 @@ bool MainWindow::SaveCoverAtQuit() {
                       messages::FrageUebernommeneSpeichern(platform::ToQString(project)),
                       Dialogs::Buttons::YesNo))
         return true;
+    // Rewriting what is on disk unchanged would undo what another window saved meanwhile.
+    if (!coverCarriedOver && !CoverChanged()) return true;
     if (SaveCoverData()) return true;
     return dialogs->Ask(this, texts.Get(T::FrageBeendenTitel), messages::FrageOhneSpeichernBeenden(),
                         Dialogs::Buttons::YesNo);
@@ -247,8 +285,9 @@ bool MainWindow::ConfirmQuit() {
         Status(texts.Get(T::FehlerLaeuft));
         return false;
     }
+    // "Nein" by default: Ctrl+X is Cut elsewhere, and an Enter typed after it must not quit.
     if (!dialogs->Ask(this, texts.Get(T::FrageBeendenTitel), texts.Get(T::FrageBeenden),
-                      Dialogs::Buttons::YesNo))
+                      Dialogs::Buttons::YesNoDefaultNo))
         return false;
     return SaveCoverAtQuit();
 }

@@ -4,8 +4,10 @@
 #include "generator/app/run_progress.h"
 #include "generator/app/window_messages.h"
 #include "generator/app/window_text.h"
+#include "generator/core/pages/cover_page.h"
 #include "generator/core/run/output_target.h"
 #include "generator/core/run/project_files.h"
+#include "generator/core/run/typed_output_name.h"
 #include "platform/cp1252.h"
 #include "platform/data_files.h"
 #include "platform/paths.h"
@@ -41,7 +43,7 @@ std::optional<fs::path> MainWindow::ChooseOutput() {
         const QString chosen =
             dialogs->SaveFileName(this, texts.Get(T::DlgPdfTitel), texts.Get(T::DlgPdfFilter), pdfPreset);
         if (chosen.isEmpty()) return std::nullopt;
-        const fs::path output = core::OutputName(platform::FromQString(chosen));
+        const fs::path output = core::TypedOutputName(platform::FromQString(chosen));
         const QString outputName = platform::ToQString(output);
         pdfPreset = outputName;
         if (const auto refused = core::OutputOverwritesExport(platform::FromQString(exportFile), output)) {
@@ -96,6 +98,10 @@ void MainWindow::GeneratePdf() {
         }
     }
     core::CoverData cover = CollectCover();
+    // Measured before the run fills an empty date, as the command line measures it.
+    std::vector<std::string> zuLang;
+    for (const core::DeckblattUeberlauf& ueberlauf : core::DeckblattUeberlaeufe(*templates, cover))
+        zuLang.push_back(core::UeberlaufMeldung(ueberlauf));
     const std::string exportName = platform::ToCp1252(QFileInfo(exportFile).fileName());
     RunProgress observer(RunView{ui.progressGroup, ui.progress, ui.runNode, ui.runWhole}, NodesOfTheRun());
     core::RunOutcome outcome;
@@ -132,6 +138,8 @@ void MainWindow::GeneratePdf() {
                     Utf8(outcome.Cause));
         return;
     }
+    // A cover text cut on the page is something otherwise than asked for too.
+    outcome.Warnings.insert(outcome.Warnings.begin(), zuLang.begin(), zuLang.end());
     lastOutput = outcome.Output.empty() ? *output : outcome.Output;
     dialogFolders.PdfWritten(lastOutput);
     QString fertig =

@@ -111,7 +111,8 @@ void MainWindowUi::BuildActions(QMainWindow& window) {
         "Einen früheren Export derselben Anlage wählen: das PDF beginnt dann mit einem Änderungsnachweis"));
     actExportList = make("actExportList", QIcon());
     actQuit = make("actQuit", ToolIcon(ToolGlyph::Quit));
-    actQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    // Ctrl+X as it always was, and the Ctrl+Q every other program quits with.
+    actQuit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
     actOpen->setShortcut(QKeySequence::Open);
     actSaveCover->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     actPdf = make("actPdf", ToolIcon(ToolGlyph::Pdf));

@@ -55,10 +55,11 @@ public:
     bool Ask(QWidget* parent, const QString& title, const QString& question, Buttons buttons) override {
         QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, parent);
         QAbstractButton* yes = nullptr;
-        if (buttons == Buttons::YesNo) {
+        if (buttons != Buttons::OkCancel) {
             yes = box.addButton(texts.Get(T::KnopfJa), QMessageBox::YesRole);
-            box.setDefaultButton(static_cast<QPushButton*>(yes));
-            box.setEscapeButton(box.addButton(texts.Get(T::KnopfNein), QMessageBox::NoRole));
+            QPushButton* no = box.addButton(texts.Get(T::KnopfNein), QMessageBox::NoRole);
+            box.setDefaultButton(buttons == Buttons::YesNoDefaultNo ? no : static_cast<QPushButton*>(yes));
+            box.setEscapeButton(no);
         } else {
             box.setIcon(QMessageBox::Information);
             yes = box.addButton(texts.Get(T::KnopfOk), QMessageBox::AcceptRole);
@@ -68,6 +69,20 @@ public:
         Widen(box);
         box.exec();
         return box.clickedButton() == yes;
+    }
+
+    Answer AskYesNoCancel(QWidget* parent, const QString& title, const QString& question) override {
+        QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, parent);
+        QPushButton* yes = box.addButton(texts.Get(T::KnopfJa), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(texts.Get(T::KnopfNein), QMessageBox::NoRole);
+        QPushButton* cancel = box.addButton(texts.Get(T::KnopfAbbrechen), QMessageBox::RejectRole);
+        box.setDefaultButton(yes);
+        box.setEscapeButton(cancel);
+        Widen(box);
+        box.exec();
+        if (box.clickedButton() == yes) return Answer::Yes;
+        if (box.clickedButton() == no) return Answer::No;
+        return Answer::Cancel;
     }
 
     std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& prompt) override {

@@ -8,6 +8,14 @@ namespace app::messages {
 inline QString UebernommeneAngaben() {
     return QStringLiteral("Angaben vom vorigen Export übernommen – bitte prüfen");
 }
+inline QString AndereAnlage(const QString& anlage) {
+    return QStringLiteral("Projektdatei gespeichert für eine andere Anlage (%1) – bitte prüfen").arg(anlage);
+}
+inline QString FrageDeckblattSpeichern(const QString& exportName) {
+    return QStringLiteral("Deckblatt speichern?\nDie Deckblattangaben für %1 sind geändert und noch nicht "
+                          "gespeichert.")
+        .arg(exportName);
+}
 inline QString FrageUebernommeneSpeichern(const QString& project) {
     return QStringLiteral("Die Deckblattangaben stammen vom vorigen Export. Sollen sie trotzdem als "
                           "Projektdatei dieses Exports gespeichert werden?\n%1")

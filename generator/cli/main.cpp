@@ -106,13 +106,8 @@ private:
 // A cover text the cover cannot show whole is printed cut; the user learns it here, with how
 // much fits, rather than on paper.
 void WarnAboutCoverOverflows(const core::PageTemplates& templates, const core::CoverData& cover) {
-    for (const auto& ueberlauf : core::DeckblattUeberlaeufe(templates, cover)) {
-        static const char* const names[] = {"Überschrift 1", "Überschrift 2", "Kundenname", "Anlagenname",
-                                            "Datum",         "Erstellt",      "Geprüft"};
-        Error(std::string(names[static_cast<int>(ueberlauf.Feld)]) +
-              ": zu lang für das Deckblatt, es passen " + std::to_string(ueberlauf.Passt) + " von " +
-              std::to_string(ueberlauf.Laenge) + " Zeichen");
-    }
+    for (const auto& ueberlauf : core::DeckblattUeberlaeufe(templates, cover))
+        Error(core::UeberlaufMeldung(ueberlauf));
 }
 
 void PrintMemo(const platform::LineList& memo) {

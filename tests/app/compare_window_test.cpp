@@ -1,5 +1,6 @@
 // The window's "Vergleichen mit früherem Export…": the earlier export is shown in the
 // "Kundendaten" area, used by every run until it is dropped, and forgotten with another export.
+#include "generator/core/changes/change_record.h"
 #include "tests/support/run_test_support.h"
 #include "window_fixture.h"
 
@@ -118,6 +119,41 @@ TEST(CompareWindow, ThePdfIsNeverWrittenOverTheEarlierExport) {
     EXPECT_TRUE(w.script->Messages.back().Detail.contains(QStringLiteral("Kleinanlage-alt.pdf")))
         << w.script->Messages.back().Detail.toStdString();
     EXPECT_EQ(testing_run::Bytes(folder.Work() / "Kleinanlage-alt.pdf"), before);
+}
+
+// The dates are the exports' own: a copy made today is still the export of its day. Only an
+// export that tells no date is dated by its file, and says so.
+TEST(CompareWindow, TheDatesAreTheExportsOwnAndTheFileTimeIsNamedAsSuch) {
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    app::MainWindow& window = *w.window;
+    ASSERT_TRUE(window.OpenExport(ToQString(folder.Export())));
+    const fs::path earlier = Earlier(folder);
+    std::string text = testing_run::Bytes(earlier);
+    const std::string date = "<exportDate>2026-11-12T09:30:00</exportDate>";
+    text.replace(text.find(date), date.size(), "<exportDate>2025-06-03T14:10:00</exportDate>");
+    std::ofstream(earlier, std::ios::binary | std::ios::trunc) << text;
+    ASSERT_TRUE(window.ChooseEarlierExport(ToQString(earlier)));
+    const QString label = window.findChild<QLabel*>(QStringLiteral("Vergleich"))->text();
+    EXPECT_TRUE(label.endsWith(QStringLiteral("Kleinanlage-alt.xml (Export vom 03.06.2025 14:10)")))
+        << label.toStdString();
+    std::string seite = SecondPage(w, folder.Work() / "mit.pdf");
+    EXPECT_NE(seite.find("Früherer Export: Kleinanlage-alt.xml (Export vom 03.06.2025 14:10)"),
+              std::string::npos)
+        << seite;
+    EXPECT_NE(seite.find("Aktueller Export: Kleinanlage.xml (Export vom 12.11.2026 09:30)"),
+              std::string::npos)
+        << seite;
+
+    // Without "<exportDate>": the file's time, named as the file's.
+    text.replace(text.find("<exportDate>"), text.find("</exportDate>") + 13 - text.find("<exportDate>"), "");
+    std::ofstream(earlier, std::ios::binary | std::ios::trunc) << text;
+    ASSERT_TRUE(window.ChooseEarlierExport(ToQString(earlier)));
+    seite = SecondPage(w, folder.Work() / "ohne-datum.pdf");
+    EXPECT_NE(
+        seite.find("Früherer Export: Kleinanlage-alt.xml (Datei vom " + core::DateiDatum(earlier) + ")"),
+        std::string::npos)
+        << seite;
 }
 
 } // namespace

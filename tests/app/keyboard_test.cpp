@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 using namespace velmora_test;
@@ -50,6 +52,35 @@ TEST(Keyboard, TheCustomerFieldHasTheFocusAtStart) {
     EXPECT_EQ(QApplication::focusWidget(), &w.window->KundeEdit());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Stadtwerke"));
     EXPECT_EQ(w.window->KundeEdit().text(), QStringLiteral("Stadtwerke"));
+}
+
+// Ctrl+X quits as designed, Ctrl+Q as in every other program; "Nein" is the default of the question,
+// so that an Enter typed after a Ctrl+X meant as Cut keeps the program open. The real question box.
+TEST(Keyboard, StrgQAndCtrlXAskWithNeinAsTheDefault) {
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_X)}) {
+        SCOPED_TRACE(keys.toString().toStdString());
+        ProgramFolder folder;
+        Application();
+        app::MainWindow window(folder.Root());
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        // Away from the text fields, where Ctrl+X is Cut.
+        window.findChild<QWidget*>(QStringLiteral("Tabs"))->setFocus();
+        QString question, preset;
+        WhenModal([&](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
+            if (!box) return;
+            question = box->text();
+            if (box->defaultButton()) preset = box->defaultButton()->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTest::keySequence(&window, keys);
+        EXPECT_EQ(question, QStringLiteral("Velmora jetzt beenden?"));
+        EXPECT_EQ(preset, QStringLiteral("Nein"));
+        EXPECT_TRUE(window.isVisible()) << "Enter answered Nein";
+    }
 }
 
 } // namespace

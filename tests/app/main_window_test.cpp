@@ -286,8 +286,10 @@ TEST(MainWindow, SavesTheProjectFileAndReadsItBack) {
     // Named after the export up to its first ".".
     const fs::path project = folder.Root() / "Projekte" / "Anlage.velm";
     ASSERT_TRUE(fs::exists(project));
-    EXPECT_EQ(Lines(project), (std::vector<std::string>{"#KDaten", "Müller & Söhne"_cp1252, "Halle 3",
-                                                        "24.12.2026", "Anna", "Bernd"}));
+    // The installation it belongs to follows the designed lines.
+    EXPECT_EQ(Lines(project),
+              (std::vector<std::string>{"#KDaten", "Müller & Söhne"_cp1252, "Halle 3", "24.12.2026", "Anna",
+                                        "Bernd", "#Anlage", "Kleinanlage"}));
     WindowUnderTest again(folder.Root());
     ASSERT_TRUE(again.window->OpenExport(ToQString(exportFile)));
     EXPECT_EQ(again.window->KundeEdit().text(), QString::fromUtf8("Müller & Söhne"));

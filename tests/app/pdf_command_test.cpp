@@ -2,7 +2,12 @@
 // the whole run on any tab, stopping a run, the status line afterwards, a viewer that fails, a
 // picture replaced in the document.
 #include "platform/line_list.h"
+#include "tests/support/run_test_support.h"
 #include "window_fixture.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QRegularExpression>
 
 #include <QGroupBox>
 #include <QLabel>
@@ -183,6 +188,70 @@ TEST(PdfCommand, AReplacedElementPictureIsToldAfterTheRun) {
             << w.window->statusBar()->currentMessage().toStdString();
         EXPECT_EQ(w.script->Shown.size(), 1u);
     }
+}
+
+// A name typed in the save dialog is the file written, its dots and all: ".pdf" is added, nothing
+// cut, so no other file of a similar name is replaced.
+TEST(PdfCommand, ATypedNameKeepsItsDots) {
+    struct Case {
+        const char* typed;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"Stand 2.5 final", "Stand 2.5 final.pdf"},
+        {"Anlage.v2", "Anlage.v2.pdf"},
+        {"Doku.PDF", "Doku.PDF"},
+        {"Anlage.xml", "Anlage.pdf"}, // an export's name still gets its PDF beside it
+        {"Ende.", "Ende.pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ProgramFolder folder;
+        const fs::path near = folder.Work() / "Stand 2.pdf";
+        platform::LineList({"eine andere Datei"}).Save(near);
+        WindowUnderTest w(folder.Root());
+        ASSERT_TRUE(w.window->OpenExport(ToQString(folder.Export("Export.xml"))));
+        w.script->SaveFiles.push_back(ToQString(folder.Work() / c.typed));
+        w.window->findChild<QAction*>(QStringLiteral("actPdf"))->trigger();
+        EXPECT_TRUE(w.script->Messages.empty()) << w.script->Messages.front().Detail.toStdString();
+        EXPECT_TRUE(fs::exists(folder.Work() / c.written));
+        EXPECT_EQ(Bytes(near), "eine andere Datei\r\n");
+        ASSERT_EQ(w.script->Shown.size(), 1u);
+        EXPECT_EQ(w.script->Shown[0].filename(), fs::path(c.written));
+    }
+}
+
+// As the command line warns: a cover text that the cover shows cut is said after the run, with
+// how many of its characters stand on the page.
+TEST(PdfCommand, ACoverTextThatDoesNotFitIsSaidWithHowMuchOfItFits) {
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    ASSERT_TRUE(w.window->OpenExport(ToQString(folder.Export())));
+    const QString kunde = QStringLiteral("Stadtwerke Musterstadt GmbH Gebaeudemanagement der Liegenschaften "
+                                         "am Rathausplatz und im Gewerbegebiet Nord");
+    w.window->findChild<QLineEdit*>(QStringLiteral("Kundenname"))->setText(kunde);
+    const fs::path pdf = folder.Work() / "Doku.pdf";
+    w.script->SaveFiles.push_back(ToQString(pdf));
+    w.window->findChild<QAction*>(QStringLiteral("actPdf"))->trigger();
+    ASSERT_TRUE(fs::exists(pdf));
+    ASSERT_EQ(w.script->Messages.size(), 1u);
+    const Told& told = w.script->Messages[0];
+    EXPECT_EQ(told.Level, app::Dialogs::Level::Warning);
+    const QRegularExpression said(
+        QStringLiteral("Kundenname: zu lang für das Deckblatt, es passen (\\d+) von "
+                       "(\\d+) Zeichen"));
+    const auto match = said.match(told.Detail);
+    ASSERT_TRUE(match.hasMatch()) << told.Detail.toStdString();
+    EXPECT_EQ(match.captured(2).toInt(), kunde.size());
+    // What fits is what the cover shows.
+    const int fits = match.captured(1).toInt();
+    ASSERT_GT(fits, 0);
+    ASSERT_LT(fits, kunde.size());
+    QString cover = QString::fromStdString(testing_run::PageText(pdf, 1));
+    cover.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    cover = cover.simplified();
+    EXPECT_TRUE(cover.contains(kunde.left(fits).simplified())) << cover.toStdString();
+    EXPECT_FALSE(cover.contains(kunde.left(fits + 1).simplified())) << cover.toStdString();
 }
 
 } // namespace

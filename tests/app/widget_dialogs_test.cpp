@@ -13,25 +13,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
-#include <functional>
 
 using namespace velmora_test;
 
 namespace {
-
-// Runs `answer` on the modal dialog as soon as it shows.
-void WhenModal(std::function<void(QWidget&)> answer) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            answer(*modal);
-        }
-    });
-    poll->start();
-}
 
 TEST(WidgetDialogs, FileDialogsAreQtsOwnWithTheWindowsLabels) {
     Application();

@@ -9,8 +9,10 @@
 #include "tests/support/scratch_dir.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -43,8 +45,10 @@ struct Told {
 struct Script {
     std::deque<QString> OpenFiles; // answers of the open dialog; empty: cancel
     std::deque<QString> SaveFiles;
-    std::deque<bool> Answers;        // Yes/OK or No/Cancel; none left: Yes
-    std::deque<QString> TextAnswers; // a null QString: cancel
+    std::deque<bool> Answers;                        // Yes/OK or No/Cancel; none left: Yes
+    std::deque<QString> TextAnswers;                 // a null QString: cancel
+    std::deque<app::Dialogs::Answer> Choices;        // Ja / Nein / Abbrechen; none left: Ja
+    std::vector<app::Dialogs::Buttons> AskedButtons; // of each Ask, in order
     std::vector<QString> Questions;
     std::vector<Told> Messages;
     std::vector<fs::path> Shown;
@@ -68,11 +72,19 @@ public:
         script->SavePresets.push_back(preset);
         return Next(script->SaveFiles);
     }
-    bool Ask(QWidget*, const QString&, const QString& question, Buttons) override {
+    bool Ask(QWidget*, const QString&, const QString& question, Buttons buttons) override {
         script->Questions.push_back(question);
+        script->AskedButtons.push_back(buttons);
         if (script->Answers.empty()) return true;
         bool answer = script->Answers.front();
         script->Answers.pop_front();
+        return answer;
+    }
+    Answer AskYesNoCancel(QWidget*, const QString&, const QString& question) override {
+        script->Questions.push_back(question);
+        if (script->Choices.empty()) return Answer::Yes;
+        const Answer answer = script->Choices.front();
+        script->Choices.pop_front();
         return answer;
     }
     std::optional<QString> AskText(QWidget*, const QString&, const QString& prompt) override {
@@ -133,6 +145,20 @@ struct WindowUnderTest {
     std::shared_ptr<Script> script;
     std::unique_ptr<app::MainWindow> window;
 };
+
+// Runs `answer` on the modal dialog as soon as it shows.
+inline void WhenModal(std::function<void(QWidget&)> answer) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            answer(*modal);
+        }
+    });
+    poll->start();
+}
 
 // Paths handed to the window as its dialogs would give them.
 using platform::ToQString;

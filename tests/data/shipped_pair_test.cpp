@@ -2,8 +2,11 @@
 // Beispielanlage.xml, and the demo's Änderungsnachweis must show exactly what was changed between
 // them, no more: three elements added, a relabelled room, a module of another type and a
 // renumbered group; each element named as its bus page heads it.
+#include "generator/core/bus_picture/bus_element_library.h"
 #include "generator/core/changes/change_csv.h"
 #include "generator/core/changes/change_record.h"
+#include "generator/core/changes/changed_groups.h"
+#include "generator/core/lists/route_cards.h"
 #include "generator/core/model/export_reader.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +51,33 @@ TEST(ShippedPair, TheChangeRecordIsExactlyWhatWasChanged) {
     EXPECT_EQ(nachweis.Ergebnis.Anzahl(core::AenderungsGruppe::Hinzugefuegt), 3);
     EXPECT_EQ(nachweis.Ergebnis.Anzahl(core::AenderungsGruppe::Entfernt), 0);
     EXPECT_EQ(nachweis.Ergebnis.Anzahl(core::AenderungsGruppe::Geaendert), 7);
+}
+
+// The route cards to renew are those of the groups whose elements changed: the groups of the
+// added detectors (15, 59; the added sounder's group 35 holds no detector and has no card), the
+// renumbered group 30 and the relabelled room's group 61. Compared with itself, none.
+TEST(ShippedPair, RenewalMarksAreExactlyOnTheChangedGroupsCards) {
+    auto marks = [](const fs::path& earlier) {
+        core::Installation jetzt;
+        jetzt.ProgrammPfad = VELMORA_PROGRAM_DIR;
+        jetzt.ExportZeilen = platform::LineList::Load(kBeispiele / "Beispielanlage.xml");
+        jetzt.ResetModel();
+        core::ExportLesen(jetzt);
+        const core::Aenderungsnachweis nachweis = core::NachweisErstellen(
+            core::FruehererExportLesen(earlier), jetzt, kBeispiele / "Beispielanlage.xml");
+        core::BusElementBibliothek bibliothek(jetzt.ProgrammPfad);
+        const core::Melderliste liste =
+            core::MelderlisteLesen(jetzt, bibliothek, formats::ElementArten::Lesen(jetzt.ProgrammPfad));
+        std::vector<std::string> marked;
+        for (const core::Laufkarte& karte :
+             core::Laufkarten(liste, formats::Bereichsnamen::Lesen(jetzt.ProgrammPfad), "", true,
+                              core::GeaenderteGruppen(nachweis.Ergebnis)))
+            if (!karte.Erneuern.empty()) marked.push_back(std::to_string(karte.Knoten) + ":" + karte.Gruppe);
+        return marked;
+    };
+    EXPECT_EQ(marks(kBeispiele / "Beispielanlage-vorher.xml"),
+              (std::vector<std::string>{"1:15", "1:30", "2:59", "2:61"}));
+    EXPECT_EQ(marks(kBeispiele / "Beispielanlage.xml"), std::vector<std::string>{});
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 #pragma once
 // What the bus picture reads from the program folder, loaded once per document run: the names
-// table, the position list, the element layout files and the element pictures. One instance
+// table, the position list, the element layout files and the element pictures; and the widths of
+// its fonts, measured once. One instance
 // lives for one run (or one test); nothing is read again for the next element of the same kind.
 // It may be asked from several threads at once; what it hands out by reference stays valid and
 // unchanged for its lifetime.
 #include "formats/layout_file.h"
 #include "formats/names_table.h"
 #include "formats/position_list.h"
+#include "generator/core/bus_picture/bus_text_metric.h"
 
 #include <QImage>
 #include <exception>
@@ -63,6 +65,9 @@ public:
     // Files actually read so far (for the once-per-run guarantee).
     int GeleseneDateien() const;
 
+    // The text widths of the picture's fonts, measured once for every canvas of the run.
+    BusBreitenTabelle& Breiten() { return breiten; }
+
 private:
     const platform::LineList& NamenKon();
     const std::string& LayoutName(std::string_view elementTyp);
@@ -88,6 +93,7 @@ private:
     std::map<qint64, Herkunft> herkunft; // QImage::cacheKey of a loaded picture, shared by its copies
     int gelesen = 0;
     std::vector<std::string> warnungen;
+    BusBreitenTabelle breiten;
 };
 
 } // namespace core

@@ -112,7 +112,7 @@ void BusBilderVoraus::Freigeben(size_t i) {
 std::vector<QImage> BusBilderVoraus::Zeichnen(const GelesenerBus& bus) const {
     std::vector<QImage> seiten;
     // A canvas of its own for each module, as the run draws each on a fresh one.
-    QPainterBusCanvas canvas(kBusBildBreite, kBusBildHoehe);
+    QPainterBusCanvas canvas(kBusBildBreite, kBusBildHoehe, &bibliothek.Breiten());
     SeitenSammler sammler(seiten);
     BusBildZeichner(installation, bus.Elemente, bibliothek, canvas, sammler).BusBild(bus.Modul.Topologie);
     return seiten;

@@ -2,7 +2,28 @@
 
 #include "platform/cp1252.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace core {
+
+namespace {
+
+// Qt's layout width of a text in 1/64 pixel (its fixed point unit, exact in a double).
+int32_t Vierundsechzigstel(const QFontMetricsF& metrics, std::string_view text) {
+    return static_cast<int32_t>(std::lround(metrics.horizontalAdvance(platform::FromCp1252(text)) * 64.0));
+}
+
+// A tab's width depends on where it stands, and a soft hyphen shows only at the end of a line:
+// texts with such characters are left to Qt.
+bool HatSonderzeichen(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 || b == 0x7F || b == 0xAD;
+    });
+}
+
+} // namespace
 
 QFont BusFont(BusSchrift schrift) {
     // The sizes are pixel heights.
@@ -13,16 +34,59 @@ QFont BusFont(BusSchrift schrift) {
     return font;
 }
 
-BusTextMetrik::BusTextMetrik()
-    : metrics{QFontMetrics(BusFont(BusSchrift::Fett12)), QFontMetrics(BusFont(BusSchrift::Normal12)),
-              QFontMetrics(BusFont(BusSchrift::Fett14))} {}
+BusBreitenTabelle::BusBreitenTabelle() : zeichen(3 * 256), paare(3 * 256 * 256) {
+    for (auto& eintrag : zeichen)
+        eintrag.store(kUngemessen, std::memory_order_relaxed);
+    for (auto& eintrag : paare)
+        eintrag.store(kUngemessen, std::memory_order_relaxed);
+}
+
+BusTextMetrik::BusTextMetrik(BusBreitenTabelle* geteilt)
+    : eigene(geteilt == nullptr ? std::make_unique<BusBreitenTabelle>() : nullptr),
+      tabelle(geteilt == nullptr ? eigene.get() : geteilt), genau{QFontMetricsF(BusFont(BusSchrift::Fett12)),
+                                                                  QFontMetricsF(
+                                                                      BusFont(BusSchrift::Normal12)),
+                                                                  QFontMetricsF(BusFont(BusSchrift::Fett14))},
+      ganz{QFontMetrics(BusFont(BusSchrift::Fett12)), QFontMetrics(BusFont(BusSchrift::Normal12)),
+           QFontMetrics(BusFont(BusSchrift::Fett14))} {}
+
+int32_t BusTextMetrik::Zeichen(BusSchrift schrift, unsigned char c) const {
+    std::atomic<int32_t>& eintrag = tabelle->Zeichen(schrift, c);
+    int32_t breite = eintrag.load(std::memory_order_relaxed);
+    if (breite == BusBreitenTabelle::kUngemessen) {
+        const char text = static_cast<char>(c);
+        breite = Vierundsechzigstel(genau[size_t(schrift)], std::string_view(&text, 1));
+        eintrag.store(breite, std::memory_order_relaxed);
+    }
+    return breite;
+}
+
+int32_t BusTextMetrik::Paar(BusSchrift schrift, unsigned char a, unsigned char b) const {
+    std::atomic<int32_t>& eintrag = tabelle->Paar(schrift, a, b);
+    int32_t korrektur = eintrag.load(std::memory_order_relaxed);
+    if (korrektur == BusBreitenTabelle::kUngemessen) {
+        const char paar[2] = {static_cast<char>(a), static_cast<char>(b)};
+        korrektur = Vierundsechzigstel(genau[size_t(schrift)], std::string_view(paar, 2)) -
+                    Zeichen(schrift, a) - Zeichen(schrift, b);
+        eintrag.store(korrektur, std::memory_order_relaxed);
+    }
+    return korrektur;
+}
 
 int BusTextMetrik::Breite(BusSchrift schrift, const std::string& text) const {
-    return Metrics(schrift).horizontalAdvance(platform::FromCp1252(text));
+    if (HatSonderzeichen(text)) return ganz[size_t(schrift)].horizontalAdvance(platform::FromCp1252(text));
+    int64_t summe = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        summe += Zeichen(schrift, c);
+        if (i > 0) summe += Paar(schrift, static_cast<unsigned char>(text[i - 1]), c);
+    }
+    // Rounded once, half up, as Qt rounds its fixed point width to whole pixels.
+    return static_cast<int>((summe + 32) >> 6);
 }
 
 int BusTextMetrik::Oberlaenge(BusSchrift schrift) const {
-    return Metrics(schrift).ascent();
+    return ganz[size_t(schrift)].ascent();
 }
 
 } // namespace core

@@ -6,18 +6,51 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace core {
 
 // "Arial" at the picture's pixel sizes; Liberation Sans on a Linux desktop (same metrics).
 QFont BusFont(BusSchrift schrift);
 
+// The widths Qt gives the picture's fonts, in Qt's own fixed point unit (1/64 pixel): each
+// character's advance and each pair's kerning correction, measured when first met and then
+// known to every canvas of the run, the drawing threads' too. An entry is measured by whoever
+// meets it first; two threads meeting it at once measure the same figure.
+class BusBreitenTabelle {
+public:
+    BusBreitenTabelle();
+
+    static constexpr int32_t kUngemessen = INT32_MIN;
+
+    std::atomic<int32_t>& Zeichen(BusSchrift schrift, unsigned char c) {
+        return zeichen[size_t(schrift) * 256 + c];
+    }
+    std::atomic<int32_t>& Paar(BusSchrift schrift, unsigned char a, unsigned char b) {
+        return paare[(size_t(schrift) * 256 + a) * 256 + b];
+    }
+
+private:
+    std::vector<std::atomic<int32_t>> zeichen;
+    std::vector<std::atomic<int32_t>> paare;
+};
+
+// Widths as Qt's layout gives them, without a layout per text: the shortening rule measures
+// every label many times, and asking Qt each time was most of the vector form's run. Qt sums
+// the advances of the shaped glyphs in 1/64 pixel and rounds once; the picture's fonts shape one
+// character to one glyph, kerned by its neighbour, so the advances and pair corrections of the
+// table sum to Qt's figure. A metric is used by one thread at a time (each canvas owns one).
 class BusTextMetrik {
 public:
-    // Needs a QGuiApplication for the fonts.
-    BusTextMetrik();
+    // Needs a QGuiApplication for the fonts. Without a table of the run's, the metric keeps one
+    // of its own.
+    explicit BusTextMetrik(BusBreitenTabelle* tabelle = nullptr);
 
     // Width in pixels of a Windows-1252 text.
     int Breite(BusSchrift schrift, const std::string& text) const;
@@ -25,9 +58,14 @@ public:
     int Oberlaenge(BusSchrift schrift) const;
 
 private:
-    const QFontMetrics& Metrics(BusSchrift schrift) const { return metrics[static_cast<size_t>(schrift)]; }
+    int32_t Zeichen(BusSchrift schrift, unsigned char c) const;
+    int32_t Paar(BusSchrift schrift, unsigned char a, unsigned char b) const;
 
-    std::array<QFontMetrics, 3> metrics;
+    std::unique_ptr<BusBreitenTabelle> eigene;
+    BusBreitenTabelle* tabelle;
+    // Qt's measures, this thread's own: Qt's font objects are not shared between threads.
+    std::array<QFontMetricsF, 3> genau;
+    std::array<QFontMetrics, 3> ganz; // whole pixels, for what the table leaves to Qt
 };
 
 } // namespace core

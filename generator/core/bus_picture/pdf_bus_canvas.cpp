@@ -31,7 +31,8 @@ void Merken(std::vector<std::string>& namen, const std::string& name) {
 } // namespace
 
 PdfBusCanvas::PdfBusCanvas(pdf::TPdfDoc& doc, BusElementBibliothek* bibliothek, float links, float oben)
-    : doc(doc), bibliothek(bibliothek), links(links), oben(oben) {}
+    : doc(doc), bibliothek(bibliothek), metrik(bibliothek != nullptr ? &bibliothek->Breiten() : nullptr),
+      links(links), oben(oben) {}
 
 void PdfBusCanvas::Nummer(double wert) {
     pdf::AppendCoordinate(inhalt, wert);

@@ -19,7 +19,8 @@ QImage NeuesBild(int breite, int hoehe) {
 
 } // namespace
 
-QPainterBusCanvas::QPainterBusCanvas(int breite, int hoehe) : bild(NeuesBild(breite, hoehe)) {
+QPainterBusCanvas::QPainterBusCanvas(int breite, int hoehe, BusBreitenTabelle* breiten)
+    : metrik(breiten), bild(NeuesBild(breite, hoehe)) {
     bild.fill(Qt::white);
     painter = std::make_unique<QPainter>(&bild);
     Anwenden();

@@ -14,8 +14,8 @@ namespace core {
 
 class QPainterBusCanvas : public BusCanvas {
 public:
-    // Needs a QGuiApplication for the fonts.
-    explicit QPainterBusCanvas(int breite = 889, int hoehe = 521);
+    // Needs a QGuiApplication for the fonts. `breiten`: the run's text widths (see BusTextMetrik).
+    explicit QPainterBusCanvas(int breite = 889, int hoehe = 521, BusBreitenTabelle* breiten = nullptr);
     ~QPainterBusCanvas() override;
 
     void Fuellen() override;

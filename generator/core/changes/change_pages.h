@@ -4,11 +4,12 @@
 // vorher | nachher) in the order of the document, long texts wrapped within their column, the
 // column heads repeated on every page.
 #include "generator/core/changes/change_record.h"
+#include "generator/core/pages/table_typesetter.h"
+#include "pdf/font_widths.h"
 
 #include <array>
-#include <functional>
+#include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace pdf {
@@ -19,16 +20,6 @@ namespace core {
 
 constexpr int kAenderungsSpalten = 6;
 
-// One row of the table as printed: each cell's lines, already wrapped to its column.
-struct AenderungsZeile {
-    std::array<std::vector<std::string>, kAenderungsSpalten> Zellen;
-    size_t Hoehe() const; // lines of its tallest cell, at least 1
-};
-
-struct AenderungsSeite {
-    std::vector<AenderungsZeile> Zeilen;
-};
-
 // The texts of a finding's cells, unwrapped; the element it is about follows the change in brackets,
 // "Adresse geändert (Rauchmelder: OG Flur West)".
 std::array<std::string, kAenderungsSpalten> AenderungsZellen(const Aenderung& aenderung);
@@ -36,15 +27,19 @@ std::array<std::string, kAenderungsSpalten> AenderungsZellen(const Aenderung& ae
 // "3 hinzugefügt, 1 entfernt, 7 geändert".
 std::string Zusammenfassung(const Vergleich& vergleich);
 
-// The rows wrapped with `breite` (the width of a text in points at the table's font) and spread
-// over pages: the first page holds fewer rows below its heading, a row that does not fit the rest
-// of a page goes on to the next, and a row taller than a whole page is split between pages, so no
-// line is dropped. No findings: one page without rows.
-std::vector<AenderungsSeite> AenderungsSeitenAufteilen(const Vergleich& vergleich,
-                                                       const std::function<float(std::string_view)>& breite);
+// The table's form: the first page holds fewer rows below the heading (fewer still below the
+// warning line of unrelated exports); `breiten` are the table font's widths.
+Tabellenform Aenderungsform(const Aenderungsnachweis& nachweis,
+                            const std::uint16_t* breiten = pdf::HelveticaWidths);
+
+// The pages set with page numbers from ersteSeite on: a row that does not fit the rest of a page
+// goes on to the next, a row taller than a whole page is split between pages, so no line is
+// dropped. No findings: one page without a table. `dateiName` is the current export's name for
+// the footers, as on the other pages.
+std::vector<ListenSeite> AenderungsSeitenSetzen(const Aenderungsnachweis& nachweis, const Tabellenform& form,
+                                                const std::string& dateiName, int ersteSeite);
 
 // Prints the pages; the first gets `seitenNr`, which is advanced for every page printed.
-// `dateiName` is the current export's name for the footers, as on the other pages.
 void AenderungsSeitenDrucken(pdf::TPReport& report, const Aenderungsnachweis& nachweis, int& seitenNr,
                              const std::string& dateiName);
 

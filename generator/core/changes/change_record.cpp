@@ -2,6 +2,7 @@
 
 #include "generator/core/bus_picture/bus_element_library.h"
 #include "generator/core/model/export_check.h"
+#include "generator/core/model/export_header.h"
 #include "generator/core/model/export_reader.h"
 #include "platform/cp1252.h"
 #include "platform/errors.h"
@@ -17,10 +18,6 @@ namespace core {
 namespace fs = std::filesystem;
 
 namespace {
-
-ExportDatei DateiAngaben(const fs::path& file) {
-    return {platform::ToCp1252(platform::ToQString(file.filename())), DateiDatum(file)};
-}
 
 bool HatKnoten(const AnlagenStand& stand) {
     for (const KnotenStand& knoten : stand.Knoten)
@@ -46,6 +43,22 @@ Elementtypen ElementtypenBenennen(const std::filesystem::path& programmPfad,
 
 } // namespace
 
+std::string ExportDatei::DatumZusatz() const {
+    if (Datum.empty()) return {};
+    return (Dateizeit ? " (Datei vom " : " (Export vom ") + Datum + ")";
+}
+
+ExportDatei ExportAngaben(const fs::path& file, const platform::LineList& zeilen) {
+    ExportDatei datei;
+    datei.Name = platform::ToCp1252(platform::ToQString(file.filename()));
+    datei.Datum = ExportDatum(zeilen);
+    if (datei.Datum.empty()) {
+        datei.Datum = DateiDatum(file);
+        datei.Dateizeit = true;
+    }
+    return datei;
+}
+
 std::string DateiDatum(const fs::path& file) {
     const QFileInfo info(platform::ToQString(file));
     QDateTime datum = info.lastModified();
@@ -65,8 +78,8 @@ std::string DateiDatum(const fs::path& file) {
 FruehererExport FruehererExportLesen(const fs::path& file) {
     FruehererExport frueher;
     frueher.Pfad = file;
+    Installation installation;
     try {
-        Installation installation;
         installation.ExportZeilen = platform::LineList::Load(file);
         installation.ResetModel();
         ExportLesen(installation);
@@ -80,7 +93,7 @@ FruehererExport FruehererExportLesen(const fs::path& file) {
     if (!HatKnoten(frueher.Stand))
         throw platform::PlatformError(platform::DisplayPath(file) +
                                       ": kein Knoten gefunden, kein Export einer Anlage");
-    frueher.Datei = DateiAngaben(file);
+    frueher.Datei = ExportAngaben(file, installation.ExportZeilen);
     return frueher;
 }
 
@@ -88,7 +101,8 @@ Aenderungsnachweis NachweisErstellen(const FruehererExport& frueher, Installatio
                                      const fs::path& jetzigeDatei) {
     const AnlagenStand jetzigerStand = StandLesen(jetzt);
     const Elementtypen namen = ElementtypenBenennen(jetzt.ProgrammPfad, {&frueher.Stand, &jetzigerStand});
-    return {frueher.Datei, DateiAngaben(jetzigeDatei), Vergleichen(frueher.Stand, jetzigerStand, namen)};
+    return {frueher.Datei, ExportAngaben(jetzigeDatei, jetzt.ExportZeilen),
+            Vergleichen(frueher.Stand, jetzigerStand, namen)};
 }
 
 } // namespace core

@@ -11,8 +11,12 @@ namespace core {
 
 // An export file as the heading names it.
 struct ExportDatei {
-    std::string Name;  // file name without folder, Windows-1252
-    std::string Datum; // the file's date, "12.11.2026 09:30"; empty when it cannot be told
+    std::string Name;       // file name without folder, Windows-1252
+    std::string Datum;      // "12.11.2026 09:30": the export's own "<exportDate>", else the file's date;
+                            // empty when neither can be told
+    bool Dateizeit = false; // Datum is the file's date: a copy made later moves it, so it is named so
+    // " (Export vom …)", " (Datei vom …)" or nothing, as headings and the window show it.
+    std::string DatumZusatz() const;
 };
 
 struct FruehererExport {
@@ -26,6 +30,9 @@ struct Aenderungsnachweis {
     ExportDatei Jetzt;
     Vergleich Ergebnis;
 };
+
+// Name and date of an export whose lines are read: its "<exportDate>", else its file's date.
+ExportDatei ExportAngaben(const std::filesystem::path& file, const platform::LineList& zeilen);
 
 // The date of a file's last change, local time. Under SOURCE_DATE_EPOCH a later date is taken
 // back to that instant (UTC), as reproducible builds clamp file times, so a checkout made

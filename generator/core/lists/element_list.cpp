@@ -177,7 +177,7 @@ Meldergruppe Gruppe(const std::vector<const Meldepunkt*>& punkte) {
     Meldergruppe g;
     g.Knoten = punkte.front()->Knoten;
     g.Gruppe = punkte.front()->Gruppe;
-    g.Bezeichnung = punkte.front()->Bezeichnung;
+    g.Bezeichnung = GruppenBezeichnung(punkte);
     g.Anzahl = int(punkte.size());
     for (const char* art : kArtReihenfolge) {
         const bool da =
@@ -301,8 +301,8 @@ Melderliste MelderlisteLesen(Installation& installation, BusElementBibliothek& b
     return liste;
 }
 
-std::vector<Meldergruppe> Meldergruppen(const Melderliste& liste) {
-    std::vector<Meldergruppe> gruppen;
+std::vector<std::vector<const Meldepunkt*>> GruppenPunkte(const Melderliste& liste) {
+    std::vector<std::vector<const Meldepunkt*>> gruppen;
     for (size_t i = 0; i < liste.size();) {
         const int knoten = liste[i].Knoten;
         std::vector<const Meldepunkt*> punkte;
@@ -313,16 +313,26 @@ std::vector<Meldergruppe> Meldergruppen(const Melderliste& liste) {
         sortiert.reserve(punkte.size());
         for (size_t k : Reihenfolge(punkte.size(), [&](size_t k) -> const Meldepunkt& { return *punkte[k]; }))
             sortiert.push_back(punkte[k]);
-        punkte = std::move(sortiert);
-        for (size_t a = 0; a < punkte.size();) {
+        for (size_t a = 0; a < sortiert.size();) {
             size_t b = a;
-            while (b < punkte.size() &&
-                   AdressTeilVon(punkte[b]->Gruppe, false) == AdressTeilVon(punkte[a]->Gruppe, false))
+            while (b < sortiert.size() &&
+                   AdressTeilVon(sortiert[b]->Gruppe, false) == AdressTeilVon(sortiert[a]->Gruppe, false))
                 ++b;
-            gruppen.push_back(Gruppe({punkte.begin() + long(a), punkte.begin() + long(b)}));
+            gruppen.emplace_back(sortiert.begin() + long(a), sortiert.begin() + long(b));
             a = b;
         }
     }
+    return gruppen;
+}
+
+std::string GruppenBezeichnung(const std::vector<const Meldepunkt*>& punkte) {
+    return punkte.empty() ? std::string() : punkte.front()->Bezeichnung;
+}
+
+std::vector<Meldergruppe> Meldergruppen(const Melderliste& liste) {
+    std::vector<Meldergruppe> gruppen;
+    for (const auto& punkte : GruppenPunkte(liste))
+        gruppen.push_back(Gruppe(punkte));
     return gruppen;
 }
 

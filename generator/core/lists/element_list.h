@@ -79,6 +79,15 @@ struct Meldergruppe {
 inline constexpr int kMaxAutomatischeMelder = 32;
 inline constexpr int kMaxHandmelder = 10;
 
+// The points of each group and node, in the order of Meldergruppen: nodes in order, groups
+// sorted as the points are, each group's points by address. Points without a group belong to no
+// group. The pointers are into `liste`.
+std::vector<std::vector<const Meldepunkt*>> GruppenPunkte(const Melderliste& liste);
+
+// What a group is called wherever it is named (Meldergruppenübersicht, route cards): the label of
+// its first point.
+std::string GruppenBezeichnung(const std::vector<const Meldepunkt*>& punkte);
+
 // One entry per group and node, nodes in order, groups sorted as the points are. Points without
 // a group belong to no group.
 std::vector<Meldergruppe> Meldergruppen(const Melderliste& liste);

@@ -22,4 +22,9 @@ AdressSchluessel AdressSchluesselVon(std::string_view adresse) {
     return AdressSchluesselVon(adresse.substr(0, strich), adresse.substr(strich + 1));
 }
 
+std::string GruppenText(std::string_view gruppe) {
+    const AdressTeil teil = AdressTeilVon(gruppe, false);
+    return teil.Klasse == 0 ? std::to_string(teil.Zahl) : std::string(gruppe);
+}
+
 } // namespace core

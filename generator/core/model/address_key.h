@@ -3,6 +3,7 @@
 // compared as numbers, "1" and "01" are one group and "1/1" and "1/01" one address. What is no
 // number ("A7") is compared by its text, after every number.
 #include <compare>
+#include <string>
 #include <string_view>
 
 namespace core {
@@ -27,5 +28,9 @@ struct AdressSchluessel {
 AdressSchluessel AdressSchluesselVon(std::string_view gruppe, std::string_view nummer);
 // An address as the pages print it: the group, with "/" and the number when there is one.
 AdressSchluessel AdressSchluesselVon(std::string_view adresse);
+
+// One spelling of a group for maps keyed by it: a number as written without leading zeros ("01"
+// and "1" give "1"), anything else as it stands.
+std::string GruppenText(std::string_view gruppe);
 
 } // namespace core

@@ -66,7 +66,7 @@ void BusElementSeitenDrucken(Installation& installation, BusElementBibliothek& b
         BusBild(installation, bibliothek, canvas, drucker, topologie);
         return;
     }
-    QPainterBusCanvas canvas(kBusBildBreite, kBusBildHoehe);
+    QPainterBusCanvas canvas(kBusBildBreite, kBusBildHoehe, &bibliothek.Breiten());
     BusSeitenDruckerPdf drucker(installation, templates, report, exportFileName, modulNummer);
     BusBild(installation, bibliothek, canvas, drucker, topologie);
 }

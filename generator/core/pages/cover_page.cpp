@@ -108,6 +108,13 @@ std::vector<DeckblattUeberlauf> DeckblattUeberlaeufe(const PageTemplates& templa
     return ueberlaeufe;
 }
 
+std::string UeberlaufMeldung(const DeckblattUeberlauf& ueberlauf) {
+    static const char* const namen[] = {"Überschrift 1", "Überschrift 2", "Kundenname", "Anlagenname",
+                                        "Datum",         "Erstellt",      "Geprüft"};
+    return std::string(namen[static_cast<int>(ueberlauf.Feld)]) + ": zu lang für das Deckblatt, es passen " +
+           std::to_string(ueberlauf.Passt) + " von " + std::to_string(ueberlauf.Laenge) + " Zeichen";
+}
+
 void DeckblattFuellen(PageTemplates& templates, CoverData& cover, const std::string& dateiName) {
     auto& logo = templates.Image(DeckblattObjekte::Logo);
     if (cover.Logo.isNull())

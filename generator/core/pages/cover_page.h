@@ -36,6 +36,9 @@ struct DeckblattUeberlauf {
     int Laenge = 0; // characters of the text, trimmed
 };
 std::vector<DeckblattUeberlauf> DeckblattUeberlaeufe(const PageTemplates& templates, const CoverData& cover);
+// "Kundenname: zu lang für das Deckblatt, es passen 40 von 52 Zeichen" (UTF-8), as both programs
+// say it.
+std::string UeberlaufMeldung(const DeckblattUeberlauf& ueberlauf);
 
 // Fills PRPage4. An empty date (after trimming) becomes today's date in `cover` first. A logo
 // that cannot be drawn throws platform::PictureError naming cover.LogoDatei.

@@ -1,6 +1,8 @@
 #include "generator/core/run/project_files.h"
 
+#include "generator/core/model/export_header.h"
 #include "platform/atomic_file.h"
+#include "platform/cp1252.h"
 #include "platform/data_files.h"
 #include "platform/errors.h"
 #include "platform/line_list.h"
@@ -17,6 +19,8 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char* kProjektOrdner = "Projekte";
 constexpr const char* kKennung = "#KDaten";
+constexpr const char* kAnlage = "#Anlage";
+constexpr int kAnlageZeile = 6; // after the six designed lines
 constexpr const char* kLogoBild = "Velm\\Logo1.bmp";
 constexpr const char* kLogoText = "Velm\\Logo1.txt";
 
@@ -45,20 +49,37 @@ fs::path ProjektDatei(const fs::path& programDir, const fs::path& exportFile) {
     return EntryIgnoringCase(platform::DataFilePath(programDir, kProjektOrdner), name);
 }
 
-bool LeseProjektDatei(const fs::path& file, CoverData& cover) {
+std::string AnlagenKennung(const platform::LineList& exportZeilen, const fs::path& exportFile) {
+    std::string name = ExportKopfWert(exportZeilen, "exportName");
+    if (!name.empty()) return name;
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(exportFile, ec);
+    return platform::ToCp1252(platform::ToQString((ec ? exportFile : absolute).lexically_normal()));
+}
+
+bool LeseProjektDatei(const fs::path& file, CoverData& cover, std::string* anlage) {
     if (!platform::IsRegularFile(file)) return false;
     const platform::LineList lines = platform::LineList::Load(file);
     std::string* fields[] = {&cover.Kundenname, &cover.Anlagenname, &cover.Datum, &cover.Erstellt,
                              &cover.Geprueft};
     for (int i = 0; i < 5 && i + 1 < lines.Count(); ++i)
         *fields[i] = lines[size_t(i) + 1];
+    if (anlage) {
+        anlage->clear();
+        if (lines.Count() > kAnlageZeile + 1 && lines[kAnlageZeile] == kAnlage)
+            *anlage = lines[kAnlageZeile + 1];
+    }
     return true;
 }
 
-void SchreibeProjektDatei(const fs::path& file, const CoverData& cover) {
-    platform::LineList lines(
-        {kKennung, cover.Kundenname, cover.Anlagenname, cover.Datum, cover.Erstellt, cover.Geprueft});
-    lines.Save(file);
+void SchreibeProjektDatei(const fs::path& file, const CoverData& cover, const std::string& anlage) {
+    std::vector<std::string> lines{kKennung,    cover.Kundenname, cover.Anlagenname,
+                                   cover.Datum, cover.Erstellt,   cover.Geprueft};
+    if (!anlage.empty()) {
+        lines.push_back(kAnlage);
+        lines.push_back(anlage);
+    }
+    platform::LineList(std::move(lines)).Save(file);
 }
 
 QImage LadeLogo(const fs::path& file) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -19,6 +21,22 @@ float Breite(std::string_view text) {
     return float(text.size()) * 5.0f;
 }
 
+// At the table's 10 points, half of it.
+const std::uint16_t* FuenfPunkte() {
+    static const auto breiten = [] {
+        std::array<std::uint16_t, 224> b{};
+        b.fill(500);
+        return b;
+    }();
+    return breiten.data();
+}
+
+std::vector<core::ListenSeite> Aufteilen(const core::Vergleich& v) {
+    core::Aenderungsnachweis nachweis{{"alt.xml", ""}, {"neu.xml", ""}, v};
+    return core::AenderungsSeitenSetzen(nachweis, core::Aenderungsform(nachweis, FuenfPunkte()), "neu.xml",
+                                        1);
+}
+
 core::Vergleich Befunde(int anzahl, const std::string& vorher = "alt", const std::string& nachher = "neu") {
     core::Vergleich v;
     v.GemeinsamerKnoten = true;
@@ -28,7 +46,7 @@ core::Vergleich Befunde(int anzahl, const std::string& vorher = "alt", const std
     return v;
 }
 
-size_t Zeilen(const std::vector<core::AenderungsSeite>& seiten) {
+size_t Zeilen(const std::vector<core::ListenSeite>& seiten) {
     size_t n = 0;
     for (const auto& s : seiten)
         n += s.Zeilen.size();
@@ -54,7 +72,7 @@ TEST(ChangePages, TheElementOfARowStartsALineOfItsOwnInTheChangeColumn) {
     core::Vergleich v = Befunde(2);
     v.Aenderungen[0].Element = "Rauchmelder: Lager";
     v.Aenderungen[1].Element = "Signal + Blitz: Obergeschoss Flur West Treppenhaus";
-    const auto seiten = core::AenderungsSeitenAufteilen(v, Breite);
+    const auto seiten = Aufteilen(v);
     ASSERT_EQ(seiten.size(), 1u);
     ASSERT_EQ(seiten[0].Zeilen.size(), 2u);
     EXPECT_EQ(seiten[0].Zeilen[0].Zellen[3],
@@ -78,7 +96,7 @@ TEST(ChangePages, LongTextsWrapWithinTheirColumnAndNothingIsLost) {
     // "vorher" is 255 wide, 247 inside: 49 characters of 5 points a line.
     const std::string lang = "Besprechungsraum Geschaeftsleitung Nordfluegel drittes Obergeschoss links";
     const std::string wort(130, 'W'); // one word longer than two lines
-    const auto seiten = core::AenderungsSeitenAufteilen(Befunde(1, lang, wort), Breite);
+    const auto seiten = Aufteilen(Befunde(1, lang, wort));
     ASSERT_EQ(seiten.size(), 1u);
     ASSERT_EQ(seiten[0].Zeilen.size(), 1u);
     const auto& zeile = seiten[0].Zeilen[0];
@@ -94,7 +112,7 @@ TEST(ChangePages, LongTextsWrapWithinTheirColumnAndNothingIsLost) {
 }
 
 TEST(ChangePages, RowsGoOnOverPagesTheFirstHoldingFewer) {
-    const auto seiten = core::AenderungsSeitenAufteilen(Befunde(200), Breite);
+    const auto seiten = Aufteilen(Befunde(200));
     ASSERT_GE(seiten.size(), 3u);
     EXPECT_EQ(Zeilen(seiten), 200u);
     EXPECT_LT(seiten[0].Zeilen.size(), seiten[1].Zeilen.size());
@@ -104,7 +122,7 @@ TEST(ChangePages, RowsGoOnOverPagesTheFirstHoldingFewer) {
     // The warning line of unrelated exports takes room from the first page.
     core::Vergleich fremd = Befunde(200);
     fremd.GemeinsamerKnoten = false;
-    EXPECT_LT(core::AenderungsSeitenAufteilen(fremd, Breite)[0].Zeilen.size(), seiten[0].Zeilen.size());
+    EXPECT_LT(Aufteilen(fremd)[0].Zeilen.size(), seiten[0].Zeilen.size());
 }
 
 TEST(ChangePages, ARowTallerThanAPageIsSplitWithoutDroppingALine) {
@@ -112,7 +130,7 @@ TEST(ChangePages, ARowTallerThanAPageIsSplitWithoutDroppingALine) {
     std::string riesig;
     for (int i = 0; i < 60; ++i)
         riesig += std::string(48, char('a' + i % 26)) + " ";
-    const auto seiten = core::AenderungsSeitenAufteilen(Befunde(2, "kurz", riesig), Breite);
+    const auto seiten = Aufteilen(Befunde(2, "kurz", riesig));
     ASSERT_GE(seiten.size(), 2u);
     size_t zeilen = 0;
     for (const auto& seite : seiten)
@@ -125,7 +143,7 @@ TEST(ChangePages, ARowTallerThanAPageIsSplitWithoutDroppingALine) {
 }
 
 TEST(ChangePages, NoFindingsIsOnePageWithoutRows) {
-    const auto seiten = core::AenderungsSeitenAufteilen(core::Vergleich{{}, true}, Breite);
+    const auto seiten = Aufteilen(core::Vergleich{{}, true});
     ASSERT_EQ(seiten.size(), 1u);
     EXPECT_TRUE(seiten[0].Zeilen.empty());
 }

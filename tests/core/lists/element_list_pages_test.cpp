@@ -96,7 +96,7 @@ TEST(ListPages, PageBreaksRepeatTheHeadsAndNumberThePagesOn) {
     int zeilen = 0;
     for (size_t i = 0; i < seiten.size(); ++i) {
         const ListenSeite& s = seiten[i];
-        zeilen += s.Zeilen;
+        zeilen += int(s.Zeilen.size());
         // Footer: title, file name, the page number going on from the document's.
         EXPECT_EQ(Texte(s, "Melderliste").size(), 1u);
         EXPECT_EQ(Texte(s, "Anlage.xml").size(), 1u);

@@ -1,0 +1,42 @@
+#include "generator/app/program_start.h"
+
+#include "platform/data_files.h"
+#include "platform/paths.h"
+#include "platform/qt_translations.h"
+
+#include <QApplication>
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+void PrepareApplication(QApplication& application, const fs::path& programDir) {
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("velmora"));
+    platform::LoadQtGermanTranslations(application, programDir);
+}
+
+std::unique_ptr<QLockFile> ClaimProgramFolder(const fs::path& programDir, Dialogs& dialogs, QWidget* parent) {
+    const QString file = platform::ToQString(platform::DataFilePath(programDir, kLockFileName));
+    auto lock = std::make_unique<QLockFile>(file);
+    // Held as long as the program runs: only a process that is gone makes a lock stale, never
+    // its age.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0) || lock->error() != QLockFile::LockFailedError) return lock;
+    qint64 pid = 0;
+    QString host, program;
+    lock->getLockInfo(&pid, &host, &program);
+    dialogs.Tell(parent, Dialogs::Level::Warning, QStringLiteral("Velmora"),
+                 QStringLiteral("Velmora läuft bereits mit diesem Programmordner. Zwei Fenster würden "
+                                "einander die gespeicherten Deckblattangaben überschreiben; bitte das "
+                                "laufende Velmora verwenden."),
+                 QStringLiteral("Sperrdatei %1 von Prozess %2 auf %3. Läuft dort kein Velmora mehr, kann "
+                                "die Datei gelöscht werden.")
+                     .arg(file)
+                     .arg(pid)
+                     .arg(host.isEmpty() ? QStringLiteral("diesem Rechner") : host));
+    return nullptr;
+}
+
+} // namespace app

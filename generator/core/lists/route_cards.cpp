@@ -1,0 +1,152 @@
+#include "generator/core/lists/route_cards.h"
+
+#include "generator/core/model/address_key.h"
+#include "platform/cp1252.h"
+
+#include <algorithm>
+
+namespace core {
+
+using namespace platform::literals;
+
+namespace {
+
+bool IstMelder(const Meldepunkt& p) {
+    return p.Art == formats::art::Automatisch || p.Art == formats::art::Handmelder;
+}
+
+// A remote indicator of the group: its type says so (the layout's heading "Parallelanzeige"),
+// or, for a part that detects nothing, its label.
+bool IstParallelanzeige(const Meldepunkt& p, const formats::Bereichsnamen& bereiche) {
+    return bereiche.NenntParallelanzeige(p.Elementtyp) ||
+           (!IstMelder(p) && bereiche.NenntParallelanzeige(p.Bezeichnung));
+}
+
+std::string Verbunden(const std::vector<std::string>& texte, const char* zwischen) {
+    std::string text;
+    for (const std::string& t : texte)
+        text += (text.empty() ? "" : zwischen) + t;
+    return text;
+}
+
+Laufkarte Karte(const std::vector<const Meldepunkt*>& punkte, const formats::Bereichsnamen& bereiche) {
+    Laufkarte karte;
+    karte.Knoten = punkte.front()->Knoten;
+    karte.Gruppe = punkte.front()->Gruppe;
+    karte.Meldebereich = GruppenBezeichnung(punkte);
+    std::vector<std::string> anzeigen;
+    for (const Meldepunkt* p : punkte)
+        if (IstParallelanzeige(*p, bereiche)) anzeigen.push_back(p->Adresse());
+    const std::string anzeigenText = Verbunden(anzeigen, ", ");
+    std::vector<const Meldepunkt*> nachModul = punkte;
+    std::stable_sort(nachModul.begin(), nachModul.end(),
+                     [](const Meldepunkt* a, const Meldepunkt* b) { return a->Steckplatz < b->Steckplatz; });
+    for (const Meldepunkt* p : nachModul) {
+        const std::string modul = p->Modul();
+        auto m = std::find_if(karte.Module.begin(), karte.Module.end(),
+                              [&](const auto& e) { return e.first == modul; });
+        if (m == karte.Module.end()) m = karte.Module.insert(karte.Module.end(), {modul, {}});
+        if (std::find(m->second.begin(), m->second.end(), p->Anschluss) == m->second.end())
+            m->second.push_back(p->Anschluss);
+    }
+    for (const Meldepunkt* p : punkte) {
+        if (!p->Nummer.empty()) {
+            if (karte.NummerVon.empty()) karte.NummerVon = p->Nummer;
+            karte.NummerBis = p->Nummer;
+        }
+        for (std::string& geschoss : bereiche.Geschosse(p->Bezeichnung))
+            if (std::find(karte.Geschosse.begin(), karte.Geschosse.end(), geschoss) == karte.Geschosse.end())
+                karte.Geschosse.push_back(std::move(geschoss));
+
+        LaufkartenPunkt punkt;
+        punkt.Nummer = p->Nummer.empty() ? "–"_cp1252 : p->Nummer;
+        punkt.Elementtyp = p->Elementtyp;
+        punkt.Art = p->Art;
+        punkt.Bezeichnung = p->Bezeichnung;
+        if (IstMelder(*p)) {
+            ++karte.Anzahl;
+            auto art =
+                std::find_if(karte.Melderarten.begin(), karte.Melderarten.end(), [&](const Melderart& a) {
+                    return a.Elementtyp == p->Elementtyp && a.Art == p->Art;
+                });
+            if (art == karte.Melderarten.end())
+                art = karte.Melderarten.insert(karte.Melderarten.end(), {p->Elementtyp, p->Art, 0});
+            ++art->Anzahl;
+            punkt.Verdeckt = bereiche.NenntVerdecktenBereich(p->Bezeichnung);
+            if (punkt.Verdeckt)
+                punkt.Parallelanzeige =
+                    bereiche.NenntParallelanzeige(p->Bezeichnung) ? "laut Bezeichnung" : anzeigenText;
+        }
+        karte.Punkte.push_back(std::move(punkt));
+    }
+    for (auto& modul : karte.Module)
+        std::sort(modul.second.begin(), modul.second.end());
+    return karte;
+}
+
+} // namespace
+
+std::string Laufkarte::Nummer() const {
+    return MehrereKnoten ? Gruppe + " (Knoten " + std::to_string(Knoten) + ")" : Gruppe;
+}
+
+std::string Laufkarte::Titel() const {
+    return "MG " + Gruppe;
+}
+
+std::string Laufkarte::MelderartZeile(size_t i) const {
+    const Melderart& art = Melderarten[i];
+    return std::to_string(art.Anzahl) + " × "_cp1252 + art.Elementtyp + " (" + art.Art + ")";
+}
+
+std::string Laufkarte::ModulText() const {
+    std::string text;
+    for (const auto& [modul, anschluesse] : Module)
+        text += (text.empty() ? "" : ", ") + modul;
+    return text;
+}
+
+std::string Laufkarte::AnschlussText() const {
+    std::string text;
+    for (const auto& [modul, anschluesse] : Module) {
+        std::string einer;
+        for (int a : anschluesse)
+            einer += (einer.empty() ? "" : ", ") + std::to_string(a);
+        text += (text.empty() ? "" : "; ") + einer;
+    }
+    return text;
+}
+
+std::string Laufkarte::KnotenModulAnschluss() const {
+    std::string text;
+    for (const auto& [modul, anschluesse] : Module) {
+        std::string einer;
+        for (int a : anschluesse)
+            einer += (einer.empty() ? "" : ", ") + std::to_string(a);
+        text += (text.empty() ? "" : "; ") + std::to_string(Knoten) + " / " + modul + " / " + einer;
+    }
+    return text;
+}
+
+std::string Laufkarte::GeschossText() const {
+    return Verbunden(Geschosse, ", ");
+}
+
+std::vector<Laufkarte> Laufkarten(const Melderliste& liste, const formats::Bereichsnamen& bereiche,
+                                  const std::string& stand, bool mehrereKnoten,
+                                  const GruppenAenderungen& aenderungen) {
+    std::vector<Laufkarte> karten;
+    for (const auto& punkte : GruppenPunkte(liste)) {
+        if (std::none_of(punkte.begin(), punkte.end(), [](const Meldepunkt* p) { return IstMelder(*p); }))
+            continue;
+        Laufkarte karte = Karte(punkte, bereiche);
+        karte.MehrereKnoten = mehrereKnoten;
+        karte.Stand = stand;
+        if (auto it = aenderungen.find({karte.Knoten, GruppenText(karte.Gruppe)}); it != aenderungen.end())
+            karte.Erneuern = it->second;
+        karten.push_back(std::move(karte));
+    }
+    return karten;
+}
+
+} // namespace core

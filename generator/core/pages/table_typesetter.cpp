@@ -1,0 +1,409 @@
+#include "generator/core/pages/table_typesetter.h"
+
+#include "generator/core/pages/page_frame.h"
+#include "generator/core/pages/text_wrap.h"
+#include "pdf/canvas.h"
+#include "pdf/labels.h"
+#include "pdf/panels.h"
+#include "pdf/report.h"
+#include "pdf/report_page.h"
+#include "pdf/shapes.h"
+
+#include <algorithm>
+
+namespace core {
+
+namespace {
+
+// Texts of the page heads and footers are set one size larger in leading than their font.
+float Abstand(float groesse) {
+    return groesse + 2;
+}
+
+using Zellen = std::vector<std::vector<std::string>>;
+
+// Lays out blocks of rows over as many pages as they need.
+class Setzer {
+public:
+    Setzer(const Tabellenform& form, const std::string& dateiName, int ersteSeite)
+        : form(form), dateiName(dateiName), ersteSeite(ersteSeite),
+          zeilenJeSeite((form.Unten - form.ObenFolge - form.Blockkopf - form.Kopfhoehe - form.Zeilenrand) /
+                        form.Zeilenabstand) {
+        Spalten(form.Spalten);
+    }
+
+    std::vector<ListenSeite> Setzen(const std::vector<Tabellenblock>& bloecke) {
+        NeueSeite();
+        if (bloecke.empty() && !form.Leer.empty())
+            Seite().Objekte.push_back(Text(form.Links, y, 600, 16, {form.Leer}, 11, false));
+        for (const Tabellenblock& block : bloecke) {
+            Spalten(block.Spalten.empty() ? form.Spalten : block.Spalten);
+            if (block.AufNeueSeite && y > Oben()) NeueSeite();
+            const int ersteZeile = block.Zeilen.empty() ? 1 : ZeilenAnzahl(Umbrochen(block.Zeilen.front()));
+            const int brauchtMindestens = form.Blockkopf + form.Kopfhoehe +
+                                          std::min(ersteZeile, zeilenJeSeite) * form.Zeilenabstand +
+                                          form.Zeilenrand;
+            if (y > Oben() && y + brauchtMindestens > form.Unten) NeueSeite();
+            ueberschrift = block.Ueberschrift;
+            Koepfe(false);
+            for (const auto& zeile : block.Zeilen)
+                ZeileSetzen(Umbrochen(zeile), Kaesten(zeile));
+            AbschnittSchliessen();
+            y += 6; // air between blocks
+        }
+        AbschnittSchliessen();
+        return std::move(seiten);
+    }
+
+private:
+    ListenSeite& Seite() { return seiten.back(); }
+    int Oben() const { return seiten.size() == 1 ? form.ObenErste : form.ObenFolge; }
+    bool Gerahmt() const { return form.Gitter == Tabellenform::Linien::UmJedeZeile; }
+
+    void Spalten(const std::vector<ListenSpalte>& neu) {
+        spalten = &neu;
+        tabellenBreite = 0;
+        for (const auto& s : neu)
+            tabellenBreite += s.Breite;
+    }
+
+    std::vector<bool> Kaesten(const std::vector<ListenZelle>& zeile) const {
+        std::vector<bool> kaesten(spalten->size());
+        for (size_t s = 0; s < kaesten.size() && s < zeile.size(); ++s)
+            kaesten[s] = zeile[s].Kasten;
+        return kaesten;
+    }
+
+    Zellen Umbrochen(const std::vector<ListenZelle>& zeile) const {
+        Zellen zellen(spalten->size());
+        const Schriftmass mass{form.Breiten, form.Schrift};
+        for (size_t s = 0; s < spalten->size(); ++s) {
+            const float breite = float((*spalten)[s].Breite - 2 * form.Innenrand);
+            if (s >= zeile.size()) {
+                zellen[s] = TextUmbrechen("", breite, mass);
+                continue;
+            }
+            for (const std::string& absatz : zeile[s].Absaetze)
+                for (std::string& z : TextUmbrechen(absatz, breite, mass))
+                    zellen[s].push_back(std::move(z));
+        }
+        return zellen;
+    }
+    static int ZeilenAnzahl(const Zellen& zellen) {
+        size_t n = 1;
+        for (const auto& z : zellen)
+            n = std::max(n, z.size());
+        return int(n);
+    }
+
+    void NeueSeite() {
+        AbschnittSchliessen();
+        seiten.emplace_back();
+        y = Oben();
+        auto& o = Seite().Objekte;
+        HausRahmen(o, form.Titel, dateiName, ersteSeite + int(seiten.size()) - 1, form.Fusstexte);
+        const auto& kopf = seiten.size() == 1 ? form.KopfErste : form.KopfFolge;
+        o.insert(o.end(), kopf.begin(), kopf.end());
+    }
+
+    void Koepfe(bool fortsetzung) {
+        auto& o = Seite().Objekte;
+        if (form.Blockkopf > 0) {
+            const std::string text = fortsetzung ? ueberschrift + " (Fortsetzung)" : ueberschrift;
+            o.push_back(Text(form.Links, y + 4, kSeitenBreite - 2 * form.Links, form.Blockkopf - 4, {text},
+                             11, true));
+            y += form.Blockkopf;
+        }
+        abschnittOben = y;
+        int x = form.Links;
+        if (Gerahmt()) o.push_back(Rahmen(x, y, tabellenBreite, form.Kopfhoehe, 1, form.Kopffarbe));
+        for (const ListenSpalte& spalte : (*spalten)) {
+            const int rand = form.Innenrand;
+            if (Gerahmt()) {
+                o.push_back(Beschriftung(x + rand, y + 2, spalte.Breite - rand, form.Kopfhoehe - 2,
+                                         spalte.Kopf, form.Schrift, true));
+            } else {
+                // One pixel more, so neighbouring cells share their edge instead of drawing two lines.
+                o.push_back(Rahmen(x, y, spalte.Breite + 1, form.Kopfhoehe + 1, 0.5f, form.Kopffarbe));
+                o.push_back(Text(x + rand - 1, y + 3, spalte.Breite - 2 * rand + 2, form.Kopfhoehe - 3,
+                                 {spalte.Kopf}, form.Schrift, true));
+                o.back().Zeilenabstand = float(form.Zeilenabstand);
+            }
+            x += spalte.Breite;
+        }
+        y += form.Kopfhoehe;
+        abschnittOffen = true;
+    }
+
+    // The column lines of the table part on this page, from its heads to its last row.
+    void AbschnittSchliessen() {
+        if (!abschnittOffen) return;
+        abschnittOffen = false;
+        auto& o = Seite().Objekte;
+        if (!Gerahmt())
+            o.push_back(Rahmen(form.Links, abschnittOben, tabellenBreite + 1, y - abschnittOben + 1, 0.5f));
+        int x = form.Links;
+        for (size_t s = 0; s + 1 < spalten->size(); ++s) {
+            x += (*spalten)[s].Breite;
+            ListenObjekt linie = Rahmen(x, abschnittOben, 1, y - abschnittOben, 0.5f);
+            linie.Typ = ListenObjekt::Art::Linie;
+            o.push_back(linie);
+        }
+    }
+
+    void ZeileSetzen(Zellen zellen, const std::vector<bool>& kaesten) {
+        bool erster = true;
+        while (true) {
+            const int n = ZeilenAnzahl(zellen);
+            const int frei = (form.Unten - y - form.Zeilenrand) / form.Zeilenabstand;
+            if (n <= frei) {
+                Platzieren(std::move(zellen), kaesten, n, erster);
+                return;
+            }
+            if (n <= zeilenJeSeite || frei < 1) {
+                NeueSeite();
+                Koepfe(true);
+                continue;
+            }
+            // Taller than a page: as many lines as fit here, the rest on the next page.
+            Zellen rest(zellen.size());
+            for (size_t s = 0; s < zellen.size(); ++s)
+                if (int(zellen[s].size()) > frei) {
+                    rest[s].assign(zellen[s].begin() + frei, zellen[s].end());
+                    zellen[s].resize(size_t(frei));
+                }
+            Platzieren(std::move(zellen), kaesten, frei, erster);
+            erster = false;
+            zellen = std::move(rest);
+            NeueSeite();
+            Koepfe(true);
+        }
+    }
+
+    void Platzieren(Zellen zellen, const std::vector<bool>& kaesten, int n, bool mitKasten) {
+        auto& o = Seite().Objekte;
+        const int h = n * form.Zeilenabstand + form.Zeilenrand;
+        const int rand = form.Innenrand;
+        if (Gerahmt()) {
+            o.push_back(Rahmen(form.Links, y, tabellenBreite, h, 0.5f));
+        } else {
+            // The line below the row; the section's frame and column lines close it at the sides.
+            ListenObjekt unten = Rahmen(form.Links, y + h, tabellenBreite + 1, 1, 0.5f);
+            unten.Typ = ListenObjekt::Art::Linie;
+            o.push_back(unten);
+        }
+        int x = form.Links;
+        for (size_t s = 0; s < spalten->size(); ++s) {
+            const auto& zeilen = zellen[s];
+            const int breite = (*spalten)[s].Breite;
+            if (Gerahmt()) {
+                if (!zeilen.empty()) {
+                    o.push_back(Text(x + rand, y + 3, breite - 2 * rand,
+                                     int(zeilen.size()) * form.Zeilenabstand + 2, zeilen, form.Schrift,
+                                     false));
+                    o.back().Zeilenabstand = float(form.Zeilenabstand);
+                    o.back().Zelle = true;
+                }
+            } else if (!std::all_of(zeilen.begin(), zeilen.end(), [](const auto& z) { return z.empty(); })) {
+                o.push_back(
+                    Text(x + rand - 1, y + 2, breite - 2 * rand + 2, h - 2, zeilen, form.Schrift, false));
+                o.back().Zeilenabstand = float(form.Zeilenabstand);
+                o.back().Zelle = true;
+            }
+            if (kaesten[s] && mitKasten) {
+                ListenObjekt kasten = Rahmen(x + (breite - 9) / 2, y + 3, 9, 9, 0.75f);
+                kasten.Typ = ListenObjekt::Art::Kasten;
+                o.push_back(kasten);
+            }
+            x += breite;
+        }
+        y += h;
+        Seite().Zeilen.push_back({std::move(zellen)});
+    }
+
+    const Tabellenform& form;
+    const std::string& dateiName;
+    int ersteSeite;
+    int zeilenJeSeite; // rows that hold more lines than a page with its heads never fit whole
+    const std::vector<ListenSpalte>* spalten = nullptr; // of the block being set
+    int tabellenBreite = 0;
+    std::vector<ListenSeite> seiten;
+    std::string ueberschrift;
+    int y = 0;
+    int abschnittOben = 0;
+    bool abschnittOffen = false;
+};
+
+void Umriss(pdf::TPdfCanvas& canvas, const ListenObjekt& o) {
+    // Through the outermost pixel rows and columns, as the rectangle component draws.
+    const float l = float(o.Rect.Left), t = float(kSeitenHoehe - o.Rect.Top);
+    const float r = float(o.Rect.Right - 1), b = float(kSeitenHoehe - o.Rect.Bottom + 1);
+    canvas.MoveTo(l, t);
+    if (o.Rect.Width() <= 1) {
+        canvas.LineTo(l, b);
+    } else if (o.Rect.Height() <= 1) {
+        canvas.LineTo(r, t);
+    } else {
+        canvas.LineTo(r, t);
+        canvas.LineTo(r, b);
+        canvas.LineTo(l, b);
+        canvas.ClosePath();
+    }
+}
+
+} // namespace
+
+size_t ListenZeile::Hoehe() const {
+    size_t hoehe = 1;
+    for (const auto& zelle : Zellen)
+        hoehe = std::max(hoehe, zelle.size());
+    return hoehe;
+}
+
+ListenObjekt Rahmen(int x, int y, int w, int h, float linie, pdf::TColor fuellung) {
+    ListenObjekt o;
+    o.Typ = ListenObjekt::Art::Rahmen;
+    o.Rect = {x, y, x + w, y + h};
+    o.Linienbreite = linie;
+    o.Fuellung = fuellung;
+    return o;
+}
+
+ListenObjekt Text(int x, int y, int w, int h, std::vector<std::string> zeilen, float groesse, bool fett) {
+    ListenObjekt o;
+    o.Typ = ListenObjekt::Art::Text;
+    o.Rect = {x, y, x + w, y + h};
+    o.Zeilen = std::move(zeilen);
+    o.Groesse = groesse;
+    o.Fett = fett;
+    o.Zeilenabstand = Abstand(groesse);
+    return o;
+}
+
+ListenObjekt Beschriftung(int x, int y, int w, int h, std::string text, float groesse, bool fett,
+                          pdf::TColor farbe) {
+    ListenObjekt o = Text(x, y, w, h, {std::move(text)}, groesse, fett);
+    o.Typ = ListenObjekt::Art::Beschriftung;
+    o.Farbe = farbe;
+    return o;
+}
+
+void HausRahmen(std::vector<ListenObjekt>& objekte, const std::string& titel, const std::string& dateiName,
+                int seitenNr, ListenObjekt::Art texte) {
+    const auto fuss = [&](int x, int w, std::string text, float groesse, bool fett) {
+        ListenObjekt o = Text(x, kFussTextOben, w, kFussTextHoehe, {std::move(text)}, groesse, fett);
+        o.Typ = texte;
+        objekte.push_back(std::move(o));
+    };
+    objekte.push_back(Rahmen(kSeitenRahmen.Left, kSeitenRahmen.Top, kSeitenRahmen.Width(),
+                             kSeitenRahmen.Height(), kSeitenRahmenLinie));
+    objekte.push_back(Rahmen(kFussRahmen.Left, kFussRahmen.Top, kFussRahmen.Width(), kFussRahmen.Height(),
+                             kFussRahmenLinie));
+    fuss(33, 370, titel, 12, true);
+    fuss(416, 400, dateiName, 10, false);
+    fuss(832, 50, "Seite:", 12, false);
+    fuss(873, 45, std::to_string(seitenNr), 12, false);
+}
+
+std::vector<ListenSeite> TabelleSetzen(const Tabellenform& form, const std::vector<Tabellenblock>& bloecke,
+                                       const std::string& dateiName, int ersteSeite) {
+    return Setzer(form, dateiName, ersteSeite).Setzen(bloecke);
+}
+
+void TabellenSeitenDrucken(pdf::TPReport& report, const std::vector<ListenSeite>& seiten,
+                           const Tabellenform& form) {
+    // One page with one component of each kind, set anew for every object: a list of thousands of
+    // pages would otherwise build and free the same components for each of them.
+    pdf::TPRPage page("PRListe");
+    page.SetBounds(0, 0, kSeitenBreite, kSeitenHoehe);
+    auto& panel = page.Add<pdf::TPRLayoutPanel>("PRListePanel");
+    panel.SetBounds(0, 0, kSeitenBreite, kSeitenHoehe);
+    auto& text = panel.Add<pdf::TPRText>("PRListeText");
+    text.SetFontName(pdf::TPRFontName::fnArial);
+    text.SetPrintable(false);
+    auto& label = panel.Add<pdf::TPRLabel>("PRListeBeschriftung");
+    label.SetFontName(pdf::TPRFontName::fnArial);
+    label.SetPrintable(false);
+    auto& rahmen = panel.Add<pdf::TPRRect>("PRListeRahmen");
+    rahmen.SetPrintable(false);
+
+    const bool gebuendelt = form.Druck == Druckweise::Gebuendelt;
+    const float zellenGroesse = form.Schrift;
+    const ListenSeite* seite = nullptr;
+    auto zelle = [&](const ListenObjekt& o) { return gebuendelt && o.Zelle; };
+    auto umriss = [&](const ListenObjekt& o) {
+        return gebuendelt && o.Typ != ListenObjekt::Art::Text && o.Typ != ListenObjekt::Art::Beschriftung &&
+               o.Fuellung == pdf::clNone;
+    };
+    page.OnPrintPage = [&](pdf::TPRPage&, pdf::TPRCanvas& canvas) {
+        pdf::TPdfCanvas& pdfCanvas = canvas.PdfCanvas();
+        for (const ListenObjekt& o : seite->Objekte) {
+            if (zelle(o) || umriss(o)) continue;
+            if (o.Typ == ListenObjekt::Art::Text) {
+                text.SetBounds(o.Rect.Left, o.Rect.Top, o.Rect.Width(), o.Rect.Height());
+                text.SetFontSize(o.Groesse);
+                text.SetFontBold(o.Fett);
+                text.SetLeading(o.Zeilenabstand);
+                text.Lines() = o.Zeilen;
+                text.Print(canvas, o.Rect);
+            } else if (o.Typ == ListenObjekt::Art::Beschriftung) {
+                label.SetBounds(o.Rect.Left, o.Rect.Top, o.Rect.Width(), o.Rect.Height());
+                label.SetFontSize(o.Groesse);
+                label.SetFontBold(o.Fett);
+                label.SetFontColor(o.Farbe);
+                label.SetCaption(o.Zeilen.empty() ? std::string() : o.Zeilen.front());
+                label.Print(canvas, o.Rect);
+            } else {
+                rahmen.SetBounds(o.Rect.Left, o.Rect.Top, o.Rect.Width(), o.Rect.Height());
+                rahmen.SetLineWidth(o.Linienbreite);
+                rahmen.SetFillColor(o.Fuellung);
+                rahmen.Print(canvas, o.Rect);
+            }
+        }
+        if (!gebuendelt) return;
+
+        // Frames, lines and boxes of one width as one path, stroked once: a rectangle component
+        // each would set dash, colour and width again for every row.
+        std::vector<float> breiten;
+        for (const ListenObjekt& o : seite->Objekte)
+            if (umriss(o) && std::find(breiten.begin(), breiten.end(), o.Linienbreite) == breiten.end())
+                breiten.push_back(o.Linienbreite);
+        pdfCanvas.SetDashPattern({}, 0);
+        for (const float breite : breiten) {
+            for (const ListenObjekt& o : seite->Objekte)
+                if (umriss(o) && o.Linienbreite == breite) Umriss(pdfCanvas, o);
+            pdfCanvas.SetStrokeColor(pdf::clBlack);
+            pdfCanvas.SetLineWidth(breite);
+            pdfCanvas.Stroke();
+        }
+
+        // The table's cells, all in one font, as one text object: each line moved to from the one
+        // before, where a text component each would set the whole text state again for every cell.
+        pdfCanvas.SetFont(pdf::PdfFontName(pdf::TPRFontName::fnArial, false, false), zellenGroesse);
+        pdfCanvas.SetFillColor(pdf::clBlack);
+        pdfCanvas.SetCharSpace(0);
+        pdfCanvas.SetWordSpace(0);
+        pdfCanvas.BeginText();
+        float vorX = 0, vorY = 0;
+        for (const ListenObjekt& o : seite->Objekte) {
+            if (!zelle(o)) continue;
+            for (size_t i = 0; i < o.Zeilen.size(); ++i) {
+                if (o.Zeilen[i].empty()) continue;
+                const float x = float(o.Rect.Left);
+                const float y =
+                    float(kSeitenHoehe - o.Rect.Top) - 0.85f * zellenGroesse - float(i) * o.Zeilenabstand;
+                pdfCanvas.MoveTextPos(x - vorX, y - vorY);
+                pdfCanvas.ShowText(o.Zeilen[i]);
+                vorX = x;
+                vorY = y;
+            }
+        }
+        pdfCanvas.EndText();
+    };
+    for (const ListenSeite& s : seiten) {
+        seite = &s;
+        report.PrintPage(page);
+    }
+}
+
+} // namespace core

@@ -1,0 +1,128 @@
+#pragma once
+// The one table typesetter of the pages after the designed ones (Melderliste,
+// Meldergruppenübersicht, Prüfplan, Änderungsnachweis): landscape in the house frame and footer
+// (title, export file name, page number going on from the run's), blocks of rows with their
+// heading and the column heads repeated on every page as "(Fortsetzung)", texts wrapped within
+// their column and never cut, a row taller than a page split between pages.
+// Setting (pure data, so the page breaks can be looked at) is apart from printing.
+#include "pdf/font_widths.h"
+#include "pdf/report_item.h"
+
+#include <cstdint>
+
+#include <string>
+#include <vector>
+
+namespace pdf {
+class TPReport;
+}
+
+namespace core {
+
+struct ListenObjekt {
+    // Beschriftung: a single line as a label prints it; Text: a block of lines.
+    enum class Art { Rahmen, Linie, Text, Beschriftung, Kasten };
+    Art Typ = Art::Text;
+    pdf::TRect Rect;                 // template pixels on the page
+    std::vector<std::string> Zeilen; // Text: the lines as printed; Beschriftung: its one line
+    float Groesse = 9;
+    bool Fett = false;
+    float Zeilenabstand = 11; // Text
+    pdf::TColor Farbe = pdf::clBlack;
+    float Linienbreite = 1;
+    pdf::TColor Fuellung = pdf::clNone;
+    bool Zelle = false; // a cell of the table, not a head or a text beside it
+};
+
+// A row, or the part of one, as it stands on a page: each cell's lines.
+struct ListenZeile {
+    std::vector<std::vector<std::string>> Zellen;
+    size_t Hoehe() const; // lines of its tallest cell, at least 1
+};
+
+struct ListenSeite {
+    std::vector<ListenObjekt> Objekte; // frame, footer and page head first, then the table
+    std::vector<ListenZeile> Zeilen;   // the rows (or parts of rows) begun on the page
+};
+
+struct ListenSpalte {
+    const char* Kopf;
+    int Breite;
+};
+
+// A cell's text; several paragraphs each begin a line of their own. A cell with a box shows an
+// empty box to tick, centred at its top.
+struct ListenZelle {
+    std::vector<std::string> Absaetze;
+    bool Kasten = false;
+    ListenZelle(std::string text) : Absaetze{std::move(text)} {}
+    ListenZelle(const char* text) : Absaetze{text} {}
+    explicit ListenZelle(std::vector<std::string> absaetze) : Absaetze(std::move(absaetze)) {}
+    static ListenZelle MitKasten() {
+        ListenZelle zelle("");
+        zelle.Kasten = true;
+        return zelle;
+    }
+};
+
+struct Tabellenblock {
+    std::string Ueberschrift; // unused where the form's blocks have no heading
+    std::vector<std::vector<ListenZelle>> Zeilen;
+    std::vector<ListenSpalte> Spalten; // the form's when empty
+    bool AufNeueSeite = false;         // begins a page of its own
+};
+
+enum class Druckweise {
+    Gebuendelt, // frames and lines of a page as one path per width, its cells as one text object
+    JeObjekt,   // each object as its component prints it
+};
+
+// How a table looks and where it stands on its pages.
+struct Tabellenform {
+    enum class Linien {
+        UnterJederZeile, // a line below each row, a frame around each block's part, a shaded head each
+        UmJedeZeile,     // each row framed, the heads on one shaded band
+    };
+    std::string Titel; // of the footer
+    std::vector<ListenSpalte> Spalten;
+    Linien Gitter = Linien::UnterJederZeile;
+    int Links = 24;
+    int ObenErste = 32; // where the table starts, below the page head
+    int ObenFolge = 32;
+    int Unten = 552;    // above the footer band at 560
+    int Blockkopf = 20; // the height of a block's heading; 0: blocks have none
+    int Kopfhoehe = 16; // the row of column heads
+    float Schrift = 9;
+    const std::uint16_t* Breiten = pdf::HelveticaWidths; // of the codes 32..255 at the table's font
+    int Zeilenabstand = 11;
+    int Zeilenrand = 4; // a row is its lines plus this
+    int Innenrand = 3;  // text from the cell's left and right border
+    pdf::TColor Kopffarbe = 0xE0E0E0;
+    std::string Leer; // said on the page of a table without blocks
+    ListenObjekt::Art Fusstexte = ListenObjekt::Art::Text;
+    std::vector<ListenObjekt> KopfErste; // above the table on its first page
+    std::vector<ListenObjekt> KopfFolge; // and on every further one
+    Druckweise Druck = Druckweise::Gebuendelt;
+};
+
+// Objects for page heads and other texts beside the table.
+ListenObjekt Rahmen(int x, int y, int w, int h, float linie, pdf::TColor fuellung = pdf::clNone);
+ListenObjekt Text(int x, int y, int w, int h, std::vector<std::string> zeilen, float groesse, bool fett);
+ListenObjekt Beschriftung(int x, int y, int w, int h, std::string text, float groesse, bool fett,
+                          pdf::TColor farbe = pdf::clBlack);
+
+// The house frame and footer of a page (title, file name, "Seite:" and its number), its texts
+// of the kind given.
+void HausRahmen(std::vector<ListenObjekt>& objekte, const std::string& titel, const std::string& dateiName,
+                int seitenNr, ListenObjekt::Art texte);
+
+// The pages set with page numbers from ersteSeite on; the footer reads the form's title and
+// dateiName.
+std::vector<ListenSeite> TabelleSetzen(const Tabellenform& form, const std::vector<Tabellenblock>& bloecke,
+                                       const std::string& dateiName, int ersteSeite);
+
+// Prints each page into the running document.
+void TabellenSeitenDrucken(pdf::TPReport& report, const std::vector<ListenSeite>& seiten,
+                           const Tabellenform& form);
+
+} // namespace core
