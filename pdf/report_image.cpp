@@ -31,7 +31,7 @@ std::minstd_rand::result_type ImageNameSeed() {
 
 TPRImage::TPRImage(std::string name) : TPRItem(std::move(name)), random(ImageNameSeed()) {}
 
-void TPRImage::LoadPicture(const std::filesystem::path& file) {
+QImage LoadBitmapPicture(const std::filesystem::path& file) {
     QByteArray bytes;
     try {
         bytes = platform::ReadPictureFile(file);
@@ -44,7 +44,11 @@ void TPRImage::LoadPicture(const std::filesystem::path& file) {
     platform::CheckBitmapComplete(bytes, file);
     QImage loaded = QImage::fromData(bytes, "BMP");
     if (loaded.isNull()) throw platform::PictureError("Bild kann nicht gelesen werden", file);
-    SetPicture(loaded);
+    return loaded;
+}
+
+void TPRImage::LoadPicture(const std::filesystem::path& file) {
+    SetPicture(LoadBitmapPicture(file));
 }
 
 std::string TPRImage::FreeImageName(const TPdfDoc& doc) {

@@ -12,6 +12,9 @@
 
 namespace pdf {
 
+// A picture file as TPRImage::LoadPicture takes it, and with its failures.
+QImage LoadBitmapPicture(const std::filesystem::path& file);
+
 class TPRImage : public TPRItem {
 public:
     explicit TPRImage(std::string name);

@@ -88,7 +88,7 @@ void MainWindow::ConnectCommands() {
          {ui.ueberschrift1, ui.ueberschrift2, ui.kunde, ui.anlage, ui.datum, ui.erstellt, ui.geprueft})
         connect(field, &QLineEdit::textChanged, this, &MainWindow::CheckCoverFit);
     connect(ui.openFolder, &QPushButton::clicked, this, &MainWindow::OpenOutputFolder);
-    for (QCheckBox* box : {ui.zusatzVektor, ui.zusatzMelderliste, ui.zusatzLesezeichen})
+    for (QCheckBox* box : ui.additionBoxes)
         connect(box, &QCheckBox::toggled, this, &MainWindow::SaveAdditions);
 }
 
@@ -179,12 +179,7 @@ void MainWindow::LoadOptionsFiles() {
         ReportError(texts.Get(T::FehlerOptionen), Utf8(e.what()));
     }
     // Showing what was read is no change to save.
-    for (auto [box, on] : {std::pair{ui.zusatzVektor, additions.VectorBusPictures},
-                           std::pair{ui.zusatzMelderliste, additions.ElementList},
-                           std::pair{ui.zusatzLesezeichen, additions.Bookmarks}}) {
-        const QSignalBlocker quiet(box);
-        box->setChecked(on);
-    }
+    ui.ShowAdditions(additions);
 }
 
 void MainWindow::UpdateEnabled() {

@@ -252,11 +252,7 @@ void MainWindow::SaveAdditions() {
 }
 
 core::DocumentOptions MainWindow::CollectAdditions() const {
-    core::DocumentOptions options;
-    options.VectorBusPictures = ui.zusatzVektor->isChecked();
-    options.ElementList = ui.zusatzMelderliste->isChecked();
-    options.Bookmarks = ui.zusatzLesezeichen->isChecked();
-    return options;
+    return ui.CheckedAdditions();
 }
 
 void MainWindow::LoadLogo() {

@@ -2,6 +2,7 @@
 
 #include "generator/app/program_icons.h"
 #include "generator/app/window_messages.h"
+#include "generator/core/run/additions.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -283,16 +285,12 @@ QWidget* MainWindowUi::BuildOptionsTab() {
     // entries keep the order translators rely on.
     QGridLayout* additions = NewGroup(additionsGroup, page, "GroupZusaetze");
     additionsGroup->setTitle(QStringLiteral("Zusätze"));
-    const auto addCheckBox = [&](QCheckBox*& box, const char* name, const QString& text) {
-        box = new QCheckBox(text, additionsGroup);
-        box->setObjectName(QString::fromLatin1(name));
+    for (const core::Addition& a : core::Additions()) {
+        auto* box = new QCheckBox(QString::fromUtf8(a.Caption), additionsGroup);
+        box->setObjectName(QString::fromStdString(core::CheckBoxName(a)));
         additions->addWidget(box, additions->rowCount(), 0);
-    };
-    addCheckBox(zusatzVektor, "ZusatzVektor",
-                QStringLiteral("Busbilder als Vektorgrafik (druckscharf, durchsuchbar)"));
-    addCheckBox(zusatzMelderliste, "ZusatzMelderliste",
-                QStringLiteral("Melderliste und Meldergruppenübersicht anhängen"));
-    addCheckBox(zusatzLesezeichen, "ZusatzLesezeichen", QStringLiteral("Lesezeichen im PDF"));
+        additionBoxes.push_back(box);
+    }
     layout->addWidget(additionsGroup);
 
     auto* buttons = new QHBoxLayout;
@@ -303,6 +301,20 @@ QWidget* MainWindowUi::BuildOptionsTab() {
     layout->addLayout(buttons);
     layout->addStretch(1);
     return page;
+}
+
+core::DocumentOptions MainWindowUi::CheckedAdditions() const {
+    core::DocumentOptions options;
+    for (size_t i = 0; i < additionBoxes.size(); ++i)
+        options.*(core::Additions()[i].Field) = additionBoxes[i]->isChecked();
+    return options;
+}
+
+void MainWindowUi::ShowAdditions(const core::DocumentOptions& options) {
+    for (size_t i = 0; i < additionBoxes.size(); ++i) {
+        const QSignalBlocker quiet(additionBoxes[i]);
+        additionBoxes[i]->setChecked(options.*(core::Additions()[i].Field));
+    }
 }
 
 void MainWindowUi::ApplyTexts(const LanguageTexts& texts) {

@@ -3,6 +3,9 @@
 // the texts of the language file. It runs no command and holds none of the program's state; the
 // window connects its commands to these controls and reads and fills them.
 #include "generator/app/language_file.h"
+#include "generator/core/run/document_options.h"
+
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -27,6 +30,9 @@ struct MainWindowUi {
     // Captions, hints, menu texts and tool texts from `texts`; the window's caption, the status
     // line and the child windows are the window's own.
     void ApplyTexts(const LanguageTexts& texts);
+    // The additions as the check boxes show them, and back; showing emits no toggled signal.
+    core::DocumentOptions CheckedAdditions() const;
+    void ShowAdditions(const core::DocumentOptions& options);
 
     QTabWidget* tabs = nullptr;
     QWidget* coverTab = nullptr;
@@ -74,9 +80,7 @@ struct MainWindowUi {
     QLineEdit* ueberschrift1 = nullptr;
     QLineEdit* ueberschrift2 = nullptr;
     QGroupBox* additionsGroup = nullptr;
-    QCheckBox* zusatzVektor = nullptr;
-    QCheckBox* zusatzMelderliste = nullptr;
-    QCheckBox* zusatzLesezeichen = nullptr;
+    std::vector<QCheckBox*> additionBoxes; // one a row of core::Additions(), in its order
     QPushButton* speichern = nullptr;
 
     // Menus and tool bar; the tool bar's buttons are the menus' actions.

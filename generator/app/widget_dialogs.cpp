@@ -103,8 +103,13 @@ public:
                                                     : QMessageBox::Information;
         QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
         box.addButton(texts.Get(T::KnopfOk), QMessageBox::AcceptRole);
-        // The cause is what the installer has to fix, so it is shown at once, not behind a button.
-        if (!detail.isEmpty()) {
+        // A message that refers to its details (a list of findings) has them behind Qt's
+        // "Details einblenden…" button, however long the list; otherwise the cause is what the
+        // installer has to fix, so it is shown at once, not behind a button.
+        if (!detail.isEmpty() && text.contains(QStringLiteral("siehe Details"))) {
+            box.setDetailedText(detail);
+            Widen(box);
+        } else if (!detail.isEmpty()) {
             box.setInformativeText(detail);
             Widen(box);
         }

@@ -1,5 +1,8 @@
 #include "command_line.h"
 
+#include "generator/core/run/additions.h"
+
+#include <algorithm>
 #include <map>
 
 namespace cli {
@@ -10,28 +13,51 @@ std::string Utf8(const QString& text) {
 }
 } // namespace
 
-const char* UsageText() {
-    return "Aufruf: velmora-cli EXPORT.xml [-o AUSGABE.pdf] [--program-dir ORDNER]\n"
-           "                   [--customer T] [--installation T] [--date T] [--author T] [--checker T]\n"
-           "                   [--heading1 T] [--heading2 T] [--logo DATEI.bmp] [--show] [--quiet] "
-           "[--debug]\n"
-           "                   [--vector] [--element-list] [--bookmarks] [--csv DATEI.csv] [--extended]\n"
-           "                   [--compare FRUEHER.xml] [--changes DATEI.csv] [--version]\n";
+std::string UsageText() {
+    constexpr const char* kEinzug = "                   ";
+    std::string text = "Aufruf: velmora-cli EXPORT.xml [-o AUSGABE.pdf] [--program-dir ORDNER]\n";
+    text += kEinzug;
+    text += "[--customer T] [--installation T] [--date T] [--author T] [--checker T]\n";
+    text += kEinzug;
+    text += "[--heading1 T] [--heading2 T] [--logo DATEI.bmp] [--show] [--quiet] [--debug]\n";
+    // The additions' own line, wrapped before it runs past the others.
+    std::string line = kEinzug;
+    const auto add = [&](const std::string& item) {
+        if (line.size() > std::string(kEinzug).size() && line.size() + 1 + item.size() > 100) {
+            text += line + "\n";
+            line = kEinzug;
+        }
+        if (line.size() > std::string(kEinzug).size()) line += ' ';
+        line += item;
+    };
+    for (const core::Addition& a : core::Additions())
+        add(std::string("[") + a.Option + "]");
+    add("[--csv DATEI.csv]");
+    add("[--extended]");
+    text += line + "\n";
+    text += kEinzug;
+    text += "[--compare FRUEHER.xml] [--changes DATEI.csv] [--version]\n";
+    return text;
 }
 
-const char* AdditionsHelpText() {
-    return "\nZusätze zum Dokument (ohne sie bleibt es, wie es vorgesehen ist):\n"
-           "  --vector        Busbilder als Vektorgrafik: druckscharf, Texte durchsuchbar, kleinere Datei\n"
-           "  --element-list  Melderliste und Meldergruppenübersicht als Seiten am Ende\n"
-           "  --bookmarks     Lesezeichen im PDF: Deckblatt, Anlagenverbund, Knoten mit ihren Seiten, "
-           "Listen\n"
-           "  --extended      alle Zusätze zugleich\n"
-           "  --csv DATEI.csv die Melderliste als CSV-Datei (UTF-8, \";\"); allein ohne PDF, mit -o oder\n"
-           "                  einem Zusatz neben dem PDF\n"
-           "  --compare DATEI Änderungsnachweis gegenüber einem früheren Export der Anlage, nach dem\n"
-           "                  Deckblatt\n"
-           "  --changes DATEI die Änderungen als CSV-Datei (braucht --compare); allein ohne PDF, mit -o\n"
-           "                  oder einem Zusatz neben dem PDF\n";
+std::string AdditionsHelpText() {
+    // Option and text in two columns; an option as wide as the first column gets a space.
+    const auto row = [](const std::string& option, const char* help) {
+        std::string line = "  " + option;
+        line.append(option.size() < 16 ? 16 - option.size() : 1, ' ');
+        return line + help + "\n";
+    };
+    std::string text = "\nZusätze zum Dokument (ohne sie bleibt es, wie es vorgesehen ist):\n";
+    for (const core::Addition& a : core::Additions())
+        text += row(a.Option, a.Help);
+    text += row("--extended", "alle Zusätze zugleich");
+    text += "  --csv DATEI.csv die Melderliste als CSV-Datei (UTF-8, \";\"); allein ohne PDF, mit -o oder\n"
+            "                  einem Zusatz neben dem PDF\n"
+            "  --compare DATEI Änderungsnachweis gegenüber einem früheren Export der Anlage, nach dem\n"
+            "                  Deckblatt\n"
+            "  --changes DATEI die Änderungen als CSV-Datei (braucht --compare); allein ohne PDF, mit -o\n"
+            "                  oder einem Zusatz neben dem PDF\n";
+    return text;
 }
 
 Options ParseCommandLine(const QStringList& arguments) {
@@ -46,15 +72,8 @@ Options ParseCommandLine(const QStringList& arguments) {
         {"--changes", &Options::Changes},
     };
     const std::map<QString, bool Options::*> flags = {
-        {"--show", &Options::Show},
-        {"--quiet", &Options::Quiet},
-        {"--debug", &Options::Debug},
-        {"--help", &Options::Help},
-        {"-h", &Options::Help},
-        {"--vector", &Options::Vector},
-        {"--element-list", &Options::ElementList},
-        {"--bookmarks", &Options::Bookmarks},
-        {"--extended", &Options::Extended},
+        {"--show", &Options::Show},       {"--quiet", &Options::Quiet}, {"--debug", &Options::Debug},
+        {"--help", &Options::Help},       {"-h", &Options::Help},       {"--extended", &Options::Extended},
         {"--version", &Options::Version},
     };
     bool onlyFiles = false;
@@ -77,13 +96,22 @@ Options ParseCommandLine(const QStringList& arguments) {
                 options.*(f->second) = true;
                 continue;
             }
+            if (auto a =
+                    std::find_if(core::Additions().begin(), core::Additions().end(),
+                                 [&](const core::Addition& a) { return arg == QLatin1String(a.Option); });
+                a != core::Additions().end()) {
+                options.Additions.*(a->Field) = true;
+                continue;
+            }
             throw UsageError("Unbekannte Option: " + Utf8(arg));
         }
         if (haveExport) throw UsageError("Mehr als eine Exportdatei angegeben: " + Utf8(arg));
         options.Export = arg;
         haveExport = true;
     }
-    if (options.Extended) options.Vector = options.ElementList = options.Bookmarks = true;
+    if (options.Extended)
+        for (const core::Addition& a : core::Additions())
+            options.Additions.*(a.Field) = true;
     if (options.Help || options.Version) return options;
     if (!haveExport || options.Export.isEmpty()) throw UsageError("Keine Exportdatei angegeben");
     if (options.Output && options.Output->isEmpty()) throw UsageError("Option -o erwartet einen Dateinamen");

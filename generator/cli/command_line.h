@@ -5,10 +5,13 @@
 //               [--heading1 T] [--heading2 T] [--logo FILE.bmp] [--show] [--quiet] [--debug]
 //               [--vector] [--element-list] [--bookmarks] [--csv FILE.csv] [--extended]
 //               [--compare EARLIER.xml] [--changes FILE.csv] [--version]
+#include "generator/core/run/document_options.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace cli {
 
@@ -19,13 +22,11 @@ struct Options {
     std::optional<QString> Customer, Installation, Date, Author, Checker;
     std::optional<QString> Heading1, Heading2;
     std::optional<QString> Logo;
-    std::optional<QString> Csv;     // the Melderliste as CSV
-    std::optional<QString> Compare; // the earlier export of the Änderungsnachweis
-    std::optional<QString> Changes; // the Änderungsnachweis as CSV
-    bool Vector = false;
-    bool ElementList = false;
-    bool Bookmarks = false;
-    bool Extended = false; // every addition to the document; sets the flags above
+    std::optional<QString> Csv;      // the Melderliste as CSV
+    std::optional<QString> Compare;  // the earlier export of the Änderungsnachweis
+    std::optional<QString> Changes;  // the Änderungsnachweis as CSV
+    core::DocumentOptions Additions; // the flags of additions.h's rows; never Aenderungen
+    bool Extended = false;           // every addition to the document; sets all of Additions
     bool Version = false;
     bool Show = false;
     bool Quiet = false;
@@ -42,8 +43,8 @@ public:
 // `arguments` without the program name. Throws UsageError.
 Options ParseCommandLine(const QStringList& arguments);
 
-const char* UsageText();
+std::string UsageText();
 // What the additions do, for --help after the usage (UTF-8).
-const char* AdditionsHelpText();
+std::string AdditionsHelpText();
 
 } // namespace cli

@@ -10,6 +10,7 @@
 #include "generator/core/model/export_reader.h"
 #include "generator/core/pages/cover_page.h"
 #include "generator/core/pages/page_templates.h"
+#include "generator/core/run/additions.h"
 #include "generator/core/run/document_run.h"
 #include "generator/core/run/output_target.h"
 #include "generator/core/run/project_files.h"
@@ -198,8 +199,8 @@ int Run(const Options& options) {
         exportFile, options.Output ? std::optional(platform::FromQString(*options.Output)) : std::nullopt);
     // "--csv" or "--changes" on their own ask for their CSV files only; an output or an addition
     // to the pages asks for the PDF as well.
-    const bool pdf = (!options.Csv && !options.Changes) || options.Output || options.ElementList ||
-                     options.Bookmarks || options.Vector;
+    const bool pdf =
+        (!options.Csv && !options.Changes) || options.Output || core::AnyAddition(options.Additions);
     if (const auto refused = core::OutputOverwritesExport(exportFile, output); pdf && refused) {
         Error(*refused);
         return kBadInput;
@@ -302,10 +303,7 @@ int Run(const Options& options) {
         core::Captions captions;
         TerminalProgress progress(!options.Quiet && platform::StandardErrorIsTerminal(),
                                   installation.KnotenAnzahl);
-        core::DocumentOptions additions;
-        additions.VectorBusPictures = options.Vector;
-        additions.ElementList = options.ElementList;
-        additions.Bookmarks = options.Bookmarks;
+        core::DocumentOptions additions = options.Additions;
         additions.Aenderungen = changes;
         outcome = core::DocumentRun(installation, templates, captions, cover, exportName, output, progress,
                                     additions);

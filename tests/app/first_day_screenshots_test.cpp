@@ -3,9 +3,12 @@
 // QT_QPA_PLATFORM=xcb) they show the whole screen, so where a window opens can be seen too.
 #include "generator/app/help_window.h"
 #include "generator/app/widget_dialogs.h"
+#include "generator/app/window_messages.h"
 #include "generator/core/run/project_files.h"
 #include "platform/line_list.h"
 #include "window_fixture.h"
+
+#include <QAbstractButton>
 
 #include <QDir>
 #include <QFileDialog>
@@ -86,6 +89,36 @@ TEST(FirstDayScreenshots, TheFileDialogIsGerman) {
     });
     dialogs->OpenFileName(w.window.get(), texts.Get(app::T::DlgOeffnenTitel),
                           texts.Get(app::T::DlgOeffnenFilter), ToQString(folder.Root() / "examples"));
+}
+
+// The boxes of the second look: the question before another export replaces typed cover data,
+// quitting with "Nein" preset, the warnings after a run with their details.
+TEST(FirstDayScreenshots, TheQuestionsAndTheWarningsOfARun) {
+    Application();
+    app::LanguageTexts texts;
+    const auto dialogs = app::MakeWidgetDialogs(texts);
+    const auto shoot = [](const char* name, const char* click) {
+        WhenModal([name, click](QWidget& modal) {
+            Shot(modal, QString::fromLatin1(name));
+            for (QAbstractButton* button : modal.findChildren<QAbstractButton*>())
+                if (button->text().remove(u'&') == QString::fromUtf8(click)) {
+                    QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
+                    return;
+                }
+        });
+    };
+    shoot("zweiter_blick_deckblatt_speichern.png", "Abbrechen");
+    EXPECT_EQ(dialogs->AskYesNoCancel(nullptr, QStringLiteral("Velmora"),
+                                      app::messages::FrageDeckblattSpeichern(QStringLiteral("Nord.xml"))),
+              app::Dialogs::Answer::Cancel);
+    shoot("zweiter_blick_beenden.png", "Nein");
+    EXPECT_FALSE(dialogs->Ask(nullptr, texts.Get(app::T::FrageBeendenTitel), texts.Get(app::T::FrageBeenden),
+                              app::Dialogs::Buttons::YesNoDefaultNo));
+    shoot("zweiter_blick_warnungen.png", "OK");
+    dialogs->Tell(nullptr, app::Dialogs::Level::Warning, texts.Get(app::T::HinweisTitel),
+                  app::messages::NichtWieVorgesehen(2),
+                  QString::fromUtf8("Kundenname: zu lang für das Deckblatt, es passen 61 von 104 Zeichen\n"
+                                    "Elementbild LSN\\MelderO.bmp – stattdessen LSN\\unbekannt.bmp"));
 }
 
 } // namespace

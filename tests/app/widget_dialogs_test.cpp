@@ -2,6 +2,7 @@
 // their labels are the window's language and nothing is remembered in the desktop's settings.
 #include "generator/app/language_file.h"
 #include "generator/app/widget_dialogs.h"
+#include "generator/app/window_messages.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
@@ -151,6 +152,37 @@ TEST(WidgetDialogs, QuestionsAndTheInputBoxUseTheWindowsButtons) {
     EXPECT_EQ(dialogs->AskText(nullptr, texts.Get(app::T::DebugTitel), texts.Get(app::T::DebugPrompt)),
               QStringLiteral("Diagnose"));
     EXPECT_EQ(prompt, QStringLiteral("Command:"));
+}
+
+// "siehe Details" points at Qt's details button, which holds them; any other message shows its
+// cause at once.
+TEST(WidgetDialogs, AMessageThatSaysSieheDetailsHasThemBehindTheDetailsButton) {
+    Application();
+    app::LanguageTexts texts;
+    const auto dialogs = app::MakeWidgetDialogs(texts);
+    struct Case {
+        QString text;
+        bool behindButton;
+    };
+    const QString detail = QStringLiteral("Erste Warnung\nZweite Warnung");
+    for (const Case& c : {Case{app::messages::NichtWieVorgesehen(2), true},
+                          Case{QStringLiteral("Fehler bei der PDF-Erstellung!"), false}}) {
+        SCOPED_TRACE(c.text.toStdString());
+        QString detailed, informative, buttons;
+        WhenModal([&](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
+            if (!box) return;
+            detailed = box->detailedText();
+            informative = box->informativeText();
+            for (QAbstractButton* button : box->buttons())
+                buttons += button->text() + u'|';
+            QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+        });
+        dialogs->Tell(nullptr, app::Dialogs::Level::Warning, QStringLiteral("Hinweis"), c.text, detail);
+        EXPECT_EQ(detailed, c.behindButton ? detail : QString());
+        EXPECT_EQ(informative, c.behindButton ? QString() : detail);
+        EXPECT_EQ(buttons.contains(QStringLiteral("Details")), c.behindButton) << buttons.toStdString();
+    }
 }
 
 } // namespace

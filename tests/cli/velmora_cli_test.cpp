@@ -3,6 +3,7 @@
 #include "tests/support/run_folder_fixture.h"
 #include "tests/support/run_test_support.h"
 
+#include "generator/core/run/additions.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 
@@ -557,6 +558,22 @@ TEST_F(VelmoraCli, WrongInputsOfTheComparisonAreRefusedBeforeAnythingIsWritten) 
 } // namespace
 
 namespace {
+
+// Every addition of the table is offered by --help, in the usage and beside its text, and is
+// taken on the command line.
+TEST_F(VelmoraCli, EveryAdditionIsListedAndTaken) {
+    const Result help = Cli({"--help"});
+    ASSERT_EQ(help.exitCode, 0) << help.err;
+    for (const core::Addition& a : core::Additions()) {
+        EXPECT_NE(help.out.find(std::string("[") + a.Option + "]"), std::string::npos) << a.Option;
+        EXPECT_NE(help.out.find(a.Help), std::string::npos) << a.Option;
+        // Taken, not refused as a wrong command line; what the run then needs of the program
+        // folder is the addition's own business.
+        const Result run = Cli(Base(dir.Path() / (std::string(a.Key) + ".pdf")) << a.Option << "--quiet");
+        EXPECT_NE(run.exitCode, 2) << a.Option << ": " << run.err;
+        EXPECT_EQ(run.err.find("Unbekannte Option"), std::string::npos) << run.err;
+    }
+}
 
 TEST(VelmoraCliVersion, PrintsNameAndVersionAndEndsWell) {
     const Result r = Cli({"--version"});

@@ -44,14 +44,14 @@ BusmodulInhalt BusmodulSeite(const TLSNModul& lsn, int slot, const std::string& 
     return inhalt;
 }
 
-void BusmodulSeiteFuellen(PageTemplates& templates, const std::filesystem::path& programDir,
-                          const BusmodulInhalt& inhalt, int seitenNr, const std::string& dateiName) {
+void BusmodulSeiteFuellen(PageTemplates& templates, Programmbilder& bilder, const BusmodulInhalt& inhalt,
+                          int seitenNr, const std::string& dateiName) {
     templates.Label(BusmodulObjekte::Nummer).SetCaption(inhalt.Nummer);
     templates.Label(BusmodulObjekte::Typ).SetCaption(inhalt.Typ);
     templates.Label(BusmodulObjekte::Kurzinfo).SetCaption(inhalt.Kurzinfo);
     templates.Text(BusmodulObjekte::Parameter).SetText(SpaltenText(inhalt.Parameter));
     templates.Text(BusmodulObjekte::Hinweis).SetText(inhalt.Hinweis);
-    BildLaden(templates.Image(BusmodulObjekte::Busstruktur), programDir, inhalt.Bild);
+    BildLaden(templates.Image(BusmodulObjekte::Busstruktur), bilder, inhalt.Bild);
     templates.Label(BusmodulObjekte::SeitenNr).SetCaption(std::to_string(seitenNr));
     templates.Label(BusmodulObjekte::DateiName).SetCaption(dateiName);
 }

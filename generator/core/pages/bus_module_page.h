@@ -4,6 +4,7 @@
 #include "generator/core/model/lsn_module_kind.h"
 #include "generator/core/model/model.h"
 #include "generator/core/pages/captions.h"
+#include "generator/core/pages/program_pictures.h"
 
 #include <filesystem>
 #include <string>
@@ -26,7 +27,7 @@ BusmodulInhalt BusmodulSeite(const TLSNModul& lsn, int slot, const std::string& 
                              const std::string& kurzinfo, const Captions& captions);
 
 // Fills PRPage3 (the picture loaded from the program folder) with its page number and footer.
-void BusmodulSeiteFuellen(PageTemplates& templates, const std::filesystem::path& programDir,
-                          const BusmodulInhalt& inhalt, int seitenNr, const std::string& dateiName);
+void BusmodulSeiteFuellen(PageTemplates& templates, Programmbilder& bilder, const BusmodulInhalt& inhalt,
+                          int seitenNr, const std::string& dateiName);
 
 } // namespace core

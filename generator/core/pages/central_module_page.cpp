@@ -65,6 +65,11 @@ ModulText LeseModulText(const std::filesystem::path& programDir, const std::stri
     return text;
 }
 
+const ModulText& ModulTexte::Text(const std::string& modulCode) {
+    if (const auto gefunden = texte.find(modulCode); gefunden != texte.end()) return gefunden->second;
+    return texte.emplace(modulCode, LeseModulText(programDir, modulCode)).first->second;
+}
+
 ZeilenArt ZeilenArtVon(const std::string& modulCode) {
     if (modulCode == "Panel") return ZeilenArt::Zentrale;
     if (modulCode == "ModLSN0300" || modulCode == "ModLSN1500") return ZeilenArt::Busmodul;
@@ -154,7 +159,7 @@ ZentralmodulInhalt ZentralmodulSeite(Installation& installation, int knoten, int
     return inhalt;
 }
 
-void ZentralmodulSeiteFuellen(PageTemplates& templates, const std::filesystem::path& programDir,
+void ZentralmodulSeiteFuellen(PageTemplates& templates, Programmbilder& bilder,
                               const ZentralmodulInhalt& inhalt, int seitenNr, const std::string& dateiName,
                               const QImage& vorlageBild) {
     templates.Label(ZentralmodulObjekte::Nummer).SetCaption(inhalt.Nummer);
@@ -164,7 +169,7 @@ void ZentralmodulSeiteFuellen(PageTemplates& templates, const std::filesystem::p
     if (inhalt.Bild.empty())
         bild.SetPicture(vorlageBild);
     else
-        BildLaden(bild, programDir, inhalt.Bild);
+        BildLaden(bild, bilder, inhalt.Bild);
     templates.Text(ZentralmodulObjekte::NrSpalte).SetText(SpaltenText(inhalt.Nr));
     templates.Text(ZentralmodulObjekte::BezSpalte).SetText(SpaltenText(inhalt.Bez));
     templates.Text(ZentralmodulObjekte::FunktionSpalte).SetText(SpaltenText(inhalt.Funktion));

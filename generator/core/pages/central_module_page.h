@@ -6,9 +6,11 @@
 #include "generator/core/model/export_reader.h"
 #include "generator/core/model/lsn_bus_reader.h"
 #include "generator/core/model/model.h"
+#include "generator/core/pages/program_pictures.h"
 
 #include <QImage>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,18 @@ struct ModulText {
 // Throws platform::FileError naming the path when it is missing, platform::PlatformError naming
 // it when it has more rows than the table prints.
 ModulText LeseModulText(const std::filesystem::path& programDir, const std::string& modulCode);
+
+// The module text files of one run, each read once: a large network shows the same few module
+// types on hundreds of pages. Text throws as LeseModulText does, and tries again when asked again.
+class ModulTexte {
+public:
+    explicit ModulTexte(std::filesystem::path programDir) : programDir(std::move(programDir)) {}
+    const ModulText& Text(const std::string& modulCode);
+
+private:
+    std::filesystem::path programDir;
+    std::map<std::string, ModulText> texte; // by module code
+};
 
 // How the rows of a module type take the entries of the export.
 enum class ZeilenArt {
@@ -72,7 +86,7 @@ ZentralmodulInhalt ZentralmodulSeite(Installation& installation, int knoten, int
 
 // Fills PRPage1 with its page number and footer; the remarks stay empty for handwriting. A module
 // text without a picture shows `vorlageBild`, the template's own.
-void ZentralmodulSeiteFuellen(PageTemplates& templates, const std::filesystem::path& programDir,
+void ZentralmodulSeiteFuellen(PageTemplates& templates, Programmbilder& bilder,
                               const ZentralmodulInhalt& inhalt, int seitenNr, const std::string& dateiName,
                               const QImage& vorlageBild);
 

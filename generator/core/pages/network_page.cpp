@@ -20,13 +20,12 @@ NetzPosition NetzwerkPosition(const Installation& installation, int knoten) {
     }
 }
 
-void NetzwerkSeiteFuellen(PageTemplates& templates, const Installation& installation,
-                          const std::filesystem::path& programDir, int seitenNr,
-                          const std::string& dateiName) {
+void NetzwerkSeiteFuellen(PageTemplates& templates, const Installation& installation, Programmbilder& bilder,
+                          int seitenNr, const std::string& dateiName) {
     for (int n = 1; n <= kNetzPositionen; ++n) {
         const NetzPosition position = NetzwerkPosition(installation, n);
         auto& bild = templates.Image(NetzwerkObjekte::KnotenBild[size_t(n - 1)]);
-        BildLaden(bild, programDir, position.Bild);
+        BildLaden(bild, bilder, position.Bild);
         bild.SetPrintable(position.Gedruckt);
         templates.Label(NetzwerkObjekte::KnotenText[size_t(n - 1)]).SetCaption(position.Text);
     }

@@ -2,6 +2,7 @@
 // The network overview page ("Anlagenverbund"): nodes 1..32 as positions around the ellipse,
 // each with a picture of the node's kind and a short text.
 #include "generator/core/model/model.h"
+#include "generator/core/pages/program_pictures.h"
 
 #include <array>
 #include <filesystem>
@@ -24,8 +25,7 @@ NetzPosition NetzwerkPosition(const Installation& installation, int knoten);
 
 // Fills PRPage6; every picture is loaded from the program folder (a missing one throws
 // platform::FileError naming it, also "Bilder\leer.bmp" where there is no node).
-void NetzwerkSeiteFuellen(PageTemplates& templates, const Installation& installation,
-                          const std::filesystem::path& programDir, int seitenNr,
-                          const std::string& dateiName);
+void NetzwerkSeiteFuellen(PageTemplates& templates, const Installation& installation, Programmbilder& bilder,
+                          int seitenNr, const std::string& dateiName);
 
 } // namespace core

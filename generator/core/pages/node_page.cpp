@@ -53,9 +53,8 @@ std::optional<KnotenSeitenInhalt> KnotenSeite(const Installation& installation, 
     return inhalt;
 }
 
-void KnotenSeiteFuellen(PageTemplates& templates, const std::filesystem::path& programDir,
-                        const KnotenSeitenInhalt& inhalt, int knoten, int seitenNr,
-                        const std::string& dateiName) {
+void KnotenSeiteFuellen(PageTemplates& templates, Programmbilder& bilder, const KnotenSeitenInhalt& inhalt,
+                        int knoten, int seitenNr, const std::string& dateiName) {
     for (size_t t = 0; t < 2; ++t) {
         templates.Text(KnotenObjekte::NrSpalte[t]).SetText(SpaltenText(inhalt.Nr[t]));
         templates.Text(KnotenObjekte::TypSpalte[t]).SetText(SpaltenText(inhalt.Typ[t]));
@@ -63,7 +62,7 @@ void KnotenSeiteFuellen(PageTemplates& templates, const std::filesystem::path& p
     }
     templates.Label(KnotenObjekte::KnotenArt).SetCaption(inhalt.ArtText);
     templates.Label(KnotenObjekte::KnotenNr).SetCaption(std::to_string(knoten));
-    BildLaden(templates.Image(KnotenObjekte::Bild), programDir, inhalt.Bild);
+    BildLaden(templates.Image(KnotenObjekte::Bild), bilder, inhalt.Bild);
     templates.Label(KnotenObjekte::SeitenNr).SetCaption(std::to_string(seitenNr));
     templates.Label(KnotenObjekte::DateiName).SetCaption(dateiName);
 }

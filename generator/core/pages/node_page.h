@@ -3,6 +3,7 @@
 // its slots, slots 0..23 in the left table, 24..46 in the right one.
 #include "generator/core/model/model.h"
 #include "generator/core/pages/captions.h"
+#include "generator/core/pages/program_pictures.h"
 
 #include <optional>
 #include <string>
@@ -29,8 +30,7 @@ std::optional<KnotenSeitenInhalt> KnotenSeite(const Installation& installation, 
                                               const Captions& captions);
 
 // Fills PRPage5 of the templates; the picture is loaded from the program folder.
-void KnotenSeiteFuellen(PageTemplates& templates, const std::filesystem::path& programDir,
-                        const KnotenSeitenInhalt& inhalt, int knoten, int seitenNr,
-                        const std::string& dateiName);
+void KnotenSeiteFuellen(PageTemplates& templates, Programmbilder& bilder, const KnotenSeitenInhalt& inhalt,
+                        int knoten, int seitenNr, const std::string& dateiName);
 
 } // namespace core

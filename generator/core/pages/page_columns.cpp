@@ -1,9 +1,5 @@
 #include "generator/core/pages/page_columns.h"
 
-#include "pdf/pdf_errors.h"
-#include "pdf/report_image.h"
-#include "platform/data_files.h"
-#include "platform/errors.h"
 #include "platform/line_list.h"
 
 namespace core {
@@ -21,16 +17,6 @@ std::string SpaltenText(const std::vector<std::string>& zellen) {
             text += zellen[i];
     }
     return text;
-}
-
-void BildLaden(pdf::TPRImage& image, const std::filesystem::path& programDir, std::string_view storedName) {
-    const auto file = platform::RequireDataFile(programDir, storedName);
-    try {
-        image.LoadPicture(file);
-    } catch (const pdf::Exception& e) {
-        // The writer's message says what is wrong, not where: a PNG renamed ".bmp" is found so.
-        throw platform::PictureError(e.what(), file);
-    }
 }
 
 } // namespace core

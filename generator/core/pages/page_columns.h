@@ -1,13 +1,9 @@
 #pragma once
-// Helpers the page fillers share: table columns and the pictures the data files name.
+// What the page fillers' tables share: a column is a text block, one cell a line.
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace pdf {
-class TPRImage;
-}
 
 namespace core {
 
@@ -18,9 +14,5 @@ constexpr char kLeereZelle = '\xA0';
 
 // The cells joined with CR LF, ready for TPRText::SetText.
 std::string SpaltenText(const std::vector<std::string>& zellen);
-
-// Loads a picture named as the data files name it ("Module\BE.bmp") into a template image.
-// Throws platform::FileError / PictureError naming the file.
-void BildLaden(pdf::TPRImage& image, const std::filesystem::path& programDir, std::string_view storedName);
 
 } // namespace core

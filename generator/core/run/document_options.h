@@ -1,7 +1,7 @@
 #pragma once
 // The additions to the document as designed, each off unless asked for: without them a run
-// prints exactly the designed pages. The window keeps its choice in "Velm\Optionen.ini", apart
-// from the cover options, so "Logo1.txt" keeps its two-line form.
+// prints exactly the designed pages. Each flag has its row in additions.h. The window keeps its choice in
+// "Velm\Optionen.ini", apart from the cover options, so "Logo1.txt" keeps its two-line form.
 #include <filesystem>
 #include <memory>
 

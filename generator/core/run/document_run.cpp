@@ -169,6 +169,9 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
     std::string typ;
     try {
         const fs::path& programDir = installation.ProgrammPfad;
+        // Each picture and module text of the program folder is read once for the whole run.
+        Programmbilder bilder(programDir);
+        ModulTexte modulTexte(programDir);
         const std::string dateiName = DateiNameOhneOrdner(exportFileName);
         const QImage modulVorlage = vorlagen.Bild(ZentralmodulObjekte::Bild);
         installation.Debug.LsnTrace.clear();
@@ -193,7 +196,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         }
 
         if (installation.KnotenAnzahl > 1) {
-            NetzwerkSeiteFuellen(templates, installation, programDir, installation.SeitenNr, dateiName);
+            NetzwerkSeiteFuellen(templates, installation, bilder, installation.SeitenNr, dateiName);
             report.PrintPage(templates.Network());
             gliederung.Oben("Anlagenverbund");
             installation.SeitenNr += 1;
@@ -206,7 +209,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
             slot = -1;
             observer.NodeStarted(knoten);
             if (auto inhalt = KnotenSeite(installation, knoten, captions)) {
-                KnotenSeiteFuellen(templates, programDir, *inhalt, knoten, installation.SeitenNr, dateiName);
+                KnotenSeiteFuellen(templates, bilder, *inhalt, knoten, installation.SeitenNr, dateiName);
                 report.PrintPage(templates.Node());
                 gliederung.Knoten(knoten, KnotenTitel(knoten) + ": " + inhalt->ArtText);
                 installation.SeitenNr += 1;
@@ -218,9 +221,9 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 const TModul& modul = module[size_t(slot)];
                 if (modul.Start == 0) continue;
                 typ = modul.Typ;
-                const ModulText text = LeseModulText(programDir, modul.Typ);
+                const ModulText& text = modulTexte.Text(modul.Typ);
                 const ZentralmodulInhalt inhalt = ZentralmodulSeite(installation, knoten, slot, text);
-                ZentralmodulSeiteFuellen(templates, programDir, inhalt, installation.SeitenNr, dateiName,
+                ZentralmodulSeiteFuellen(templates, bilder, inhalt, installation.SeitenNr, dateiName,
                                          modulVorlage);
                 report.PrintPage(templates.CentralModule());
                 gliederung.Knoten(knoten, KnotenTitel(knoten));
@@ -239,7 +242,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 const TLSNModul& lsn = installation.LSNModul;
                 const BusmodulInhalt inhalt =
                     BusmodulSeite(lsn, slot, LsnTypText(modul.Typ), modul.Kurzinfo, captions);
-                BusmodulSeiteFuellen(templates, programDir, inhalt, installation.SeitenNr, dateiName);
+                BusmodulSeiteFuellen(templates, bilder, inhalt, installation.SeitenNr, dateiName);
                 report.PrintPage(templates.BusModule());
                 gliederung.Modul(
                     ModulTitel("Busmodul, Steckplatz ", slot, LsnTypText(modul.Typ), modul.Kurzinfo));

@@ -45,7 +45,8 @@ TEST(NetworkPage, PositionsWithoutANodeLoadTheEmptyPictureButDoNotPrintIt) {
     installation.KnotenTyp[1] = 1;
     installation.KnotenTyp[2] = 1;
     core::PageTemplates templates(programDir);
-    core::NetzwerkSeiteFuellen(templates, installation, programDir, 1, "Anlage.xml");
+    core::Programmbilder bilder(programDir);
+    core::NetzwerkSeiteFuellen(templates, installation, bilder, 1, "Anlage.xml");
     for (int n = 1; n <= core::kNetzPositionen; ++n) {
         const auto& bild = templates.Image("PRImage" + std::to_string(6 + n));
         EXPECT_FALSE(bild.Picture().isNull()) << n;
@@ -57,7 +58,8 @@ TEST(NetworkPage, PositionsWithoutANodeLoadTheEmptyPictureButDoNotPrintIt) {
     EXPECT_EQ(templates.Label("PRLabel94").Caption(), "1");
 
     std::filesystem::remove(programDir / "Bilder" / "leer.bmp");
-    EXPECT_THROW(core::NetzwerkSeiteFuellen(templates, installation, programDir, 1, "Anlage.xml"),
+    core::Programmbilder naechsterLauf(programDir);
+    EXPECT_THROW(core::NetzwerkSeiteFuellen(templates, installation, naechsterLauf, 1, "Anlage.xml"),
                  platform::FileError);
 }
 

@@ -1,0 +1,35 @@
+#include "generator/core/run/additions.h"
+
+#include <algorithm>
+#include <array>
+
+namespace core {
+
+namespace {
+constexpr std::array kAdditions = {
+    Addition{&DocumentOptions::VectorBusPictures, "--vector",
+             "Busbilder als Vektorgrafik: druckscharf, Texte durchsuchbar, kleinere Datei", "Vektor",
+             "Busbilder als Vektorgrafik (druckscharf, durchsuchbar)"},
+    Addition{&DocumentOptions::ElementList, "--element-list",
+             "Melderliste und Meldergruppenübersicht als Seiten am Ende", "Melderliste",
+             "Melderliste und Meldergruppenübersicht anhängen"},
+    Addition{&DocumentOptions::Bookmarks, "--bookmarks",
+             "Lesezeichen im PDF: Deckblatt, Anlagenverbund, Knoten mit ihren Seiten, Listen", "Lesezeichen",
+             "Lesezeichen im PDF"},
+};
+} // namespace
+
+std::span<const Addition> Additions() {
+    return kAdditions;
+}
+
+bool AnyAddition(const DocumentOptions& options) {
+    return std::any_of(kAdditions.begin(), kAdditions.end(),
+                       [&](const Addition& a) { return options.*(a.Field); });
+}
+
+std::string CheckBoxName(const Addition& addition) {
+    return std::string("Zusatz") + addition.Key;
+}
+
+} // namespace core
