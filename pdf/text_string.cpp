@@ -2,28 +2,35 @@
 
 #include "platform/cp1252.h"
 
+#include <QString>
 #include <algorithm>
 
 namespace pdf {
 
-std::string TextString(std::string_view cp1252) {
-    const bool ascii = std::all_of(cp1252.begin(), cp1252.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte >= 0x20 && byte < 0x7F;
-    });
-    if (ascii) return std::string(cp1252);
-    std::string utf16 = "\xFE\xFF";
-    utf16.reserve(2 + 2 * cp1252.size());
-    for (const char c : cp1252) {
-        const auto byte = static_cast<unsigned char>(c);
-        // Codes Windows-1252 leaves undefined keep their value, as the conversion to text does.
-        char16_t u = byte;
-        if (byte >= 0x80 && byte <= 0x9F && platform::cp1252_table::kHigh[byte - 0x80] != 0)
-            u = platform::cp1252_table::kHigh[byte - 0x80];
-        utf16 += static_cast<char>(u >> 8);
-        utf16 += static_cast<char>(u & 0xFF);
+namespace {
+constexpr std::string_view kByteOrderMark = "\xFE\xFF";
+}
+
+std::string PdfTextString(std::string_view cp1252) {
+    if (std::all_of(cp1252.begin(), cp1252.end(), [](char c) { return static_cast<unsigned char>(c) < 128; }))
+        return std::string(cp1252);
+    const QString text = platform::FromCp1252(cp1252);
+    std::string bytes(kByteOrderMark);
+    bytes.reserve(2 + 2 * static_cast<std::size_t>(text.size()));
+    for (const QChar c : text) {
+        bytes += static_cast<char>(c.unicode() >> 8);
+        bytes += static_cast<char>(c.unicode() & 0xFF);
     }
-    return utf16;
+    return bytes;
+}
+
+std::string PdfTextStringToUtf8(std::string_view text) {
+    if (!text.starts_with(kByteOrderMark)) return platform::Cp1252ToUtf8(text);
+    std::u16string units;
+    for (std::size_t i = 2; i + 1 < text.size(); i += 2)
+        units += static_cast<char16_t>((static_cast<unsigned char>(text[i]) << 8) |
+                                       static_cast<unsigned char>(text[i + 1]));
+    return QString::fromStdU16String(units).toStdString();
 }
 
 } // namespace pdf

@@ -16,6 +16,9 @@ constexpr std::array kAdditions = {
     Addition{&DocumentOptions::Bookmarks, "--bookmarks",
              "Lesezeichen im PDF: Deckblatt, Anlagenverbund, Knoten mit ihren Seiten, Listen", "Lesezeichen",
              "Lesezeichen im PDF"},
+    Addition{&DocumentOptions::Archive, "--archive",
+             "Archivform PDF/A-1b: Schriften eingebettet, sRGB-Farbprofil, Metadaten; zur Ablage", "Archiv",
+             "Archivform PDF/A-1b (Schriften eingebettet)"},
 };
 } // namespace
 
