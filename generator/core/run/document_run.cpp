@@ -18,6 +18,7 @@
 #include "generator/core/run/document_outline.h"
 #include "pdf/image_deflate_pool.h"
 #include "pdf/report.h"
+#include "platform/atomic_file.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 
@@ -151,8 +152,36 @@ void ListenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, Installation
 RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, const Captions& captions,
                        CoverData& cover, const std::string& exportFileName, const fs::path& output,
                        RunObserver& observer, const DocumentOptions& options) {
+    const fs::path name = OutputName(output);
+    // Opened first, so a target that cannot be written stops the run before its first page.
+    std::optional<platform::AtomicFile> file;
+    try {
+        file.emplace(name);
+    } catch (const std::exception& e) {
+        RunOutcome refused;
+        refused.Output = name;
+        refused.Message = captions.FehlerPdf;
+        refused.Cause = e.what();
+        return refused;
+    }
+    RunOutcome outcome =
+        DocumentRun(installation, templates, captions, cover, exportFileName, *file, observer, options);
+    if (!outcome.Ok) return outcome;
+    try {
+        file->Commit();
+    } catch (const std::exception& e) {
+        outcome.Ok = false;
+        outcome.Message = captions.FehlerPdf;
+        outcome.Cause = e.what();
+    }
+    return outcome;
+}
+
+RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, const Captions& captions,
+                       CoverData& cover, const std::string& exportFileName, platform::AtomicFile& output,
+                       RunObserver& observer, const DocumentOptions& options) {
     RunOutcome outcome;
-    outcome.Output = OutputName(output);
+    outcome.Output = output.Target();
     VorlagenStand vorlagen(templates);
     // The pictures of finished pages are compressed on the other cores while this thread draws
     // the next ones; on many cores the bitmap bus pictures are drawn ahead on threads of their
@@ -161,6 +190,9 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
     const int zeichner = options.VectorBusPictures ? 0 : BusBilderVoraus::StandardZeichner();
     pdf::ImageDeflatePool deflate(pdf::ImageDeflatePool::DefaultWorkers() - zeichner);
     pdf::TPReport report;
+    // The designed document writes each page's pictures anew; the vector form, made to be
+    // small, writes each picture of the program folder once and shows it on every page.
+    report.SetReusePictures(options.VectorBusPictures);
     if (options.Bookmarks) {
         report.SetUseOutlines(true);
         report.SetPageMode(pdf::pmUseOutlines); // the viewer opens with its side panel showing them
@@ -286,7 +318,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         outcome.Warnings = BezeichnungenAusserhalbCp1252(installation);
         for (std::string& warnung : bibliothek.Warnungen())
             outcome.Warnings.push_back(std::move(warnung));
-        report.EndDocument();
+        report.EndDocument(output);
         outcome.Ok = true;
     } catch (const RunCancelled&) {
         report.DiscardDocument();
