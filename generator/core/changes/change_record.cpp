@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QTimeZone>
 #include <cstdlib>
+#include <new>
 
 namespace core {
 
@@ -87,6 +88,8 @@ FruehererExport FruehererExportLesen(const fs::path& file) {
         ExportVollstaendigPruefen(installation.ExportZeilen, file);
     } catch (const platform::FileError&) {
         throw; // names the file already
+    } catch (const std::bad_alloc&) {
+        throw; // says nothing against the file
     } catch (const std::exception& e) {
         throw platform::PlatformError(platform::DisplayPath(file) + ": " + e.what());
     }
