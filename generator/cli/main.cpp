@@ -6,6 +6,7 @@
 #include "generator/core/changes/change_csv.h"
 #include "generator/core/changes/change_record.h"
 #include "generator/core/lists/element_list_csv.h"
+#include "generator/core/lists/test_plan_csv.h"
 #include "generator/core/model/export_check.h"
 #include "generator/core/model/export_reader.h"
 #include "generator/core/pages/cover_page.h"
@@ -28,6 +29,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -48,6 +50,10 @@ void Error(const std::string& utf8) {
 void RunFailed(const std::string& cause) {
     std::cerr << platform::Cp1252ToUtf8(core::Captions().FehlerPdf) << '\n'
               << platform::PrintableLines(cause) << '\n';
+}
+
+void OutOfMemory(const fs::path& file) {
+    Error(platform::NotEnoughMemoryToRead(file));
 }
 
 // The cover prints Windows-1252; a character it cannot hold becomes "?", which the user is told
@@ -134,6 +140,10 @@ std::vector<platform::CsvRow> MelderlisteRows(const ListSources& sources) {
     return core::MelderlisteZeilen(sources.installation);
 }
 
+std::vector<platform::CsvRow> TestPlanRows(const ListSources& sources) {
+    return core::PruefplanZeilen(sources.installation);
+}
+
 std::vector<platform::CsvRow> ChangeRows(const ListSources& sources) {
     return core::AenderungsTabelle(sources.changes->Ergebnis);
 }
@@ -156,6 +166,8 @@ const ListOutput kListOutputs[] = {
      MelderlisteRows},
     {"--changes", &Options::Changes, "Änderungsliste (--changes)", "Fehler beim Schreiben der Änderungen!",
      ChangeRows, "Änderung", "Änderungen"},
+    {"--test-plan-csv", &Options::TestPlanCsv, "Prüfplanliste (--test-plan-csv)",
+     "Fehler beim Schreiben des Prüfplans!", TestPlanRows},
 };
 
 // A list file asked for, with its save once the run's files are opened.
@@ -223,6 +235,11 @@ int Run(const Options& options) {
         installation.ResetModel();
         core::ExportLesen(installation);
         core::ExportPruefen(installation, exportFile);
+    } catch (const std::bad_alloc&) {
+        // A good file too big for the memory left is no wrong input: the run could not be made.
+        installation.ExportZeilen = {};
+        OutOfMemory(exportFile);
+        return kRunFailed;
     } catch (const std::exception& e) {
         if (options.Debug) PrintDebug(installation, false);
         Error(std::string("Export nicht lesbar: ") + e.what());
@@ -234,6 +251,9 @@ int Run(const Options& options) {
         core::FruehererExport earlier;
         try {
             earlier = core::FruehererExportLesen(platform::FromQString(*options.Compare));
+        } catch (const std::bad_alloc&) {
+            OutOfMemory(platform::FromQString(*options.Compare));
+            return kRunFailed;
         } catch (const std::exception& e) {
             Error(std::string("Früherer Export nicht lesbar: ") + e.what());
             return kBadInput;
@@ -245,6 +265,7 @@ int Run(const Options& options) {
             Error(std::string("Fehler beim Vergleich der Exporte: ") + e.what());
             return kRunFailed;
         }
+        if (!changes->Ergebnis.GemeinsamerKnoten) Error(std::string("Warnung: ") + core::kFremdeAnlage);
     }
 
     // The program folder's logo and project file are part of the run: a broken one fails it, as a
@@ -345,7 +366,7 @@ int Run(const Options& options) {
                       << (outcome.Pages == 1 ? " Seite)\n" : " Seiten)\n");
         if (!options.Quiet)
             for (const std::string& hinweis : outcome.Hinweise)
-                std::cerr << "Hinweis: " << platform::Cp1252ToUtf8(hinweis) << '\n';
+                std::cerr << "Hinweis: " << platform::Printable(platform::Cp1252ToUtf8(hinweis)) << '\n';
     }
     if (!options.Quiet)
         for (const ListFile& list : lists) {

@@ -17,17 +17,17 @@ std::vector<platform::CsvRow> MelderlisteCsv(const Melderliste& liste) {
             rows.push_back({std::to_string(p.Knoten), platform::Cp1252ToUtf8(p.Modul()),
                             std::to_string(p.Anschluss), std::to_string(p.Position),
                             platform::Cp1252ToUtf8(p.Adresse()), platform::Cp1252ToUtf8(p.Elementtyp),
-                            platform::Cp1252ToUtf8(p.Art), platform::Cp1252ToUtf8(p.Bezeichnung), "", ""});
+                            platform::Cp1252ToUtf8(p.Art), p.BezeichnungUtf8, "", ""});
     return rows;
 }
 
-std::vector<platform::CsvRow> MelderlisteZeilen(Installation& installation) {
+std::vector<platform::CsvRow> MelderlisteZeilen(const Installation& installation) {
     BusElementBibliothek bibliothek(installation.ProgrammPfad);
     const auto arten = formats::ElementArten::Lesen(installation.ProgrammPfad);
     return MelderlisteCsv(MelderlisteLesen(installation, bibliothek, arten));
 }
 
-void MelderlisteExportieren(Installation& installation, const std::filesystem::path& csv) {
+void MelderlisteExportieren(const Installation& installation, const std::filesystem::path& csv) {
     platform::WriteCsvFile(csv, MelderlisteZeilen(installation));
 }
 
