@@ -217,5 +217,28 @@ TEST_F(WriterReadersTest, CompressedContentsImagesAndOutlinesAreValid) {
     }
 }
 
+// The en dash, the euro sign and the quotes of Windows-1252 have other codes in PDFDocEncoding:
+// an outline title holding one must still read as it was given.
+TEST_F(WriterReadersTest, OutlineTitlesKeepTheCharactersOfWindows1252) {
+    const fs::path file = folder / "titel.pdf";
+    TPdfDoc doc;
+    doc.SetUseOutlines(true);
+    doc.NewDocument();
+    TPdfDictionary& page = doc.AddPage();
+    TPdfDestination fit;
+    fit.Page = &page;
+    fit.Type = dtFit;
+    const char* const titles[] = {"MG 24 – Zimmer B.01"_cp1252, "Meldergruppenübersicht"_cp1252,
+                                  "„Kosten“ 5 €"_cp1252};
+    for (const char* title : titles)
+        TPdfOutlineEntry::CreateEntry(&doc.GetOutlineRoot(), title).SetDest(fit);
+    SaveToFile(doc, file);
+    ExpectQpdfAccepts(file);
+    const CommandResult json = RunCommand("qpdf --json --json-key=outlines \"" + file.string() + "\"");
+    for (const char* title : titles)
+        EXPECT_NE(json.output.find("\"title\": \"" + platform::Cp1252ToUtf8(title) + "\""), std::string::npos)
+            << json.output;
+}
+
 } // namespace
 } // namespace pdf

@@ -16,6 +16,9 @@ constexpr std::array kAdditions = {
     Addition{&DocumentOptions::Bookmarks, "--bookmarks",
              "Lesezeichen im PDF: Deckblatt, Anlagenverbund, Knoten mit ihren Seiten, Listen", "Lesezeichen",
              "Lesezeichen im PDF"},
+    Addition{&DocumentOptions::RouteCards, "--route-cards",
+             "Laufkarten-Datenblätter: je Meldergruppe mit Meldern eine Seite nach den Listen", "Laufkarten",
+             "Laufkarten-Datenblätter anhängen"},
 };
 } // namespace
 

@@ -13,6 +13,7 @@ struct DocumentOptions {
     bool VectorBusPictures = false; // bus element pages drawn as PDF content instead of bitmaps
     bool ElementList = false;       // Melderliste and Meldergruppenübersicht pages at the end
     bool Bookmarks = false;         // the document's outline for the viewer's side panel
+    bool RouteCards = false;        // a Laufkarten-Datenblatt per detector group after the lists
     // "Änderungsnachweis" pages after the cover against an earlier export. Chosen for one
     // export and never kept in the options file.
     std::shared_ptr<const Aenderungsnachweis> Aenderungen = nullptr;

@@ -3,8 +3,11 @@
 #include "generator/core/bus_picture/bus_element_library.h"
 #include "generator/core/bus_picture/bus_pictures_ahead.h"
 #include "generator/core/changes/change_pages.h"
+#include "generator/core/changes/changed_groups.h"
 #include "generator/core/lists/element_list.h"
 #include "generator/core/lists/element_list_pages.h"
+#include "generator/core/lists/route_card_pages.h"
+#include "generator/core/model/export_header.h"
 #include "generator/core/model/lsn_bus_reader.h"
 #include "generator/core/pages/bus_element_pages.h"
 #include "generator/core/pages/bus_module_page.h"
@@ -145,6 +148,33 @@ void ListenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, Installation
     gliederung.Oben(titel, erste);
 }
 
+// The route cards after the lists; after a comparison the page of the cards to renew first.
+void LaufkartenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, Installation& installation,
+                         const Melderliste& melderliste, const formats::Bereichsnamen& bereiche,
+                         const DocumentOptions& options, const std::string& stand,
+                         const std::string& dateiName) {
+    const GruppenAenderungen aenderungen =
+        options.Aenderungen ? GeaenderteGruppen(options.Aenderungen->Ergebnis) : GruppenAenderungen();
+    const std::vector<Laufkarte> karten =
+        Laufkarten(melderliste, bereiche, stand, installation.KnotenAnzahl > 1, aenderungen);
+    if (options.Aenderungen) {
+        const std::vector<ListenSeite> seiten =
+            ErneuerungsSeitenSetzen(karten, dateiName, installation.SeitenNr);
+        const int erste = report.PageCount();
+        LaufkartenSeitenDrucken(report, seiten);
+        installation.SeitenNr += int(seiten.size());
+        gliederung.Oben("Zu erneuernde Laufkarten", erste);
+    }
+    const Laufkartenseiten gesetzt = LaufkartenSetzen(karten, dateiName, installation.SeitenNr);
+    const int erste = report.PageCount();
+    LaufkartenSeitenDrucken(report, gesetzt.Seiten);
+    installation.SeitenNr += int(gesetzt.Seiten.size());
+    gliederung.Oben("Laufkarten", erste);
+    for (size_t i = 0; i < karten.size(); ++i)
+        gliederung.Unter(karten[i].Titel() + " – "_cp1252 + karten[i].Meldebereich,
+                         erste + int(gesetzt.Anfang[i]));
+}
+
 } // namespace
 
 RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, const Captions& captions,
@@ -176,8 +206,11 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         installation.Debug.LsnTrace.clear();
         report.SetFileName(outcome.Output);
         // Read first, so a faulty kinds file stops the run before any page is drawn.
+        const bool punkte = options.ElementList || options.RouteCards;
         const formats::ElementArten arten =
-            options.ElementList ? formats::ElementArten::Lesen(programDir) : formats::ElementArten();
+            punkte ? formats::ElementArten::Lesen(programDir) : formats::ElementArten();
+        const formats::Bereichsnamen bereiche =
+            options.RouteCards ? formats::Bereichsnamen::Lesen(programDir) : formats::Bereichsnamen();
         Melderliste melderliste;
 
         DeckblattFuellen(templates, cover, dateiName);
@@ -259,7 +292,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                     gliederung.Seiten("Buselemente", erste, ersteNummer);
                 }
                 // T-tap buses too: their elements are read although no picture is drawn.
-                if (options.ElementList)
+                if (punkte)
                     melderliste.push_back(
                         MelderlisteModulLesen(installation, knoten, slot, bibliothek, arten));
                 KeepResponsive(observer);
@@ -277,6 +310,11 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 for (const std::string& hinweis : g.Hinweise)
                     outcome.Hinweise.push_back("Knoten " + std::to_string(g.Knoten) + ", MG " + g.Gruppe +
                                                ": " + hinweis);
+        }
+        if (options.RouteCards) {
+            const std::string exportDatum = ExportDatum(installation.ExportZeilen);
+            LaufkartenAnhaengen(report, gliederung, installation, melderliste, bereiche, options,
+                                exportDatum.empty() ? cover.Datum : exportDatum, dateiName);
         }
         outcome.Pages = report.PageCount();
         outcome.Warnings = bibliothek.Warnungen();
