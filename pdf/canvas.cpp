@@ -323,6 +323,8 @@ void TPdfCanvas::NextLine() {
 
 void TPdfCanvas::ShowText(std::string_view text) {
     if (!Writes()) return;
+    std::string kept;
+    if (TPdfFont* font = attribute.Font()) text = font->Shown(text, kept);
     std::string& out = Out();
     AppendEscapedText(out, text);
     out += " Tj\n";

@@ -2,7 +2,10 @@
 
 #include <atomic>
 
+#include "pdf/archive_fonts.h"
+#include "pdf/archive_form.h"
 #include "pdf/canvas.h"
+#include "pdf/digest_output_stream.h"
 #include "pdf/number_format.h"
 #include "pdf/output_stream.h"
 #include "pdf/type1_fonts.h"
@@ -10,7 +13,7 @@
 namespace pdf {
 
 void TPdfHeader::WriteToStream(OutputStream& out) const {
-    out.Write("%PDF-1.2 \r\n");
+    out.Write(archive ? kArchiveHeader : "%PDF-1.2 \r\n");
 }
 
 TPdfTrailer::TPdfTrailer(const TPdfObjectMgr* registry) : attributes(registry) {
@@ -55,7 +58,7 @@ void TPdfDoc::NewDocument() {
     ReleaseDocument();
     canvas->SetIsMeasureOnly(false); // the canvas outlives documents; measuring was the last one's
     xref = std::make_unique<TPdfXref>();
-    header = std::make_unique<TPdfHeader>();
+    header = std::make_unique<TPdfHeader>(archive);
     trailer = std::make_unique<TPdfTrailer>(xref.get());
     xObjectList = std::make_unique<TPdfArray>(xref.get());
     CreateCatalog();
@@ -84,6 +87,7 @@ void TPdfDoc::CreateCatalog() {
 
 void TPdfDoc::CreateInfo() {
     info = AddView(std::make_unique<TPdfInfo>());
+    info->SetDatesWithZone(archive); // XMP's dates have one, and the two must agree
     info->Data()->PutText("Producer", "Velmora PDF version 0.9");
     trailer->Attributes().Put("Info", *info->Data());
 }
@@ -119,6 +123,7 @@ void TPdfDoc::ReleaseDocument() {
     info = nullptr;
     outlineRoot = nullptr;
     currentPages = nullptr;
+    archivePrepared = false;
     hasDocument = false;
 }
 
@@ -170,9 +175,14 @@ TPdfFont& TPdfDoc::GetFont(const std::string& name) {
 
 TPdfFont& TPdfDoc::CreateFont(const std::string& name) {
     if (!hasDocument) throw EPdfInvalidOperation("GetFont --document is null.");
-    const FontFactory factory = FindFontClass(name);
-    if (factory == nullptr) throw Exception("CreateFont --InvalidFontName:" + name);
-    std::unique_ptr<TPdfFont> font = factory(*xref, name);
+    std::unique_ptr<TPdfFont> font;
+    if (archive) {
+        font = CreateArchiveFont(*xref, name, fontFolders);
+    } else {
+        const FontFactory factory = FindFontClass(name);
+        if (factory == nullptr) throw Exception("CreateFont --InvalidFontName:" + name);
+        font = factory(*xref, name);
+    }
     font->Data()->PutName("Name", "F" + std::to_string(fontList.size()));
     fontList.push_back(std::move(font));
     return *fontList.back();
@@ -254,7 +264,24 @@ void TPdfDoc::SaveToStream(OutputStream& out) {
     GetInfo().StampModDate();
     root->SaveOpenAction();
     if (useOutlines && outlineRoot != nullptr) outlineRoot->Save();
+    if (archive) {
+        if (!archivePrepared) PrepareArchiveForm(*root, *info, fontList, *xref); // once, if a save is retried
+        archivePrepared = true;
+        // The identifier is the digest of everything above the trailer: the same document
+        // always gets the same one.
+        DigestOutputStream body(out);
+        WriteBody(body);
+        trailer->Attributes().Put("ID", FileIdentifier(body.HexDigest()));
+    } else {
+        WriteBody(out);
+    }
+    trailer->Attributes().FindNumber("Size")->SetValue(
+        static_cast<std::int32_t>(xref->ItemCount())); // stays first
+    trailer->WriteToStream(out);
+    out.Flush();
+}
 
+void TPdfDoc::WriteBody(OutputStream& out) {
     const std::int64_t start = out.Position();
     header->WriteToStream(out);
     const std::size_t count = xref->ItemCount();
@@ -278,9 +305,6 @@ void TPdfDoc::SaveToStream(OutputStream& out) {
         table += "\r\n";
     }
     out.Write(table);
-    trailer->Attributes().FindNumber("Size")->SetValue(static_cast<std::int32_t>(count)); // stays first
-    trailer->WriteToStream(out);
-    out.Flush();
 }
 
 } // namespace pdf

@@ -1,6 +1,7 @@
 #pragma once
 // One PDF document while it is built, and its output in one pass: PDF 1.2, a classic
-// cross-reference table, one object per number, generation 0.
+// cross-reference table, one object per number, generation 0. The archive form is PDF 1.4 and
+// PDF/A-1b: fonts embedded, an output intent, XMP metadata and a file identifier.
 //
 // States: without document (after construction or ReleaseDocument: only NewDocument and
 // destruction are allowed, the getters refuse) and with document (after NewDocument).
@@ -13,6 +14,7 @@
 #include "pdf/xref.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -34,7 +36,12 @@ public:
 
 class TPdfHeader {
 public:
-    void WriteToStream(OutputStream& out) const; // "%PDF-1.2 \r\n"
+    explicit TPdfHeader(bool archive = false) : archive(archive) {}
+    // "%PDF-1.2 \r\n"; the archive form's kArchiveHeader.
+    void WriteToStream(OutputStream& out) const;
+
+private:
+    bool archive;
 };
 
 class TPdfTrailer {
@@ -64,6 +71,12 @@ public:
     void SetDefaultPageWidth(std::uint16_t value) { defaultPageWidth = value; }
     std::uint16_t DefaultPageHeight() const { return defaultPageHeight; }
     void SetDefaultPageHeight(std::uint16_t value) { defaultPageHeight = value; }
+    // The archive form: every font is a subset of the free font that stands in for it
+    // (archive_fonts.h), read from the first of FontFolders and the system's folders.
+    bool Archive() const { return archive; }
+    void SetArchive(bool value) { archive = value; }
+    const std::vector<std::filesystem::path>& FontFolders() const { return fontFolders; }
+    void SetFontFolders(std::vector<std::filesystem::path> value) { fontFolders = std::move(value); }
 
     // Starts a new document: 1 catalog, 2 information, 3 page tree root; with outlines the
     // outline root comes second (1 catalog, 2 outline root, 3 information, 4 page tree root).
@@ -83,7 +96,8 @@ public:
 
     // The font of that registered name, created on first use.
     TPdfFont& GetFont(const std::string& name);
-    // Refused for an unknown name with Exception "CreateFont --InvalidFontName:" + name.
+    // Refused for an unknown name with Exception "CreateFont --InvalidFontName:" + name; in the
+    // archive form EPdfFontProgram when the font file is missing or unreadable.
     TPdfFont& CreateFont(const std::string& name);
     const std::vector<std::unique_ptr<TPdfFont>>& FontList() const { return fontList; }
 
@@ -117,6 +131,8 @@ private:
     void CreateOutlineRoot();
     // The one page tree node of this system's documents, set into the catalog.
     TPdfDictionary& CreatePagesNode();
+    // Header, objects and cross-reference table, offsets counted from the stream's position.
+    void WriteBody(OutputStream& out);
 
     std::unique_ptr<TPdfCanvas> canvas;
     std::unique_ptr<TPdfXref> xref;
@@ -136,6 +152,9 @@ private:
     std::uint16_t defaultPageHeight = 842;
     TPdfCompressionMethod compressionMethod = cmNone;
     bool useOutlines = false;
+    bool archive = false;
+    bool archivePrepared = false;
+    std::vector<std::filesystem::path> fontFolders;
 };
 
 // Adds kid to the node's "Kids" and sets "Count" to their number.

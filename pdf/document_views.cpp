@@ -1,6 +1,7 @@
 #include "pdf/document_views.h"
 
 #include "pdf/pdf_date.h"
+#include "pdf/text_string.h"
 
 namespace pdf {
 
@@ -32,25 +33,25 @@ const char* PageModeName(TPdfPageMode value) {
 }
 
 void TPdfInfo::SetAuthor(const std::string& value) {
-    Dictionary(*this).PutText("Author", value);
+    Dictionary(*this).PutText("Author", PdfTextString(value));
 }
 void TPdfInfo::SetCreator(const std::string& value) {
-    Dictionary(*this).PutText("Creator", value);
+    Dictionary(*this).PutText("Creator", PdfTextString(value));
 }
 void TPdfInfo::SetTitle(const std::string& value) {
-    Dictionary(*this).PutText("Title", value);
+    Dictionary(*this).PutText("Title", PdfTextString(value));
 }
 void TPdfInfo::SetSubject(const std::string& value) {
-    Dictionary(*this).PutText("Subject", value);
+    Dictionary(*this).PutText("Subject", PdfTextString(value));
 }
 void TPdfInfo::SetKeywords(const std::string& value) {
-    Dictionary(*this).PutText("Keywords", value);
+    Dictionary(*this).PutText("Keywords", PdfTextString(value));
 }
 void TPdfInfo::StampCreationDate() {
-    Dictionary(*this).PutText("CreationDate", PdfDateNow());
+    Dictionary(*this).PutText("CreationDate", datesWithZone ? PdfDateNowWithZone() : PdfDateNow());
 }
 void TPdfInfo::StampModDate() {
-    Dictionary(*this).PutText("ModDate", PdfDateNow());
+    Dictionary(*this).PutText("ModDate", datesWithZone ? PdfDateNowWithZone() : PdfDateNow());
 }
 
 void TPdfCatalog::SetPages(const TPdfDictionary& pages) {

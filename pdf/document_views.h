@@ -45,6 +45,7 @@ private:
 const char* PageLayoutName(TPdfPageLayout value);
 const char* PageModeName(TPdfPageMode value);
 
+// Texts are Windows-1252 and written as PDF text strings (text_string.h).
 class TPdfInfo : public TPdfDictionaryWrapper {
 public:
     void SetAuthor(const std::string& value);
@@ -58,6 +59,11 @@ public:
     template <class IgnoredDate = int> void SetModDate(const IgnoredDate& = {}) { StampModDate(); }
     void StampCreationDate();
     void StampModDate();
+    // Stamps with the offset from UTC (PdfDateNowWithZone), as the archive form has them.
+    void SetDatesWithZone(bool value) { datesWithZone = value; }
+
+private:
+    bool datesWithZone = false;
 };
 
 class TPdfCatalog : public TPdfDictionaryWrapper {

@@ -14,6 +14,11 @@ public:
     const std::string& Name() const { return name; }
     // Width of the character at the 1-based position, in thousandths of the font size.
     virtual std::int32_t CharWidth(std::string_view text, std::int32_t position) const;
+    // Every text shown with the font passes here; the bytes returned are what the page shows
+    // (`kept` may hold them). The standard fonts show each byte as it is.
+    virtual std::string_view Shown(std::string_view text, std::string& kept);
+    // Once, just before the document is written: a font that embeds its program adds it now.
+    virtual void BeforeSave() {}
 
 protected:
     TPdfObjectMgr* registry;

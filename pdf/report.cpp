@@ -60,6 +60,8 @@ void TPReport::BeginDocument() {
     auto newDoc = std::make_unique<TPdfDoc>();
     newDoc->SetUseOutlines(useOutlines);
     newDoc->SetCompressionMethod(compressionMethod);
+    newDoc->SetArchive(archive);
+    newDoc->SetFontFolders(archiveFontFolders);
     newDoc->NewDocument();
     std::unique_ptr<TPROutlineRoot> newOutlineRoot;
     if (newDoc->UseOutlines()) newOutlineRoot = std::make_unique<TPROutlineRoot>(*newDoc);

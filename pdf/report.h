@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace pdf {
 
@@ -68,6 +69,13 @@ public:
     void SetFileName(const std::filesystem::path& value) { fileName = value; }
     TPdfCompressionMethod CompressionMethod() const { return compressionMethod; }
     void SetCompressionMethod(TPdfCompressionMethod value) { compressionMethod = value; }
+    // The archive form (TPdfDoc::SetArchive) with fonts looked for first in these folders; for
+    // the documents begun after.
+    bool Archive() const { return archive; }
+    void SetArchive(bool value, std::vector<std::filesystem::path> fontFolders = {}) {
+        archive = value;
+        archiveFontFolders = std::move(fontFolders);
+    }
 
     // Each refused with EPdfInvalidOperation while a document is open.
     const std::string& Author() const { return author; }
@@ -112,6 +120,8 @@ private:
     TPdfPageMode nonFullScreenPageMode = pmUseNone;
     TPdfCompressionMethod compressionMethod = cmNone;
     bool useOutlines = false;
+    bool archive = false;
+    std::vector<std::filesystem::path> archiveFontFolders;
     TPdfViewerPreferences viewerPreference{};
 
     std::unique_ptr<TPdfDoc> doc;

@@ -3,7 +3,7 @@
 //   velmora-cli EXPORT.xml [-o OUT.pdf] [--program-dir DIR]
 //               [--customer T] [--installation T] [--date T] [--author T] [--checker T]
 //               [--heading1 T] [--heading2 T] [--logo FILE.bmp] [--show] [--quiet] [--debug]
-//               [--vector] [--element-list] [--bookmarks] [--csv FILE.csv] [--extended]
+//               [--vector] [--element-list] [--bookmarks] [--archive] [--csv FILE.csv] [--extended]
 //               [--compare EARLIER.xml] [--changes FILE.csv] [--version]
 #include "generator/core/run/document_options.h"
 

@@ -137,7 +137,8 @@ void PdfBusCanvas::TextOut(int x, int y, const std::string& text) {
     Nummer(links + x);
     Nummer(oben - (y + metrik.Oberlaenge(schrift)));
     inhalt += "Td\n";
-    pdf::AppendEscapedText(inhalt, text);
+    std::string behalten;
+    pdf::AppendEscapedText(inhalt, font.Shown(text, behalten)); // an embedded font notes its glyphs
     inhalt += " Tj\nET\n";
 }
 

@@ -19,6 +19,9 @@ constexpr std::array kAdditions = {
     Addition{&DocumentOptions::RouteCards, "--route-cards",
              "Laufkarten-Datenblätter: je Meldergruppe mit Meldern eine Seite nach den Listen", "Laufkarten",
              "Laufkarten-Datenblätter anhängen"},
+    Addition{&DocumentOptions::Archive, "--archive",
+             "Archivform PDF/A-1b: Schriften eingebettet, sRGB-Farbprofil, Metadaten; zur Ablage", "Archiv",
+             "Archivform PDF/A-1b (Schriften eingebettet)"},
 };
 } // namespace
 

@@ -14,6 +14,7 @@ struct DocumentOptions {
     bool ElementList = false;       // Melderliste and Meldergruppenübersicht pages at the end
     bool Bookmarks = false;         // the document's outline for the viewer's side panel
     bool RouteCards = false;        // a Laufkarten-Datenblatt per detector group after the lists
+    bool Archive = false;           // PDF/A-1b: fonts embedded, colours and metadata as archives want
     // "Änderungsnachweis" pages after the cover against an earlier export. Chosen for one
     // export and never kept in the options file.
     std::shared_ptr<const Aenderungsnachweis> Aenderungen = nullptr;

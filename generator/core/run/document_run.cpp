@@ -194,6 +194,9 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         report.SetUseOutlines(true);
         report.SetPageMode(pdf::pmUseOutlines); // the viewer opens with its side panel showing them
     }
+    // The program folder's fonts first: where the system has no Liberation fonts (Windows), the
+    // program brings them.
+    if (options.Archive) report.SetArchive(true, {installation.ProgrammPfad / "fonts"});
     int knoten = -1, slot = -1;
     std::string typ;
     try {
