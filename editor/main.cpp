@@ -1,4 +1,5 @@
 #include "editor/editor_window.h"
+#include "platform/interrupts.h"
 #include "platform/paths.h"
 #include "platform/qt_translations.h"
 #include "platform/window_placement.h"
@@ -8,6 +9,8 @@
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
+    // A save interrupted or past the file size limit leaves no temporary file and is reported.
+    platform::InstallInterruptHandlers();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VelmoraEdit"));
     platform::LoadQtGermanTranslations(app, platform::ExecutableDir());

@@ -107,6 +107,13 @@ void TPReport::EndDocument() {
     DiscardDocument();
 }
 
+void TPReport::EndDocument(platform::AtomicFile& into) {
+    if (!doc) throw EPdfInvalidOperation("document is null..");
+    AtomicFileOutputStream out(into);
+    doc->SaveToStream(out);
+    DiscardDocument();
+}
+
 void TPReport::DiscardDocument() {
     canvas.SetPdfCanvas(nullptr);
     outlineRoot.reset();

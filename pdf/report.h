@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class AtomicFile;
+}
+
 namespace pdf {
 
 class TPdfCanvas;
@@ -55,6 +59,9 @@ public:
     // writing fails, an earlier file at that path stays as it was, no partial file remains,
     // the error reaches the caller and the document stays open.
     void EndDocument();
+    // Writes the document into a save opened by the caller, who commits it together with the
+    // other files of the run, and closes it. On failure the document stays open.
+    void EndDocument(platform::AtomicFile& into);
     // Closes the document without writing.
     void DiscardDocument();
 

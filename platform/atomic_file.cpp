@@ -2,15 +2,19 @@
 
 #include "platform/errors.h"
 #include "platform/interrupts.h"
+#include "platform/paths.h"
 
+#include <cerrno>
 #include <random>
 #include <string>
 
 #ifdef _WIN32
 #include <fstream>
 #else
-#include <cerrno>
+#include <csignal>
+#include <ctime>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -33,20 +37,126 @@ fs::path TemporaryName(const fs::path& target) {
     return name;
 }
 
-// The file the target names: a link is followed, so the save replaces what it points to and
-// the link stays a link.
-fs::path Followed(const fs::path& target) {
-    std::error_code ec;
-    if (!fs::is_symlink(target, ec)) return target;
-    fs::path followed = fs::weakly_canonical(target, ec);
-    return ec ? target : followed;
+// What the installer can do something about, in the words the messages use beside the path.
+std::string Cause(int error) {
+    switch (error) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return "Datenträger voll";
+    case EFBIG:
+        return "Datei zu groß";
+    case EACCES:
+    case EPERM:
+#ifdef EROFS
+    case EROFS:
+#endif
+        return "schreibgeschützt";
+    case ENOENT:
+    case ENOTDIR:
+        return "Ordner fehlt";
+    case EISDIR:
+        return "ist ein Ordner";
+    case EPIPE:
+        return "der Empfänger liest nicht mehr";
+#ifdef ELOOP
+    case ELOOP:
+        return "Verknüpfungen im Kreis";
+#endif
+    default:
+        return {};
+    }
 }
 
+[[noreturn]] void Fail(const std::string& what, const fs::path& file, int error) {
+    const std::string cause = Cause(error);
+    throw FileError(cause.empty() ? what : what + " (" + cause + ")", file);
+}
+
+enum class Kind { New, Existing, Special };
+
+struct Checked {
+    Kind kind;
+    fs::path real; // the file to replace: the target with its links followed
+};
+
+// Write-protected as a file manager shows it: no write bit at all (root could write it, and must
+// not), or none that lets this user write.
+bool WriteProtected(const fs::path& file, const fs::file_status& status) {
+    constexpr auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if ((status.permissions() & writable) == fs::perms::none) return true;
+#ifdef _WIN32
+    (void)file;
+    return false;
+#else
+    return ::access(file.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS);
+#endif
+}
+
+Checked Check(const fs::path& target) {
+    if (target.empty() || !target.has_filename()) throw FileError("Kein Dateiname angegeben", target);
+    std::error_code ec;
+    const fs::file_status status = fs::status(target, ec); // through links
+    if (fs::exists(status)) {
+        if (fs::is_directory(status)) Fail("Datei kann nicht geschrieben werden", target, EISDIR);
+        // What is no regular file has no earlier version to keep: it is written into.
+        if (!fs::is_regular_file(status)) return {Kind::Special, target};
+        if (WriteProtected(target, status)) Fail("Datei kann nicht geschrieben werden", target, EACCES);
+        return {Kind::Existing, NormalTarget(target)};
+    }
+    const fs::path real = NormalTarget(target);
+    if (!fs::is_directory(real.parent_path(), ec)) {
+        if (fs::is_symlink(fs::symlink_status(target, ec)))
+            throw FileError("Datei kann nicht geschrieben werden (Ordner fehlt; Ziel der Verknüpfung " +
+                                DisplayPath(target) + ")",
+                            real);
+        Fail("Datei kann nicht geschrieben werden", target, ENOENT);
+    }
+    return {Kind::New, real};
+}
+
+#ifndef _WIN32
+// Writes all of `data`, a piece at a time as a full disk or a pipe takes it; a pipe whose reader
+// has gone fails with EPIPE instead of ending the program. Returns 0 or the error.
+int WriteAll(int fd, const char* data, size_t left, bool pipeSafe) {
+    sigset_t pipe, old;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    if (pipeSafe) pthread_sigmask(SIG_BLOCK, &pipe, &old);
+    int error = 0;
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            error = written < 0 ? errno : ENOSPC;
+            break;
+        }
+        data += written;
+        left -= size_t(written);
+    }
+    if (pipeSafe) {
+        // The signal our write raised waits while blocked; it is taken here so it never arrives.
+        if (error == EPIPE && !sigismember(&old, SIGPIPE)) {
+            const timespec now = {0, 0};
+            sigtimedwait(&pipe, nullptr, &now);
+        }
+        pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    }
+    return error;
+}
+#endif
+
 } // namespace
+
+void CheckOutputTarget(const fs::path& target) {
+    Check(target);
+}
 
 // The temporary file of a save and its guard against an interrupt. Names are kept as the system
 // gives them, so a target whose name is no UTF-8 is written under that very name.
 struct AtomicFile::Save {
+    Kind kind = Kind::New;
     fs::path real;
     fs::path temporary; // empty while the file has no name (an anonymous temporary file)
     int guard = -1;
@@ -92,45 +202,49 @@ struct AtomicFile::Save {
         buffer.clear();
     }
 
-    bool Flush() {
-        if (buffer.empty()) return true;
+    // 0, or the error that stopped the write.
+    int Flush() {
+        if (buffer.empty()) return 0;
 #ifdef _WIN32
         out.write(buffer.data(), std::streamsize(buffer.size()));
-        if (!out) return false;
+        if (!out) return EIO;
 #else
-        // A full disk may take fewer bytes than asked; the rest is tried again, and the error
-        // that then comes (ENOSPC) gives the save up.
-        const char* data = buffer.data();
-        size_t left = buffer.size();
-        while (left > 0) {
-            const ssize_t written = ::write(fd, data, left);
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) return false;
-            data += written;
-            left -= size_t(written);
-        }
+        if (const int error = WriteAll(fd, buffer.data(), buffer.size(), kind == Kind::Special)) return error;
 #endif
         buffer.clear();
-        return true;
+        return 0;
     }
 };
 
 AtomicFile::AtomicFile(const fs::path& target) : target(target), save(std::make_unique<Save>()) {
+    const Checked checked = Check(target);
     Save& s = *save;
-    s.real = Followed(target);
+    s.kind = checked.kind;
+    s.real = checked.real;
+    int error = 0;
 #ifdef _WIN32
-    for (int attempt = 0; attempt < 100 && !s.out.is_open(); ++attempt) {
-        const fs::path name = TemporaryName(s.real);
-        std::error_code ec;
-        if (fs::exists(name, ec)) continue;
-        s.Name(name); // guarded before it exists: an interrupt now removes nothing or all of it
-        s.out.open(name, std::ios::binary | std::ios::trunc);
-        if (!s.out.is_open()) s.Unname();
-        if (!s.out.is_open()) break;
+    if (s.kind == Kind::Special) {
+        s.out.open(target, std::ios::binary);
+    } else {
+        for (int attempt = 0; attempt < 100 && !s.out.is_open(); ++attempt) {
+            const fs::path name = TemporaryName(s.real);
+            std::error_code ec;
+            if (fs::exists(name, ec)) continue;
+            s.Name(name); // guarded before it exists: an interrupt now removes nothing or all of it
+            s.out.open(name, std::ios::binary | std::ios::trunc);
+            if (!s.out.is_open()) s.Unname();
+            if (!s.out.is_open()) break;
+        }
     }
+    if (!s.Open()) error = EACCES;
 #else
-    fs::path folder = s.real.parent_path();
-    if (folder.empty()) folder = ".";
+    if (s.kind == Kind::Special) {
+        // No O_CREAT, no O_TRUNC: a device or pipe is opened as it is, never made anew.
+        s.fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        if (s.fd < 0) Fail("Datei kann nicht geöffnet werden", target, errno);
+        return;
+    }
+    const fs::path folder = s.real.parent_path();
 #ifdef O_TMPFILE
     // An anonymous file leaves nothing behind whatever ends the program, even SIGKILL.
     s.fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
@@ -140,7 +254,7 @@ AtomicFile::AtomicFile(const fs::path& target) : target(target), save(std::make_
         s.Name(name); // guarded before it exists: an interrupt now removes nothing or all of it
         s.fd = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
         if (s.fd >= 0) break;
-        const int error = errno;
+        error = errno;
         s.Unname();
         if (error != EEXIST) break;
     }
@@ -150,7 +264,10 @@ AtomicFile::AtomicFile(const fs::path& target) : target(target), save(std::make_
 #endif
     if (!s.Open()) {
         s.Cancel();
-        throw FileError("Datei kann nicht angelegt werden", target);
+        // The file itself may be written; it is its folder that takes no new file.
+        if (error == EACCES || error == EPERM)
+            throw FileError("Datei kann nicht angelegt werden (Ordner schreibgeschützt)", target);
+        Fail("Datei kann nicht angelegt werden", target, error);
     }
 }
 
@@ -158,14 +275,20 @@ AtomicFile::~AtomicFile() {
     if (save) save->Cancel();
 }
 
+bool AtomicFile::Direct() const {
+    return save->kind == Kind::Special;
+}
+
 void AtomicFile::Write(std::string_view bytes) {
     if (bytes.empty()) return;
     if (!save->Open()) throw FileError("Fehler beim Schreiben der Datei", target);
     save->buffer.append(bytes);
-    if (save->buffer.size() < (size_t(1) << 16)) return;
-    if (!save->Flush()) {
+    // A special file gets every byte at the commit, so that a reader there gets nothing of a run
+    // that fails.
+    if (save->kind == Kind::Special || save->buffer.size() < (size_t(1) << 16)) return;
+    if (const int error = save->Flush()) {
         save->Cancel();
-        throw FileError("Fehler beim Schreiben der Datei", target);
+        Fail("Fehler beim Schreiben der Datei", target, error);
     }
 }
 
@@ -173,18 +296,27 @@ void AtomicFile::Commit() {
     Save& s = *save;
     if (!s.Open()) throw FileError("Datei kann nicht gespeichert werden", target);
 #ifdef _WIN32
-    const bool written = s.Flush() && s.out.flush();
+    const bool written = s.Flush() == 0 && s.out.flush();
     if (written) s.out.close();
     if (!written || s.out.fail()) {
         s.Cancel();
         throw FileError("Fehler beim Schreiben der Datei", target);
     }
+    if (s.kind == Kind::Special) return;
 #else
     // Every byte on the disk before the name moves: a crash after the rename must not leave an
     // empty file where the old one was.
-    if (!s.Flush() || (::fsync(s.fd) != 0 && errno != EINVAL)) {
+    int error = s.Flush();
+    if (!error && s.kind != Kind::Special && ::fsync(s.fd) != 0 && errno != EINVAL) error = errno;
+    if (error) {
         s.Cancel();
-        throw FileError("Fehler beim Schreiben der Datei", target);
+        Fail("Fehler beim Schreiben der Datei", target, error);
+    }
+    if (s.kind == Kind::Special) {
+        const int closed = ::close(s.fd);
+        s.fd = -1;
+        if (closed != 0 && errno != EINTR) Fail("Fehler beim Schreiben der Datei", target, errno);
+        return;
     }
     if (s.temporary.empty()) {
         // The anonymous file gets a name beside the target, which the rename then moves over it.
@@ -193,27 +325,28 @@ void AtomicFile::Commit() {
             s.Name(TemporaryName(s.real));
             if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, s.temporary.c_str(), AT_SYMLINK_FOLLOW) == 0)
                 break;
-            const int error = errno;
+            error = errno;
             s.Unname();
             if (error != EEXIST) break;
         }
         if (s.temporary.empty()) {
             s.Cancel();
-            throw FileError("Datei kann nicht gespeichert werden", target);
+            Fail("Datei kann nicht gespeichert werden", target, error);
         }
     }
     const int closed = ::close(s.fd);
+    error = errno;
     s.fd = -1;
     if (closed != 0) { // a network share may tell of a failed write only now
         s.Cancel();
-        throw FileError("Fehler beim Schreiben der Datei", target);
+        Fail("Fehler beim Schreiben der Datei", target, error);
     }
 #endif
     std::error_code ec;
     fs::rename(s.temporary, s.real, ec);
     if (ec) {
         s.Cancel();
-        throw FileError("Datei kann nicht gespeichert werden", target);
+        Fail("Datei kann nicht gespeichert werden", target, ec.value());
     }
     s.Unname();
 }

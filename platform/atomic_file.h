@@ -3,15 +3,30 @@
 // A failure at any point (including a short write on a full disk) leaves an earlier file at
 // that path as it was and no partial file behind; so does an interrupt (SIGINT, SIGTERM, a
 // console's Ctrl+C) while the save is in progress, once InstallInterruptHandlers() has run.
+//
+// What a target may be is settled when the save opens, before a byte is written:
+// - an existing regular file is replaced, keeping its permissions; one that is write-protected
+//   (no write permission in its mode bits, or none for this user) is refused, also for root;
+// - a link to a file is written through: the file it leads to is replaced, the link stays;
+//   a dangling link gets the file it points to created, when that file's folder exists;
+// - a special file (a terminal, a pipe, a FIFO, a device, a socket, or a link to one such as
+//   /dev/stdout) is never replaced: it receives the bytes at Commit(), all of them, in order;
+// - a folder, an empty name and a name in a folder that does not exist are refused.
+// Every FileError names the file and, where the system tells it, the cause ("schreibgeschützt",
+// "Ordner fehlt", "Datenträger voll", "Datei zu groß").
 #include <filesystem>
 #include <memory>
 #include <string_view>
 
 namespace platform {
 
+// Throws FileError when `target` is no file a save may write (see above); opens nothing.
+void CheckOutputTarget(const std::filesystem::path& target);
+
 class AtomicFile {
 public:
-    // Throws FileError when the temporary file beside the target cannot be created.
+    // Checks the target as CheckOutputTarget does and opens the save (the temporary file beside
+    // the target, or the special file itself). Throws FileError.
     explicit AtomicFile(const std::filesystem::path& target);
     ~AtomicFile(); // without Commit(): the temporary file is removed, the target untouched
     AtomicFile(const AtomicFile&) = delete;
@@ -21,6 +36,8 @@ public:
     void Write(std::string_view bytes);
     void Commit();
     const std::filesystem::path& Target() const { return target; }
+    // A special file: written into, never replaced.
+    bool Direct() const;
 
     struct Save; // the temporary file of one platform
 

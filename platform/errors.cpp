@@ -16,7 +16,7 @@ std::string DisplayPath(const std::filesystem::path& file) {
 }
 
 FileError::FileError(const std::string& what, const std::filesystem::path& file)
-    : PlatformError(what + ": " + DisplayPath(file)), file(file) {}
+    : PlatformError(file.empty() ? what : what + ": " + DisplayPath(file)), file(file) {}
 
 namespace {
 std::string ConversionMessage(const std::string& value, const std::filesystem::path& file, int line) {

@@ -62,6 +62,7 @@ void InstallInterruptHandlers() {
         action.sa_flags = SA_RESETHAND;
         sigaction(signal, &action, nullptr);
     }
+    std::signal(SIGXFSZ, SIG_IGN);
 #endif
 }
 

@@ -6,7 +6,9 @@
 
 namespace platform {
 
-// Once, at program start; a signal the caller's parent ignores (nohup) stays ignored.
+// Once, at program start; a signal the caller's parent ignores (nohup) stays ignored. A write past
+// the file size limit (ulimit -f) then fails with its error (EFBIG), which the save reports and
+// cleans up after, instead of ending the program by SIGXFSZ.
 void InstallInterruptHandlers();
 
 // Used by AtomicFile. A save's temporary file by its native name (which must outlive the

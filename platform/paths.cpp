@@ -3,6 +3,7 @@
 #include "platform/printable.h"
 
 #include <QCoreApplication>
+#include <deque>
 
 #ifdef _WIN32
 #include <shellapi.h>
@@ -105,9 +106,56 @@ QStringList ProgramArguments(int argc, char** argv) {
 
 #endif
 
-bool SameFile(const fs::path& a, const fs::path& b) {
+fs::path NormalTarget(const fs::path& path) {
+    if (path.empty()) return path;
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(path, ec);
+    if (ec) return path.lexically_normal();
+    // Walked part by part as the system walks a name, so ".." after a link leaves the folder the
+    // link leads to; a link's own parts are walked in its place.
+    const fs::path relative = absolute.relative_path();
+    std::deque<fs::path> parts(relative.begin(), relative.end());
+    fs::path done = absolute.root_path();
+    bool exists = true;
+    int links = 0;
+    while (!parts.empty()) {
+        const fs::path part = parts.front();
+        parts.pop_front();
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            done = done.parent_path();
+            continue;
+        }
+        const fs::path next = done / part;
+        if (exists) {
+            const fs::file_status status = fs::symlink_status(next, ec);
+            if (!ec && fs::is_symlink(status) && links < 40) {
+                const fs::path to = fs::read_symlink(next, ec);
+                if (!ec) {
+                    ++links;
+                    const fs::path inside = to.relative_path();
+                    parts.insert(parts.begin(), inside.begin(), inside.end());
+                    if (to.has_root_path()) done = to.root_path();
+                    continue;
+                }
+            }
+            exists = !ec && fs::exists(status);
+        }
+        done = next;
+    }
+    return done;
+}
+
+bool SameTarget(const fs::path& a, const fs::path& b) {
+    if (a.empty() || b.empty()) return false;
+    if (NormalTarget(a) == NormalTarget(b)) return true;
     std::error_code ec;
     return fs::equivalent(a, b, ec) && !ec;
+}
+
+bool SameFile(const fs::path& a, const fs::path& b) {
+    std::error_code ec1, ec2;
+    return fs::exists(a, ec1) && fs::exists(b, ec2) && SameTarget(a, b);
 }
 
 fs::path ExecutableDir() {

@@ -17,6 +17,15 @@ std::filesystem::path FromQString(const QString& path);
 // as ToQString converts, the wide command line on Windows.
 QStringList ProgramArguments(int argc, char** argv);
 
+// The one form in which file names are compared: absolute, lexically normal, and every link of
+// the part that exists followed, a dangling one to the name it points to. "x.pdf", "./x.pdf",
+// "sub/../x.pdf" and a link to x.pdf (whether x.pdf exists or not) all come out the same.
+std::filesystem::path NormalTarget(const std::filesystem::path& path);
+
+// Whether both names lead to one file, existing or not: the same normal form, or one existing
+// file reached by two names (a hard link). Every comparison of outputs and inputs asks this.
+bool SameTarget(const std::filesystem::path& a, const std::filesystem::path& b);
+
 // Whether both name one and the same existing file, after following links (hard links and
 // symbolic links included); a path that does not exist is no file of any other.
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);

@@ -4,6 +4,7 @@
 #include "generator/app/main_window.h"
 #include "generator/app/program_start.h"
 #include "generator/app/widget_dialogs.h"
+#include "platform/interrupts.h"
 #include "platform/paths.h"
 #include "platform/window_placement.h"
 
@@ -13,6 +14,8 @@
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
+    // A save interrupted or past the file size limit leaves no temporary file and is reported.
+    platform::InstallInterruptHandlers();
     QApplication application(argc, argv);
     const std::filesystem::path programDir = platform::ExecutableDir();
     app::PrepareApplication(application, programDir);

@@ -146,6 +146,10 @@ private:
     void ResetToNoExport();
     void ReportError(const QString& text, const QString& cause);
     std::optional<std::filesystem::path> ChooseOutput(); // nullopt: cancelled or refused
+    // Why `output` may not be written by a run of the open export (UTF-8): it is one of the run's
+    // inputs or no file that can be written. The command line asks the same rule.
+    std::optional<std::string> OutputRefused(const std::string& name,
+                                             const std::filesystem::path& output) const;
     std::vector<int> NodesOfTheRun() const;
     void ShowInViewer(const std::filesystem::path& file, bool isDocument);
     void Status(const QString& text);

@@ -3,7 +3,6 @@
 #include "generator/app/main_window.h"
 #include "generator/app/window_text.h"
 #include "generator/core/lists/element_list_csv.h"
-#include "generator/core/run/output_target.h"
 #include "platform/data_files.h"
 #include "platform/paths.h"
 
@@ -34,10 +33,8 @@ void MainWindow::ExportElementList() {
     if (chosen.isEmpty()) return;
     if (!chosen.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) chosen += QStringLiteral(".csv");
     const fs::path csv = platform::FromQString(chosen);
-    if (core::OutputOverwritesExport(platform::FromQString(exportFile), csv)) {
-        ReportError(
-            kFehler,
-            QStringLiteral("%1 ist die Exportdatei selbst; bitte eine andere Datei wählen").arg(chosen));
+    if (const auto refused = OutputRefused("Melderliste", csv)) {
+        ReportError(kFehler, Utf8(*refused));
         return;
     }
     if (platform::IsRegularFile(csv) &&

@@ -46,13 +46,7 @@ std::optional<fs::path> MainWindow::ChooseOutput() {
         const fs::path output = core::TypedOutputName(platform::FromQString(chosen));
         const QString outputName = platform::ToQString(output);
         pdfPreset = outputName;
-        if (const auto refused = core::OutputOverwritesExport(platform::FromQString(exportFile), output)) {
-            ReportError(platform::FromCp1252(captions.FehlerPdf), Utf8(*refused));
-            return std::nullopt;
-        }
-        // The earlier export of the Änderungsnachweis is an input too.
-        if (const auto refused =
-                earlier ? core::OutputOverwritesExport(earlier->Pfad, output) : std::nullopt) {
+        if (const auto refused = OutputRefused("PDF-Ausgabe", output)) {
             ReportError(platform::FromCp1252(captions.FehlerPdf), Utf8(*refused));
             return std::nullopt;
         }
@@ -61,6 +55,19 @@ std::optional<fs::path> MainWindow::ChooseOutput() {
                          Dialogs::Buttons::YesNo))
             return output;
     }
+}
+
+std::optional<std::string> MainWindow::OutputRefused(const std::string& name, const fs::path& output) const {
+    // The earlier export of the Änderungsnachweis is an input too.
+    std::vector<core::RunInput> inputs = {{"die Exportdatei", platform::FromQString(exportFile)}};
+    if (earlier) inputs.push_back({"der frühere Export", earlier->Pfad});
+    if (auto refused = core::OutputsCollide({{name, output}}, inputs)) return refused;
+    try {
+        platform::CheckOutputTarget(output);
+    } catch (const std::exception& e) {
+        return std::string(e.what());
+    }
+    return std::nullopt;
 }
 
 std::vector<int> MainWindow::NodesOfTheRun() const {

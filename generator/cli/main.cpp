@@ -123,58 +123,50 @@ void PrintDebug(const core::Installation& installation, bool withLsn) {
     std::cout << std::flush;
 }
 
-bool WriteCsv(core::Installation& installation, const fs::path& csv, const Options& options) {
-    try {
-        core::MelderlisteExportieren(installation, csv);
-    } catch (const std::exception& e) {
-        std::cerr << "Fehler beim Schreiben der Melderliste!\n" << e.what() << '\n';
-        return false;
-    }
-    if (!options.Quiet) std::cerr << "Geschrieben: " << platform::DisplayPath(csv) << '\n';
-    return true;
+// What the list files of a run are made from.
+struct ListSources {
+    core::Installation& installation;
+    const core::Aenderungsnachweis* changes; // with --compare
+};
+
+std::vector<platform::CsvRow> MelderlisteRows(const ListSources& sources) {
+    return core::MelderlisteZeilen(sources.installation);
 }
 
-// The CSV of --changes must not replace one of the exports, nor be the PDF written in the same
-// run; the PDF must not replace the earlier export.
-std::optional<std::string> ChangeOutputsRefused(const Options& options, const fs::path& exportFile,
-                                                const fs::path* pdf) {
-    if (!options.Compare) return std::nullopt;
-    const fs::path earlier = platform::FromQString(*options.Compare);
-    if (pdf && platform::SameFile(earlier, *pdf))
-        return "Die Ausgabe " + platform::DisplayPath(*pdf) + " ist der frühere Export " +
-               platform::DisplayPath(earlier) +
-               " und würde überschrieben; bitte eine andere Ausgabedatei wählen";
-    if (!options.Changes) return std::nullopt;
-    const fs::path csv = platform::FromQString(*options.Changes);
-    for (const fs::path& input : {exportFile, earlier})
-        if (platform::SameFile(input, csv))
-            return "Die CSV-Datei " + platform::DisplayPath(csv) + " ist der Export " +
-                   platform::DisplayPath(input) + " und würde überschrieben; bitte eine andere Datei wählen";
-    std::error_code ec1, ec2;
-    if (pdf && fs::weakly_canonical(csv, ec1) == fs::weakly_canonical(*pdf, ec2))
-        return "Die CSV-Datei " + platform::DisplayPath(csv) +
-               " ist die PDF-Ausgabe; bitte zwei Dateien wählen";
-    if (options.Csv &&
-        fs::weakly_canonical(csv, ec1) == fs::weakly_canonical(platform::FromQString(*options.Csv), ec2))
-        return "Melderliste und Änderungen können nicht in dieselbe Datei geschrieben werden: " +
-               platform::DisplayPath(csv);
-    return std::nullopt;
+std::vector<platform::CsvRow> ChangeRows(const ListSources& sources) {
+    return core::AenderungsTabelle(sources.changes->Ergebnis);
 }
 
-bool WriteChanges(const Options& options, const core::Aenderungsnachweis& changes) {
-    const fs::path csv = platform::FromQString(*options.Changes);
-    try {
-        core::AenderungenSchreiben(csv, changes.Ergebnis);
-    } catch (const std::exception& e) {
-        Error(std::string("Änderungen nicht geschrieben: ") + e.what());
-        return false;
-    }
-    if (!options.Quiet) {
-        const size_t n = changes.Ergebnis.Aenderungen.size();
-        std::cerr << "Geschrieben: " << platform::DisplayPath(csv) << " (" << n
-                  << (n == 1 ? " Änderung)\n" : " Änderungen)\n");
-    }
-    return true;
+// The CSV files written beside the PDF, or alone. A new list joins with one line here: its
+// option, its name in messages (a feminine noun), the heading of its failure, its rows and, where
+// the message counts them, what its rows are called.
+struct ListOutput {
+    const char* Flag;
+    std::optional<QString> Options::*Option;
+    const char* Name;
+    const char* Failure;
+    std::vector<platform::CsvRow> (*Rows)(const ListSources&);
+    const char* One = nullptr;
+    const char* Many = nullptr;
+};
+
+const ListOutput kListOutputs[] = {
+    {"--csv", &Options::Csv, "Melderliste (--csv)", "Fehler beim Schreiben der Melderliste!",
+     MelderlisteRows},
+    {"--changes", &Options::Changes, "Änderungsliste (--changes)", "Fehler beim Schreiben der Änderungen!",
+     ChangeRows, "Änderung", "Änderungen"},
+};
+
+// A list file asked for, with its save once the run's files are opened.
+struct ListFile {
+    const ListOutput* kind;
+    fs::path path;
+    platform::AtomicFile* save = nullptr;
+    size_t rows = 0;
+};
+
+void FileFailed(const char* heading, const std::string& cause) {
+    std::cerr << heading << '\n' << platform::PrintableLines(cause) << '\n';
 }
 
 int Run(const Options& options) {
@@ -197,31 +189,30 @@ int Run(const Options& options) {
 
     const fs::path output = core::OutputFor(
         exportFile, options.Output ? std::optional(platform::FromQString(*options.Output)) : std::nullopt);
-    // "--csv" or "--changes" on their own ask for their CSV files only; an output or an addition
-    // to the pages asks for the PDF as well.
-    const bool pdf =
-        (!options.Csv && !options.Changes) || options.Output || core::AnyAddition(options.Additions);
-    if (const auto refused = core::OutputOverwritesExport(exportFile, output); pdf && refused) {
-        Error(*refused);
-        return kBadInput;
-    }
-    std::optional<fs::path> csv;
-    if (options.Csv) {
-        csv = platform::FromQString(*options.Csv);
-        if (core::OutputOverwritesExport(exportFile, *csv)) {
-            Error("Die Melderliste " + platform::DisplayPath(*csv) +
-                  " ist die Exportdatei selbst und würde überschrieben; bitte eine andere Datei wählen");
+    std::vector<ListFile> lists;
+    for (const ListOutput& kind : kListOutputs) {
+        const auto& chosen = options.*(kind.Option);
+        if (!chosen) continue;
+        // An empty name is no file; found out only at the end, it would fail a finished run.
+        if (chosen->isEmpty()) {
+            Error(std::string("Option ") + kind.Flag + " erwartet einen Dateinamen");
             return kBadInput;
         }
-        std::error_code same;
-        if (pdf && (*csv == output || fs::equivalent(*csv, output, same))) {
-            Error("Melderliste und PDF können nicht in dieselbe Datei geschrieben werden: " +
-                  platform::DisplayPath(*csv));
-            return kBadInput;
-        }
+        lists.push_back({&kind, platform::FromQString(*chosen)});
     }
+    // A list option on its own asks for its CSV file only; an output or an addition to the pages
+    // asks for the PDF as well.
+    const bool pdf = lists.empty() || options.Output || core::AnyAddition(options.Additions);
 
-    if (const auto refused = ChangeOutputsRefused(options, exportFile, pdf ? &output : nullptr)) {
+    // Every output against every input and against each other, before anything is read or written.
+    std::vector<core::OutputTarget> targets;
+    if (pdf) targets.push_back({"PDF-Ausgabe", output});
+    for (const ListFile& list : lists)
+        targets.push_back({list.kind->Name, list.path});
+    std::vector<core::RunInput> inputs = {{"die Exportdatei", exportFile}};
+    if (options.Compare) inputs.push_back({"der frühere Export", platform::FromQString(*options.Compare)});
+    if (options.Logo) inputs.push_back({"das Logo", platform::FromQString(*options.Logo)});
+    if (const auto refused = core::OutputsCollide(targets, inputs)) {
         Error(*refused);
         return kBadInput;
     }
@@ -289,15 +280,27 @@ int Run(const Options& options) {
 
     const std::string exportName = platform::ToCp1252(platform::ToQString(exportFile.filename()));
 
-    if (!pdf) {
-        if (options.Debug) PrintDebug(installation, false);
-        if (csv && !WriteCsv(installation, *csv, options)) return kRunFailed;
-        if (options.Changes && !WriteChanges(options, *changes)) return kRunFailed;
-        return kOk;
+    // Every file of the run opened before the run: a target that cannot be written stops it before
+    // anything is drawn, and none replaces its earlier version until all are written.
+    core::StagedOutputs staged;
+    platform::AtomicFile* pdfFile = nullptr;
+    try {
+        if (pdf) pdfFile = &staged.Open(output);
+    } catch (const std::exception& e) {
+        RunFailed(e.what());
+        return kRunFailed;
+    }
+    for (ListFile& list : lists) {
+        try {
+            list.save = &staged.Open(list.path);
+        } catch (const std::exception& e) {
+            FileFailed(list.kind->Failure, e.what());
+            return kRunFailed;
+        }
     }
 
     core::RunOutcome outcome;
-    {
+    if (pdf) {
         core::PageTemplates templates(installation.ProgrammPfad);
         WarnAboutCoverOverflows(templates, cover);
         core::Captions captions;
@@ -305,27 +308,53 @@ int Run(const Options& options) {
                                   installation.KnotenAnzahl);
         core::DocumentOptions additions = options.Additions;
         additions.Aenderungen = changes;
-        outcome = core::DocumentRun(installation, templates, captions, cover, exportName, output, progress,
+        outcome = core::DocumentRun(installation, templates, captions, cover, exportName, *pdfFile, progress,
                                     additions);
         progress.Finish();
     }
-    if (options.Debug) PrintDebug(installation, true);
-    if (!outcome.Ok) {
+    if (options.Debug) PrintDebug(installation, pdf);
+    if (pdf && !outcome.Ok) {
         std::cerr << platform::Cp1252ToUtf8(outcome.Message) << '\n'
                   << platform::PrintableLines(outcome.Cause) << '\n';
         return kRunFailed;
     }
-    for (const std::string& warning : outcome.Warnings)
-        Error("Warnung: " + warning);
+    const ListSources sources{installation, changes.get()};
+    for (ListFile& list : lists) {
+        try {
+            const std::vector<platform::CsvRow> rows = list.kind->Rows(sources);
+            list.rows = rows.empty() ? 0 : rows.size() - 1;
+            list.save->Write(platform::CsvText(rows));
+        } catch (const std::exception& e) {
+            FileFailed(list.kind->Failure, e.what());
+            return kRunFailed;
+        }
+    }
+    try {
+        staged.Commit();
+    } catch (const std::exception& e) {
+        FileFailed("Fehler beim Schreiben der Ausgaben!", e.what());
+        return kRunFailed;
+    }
+
+    if (pdf) {
+        for (const std::string& warning : outcome.Warnings)
+            Error("Warnung: " + warning);
+        if (!options.Quiet)
+            std::cerr << "Geschrieben: " << platform::DisplayPath(outcome.Output) << " (" << outcome.Pages
+                      << (outcome.Pages == 1 ? " Seite)\n" : " Seiten)\n");
+        if (!options.Quiet)
+            for (const std::string& hinweis : outcome.Hinweise)
+                std::cerr << "Hinweis: " << platform::Cp1252ToUtf8(hinweis) << '\n';
+    }
     if (!options.Quiet)
-        std::cerr << "Geschrieben: " << platform::DisplayPath(outcome.Output) << " (" << outcome.Pages
-                  << (outcome.Pages == 1 ? " Seite)\n" : " Seiten)\n");
-    if (!options.Quiet)
-        for (const std::string& hinweis : outcome.Hinweise)
-            std::cerr << "Hinweis: " << platform::Cp1252ToUtf8(hinweis) << '\n';
-    if (csv && !WriteCsv(installation, *csv, options)) return kRunFailed;
-    if (options.Changes && !WriteChanges(options, *changes)) return kRunFailed;
-    if (options.Show) {
+        for (const ListFile& list : lists) {
+            std::cerr << "Geschrieben: " << platform::DisplayPath(list.path);
+            if (list.kind->One)
+                std::cerr << " (" << list.rows << ' ' << (list.rows == 1 ? list.kind->One : list.kind->Many)
+                          << ')';
+            std::cerr << '\n';
+        }
+    if (pdf && options.Show) {
         // The document is written all the same, so the run succeeded: the status stays 0.
         const auto shown = platform::OpenInViewer(outcome.Output);
         if (!shown.Ok)

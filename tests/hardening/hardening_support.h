@@ -54,6 +54,9 @@ struct Child {
     fs::path errors = "/dev/null";          // standard error goes to this file
     std::vector<std::string> environment{}; // "NAME=value", in place of the inherited ones of those names
     std::uint64_t addressSpace = 0;         // a bound of its address space in bytes (ulimit -v); 0: none
+    fs::path output = "/dev/null";          // standard output goes to this file (a FIFO: once read)
+    fs::path folder{};                      // its current folder; empty: the test's
+    std::uint64_t fileSize = 0;             // a bound of the files it writes (ulimit -f); 0: none
 };
 
 // The child's process id, -1 when no process could be made; a program that cannot be run ends
@@ -83,6 +86,10 @@ inline pid_t StartProgram(const fs::path& program, const Child& child) {
     const int errors = open(child.errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (errors < 0 || dup2(errors, 2) < 0) _exit(126);
     close(errors);
+    const int output = open(child.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (output < 0 || dup2(output, 1) < 0) _exit(126);
+    close(output);
+    if (!child.folder.empty() && chdir(child.folder.c_str()) != 0) _exit(126);
     struct sigaction defaults {};
     defaults.sa_handler = SIG_DFL;
     sigaction(SIGINT, &defaults, nullptr);
@@ -90,6 +97,13 @@ inline pid_t StartProgram(const fs::path& program, const Child& child) {
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
+    if (child.fileSize != 0) {
+        // As a shell's ulimit -f leaves it: a write past the bound raises SIGXFSZ, which ends a
+        // program that does not ignore it.
+        sigaction(SIGXFSZ, &defaults, nullptr);
+        const rlimit limit{rlim_t(child.fileSize), rlim_t(child.fileSize)};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+    }
     if (child.addressSpace != 0) {
         const rlimit limit{rlim_t(child.addressSpace), rlim_t(child.addressSpace)};
         if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);

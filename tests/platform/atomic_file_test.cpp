@@ -9,6 +9,11 @@
 #include <filesystem>
 #include <fstream>
 
+#ifdef __unix__
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -83,6 +88,62 @@ TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileUntouchedAndNoTemporaryFile) 
         EXPECT_EQ(e.File(), target);
     }
     EXPECT_TRUE(thrown);
+    EXPECT_EQ(Read(target), "alt");
+    EXPECT_EQ(Files(), std::vector<std::string>{"Anlage.pdf"});
+}
+
+// A pipe whose reader has gone takes no byte: the save fails naming the cause, and the program
+// lives on (SIGPIPE would have ended it without a word).
+TEST_F(AtomicFileTest, APipeWithoutReaderFailsWithItsCauseInsteadOfEndingTheProgram) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const fs::path writeEnd = "/proc/self/fd/" + std::to_string(ends[1]);
+    platform::AtomicFile file(writeEnd);
+    EXPECT_TRUE(file.Direct());
+    ::close(ends[0]);
+    file.Write("Knoten;Modul\r\n");
+    try {
+        file.Commit();
+        ADD_FAILURE() << "no error";
+    } catch (const platform::FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("der Empfänger liest nicht mehr"), std::string::npos)
+            << e.what();
+    }
+    ::close(ends[1]);
+}
+
+// A pipe receives every byte, at the commit only: nothing of a save that is given up.
+TEST_F(AtomicFileTest, APipeReceivesEveryByteAtTheCommitOnly) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ::fcntl(ends[0], F_SETFL, O_NONBLOCK);
+    const fs::path writeEnd = "/proc/self/fd/" + std::to_string(ends[1]);
+    char block[16];
+    {
+        platform::AtomicFile given(writeEnd);
+        given.Write("verworfen");
+    }
+    EXPECT_EQ(::read(ends[0], block, sizeof block), -1) << "nothing written";
+    platform::AtomicFile file(writeEnd);
+    file.Write("ganz");
+    EXPECT_EQ(::read(ends[0], block, sizeof block), -1) << "nothing before the commit";
+    file.Commit();
+    EXPECT_EQ(::read(ends[0], block, sizeof block), 4);
+    EXPECT_EQ(std::string(block, 4), "ganz");
+    ::close(ends[0]);
+    ::close(ends[1]);
+}
+
+// Write protection is in the mode bits: root, whom the system lets write anything, is refused too.
+TEST_F(AtomicFileTest, AWriteProtectedFileIsRefusedAndKeepsItsBytes) {
+    platform::WriteFileAtomically(target, "alt");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read);
+    try {
+        platform::WriteFileAtomically(target, "neu");
+        ADD_FAILURE() << "replaced";
+    } catch (const platform::FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("schreibgeschützt"), std::string::npos) << e.what();
+    }
     EXPECT_EQ(Read(target), "alt");
     EXPECT_EQ(Files(), std::vector<std::string>{"Anlage.pdf"});
 }

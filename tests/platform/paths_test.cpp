@@ -41,6 +41,42 @@ TEST(SameFile, TellsTheOneFileFromItsCopiesWhateverItIsCalled) {
     EXPECT_FALSE(platform::SameFile(dir / "fehlt.pdf", dir / "fehlt.pdf")) << "nothing is no file";
 }
 
+// Outputs are compared before they exist: every spelling of one name is the same target, and a
+// dangling link is the file it would create.
+TEST(SameTarget, IsOneNormalFormWhetherTheFileExistsOrNot) {
+    const testing_support::ScratchDir scratch;
+    const fs::path dir = scratch.Path();
+    fs::create_directories(dir / "sub");
+    fs::create_directories(dir / "woanders");
+    fs::create_symlink(dir / "x.pdf", dir / "zeiger.pdf");        // dangling, absolute
+    fs::create_symlink("zeiger.pdf", dir / "zeiger2.pdf");        // to a dangling one, relative
+    fs::create_symlink(dir / "woanders", dir / "sub" / "ordner"); // a folder link, for ".." after it
+    const fs::path x = dir / "x.pdf";
+    struct Case {
+        fs::path other;
+        bool same;
+    } cases[] = {
+        {x, true},
+        {dir / "." / "x.pdf", true},
+        {dir / "sub" / ".." / "x.pdf", true},
+        {dir / "zeiger.pdf", true},
+        {dir / "zeiger2.pdf", true},
+        {dir / "sub" / "ordner" / ".." / "x.pdf", true}, // ".." leaves the folder the link leads to
+        {dir / "sub" / "x.pdf", false},
+        {dir / "sub" / "ordner" / ".." / ".." / "x.pdf", false},
+        {fs::path(), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::SameTarget(x, c.other), c.same) << c.other;
+        EXPECT_EQ(platform::SameTarget(c.other, x), c.same) << c.other;
+    }
+    const fs::path here = fs::current_path();
+    fs::current_path(dir / "sub");
+    EXPECT_TRUE(platform::SameTarget("../x.pdf", x));
+    EXPECT_TRUE(platform::SameTarget("ordner/../x.pdf", x));
+    fs::current_path(here);
+}
+
 #ifndef _WIN32
 // A name is bytes: one that is no UTF-8 comes back from a QString as it went in, and matches no
 // text, so a search by name passes it by.

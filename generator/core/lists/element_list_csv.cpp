@@ -21,10 +21,14 @@ std::vector<platform::CsvRow> MelderlisteCsv(const Melderliste& liste) {
     return rows;
 }
 
-void MelderlisteExportieren(Installation& installation, const std::filesystem::path& csv) {
+std::vector<platform::CsvRow> MelderlisteZeilen(Installation& installation) {
     BusElementBibliothek bibliothek(installation.ProgrammPfad);
     const auto arten = formats::ElementArten::Lesen(installation.ProgrammPfad);
-    platform::WriteCsvFile(csv, MelderlisteCsv(MelderlisteLesen(installation, bibliothek, arten)));
+    return MelderlisteCsv(MelderlisteLesen(installation, bibliothek, arten));
+}
+
+void MelderlisteExportieren(Installation& installation, const std::filesystem::path& csv) {
+    platform::WriteCsvFile(csv, MelderlisteZeilen(installation));
 }
 
 } // namespace core

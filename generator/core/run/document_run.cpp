@@ -20,6 +20,7 @@
 #include "generator/core/run/document_outline.h"
 #include "pdf/image_deflate_pool.h"
 #include "pdf/report.h"
+#include "platform/atomic_file.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 
@@ -180,8 +181,36 @@ void LaufkartenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, Installa
 RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, const Captions& captions,
                        CoverData& cover, const std::string& exportFileName, const fs::path& output,
                        RunObserver& observer, const DocumentOptions& options) {
+    const fs::path name = OutputName(output);
+    // Opened first, so a target that cannot be written stops the run before its first page.
+    std::optional<platform::AtomicFile> file;
+    try {
+        file.emplace(name);
+    } catch (const std::exception& e) {
+        RunOutcome refused;
+        refused.Output = name;
+        refused.Message = captions.FehlerPdf;
+        refused.Cause = e.what();
+        return refused;
+    }
+    RunOutcome outcome =
+        DocumentRun(installation, templates, captions, cover, exportFileName, *file, observer, options);
+    if (!outcome.Ok) return outcome;
+    try {
+        file->Commit();
+    } catch (const std::exception& e) {
+        outcome.Ok = false;
+        outcome.Message = captions.FehlerPdf;
+        outcome.Cause = e.what();
+    }
+    return outcome;
+}
+
+RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, const Captions& captions,
+                       CoverData& cover, const std::string& exportFileName, platform::AtomicFile& output,
+                       RunObserver& observer, const DocumentOptions& options) {
     RunOutcome outcome;
-    outcome.Output = OutputName(output);
+    outcome.Output = output.Target();
     VorlagenStand vorlagen(templates);
     // The pictures of finished pages are compressed on the other cores while this thread draws
     // the next ones; on many cores the bitmap bus pictures are drawn ahead on threads of their
@@ -321,7 +350,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         }
         outcome.Pages = report.PageCount();
         outcome.Warnings = bibliothek.Warnungen();
-        report.EndDocument();
+        report.EndDocument(output);
         outcome.Ok = true;
     } catch (const RunCancelled&) {
         report.DiscardDocument();

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class AtomicFile;
+}
+
 namespace core {
 
 class PageTemplates; // the six page templates (page_templates.h), owned by the caller
@@ -65,5 +69,11 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                        CoverData& cover, const std::string& exportFileName,
                        const std::filesystem::path& output, RunObserver& observer,
                        const DocumentOptions& options = {});
+
+// The same run into a save the caller opened and commits, together with the other files of the
+// run (see StagedOutputs in output_target.h): the document is written into it, never committed.
+RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, const Captions& captions,
+                       CoverData& cover, const std::string& exportFileName, platform::AtomicFile& output,
+                       RunObserver& observer, const DocumentOptions& options = {});
 
 } // namespace core

@@ -6,21 +6,44 @@
 
 namespace core {
 
-std::filesystem::path OutputFor(const std::filesystem::path& exportFile,
-                                const std::optional<std::filesystem::path>& chosen) {
+namespace fs = std::filesystem;
+
+fs::path OutputFor(const fs::path& exportFile, const std::optional<fs::path>& chosen) {
     if (!chosen) return DefaultOutputName(exportFile);
     std::error_code ec;
-    if (!chosen->has_filename() || std::filesystem::is_directory(*chosen, ec))
+    if (!chosen->has_filename() || fs::is_directory(*chosen, ec))
         return *chosen / DefaultOutputName(exportFile).filename();
     return OutputName(*chosen);
 }
 
-std::optional<std::string> OutputOverwritesExport(const std::filesystem::path& exportFile,
-                                                  const std::filesystem::path& output) {
-    if (!platform::SameFile(exportFile, output)) return std::nullopt;
-    return "Die Ausgabe " + platform::DisplayPath(output) + " ist die Exportdatei " +
-           platform::DisplayPath(exportFile) +
-           " selbst und würde von der PDF-Datei überschrieben; bitte eine andere Ausgabedatei wählen";
+std::optional<std::string> OutputsCollide(const std::vector<OutputTarget>& outputs,
+                                          const std::vector<RunInput>& inputs) {
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        const OutputTarget& output = outputs[i];
+        const std::string shown =
+            "Die Ausgabe " + platform::DisplayPath(output.Path) + " (" + output.Name + ")";
+        for (const RunInput& input : inputs)
+            if (platform::SameTarget(input.Path, output.Path))
+                return shown + " ist " + input.Name + " " + platform::DisplayPath(input.Path) +
+                       " und würde überschrieben; bitte eine andere Datei wählen";
+        for (size_t j = 0; j < i; ++j)
+            if (platform::SameTarget(outputs[j].Path, output.Path))
+                return shown + " ist die " + outputs[j].Name + " " + platform::DisplayPath(outputs[j].Path) +
+                       "; bitte zwei verschiedene Dateien wählen";
+    }
+    return std::nullopt;
+}
+
+platform::AtomicFile& StagedOutputs::Open(const fs::path& target) {
+    files.push_back(std::make_unique<platform::AtomicFile>(target));
+    return *files.back();
+}
+
+void StagedOutputs::Commit() {
+    for (const bool direct : {true, false})
+        for (const auto& file : files)
+            if (file->Direct() == direct) file->Commit();
+    files.clear();
 }
 
 } // namespace core
