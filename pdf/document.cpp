@@ -110,6 +110,7 @@ TPdfDictionary& TPdfDoc::CreatePagesNode() {
 void TPdfDoc::ReleaseDocument() {
     if (!hasDocument) return;
     xObjectsByName.clear();
+    pictureImages.clear();
     xObjectList.reset();
     while (!fontList.empty())
         fontList.pop_back();
@@ -125,6 +126,15 @@ void TPdfDoc::ReleaseDocument() {
     currentPages = nullptr;
     archivePrepared = false;
     hasDocument = false;
+}
+
+const std::string* TPdfDoc::PictureImage(std::int64_t cacheKey, std::uintptr_t form) const {
+    const auto found = pictureImages.find({cacheKey, form});
+    return found == pictureImages.end() ? nullptr : &found->second;
+}
+
+void TPdfDoc::SetPictureImage(std::int64_t cacheKey, std::uintptr_t form, const std::string& name) {
+    pictureImages[{cacheKey, form}] = name;
 }
 
 TPdfCanvas& TPdfDoc::NewDocumentWithPage() {

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -67,6 +68,10 @@ public:
     void SetCompressionMethod(TPdfCompressionMethod value) { compressionMethod = value; }
     bool UseOutlines() const { return useOutlines; }
     void SetUseOutlines(bool value) { useOutlines = value; }
+    // Off unless set: a picture printed again (the same shared QImage, printed in the same form)
+    // is drawn from the image written for it the first time instead of a new one.
+    bool ReusePictures() const { return reusePictures; }
+    void SetReusePictures(bool value) { reusePictures = value; }
     std::uint16_t DefaultPageWidth() const { return defaultPageWidth; }
     void SetDefaultPageWidth(std::uint16_t value) { defaultPageWidth = value; }
     std::uint16_t DefaultPageHeight() const { return defaultPageHeight; }
@@ -111,6 +116,11 @@ public:
     // The image must be an XObject stream with "Type" /XObject and "Subtype" /Image.
     TPdfXObject& AddImage(const std::string& name, std::unique_ptr<TPdfObject> image);
 
+    // With ReusePictures: the name of the image written for a picture (QImage::cacheKey) in a
+    // form (its conversion), or nullptr; and the one written now.
+    const std::string* PictureImage(std::int64_t cacheKey, std::uintptr_t form) const;
+    void SetPictureImage(std::int64_t cacheKey, std::uintptr_t form, const std::string& name);
+
     // Appends a page to CurrentPages and hands it to the canvas.
     TPdfDictionary& AddPage();
     TPdfDictionary* CurrentPages() const { return currentPages; }
@@ -146,12 +156,14 @@ private:
     std::vector<std::unique_ptr<TPdfDictionaryWrapper>> objectList;
     std::unique_ptr<TPdfArray> xObjectList;
     std::unordered_map<std::string, TPdfXObject*> xObjectsByName; // index of xObjectList
+    std::map<std::pair<std::int64_t, std::uintptr_t>, std::string> pictureImages;
     bool hasDocument = false;
     std::uint64_t serial = 0;
     std::uint16_t defaultPageWidth = 596;
     std::uint16_t defaultPageHeight = 842;
     TPdfCompressionMethod compressionMethod = cmNone;
     bool useOutlines = false;
+    bool reusePictures = false;
     bool archive = false;
     bool archivePrepared = false;
     std::vector<std::filesystem::path> fontFolders;

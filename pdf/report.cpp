@@ -59,6 +59,7 @@ void TPReport::BeginDocument() {
     if (doc) DiscardDocument();
     auto newDoc = std::make_unique<TPdfDoc>();
     newDoc->SetUseOutlines(useOutlines);
+    newDoc->SetReusePictures(reusePictures);
     newDoc->SetCompressionMethod(compressionMethod);
     newDoc->SetArchive(archive);
     newDoc->SetFontFolders(archiveFontFolders);
@@ -172,6 +173,11 @@ void TPReport::SetPageMode(TPdfPageMode value) {
 void TPReport::SetNonFullScreenPageMode(TPdfPageMode value) {
     RefuseWhileOpen("SetNonFullScreenPageMode --invalid operation.");
     nonFullScreenPageMode = value == pmFullScreen ? pmUseNone : value;
+}
+
+void TPReport::SetReusePictures(bool value) {
+    RefuseWhileOpen("SetReusePictures --invalid operation.");
+    reusePictures = value;
 }
 
 void TPReport::SetUseOutlines(bool value) {

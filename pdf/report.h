@@ -108,6 +108,9 @@ public:
     void SetNonFullScreenPageMode(TPdfPageMode value);
     bool UseOutlines() const { return useOutlines; }
     void SetUseOutlines(bool value);
+    // TPdfDoc::ReusePictures for the documents the report opens; off unless set.
+    bool ReusePictures() const { return reusePictures; }
+    void SetReusePictures(bool value);
     TPdfViewerPreferences ViewerPreference() const { return viewerPreference; }
     void SetViewerPreference(TPdfViewerPreferences value);
 
@@ -127,6 +130,7 @@ private:
     TPdfPageMode nonFullScreenPageMode = pmUseNone;
     TPdfCompressionMethod compressionMethod = cmNone;
     bool useOutlines = false;
+    bool reusePictures = false;
     bool archive = false;
     std::vector<std::filesystem::path> archiveFontFolders;
     TPdfViewerPreferences viewerPreference{};

@@ -78,6 +78,15 @@ void TPRImage::Print(TPRCanvas& canvas, const TRect& rect) {
         imageName = Name();
         if (!doc.FindXObject(imageName))
             doc.AddImage(imageName, CreatePdfImage(picture, "Pdf-Bitmap", conversion));
+    } else if (doc.ReusePictures()) {
+        const auto form = reinterpret_cast<std::uintptr_t>(conversion);
+        if (const std::string* written = doc.PictureImage(picture.cacheKey(), form)) {
+            imageName = *written;
+        } else {
+            imageName = FreeImageName(doc);
+            doc.AddImage(imageName, CreatePdfImage(picture, "Pdf-Bitmap", conversion));
+            doc.SetPictureImage(picture.cacheKey(), form, imageName);
+        }
     } else {
         imageName = FreeImageName(doc);
         doc.AddImage(imageName, CreatePdfImage(picture, "Pdf-Bitmap", conversion));

@@ -73,6 +73,47 @@ TEST(ReportImage, OwnImageIsEmbeddedAtEveryPrintUnderANewName) {
     EXPECT_EQ(t.report.Doc().XObjectList()->Count(), 10u);
 }
 
+// With ReusePictures an own image is written once per picture and form, and a picture handed to
+// the component again (shared, not copied) is drawn from it; another picture, a copy with other
+// pixels or the same picture in another form is written anew.
+TEST(ReportImage, ReusedPicturesAreWrittenOncePerPictureAndForm) {
+    TemplatePage t;
+    t.report.SetReusePictures(true);
+    const QImage rot = Picture(8, 8), blau = [] {
+        QImage b = Picture(8, 8);
+        b.fill(qRgb(0, 0, 200));
+        return b;
+    }();
+    auto& image = AddImage(t, rot);
+    image.SetSharedImage(false);
+    t.report.BeginDocument();
+    std::vector<std::string> names;
+    const auto print = [&](const QImage& picture, PictureConversion form = nullptr) {
+        image.SetPicture(picture, form);
+        t.report.PrintPage(t.page);
+        for (const auto& line : t.Written())
+            if (line.ends_with(" Do")) names.push_back(line.substr(1, line.size() - 4));
+    };
+    print(rot);
+    print(blau);
+    print(rot);
+    print(blau);
+    print(rot, [](const QImage& p) { return p.convertToFormat(QImage::Format_Grayscale8); });
+    ASSERT_EQ(names.size(), 5u);
+    EXPECT_EQ(names[2], names[0]);
+    EXPECT_EQ(names[3], names[1]);
+    EXPECT_NE(names[0], names[1]);
+    EXPECT_NE(names[4], names[0]);
+    EXPECT_EQ(t.report.Doc().XObjectList()->Count(), 3u);
+
+    // A new document starts with none written.
+    t.report.DiscardDocument();
+    names.clear();
+    t.report.BeginDocument();
+    print(rot);
+    EXPECT_EQ(t.report.Doc().XObjectList()->Count(), 1u);
+}
+
 TEST(ReportImage, TakenNamesAreSkippedInOrderFromAFixedStart) {
     FixedSeed fixed;
     std::string first;

@@ -219,6 +219,9 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
     const int zeichner = options.VectorBusPictures ? 0 : BusBilderVoraus::StandardZeichner();
     pdf::ImageDeflatePool deflate(pdf::ImageDeflatePool::DefaultWorkers() - zeichner);
     pdf::TPReport report;
+    // The designed document writes each page's pictures anew; the vector form, made to be
+    // small, writes each picture of the program folder once and shows it on every page.
+    report.SetReusePictures(options.VectorBusPictures);
     if (options.Bookmarks) {
         report.SetUseOutlines(true);
         report.SetPageMode(pdf::pmUseOutlines); // the viewer opens with its side panel showing them
