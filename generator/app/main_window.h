@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,8 @@ public:
     void GeneratePdf();
     // "Melderliste exportieren…": the list of every addressed point as CSV, without a PDF.
     void ExportElementList();
+    // "Laufkarten-Daten exportieren…": a row per route card as CSV, without a PDF.
+    void ExportRouteCards();
     // During a run: ends it at its next page, nothing is written ("Abbrechen").
     void CancelRun();
     // After a run: the folder of the document in the desktop's file manager.
@@ -116,6 +119,7 @@ public:
     QAction& QuitAction() { return *ui.actQuit; }
     QAction& PdfAction() { return *ui.actPdf; }
     QAction& ExportListAction() { return *ui.actExportList; }
+    QAction& ExportRouteCardsAction() { return *ui.actExportRouteCards; }
     QAction& HelpAction() { return *ui.actHelp; }
     QAction& HelpTextAction() { return *ui.actHelpText; }
     QAction& InfoAction() { return *ui.actInfo; }
@@ -150,6 +154,15 @@ private:
     // inputs or no file that can be written. The command line asks the same rule.
     std::optional<std::string> OutputRefused(const std::string& name,
                                              const std::filesystem::path& output) const;
+    // One CSV export of the "Datei" menu: its dialog's title, the heading of its failure, the
+    // ending of the proposed name, its name in messages, the status after it and the writing.
+    struct CsvExport {
+        QString Titel, Fehler, Endung;
+        std::string Name;
+        QString Geschrieben;
+        std::function<void(const std::filesystem::path&)> Schreiben;
+    };
+    void ExportCsv(const CsvExport& art);
     std::vector<int> NodesOfTheRun() const;
     void ShowInViewer(const std::filesystem::path& file, bool isDocument);
     void Status(const QString& text);

@@ -112,6 +112,7 @@ void MainWindowUi::BuildActions(QMainWindow& window) {
     actCompare->setStatusTip(QStringLiteral(
         "Einen früheren Export derselben Anlage wählen: das PDF beginnt dann mit einem Änderungsnachweis"));
     actExportList = make("actExportList", QIcon());
+    actExportRouteCards = make("actExportRouteCards", QIcon());
     actQuit = make("actQuit", ToolIcon(ToolGlyph::Quit));
     // Ctrl+X as it always was, and the Ctrl+Q every other program quits with.
     actQuit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
@@ -133,6 +134,7 @@ void MainWindowUi::BuildMenus(QMainWindow& window) {
     menuDatei->addAction(actCompare);
     menuDatei->addAction(actSaveCover);
     menuDatei->addAction(actExportList);
+    menuDatei->addAction(actExportRouteCards);
     menuDatei->addSeparator();
     menuDatei->addAction(actQuit);
     menuBearbeiten = window.menuBar()->addMenu(QString());
@@ -378,6 +380,9 @@ void MainWindowUi::ApplyTexts(const LanguageTexts& texts) {
     actExportList->setText(QStringLiteral("Melderliste exportieren…"));
     actExportList->setStatusTip(
         QStringLiteral("Die Melderliste des Exports als CSV-Datei für eine Tabellenkalkulation"));
+    actExportRouteCards->setText(QStringLiteral("Laufkarten-Daten exportieren…"));
+    actExportRouteCards->setStatusTip(QStringLiteral(
+        "Die Daten der Laufkarten, eine Zeile je Meldergruppe, als CSV-Datei für eine Tabellenkalkulation"));
     for (const auto& a : actions) {
         a.action->setText(texts.Get(a.menu));
         a.action->setStatusTip(texts.Get(a.status));

@@ -91,7 +91,8 @@ struct MainWindowUi {
     QAction* actOpen = nullptr;
     QAction* actSaveCover = nullptr;
     QAction* actCompare = nullptr;
-    QAction* actExportList = nullptr; // "Melderliste exportieren…", the list as CSV
+    QAction* actExportList = nullptr;       // "Melderliste exportieren…", the list as CSV
+    QAction* actExportRouteCards = nullptr; // "Laufkarten-Daten exportieren…", a row per card
     QAction* actQuit = nullptr;
     QAction* actPdf = nullptr;
     QAction* actHelp = nullptr;

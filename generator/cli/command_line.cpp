@@ -33,6 +33,7 @@ std::string UsageText() {
     for (const core::Addition& a : core::Additions())
         add(std::string("[") + a.Option + "]");
     add("[--csv DATEI.csv]");
+    add("[--route-cards-csv DATEI.csv]");
     add("[--extended]");
     text += line + "\n";
     text += kEinzug;
@@ -53,6 +54,9 @@ std::string AdditionsHelpText() {
     text += row("--extended", "alle Zusätze zugleich");
     text += "  --csv DATEI.csv die Melderliste als CSV-Datei (UTF-8, \";\"); allein ohne PDF, mit -o oder\n"
             "                  einem Zusatz neben dem PDF\n"
+            "  --route-cards-csv DATEI.csv\n"
+            "                  die Daten der Laufkarten als CSV-Datei, eine Zeile je Karte; allein ohne\n"
+            "                  PDF, mit -o oder einem Zusatz neben dem PDF\n"
             "  --compare DATEI Änderungsnachweis gegenüber einem früheren Export der Anlage, nach dem\n"
             "                  Deckblatt\n"
             "  --changes DATEI die Änderungen als CSV-Datei (braucht --compare); allein ohne PDF, mit -o\n"
@@ -69,7 +73,7 @@ Options ParseCommandLine(const QStringList& arguments) {
         {"--checker", &Options::Checker},   {"--heading1", &Options::Heading1},
         {"--heading2", &Options::Heading2}, {"--logo", &Options::Logo},
         {"--csv", &Options::Csv},           {"--compare", &Options::Compare},
-        {"--changes", &Options::Changes},
+        {"--changes", &Options::Changes},   {"--route-cards-csv", &Options::RouteCardsCsv},
     };
     const std::map<QString, bool Options::*> flags = {
         {"--show", &Options::Show},       {"--quiet", &Options::Quiet}, {"--debug", &Options::Debug},

@@ -7,7 +7,6 @@
 #include "generator/core/lists/element_list.h"
 #include "generator/core/lists/element_list_pages.h"
 #include "generator/core/lists/route_card_pages.h"
-#include "generator/core/model/export_header.h"
 #include "generator/core/model/lsn_bus_reader.h"
 #include "generator/core/pages/bus_element_pages.h"
 #include "generator/core/pages/bus_module_page.h"
@@ -18,6 +17,7 @@
 #include "generator/core/pages/page_templates.h"
 #include "generator/core/pages/template_objects.h"
 #include "generator/core/run/document_outline.h"
+#include "generator/core/run/route_cards_export.h"
 #include "pdf/image_deflate_pool.h"
 #include "pdf/report.h"
 #include "platform/atomic_file.h"
@@ -347,9 +347,8 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                                                ": " + hinweis);
         }
         if (options.RouteCards) {
-            const std::string exportDatum = ExportDatum(installation.ExportZeilen);
             LaufkartenAnhaengen(report, gliederung, installation, melderliste, bereiche, options,
-                                exportDatum.empty() ? cover.Datum : exportDatum, dateiName);
+                                LaufkartenStand(installation, cover.Datum), dateiName);
         }
         outcome.Pages = report.PageCount();
         outcome.Warnings = bibliothek.Warnungen();

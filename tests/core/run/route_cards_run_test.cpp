@@ -4,6 +4,7 @@
 #include "generator/core/changes/change_record.h"
 #include "generator/core/changes/changed_groups.h"
 #include "generator/core/lists/route_cards.h"
+#include "generator/core/run/route_cards_export.h"
 #include "platform/cp1252.h"
 #include "tests/core/lists/list_export_builder.h"
 #include "tests/support/program_folder.h"
@@ -154,6 +155,37 @@ TEST_F(RouteCardsRun, AGroupTooLongForOnePageGoesOnOnTheNextAndTheOutlineNamesEa
     EXPECT_EQ(kids[0].toObject()["destpageposfrom1"].toInt(), n - 2);
     EXPECT_EQ(kids[1].toObject()["title"].toString(), "MG 8 \u2013 Ausgang");
     EXPECT_EQ(kids[1].toObject()["destpageposfrom1"].toInt(), n);
+}
+
+// The CSV read back by Python's csv module: a row per card, quotes and separators in labels
+// kept, the date the cards print, and "erneuern" only after a comparison.
+TEST_F(RouteCardsRun, TheCsvHasARowPerCardAsASpreadsheetReadsIt) {
+    using namespace testing_lists;
+    const testing_support::ScratchDir exportDir;
+    const fs::path xml = exportDir.Path() / "klein.xml";
+    platform::LineList(Export({{{2,
+                                 {{"OPTICAL_DETECTOR", "3", "1", "EG Lager; Regal \"Süd\""},
+                                  {"OPTICAL_DETECTOR", "3", "2", "ZD Lager"},
+                                  {"REMOTE_INDICATOR", "3", "3", "Tür Lager"},
+                                  {"ALARM_SOUNDER", "4", "1", "Hupe"},
+                                  {"MANUAL_CALL_POINT", "5", "1", "1.OG Treppe"}}}}}))
+        .Save(xml);
+    core::Installation installation = ReadExport(xml, kProgramm);
+    const fs::path csv = Out("karten.csv");
+    core::LaufkartenExportieren(installation, csv, core::LaufkartenStand(installation, "01.02.2027"),
+                                nullptr);
+    const char* script = "import csv, sys\n"
+                         "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
+                         "    for row in csv.reader(f, delimiter=';'):\n"
+                         "        print('|'.join(row))\n";
+    int exitCode = -1;
+    const std::string rows = Tool("python3", {"-c", script, QString::fromStdString(csv.string())}, &exitCode);
+    ASSERT_EQ(exitCode, 0);
+    EXPECT_EQ(
+        rows,
+        "MG|Meldebereich|Melderart|Anzahl|Nr_von|Nr_bis|Knoten|Modul|Anschluss|Geschoss|Stand|erneuern\n"
+        "3|EG Lager; Regal \"Süd\"|2 × Rauchmelder (A)|2|1|3|1|2: LSN 0300 A|1|EG|01.02.2027|\n"
+        "5|1.OG Treppe|1 × Handmelder (M)|1|1|1|1|2: LSN 0300 A|1|1. OG|01.02.2027|\n");
 }
 
 } // namespace
