@@ -24,7 +24,7 @@ std::string Bytes(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-Result Run(const QString& program, const QStringList& arguments) {
+Result RunTool(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     Result result;
@@ -42,8 +42,8 @@ Result Run(const QString& program, const QStringList& arguments) {
 ::testing::AssertionResult ValidPdfA1b(const fs::path& pdf, const fs::path& scratch) {
     // The validator keeps a cache of the system's fonts; in the scratch folder, not the home.
     const Result r =
-        Run("java", {"-Dpdfbox.fontcache=" + ToQString(scratch), "-cp", VELMORA_PDFA_VALIDATOR_CLASSPATH,
-                     "org.apache.pdfbox.preflight.Validator_A1b", ToQString(pdf)});
+        RunTool("java", {"-Dpdfbox.fontcache=" + ToQString(scratch), "-cp", VELMORA_PDFA_VALIDATOR_CLASSPATH,
+                         "org.apache.pdfbox.preflight.Validator_A1b", ToQString(pdf)});
     if (r.exitCode == 0 && r.out.find("is a valid PDF/A-1b file") != std::string::npos)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "PDF/A-1b validator (exit " << r.exitCode << "):\n"
@@ -52,7 +52,7 @@ Result Run(const QString& program, const QStringList& arguments) {
 
 // pdffonts' table: every font embedded (and none left to the viewer's substitutes).
 ::testing::AssertionResult AllFontsEmbedded(const fs::path& pdf) {
-    const Result r = Run("pdffonts", {ToQString(pdf)});
+    const Result r = RunTool("pdffonts", {ToQString(pdf)});
     if (r.exitCode != 0) return ::testing::AssertionFailure() << "pdffonts failed: " << r.err;
     std::istringstream lines(r.out);
     std::string line;
@@ -155,6 +155,13 @@ TEST_F(VelmoraCliArchive, AnExportOfOddTextsWithALogoIsValidToo) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(ValidPdfA1b(pdf, dir.Path()));
     EXPECT_TRUE(AllFontsEmbedded(pdf));
+    // The document's properties come from the cover data, umlauts and euro sign as they are.
+    const Result info = RunTool("pdfinfo", {ToQString(pdf)});
+    for (const char* line :
+         {"Title:           Anlagendokumentation Süd – Haus Ä\n",
+          "Subject:         Kaufhaus Müller & Söhne €\n", "Author:          M. Mustermann\n",
+          "Keywords:        Brandmeldeanlage; Sonderfälle.xml\n"})
+        EXPECT_NE(info.out.find(line), std::string::npos) << line << info.out;
 }
 
 } // namespace

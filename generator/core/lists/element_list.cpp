@@ -1,12 +1,14 @@
 #include "generator/core/lists/element_list.h"
 
 #include "generator/core/bus_picture/bus_element_library.h"
+#include "generator/core/lists/group_hints.h"
 #include "generator/core/model/export_reader.h"
 #include "generator/core/model/lsn_bus_reader.h"
 #include "generator/core/model/lsn_module_kind.h"
 #include "platform/cp1252.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <map>
 
@@ -128,6 +130,11 @@ const char* const kArtReihenfolge[] = {formats::art::Automatisch,       formats:
                                        formats::art::Steuerung,         formats::art::Eingang,
                                        formats::art::OhneMeldefunktion, formats::art::Unbekannt};
 
+bool Zeichen(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return std::isalnum(u) || u >= 0xC0; // the letters of Windows-1252 above ASCII
+}
+
 std::string Stelle(const Meldepunkt& p) {
     std::string text = p.Elementtyp;
     if (!p.Bezeichnung.empty()) text += " „"_cp1252 + p.Bezeichnung + "“"_cp1252;
@@ -187,11 +194,13 @@ std::vector<std::string> Hinweise(const std::vector<const Meldepunkt*>& punkte) 
     return hinweise;
 }
 
-Meldergruppe Gruppe(const std::vector<const Meldepunkt*>& punkte) {
+Meldergruppe Gruppe(const std::vector<const Meldepunkt*>& punkte, const formats::Bereichsnamen* pruefung) {
     Meldergruppe g;
     g.Knoten = punkte.front()->Knoten;
     g.Gruppe = punkte.front()->Gruppe;
-    g.Bezeichnung = GruppenBezeichnung(punkte);
+    // The overview as designed names a group by its first label; with the Prüfplan, as the
+    // route cards do.
+    g.Bezeichnung = pruefung ? GruppenBezeichnung(punkte) : punkte.front()->Bezeichnung;
     g.Anzahl = int(punkte.size());
     for (const char* art : kArtReihenfolge) {
         const bool da =
@@ -215,6 +224,10 @@ Meldergruppe Gruppe(const std::vector<const Meldepunkt*>& punkte) {
         g.ModulAnschluss += (g.ModulAnschluss.empty() ? "" : ", ") + std::to_string(steckplatz) + "/" +
                             std::to_string(anschluss);
     g.Hinweise = Hinweise(punkte);
+    if (pruefung) {
+        for (std::string& h : Pruefhinweise(punkte, *pruefung))
+            g.Hinweise.push_back(std::move(h));
+    }
     return g;
 }
 
@@ -337,13 +350,39 @@ std::vector<std::vector<const Meldepunkt*>> GruppenPunkte(const Melderliste& lis
 }
 
 std::string GruppenBezeichnung(const std::vector<const Meldepunkt*>& punkte) {
-    return punkte.empty() ? std::string() : punkte.front()->Bezeichnung;
+    if (punkte.empty()) return {};
+    const std::string& erste = punkte.front()->Bezeichnung;
+    const std::string* vorlage = nullptr;
+    size_t gemeinsam = 0;
+    for (const Meldepunkt* p : punkte) {
+        const std::string& b = p->Bezeichnung;
+        if (platform::Trim(b).empty()) continue;
+        if (!vorlage) {
+            vorlage = &b;
+            gemeinsam = b.size();
+            continue;
+        }
+        gemeinsam = size_t(
+            std::mismatch(vorlage->begin(), vorlage->begin() + long(std::min(gemeinsam, b.size())), b.begin())
+                .first -
+            vorlage->begin());
+    }
+    if (!vorlage) return erste;
+    std::string anfang = vorlage->substr(0, gemeinsam);
+    // Ended inside a word ("Zimmer B.0" of "Zimmer B.01" and "Zimmer B.02"): back to its start.
+    if (gemeinsam < vorlage->size() && !anfang.empty() && Zeichen(anfang.back()) &&
+        Zeichen((*vorlage)[gemeinsam]))
+        while (!anfang.empty() && Zeichen(anfang.back()))
+            anfang.pop_back();
+    while (!anfang.empty() && std::string_view(" ,;:-/(\x96").find(anfang.back()) != std::string_view::npos)
+        anfang.pop_back();
+    return anfang.size() >= 4 ? anfang : erste;
 }
 
-std::vector<Meldergruppe> Meldergruppen(const Melderliste& liste) {
+std::vector<Meldergruppe> Meldergruppen(const Melderliste& liste, const formats::Bereichsnamen* pruefung) {
     std::vector<Meldergruppe> gruppen;
     for (const auto& punkte : GruppenPunkte(liste))
-        gruppen.push_back(Gruppe(punkte));
+        gruppen.push_back(Gruppe(punkte, pruefung));
     return gruppen;
 }
 

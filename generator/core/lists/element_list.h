@@ -4,6 +4,7 @@
 // and node with the hints a checker would raise. Both come from the same reading of the export
 // as the bus pages, T-tap buses included (their elements are read although no picture is drawn).
 // Texts are Windows-1252.
+#include "formats/area_names.h"
 #include "formats/element_kinds.h"
 #include "generator/core/model/model.h"
 
@@ -66,7 +67,7 @@ Melderliste MelderlisteLesen(Installation& installation, BusElementBibliothek& b
 struct Meldergruppe {
     int Knoten = 0;
     std::string Gruppe;
-    std::string Bezeichnung; // the label of its first point
+    std::string Bezeichnung; // the label of its first point (see Meldergruppen)
     std::string Arten;       // the kinds it holds, "A, M"
     int Anzahl = 0;
     std::string NummernVonBis;  // "1-6" (with an en dash), "3", or empty without numbers
@@ -82,12 +83,15 @@ inline constexpr int kMaxHandmelder = 10;
 // group. The pointers are into `liste`.
 std::vector<std::vector<const Meldepunkt*>> GruppenPunkte(const Melderliste& liste);
 
-// What a group is called wherever it is named (Meldergruppenübersicht, route cards): the label of
-// its first point.
+// What a group is called wherever it is named (route cards, Prüfplan, the Meldergruppenübersicht
+// beside a Prüfplan): the labels' common beginning, ended at a word, when it has at least 4
+// characters ("Zimmer B." for "Zimmer B.01" to "Zimmer B.15"); else the label of its first point.
 std::string GruppenBezeichnung(const std::vector<const Meldepunkt*>& punkte);
 
 // One entry per group and node, nodes in order, groups sorted as the points are. Points without
-// a group belong to no group.
-std::vector<Meldergruppe> Meldergruppen(const Melderliste& liste);
+// a group belong to no group. With the area names of an inspection (the Prüfplan's), a group is
+// named by its labels' common beginning and gets the hints of group_hints.h as well.
+std::vector<Meldergruppe> Meldergruppen(const Melderliste& liste,
+                                        const formats::Bereichsnamen* pruefung = nullptr);
 
 } // namespace core

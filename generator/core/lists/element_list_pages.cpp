@@ -8,13 +8,6 @@ using namespace platform::literals;
 
 namespace {
 
-std::string BlockTitel(const MelderlisteModul& modul) {
-    std::string titel = "Knoten " + std::to_string(modul.Knoten) + " – Steckplatz "_cp1252 +
-                        std::to_string(modul.Steckplatz) + ": " + modul.ModulTyp;
-    if (!modul.Kurzinfo.empty()) titel += " – "_cp1252 + modul.Kurzinfo;
-    return titel;
-}
-
 std::string Verbunden(const std::vector<std::string>& texte, const char* zwischen) {
     std::string text;
     for (const std::string& t : texte)
@@ -23,6 +16,13 @@ std::string Verbunden(const std::vector<std::string>& texte, const char* zwische
 }
 
 } // namespace
+
+std::string MelderlisteBlockTitel(const MelderlisteModul& modul) {
+    std::string titel = "Knoten " + std::to_string(modul.Knoten) + " – Steckplatz "_cp1252 +
+                        std::to_string(modul.Steckplatz) + ": " + modul.ModulTyp;
+    if (!modul.Kurzinfo.empty()) titel += " – "_cp1252 + modul.Kurzinfo;
+    return titel;
+}
 
 Tabellenform Listenform(std::string titel, const std::vector<ListenSpalte>& spalten, std::string leer) {
     Tabellenform form;
@@ -53,7 +53,7 @@ std::vector<ListenSeite> MelderlisteSetzen(const Melderliste& liste, const std::
                                            int ersteSeite) {
     std::vector<Tabellenblock> bloecke;
     for (const MelderlisteModul& modul : liste) {
-        Tabellenblock block{BlockTitel(modul), {}, {}, false};
+        Tabellenblock block{MelderlisteBlockTitel(modul), {}, {}, false};
         for (const Meldepunkt& p : modul.Punkte)
             block.Zeilen.push_back({p.Modul(), std::to_string(p.Anschluss), std::to_string(p.Position),
                                     p.Adresse(), p.Elementtyp, p.Art, p.Bezeichnung, ListenZelle::MitKasten(),

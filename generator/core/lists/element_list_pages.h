@@ -13,6 +13,9 @@ namespace core {
 const std::vector<ListenSpalte>& MelderlisteSpalten();
 const std::vector<ListenSpalte>& MeldergruppenSpalten();
 
+// "Knoten 1 – Steckplatz 2: LSN 0300 A – Ring Nord": the heading of a module's block.
+std::string MelderlisteBlockTitel(const MelderlisteModul& modul);
+
 // The form of the list tables: the Melderliste's, the groups' and the Prüfplan's.
 Tabellenform Listenform(std::string titel, const std::vector<ListenSpalte>& spalten, std::string leer);
 

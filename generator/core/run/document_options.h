@@ -13,16 +13,18 @@ struct DocumentOptions {
     bool VectorBusPictures = false; // bus element pages drawn as PDF content instead of bitmaps
     bool ElementList = false;       // Melderliste and Meldergruppenübersicht pages at the end
     bool Bookmarks = false;         // the document's outline for the viewer's side panel
-    bool RouteCards = false;        // a Laufkarten-Datenblatt per detector group after the lists
-    bool Archive = false;           // PDF/A-1b: fonts embedded, colours and metadata as archives want
+    // Prüfplan pages after the lists, and the inspection's hints in the Meldergruppenübersicht
+    bool TestPlan = false;
+    bool RouteCards = false; // a Laufkarten-Datenblatt per detector group after the lists
+    bool Archive = false;    // PDF/A-1b: fonts embedded, colours and metadata as archives want
     // "Änderungsnachweis" pages after the cover against an earlier export. Chosen for one
     // export and never kept in the options file.
     std::shared_ptr<const Aenderungsnachweis> Aenderungen = nullptr;
 };
 
-// "Vektor=1", "Melderliste=0", "Lesezeichen=1": one "key=value" a line; a missing file, line or
-// unknown key keeps the default, any value but "1" is off. Throws platform::FileError only when
-// an existing file cannot be read.
+// "Vektor=1", "Melderliste=0", "Lesezeichen=1", "Pruefplan=1": one "key=value" a line; a missing file, line
+// or unknown key keeps the default, any value but "1" is off. Throws platform::FileError only when an
+// existing file cannot be read.
 DocumentOptions ReadDocumentOptions(const std::filesystem::path& programDir);
 
 // Replaces the file atomically; throws platform::FileError naming it (the earlier file stays).

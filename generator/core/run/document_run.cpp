@@ -7,6 +7,9 @@
 #include "generator/core/lists/element_list.h"
 #include "generator/core/lists/element_list_pages.h"
 #include "generator/core/lists/route_card_pages.h"
+#include "generator/core/lists/test_plan.h"
+#include "generator/core/lists/test_plan_pages.h"
+#include "generator/core/model/export_header.h"
 #include "generator/core/model/lsn_bus_reader.h"
 #include "generator/core/pages/bus_element_pages.h"
 #include "generator/core/pages/bus_module_page.h"
@@ -17,6 +20,7 @@
 #include "generator/core/pages/page_templates.h"
 #include "generator/core/pages/template_objects.h"
 #include "generator/core/run/document_outline.h"
+#include "generator/core/run/document_properties.h"
 #include "generator/core/run/route_cards_export.h"
 #include "pdf/image_deflate_pool.h"
 #include "pdf/report.h"
@@ -141,6 +145,12 @@ std::string ModulTitel(const char* vorne, int slot, const std::string& typ, cons
     return info.empty() ? titel : titel + " " + info;
 }
 
+// "Anlage.xml – Klinikum Nord": the file and, where the export names itself, that name.
+std::string ExportBenannt(const platform::LineList& zeilen, const std::string& dateiName) {
+    const std::string name = ExportKopfWert(zeilen, "exportName");
+    return name.empty() ? dateiName : dateiName + " – "_cp1252 + name;
+}
+
 void ListenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, Installation& installation,
                      const std::string& titel, const std::vector<ListenSeite>& seiten) {
     const int erste = report.PageCount();
@@ -241,14 +251,16 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         installation.Debug.LsnTrace.clear();
         report.SetFileName(outcome.Output);
         // Read first, so a faulty kinds file stops the run before any page is drawn.
-        const bool punkte = options.ElementList || options.RouteCards;
+        const bool liste = options.ElementList || options.TestPlan || options.RouteCards;
         const formats::ElementArten arten =
-            punkte ? formats::ElementArten::Lesen(programDir) : formats::ElementArten();
-        const formats::Bereichsnamen bereiche =
-            options.RouteCards ? formats::Bereichsnamen::Lesen(programDir) : formats::Bereichsnamen();
+            liste ? formats::ElementArten::Lesen(programDir) : formats::ElementArten();
+        const formats::Bereichsnamen bereiche = options.TestPlan || options.RouteCards
+                                                    ? formats::Bereichsnamen::Lesen(programDir)
+                                                    : formats::Bereichsnamen();
         Melderliste melderliste;
 
         DeckblattFuellen(templates, cover, dateiName);
+        if (options.Archive) EigenschaftenSetzen(report, EigenschaftenAusDeckblatt(cover, dateiName));
         report.BeginDocument();
         Gliederung gliederung(report);
         installation.SeitenNr = 1;
@@ -327,20 +339,32 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                     gliederung.Seiten("Buselemente", erste, ersteNummer);
                 }
                 // T-tap buses too: their elements are read although no picture is drawn.
-                if (punkte)
+                if (liste)
                     melderliste.push_back(
                         MelderlisteModulLesen(installation, knoten, slot, bibliothek, arten));
                 KeepResponsive(observer);
             }
         }
         knoten = slot = -1;
-        if (options.ElementList) {
-            ListenAnhaengen(report, gliederung, installation, "Melderliste",
-                            MelderlisteSetzen(melderliste, dateiName, installation.SeitenNr));
-            const std::vector<Meldergruppe> gruppen = Meldergruppen(melderliste);
-            const int seite = installation.SeitenNr;
-            ListenAnhaengen(report, gliederung, installation, "Meldergruppenübersicht"_cp1252,
-                            MeldergruppenSetzen(gruppen, dateiName, seite));
+        if (options.ElementList || options.TestPlan) {
+            // With the Prüfplan the groups get the hints of an inspection too.
+            const std::vector<Meldergruppe> gruppen =
+                Meldergruppen(melderliste, options.TestPlan ? &bereiche : nullptr);
+            if (options.ElementList) {
+                ListenAnhaengen(report, gliederung, installation, "Melderliste",
+                                MelderlisteSetzen(melderliste, dateiName, installation.SeitenNr));
+                const int seite = installation.SeitenNr;
+                ListenAnhaengen(report, gliederung, installation, "Meldergruppenübersicht"_cp1252,
+                                MeldergruppenSetzen(gruppen, dateiName, seite));
+            }
+            if (options.TestPlan) {
+                const PruefplanKopf kopf{cover.Kundenname, cover.Anlagenname,
+                                         ExportBenannt(installation.ExportZeilen, dateiName),
+                                         ExportDatum(installation.ExportZeilen)};
+                const int seite = installation.SeitenNr;
+                ListenAnhaengen(report, gliederung, installation, "Prüfplan"_cp1252,
+                                PruefplanSetzen(melderliste, Pruefplan(melderliste), kopf, dateiName, seite));
+            }
             for (const Meldergruppe& g : gruppen)
                 for (const std::string& hinweis : g.Hinweise)
                     outcome.Hinweise.push_back("Knoten " + std::to_string(g.Knoten) + ", MG " + g.Gruppe +

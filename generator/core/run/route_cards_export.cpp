@@ -24,13 +24,14 @@ std::vector<platform::CsvRow> LaufkartenZeilen(Installation& installation, const
     const auto arten = formats::ElementArten::Lesen(installation.ProgrammPfad);
     const auto bereiche = formats::Bereichsnamen::Lesen(installation.ProgrammPfad);
     const Melderliste liste = MelderlisteLesen(installation, bibliothek, arten);
-    const GruppenAenderungen gruppen = aenderungen ? GeaenderteGruppen(aenderungen->Ergebnis) : GruppenAenderungen();
+    const GruppenAenderungen gruppen =
+        aenderungen ? GeaenderteGruppen(aenderungen->Ergebnis) : GruppenAenderungen();
     return LaufkartenCsv(Laufkarten(liste, bereiche, stand, installation.KnotenAnzahl > 1, gruppen),
                          aenderungen != nullptr);
 }
 
-void LaufkartenExportieren(Installation& installation, const std::filesystem::path& csv, const std::string& stand,
-                           const Aenderungsnachweis* aenderungen) {
+void LaufkartenExportieren(Installation& installation, const std::filesystem::path& csv,
+                           const std::string& stand, const Aenderungsnachweis* aenderungen) {
     platform::WriteCsvFile(csv, LaufkartenZeilen(installation, stand, aenderungen));
 }
 

@@ -130,7 +130,7 @@ TEST_F(RouteCardsRun, AGroupTooLongForOnePageGoesOnOnTheNextAndTheOutlineNamesEa
     EXPECT_TRUE(erste.starts_with("MG 7 ")) << erste;
     EXPECT_NE(erste.find("Stand: 01.02.2027"), std::string::npos); // no date in the export: the cover's
     EXPECT_NE(erste.find("40 × Rauchmelder (A)"), std::string::npos);
-    EXPECT_NE(zweite.find("MG 7 Lager Regal 1 (Fortsetzung)"), std::string::npos) << zweite;
+    EXPECT_NE(zweite.find("MG 7 Lager Regal (Fortsetzung)"), std::string::npos) << zweite;
     EXPECT_NE(zweite.find("\n40 Rauchmelder A Lager Regal 40\n"), std::string::npos) << zweite;
     for (int i = 1; i <= 40; ++i) {
         const std::string zeile =
@@ -151,7 +151,7 @@ TEST_F(RouteCardsRun, AGroupTooLongForOnePageGoesOnOnTheNextAndTheOutlineNamesEa
     EXPECT_EQ(laufkarten["title"].toString(), "Laufkarten");
     const QJsonArray kids = laufkarten["kids"].toArray();
     ASSERT_EQ(kids.size(), 2);
-    EXPECT_EQ(kids[0].toObject()["title"].toString(), "MG 7 \u2013 Lager Regal 1");
+    EXPECT_EQ(kids[0].toObject()["title"].toString(), "MG 7 \u2013 Lager Regal");
     EXPECT_EQ(kids[0].toObject()["destpageposfrom1"].toInt(), n - 2);
     EXPECT_EQ(kids[1].toObject()["title"].toString(), "MG 8 \u2013 Ausgang");
     EXPECT_EQ(kids[1].toObject()["destpageposfrom1"].toInt(), n);

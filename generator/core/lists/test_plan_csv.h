@@ -1,0 +1,23 @@
+#pragma once
+// The Prüfplan as a CSV file for spreadsheet programs, with the Melderliste's conventions (see
+// platform/csv_file.h): the node in front, then the Melderliste's columns of each planned point,
+// its quarter ("1" to "4", or "1, 2, 3, 4" for a point checked at every inspection), and empty
+// "Ergebnis" and "Bemerkung" columns; in the order of the pages.
+#include "generator/core/lists/element_list.h"
+#include "generator/core/lists/test_plan.h"
+#include "platform/csv_file.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace core {
+
+// The heading row, then the points (UTF-8).
+std::vector<platform::CsvRow> PruefplanCsv(const Melderliste& liste, const Pruefplan& plan);
+
+// Reads the list of every LSN module of the export with the program folder's data files, plans
+// it and writes it atomically. Throws what the readers throw and platform::FileError when the
+// file cannot be written; nothing is written then and an earlier file stays as it was.
+void PruefplanExportieren(Installation& installation, const std::filesystem::path& csv);
+
+} // namespace core
