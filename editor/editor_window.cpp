@@ -5,6 +5,7 @@
 #include "editor/grid_geometry.h"
 #include "editor/help_window.h"
 #include "editor/picture_panel.h"
+#include "formats/layout_encoding.h"
 #include "formats/names_table.h"
 #include "platform/cp1252.h"
 #include "platform/data_files.h"
@@ -291,7 +292,7 @@ void EditorWindow::Open() {
     FileChoice choice{QStringLiteral("Layout-Datei öffnen"),
                       QtFileFilter(LayoutFilter),
                       QStringLiteral("dat"),
-                      arbeitsordner,
+                      DialogStart(),
                       {}};
     if (!MayDiscardChanges()) return;
     auto chosen = dialogs->OpenFile(this, choice);
@@ -313,6 +314,18 @@ bool EditorWindow::LoadFile(const fs::path& file) {
         dialogs->Error(this, Caption, Message(e));
         return false;
     }
+    // A picture or any other binary file opened by mistake would fill the grid with its bytes
+    // and be written back as a layout.
+    if (std::any_of(loaded.begin(), loaded.end(),
+                    [](const std::string& line) { return line.find('\0') != std::string::npos; })) {
+        dialogs->Error(
+            this, Caption,
+            QStringLiteral("%1 ist keine Textdatei (sie enthält Null-Bytes) und wird nicht geöffnet.")
+                .arg(platform::ToQString(*chosen)));
+        return false;
+    }
+    const bool utf8 = formats::LayoutInUtf8(loaded);
+    if (utf8) loaded = formats::LayoutAusUtf8(loaded);
     saveFile = *chosen;
     ui.saveAllAsAction->setEnabled(true);
     ui.saveNamenKonAction->setEnabled(true);
@@ -323,16 +336,19 @@ bool EditorWindow::LoadFile(const fs::path& file) {
     pictureDir = arbeitsordner;
     LoadNamesTable();
     shownFile = *chosen;
-    Einlesen();
+    Einlesen(utf8 ? QStringLiteral("Die Datei ist in UTF-8 gespeichert und wurde umgewandelt; gespeichert "
+                                   "wird sie in Windows-1252, wie Velmora sie liest.")
+                  : QString());
     MarkSaved(true, true);
     return true;
 }
 
-void EditorWindow::Einlesen() {
+void EditorWindow::Einlesen(const QString& note) {
     // The grid is always filled from what the file has, so that saving never writes back less
     // than was read; what could not be shown is told afterwards.
     ShowGrid(LayoutGrid::Einlesen(fileView));
     QStringList notes;
+    if (!note.isEmpty()) notes << note;
     const int count = fileView.Count();
     if (count < LayoutGrid::ZeilenAnzahl)
         notes << QStringLiteral(
@@ -363,7 +379,20 @@ void EditorWindow::SaveAllAs() {
     auto chosen = dialogs->SaveFile(this, choice);
     if (!chosen) return;
     const LayoutGrid grid = GridFromWidgets();
-    fileView = grid.Zusammenstellen();
+    const platform::LineList assembled = grid.Zusammenstellen();
+    // Said before anything is written, so that "Nein" leaves both files as they were.
+    QStringList notes;
+    // A "#" inside a text or a ";" inside the description or picture name moves the fields.
+    if (LayoutGrid::Einlesen(assembled) != grid.Getrimmt())
+        notes << QStringLiteral("Ein Text enthält \"#\" oder die Beschreibung \";\": beim nächsten Öffnen "
+                                "werden Text und Schlüssel bzw. die Optionen anders gelesen als eingegeben.");
+    if (!FitsCp1252(ui.namesEdit->toPlainText()) || !FitsCp1252(WidgetTexts()))
+        notes << QStringLiteral("Zeichen, die Windows-1252 nicht kennt, werden als \"?\" gespeichert.");
+    notes << NamesTableNotes(*chosen);
+    if (!notes.isEmpty() &&
+        !dialogs->Ask(this, Caption, notes.join(u'\n') + QStringLiteral("\n\nTrotzdem speichern?")))
+        return;
+    fileView = assembled;
     ShowFileView();
     try {
         fileView.Save(*chosen);
@@ -374,16 +403,35 @@ void EditorWindow::SaveAllAs() {
         MarkSaved(true, true);
     } catch (const platform::PlatformError& e) {
         dialogs->Error(this, Caption, Message(e));
-        return;
     }
+}
+
+fs::path EditorWindow::DialogStart() const {
+    // Before a layout is opened the work folder is the program's, whose layouts are in "LSN".
+    if (arbeitsordner == programDir)
+        if (auto lsn = platform::FindDataFile(programDir, "LSN"); lsn && fs::is_directory(*lsn)) return *lsn;
+    return arbeitsordner;
+}
+
+QStringList EditorWindow::NamesTableNotes(const fs::path& layoutToBeSaved) const {
+    const auto table = platform::LineList::FromText(platform::ToCp1252(ui.namesEdit->toPlainText()));
     QStringList notes;
-    if (!FitsCp1252(ui.namesEdit->toPlainText()) || !FitsCp1252(WidgetTexts()))
-        notes << QStringLiteral("Zeichen, die Windows-1252 nicht kennt, wurden als \"?\" gespeichert.");
-    // A "#" inside a text or a ";" inside the ui.description or picture name moves the fields.
-    if (LayoutGrid::Einlesen(fileView) != grid.Getrimmt())
-        notes << QStringLiteral("Ein Text enthält \"#\" oder die Beschreibung \";\": beim nächsten Öffnen "
-                                "werden Text und Schlüssel bzw. die Optionen anders gelesen als eingegeben.");
-    if (!notes.isEmpty()) dialogs->Warning(this, Caption, notes.join(u'\n'));
+    for (const formats::NamenTabellenBefund& befund :
+         formats::PruefeNamenTabelle(table, arbeitsordner, layoutToBeSaved)) {
+        const QString line = platform::FromCp1252(befund.Text);
+        if (befund.OhneDoppelpunkt)
+            notes << QStringLiteral(
+                         "Namenstabelle Zeile %1: \"%2\" hat kein \":\" und wird von Velmora nicht "
+                         "gelesen.")
+                         .arg(befund.Zeile)
+                         .arg(line);
+        else
+            notes << QStringLiteral("Namenstabelle Zeile %1: \"%2\" nennt die Layout-Datei \"%3\", die im "
+                                    "Ordner %4 fehlt.")
+                         .arg(befund.Zeile)
+                         .arg(line, platform::FromCp1252(befund.Datei), platform::ToQString(arbeitsordner));
+    }
+    return notes;
 }
 
 QString EditorWindow::WidgetTexts() const {
@@ -396,6 +444,10 @@ QString EditorWindow::WidgetTexts() const {
 }
 
 void EditorWindow::SaveNamenKon() {
+    const QStringList notes = NamesTableNotes({});
+    if (!notes.isEmpty() &&
+        !dialogs->Ask(this, Caption, notes.join(u'\n') + QStringLiteral("\n\nTrotzdem speichern?")))
+        return;
     try {
         SaveNamesTable();
         MarkSaved(false, true);

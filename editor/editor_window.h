@@ -65,7 +65,9 @@ private:
     bool MayDiscardChanges(); // asks when something is not saved; false keeps it
     void ShowFileView();
     void ShowGrid(const LayoutGrid& grid);
-    void Einlesen();
+    void Einlesen(const QString& note = {}); // note: told with what the file view could not show
+    std::filesystem::path DialogStart() const;
+    QStringList NamesTableNotes(const std::filesystem::path& layoutToBeSaved) const;
     void LoadNamesTable();
     void SaveNamesTable();
     void ClearPicture();

@@ -47,36 +47,40 @@ void EditorWindowUi::BuildActions(QMainWindow& window) {
         if (icon != QStyle::SP_CustomBase) action->setIcon(style->standardIcon(icon));
         return action;
     };
-    newAction = make(QStringLiteral("New"), "MenuNew", QStringLiteral("Neues, leeres Layout beginnen"),
+    newAction = make(QStringLiteral("&New"), "MenuNew", QStringLiteral("Neues, leeres Layout beginnen"),
                      QStyle::SP_FileIcon);
-    openAction = make(QStringLiteral("Open"), "MenuOpen", QStringLiteral("Layout-Datei öffnen"),
+    openAction = make(QStringLiteral("&Open"), "MenuOpen", QStringLiteral("Layout-Datei öffnen"),
                       QStyle::SP_DialogOpenButton);
     const QString saveHint =
         QStringLiteral("Layout-Datei unter neuem Namen speichern, dazu die Namenstabelle");
     saveAllAsAction =
-        make(QStringLiteral("Save all as"), "MenuSaveAllAs", saveHint, QStyle::SP_DialogSaveButton);
+        make(QStringLiteral("Save &all as"), "MenuSaveAllAs", saveHint, QStyle::SP_DialogSaveButton);
     saveAsAction = make(QStringLiteral("Save as"), "SaveAs", saveHint, QStyle::SP_DialogSaveButton);
     saveNamenKonAction =
-        make(QStringLiteral("Save NAMEN.KON"), "MenuSaveNamenKon", {}, QStyle::SP_CustomBase);
-    exitAction = make(QStringLiteral("Exit"), "MenuExit", QStringLiteral("Programm beenden"),
+        make(QStringLiteral("Save NAMEN.&KON"), "MenuSaveNamenKon", {}, QStyle::SP_CustomBase);
+    exitAction = make(QStringLiteral("E&xit"), "MenuExit", QStringLiteral("Programm beenden"),
                       QStyle::SP_DialogCloseButton);
-    useAction = make(QStringLiteral("use"), "MenuUse", {}, QStyle::SP_CustomBase);
+    useAction = make(QStringLiteral("&use"), "MenuUse", {}, QStyle::SP_CustomBase);
     useAction->setShortcut(QKeySequence(Qt::Key_F1));
-    infoAction = make(QStringLiteral("Info"), "MenuInfo", {}, QStyle::SP_CustomBase);
+    // The keys every program opens and saves with; the captions keep their English words, the
+    // letters underlined are Alt's.
+    openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    saveAllAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    infoAction = make(QStringLiteral("&Info"), "MenuInfo", {}, QStyle::SP_CustomBase);
     layoutHelpAction =
         make(QStringLiteral("Help"), "LayoutHelp", QStringLiteral("Hilfe zum Aufbau einer Layout-Datei"),
              QStyle::SP_DialogHelpButton);
 }
 
 void EditorWindowUi::BuildMenus(QMainWindow& window) {
-    auto* fileMenu = window.menuBar()->addMenu(QStringLiteral("File"));
+    auto* fileMenu = window.menuBar()->addMenu(QStringLiteral("&File"));
     fileMenu->addAction(newAction);
     fileMenu->addAction(openAction);
     fileMenu->addAction(saveAllAsAction);
     fileMenu->addAction(saveNamenKonAction);
     fileMenu->addSeparator();
     fileMenu->addAction(exitAction);
-    auto* helpMenu = window.menuBar()->addMenu(QStringLiteral("Help"));
+    auto* helpMenu = window.menuBar()->addMenu(QStringLiteral("&Help"));
     helpMenu->addAction(useAction);
     helpMenu->addAction(infoAction);
 }

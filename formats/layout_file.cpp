@@ -1,5 +1,6 @@
 #include "formats/layout_file.h"
 
+#include "formats/layout_encoding.h"
 #include "platform/data_files.h"
 #include "platform/errors.h"
 
@@ -109,7 +110,9 @@ ElementLayout ParseLayout(platform::LineList lines) {
 
 ElementLayout LeseLayoutDatei(const std::filesystem::path& file) {
     if (!platform::IsRegularFile(file)) throw platform::FileError("Layout-Datei nicht gefunden", file);
-    return ParseLayout(platform::LineList::Load(file));
+    platform::LineList lines = platform::LineList::Load(file);
+    if (LayoutInUtf8(lines)) lines = LayoutAusUtf8(lines);
+    return ParseLayout(std::move(lines));
 }
 
 LayoutGrid LayoutGrid::Einlesen(const platform::LineList& fileView) {

@@ -1,5 +1,7 @@
 #include "formats/names_table.h"
 
+#include "platform/data_files.h"
+
 namespace formats {
 
 namespace {
@@ -29,6 +31,34 @@ std::string LayoutDateiName(const platform::LineList& namenKon, std::string_view
         if (SameText(t.substr(0, colon), elementTyp)) return std::string(t.substr(colon + 1));
     }
     return std::string(UnbekanntLayout);
+}
+
+std::vector<NamenTabellenBefund> PruefeNamenTabelle(const platform::LineList& namenKon,
+                                                    const std::filesystem::path& lsnOrdner,
+                                                    const std::filesystem::path& gespeichert) {
+    std::vector<NamenTabellenBefund> befunde;
+    int zeile = 0;
+    for (const auto& line : namenKon) {
+        ++zeile;
+        const std::string_view t = platform::Trim(line);
+        if (t.empty()) continue;
+        const auto colon = t.find(':');
+        if (colon == std::string_view::npos) {
+            befunde.push_back({zeile, true, std::string(t), {}});
+            continue;
+        }
+        const std::string datei(t.substr(colon + 1));
+        const auto found = datei.empty() ? std::nullopt : platform::FindDataFile(lsnOrdner, datei);
+        std::error_code ec;
+        const bool present =
+            found ? platform::IsRegularFile(*found)
+                  : !gespeichert.empty() && !datei.empty() &&
+                        std::filesystem::equivalent(gespeichert.parent_path(), lsnOrdner, ec) &&
+                        SameText(platform::DataFilePath(lsnOrdner, datei).filename().string(),
+                                 gespeichert.filename().string());
+        if (!present) befunde.push_back({zeile, false, std::string(t), datei});
+    }
+    return befunde;
 }
 
 } // namespace formats

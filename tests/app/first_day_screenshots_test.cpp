@@ -121,4 +121,20 @@ TEST(FirstDayScreenshots, TheQuestionsAndTheWarningsOfARun) {
                                     "Elementbild LSN\\MelderO.bmp – stattdessen LSN\\unbekannt.bmp"));
 }
 
+// A project file of the same name saved for another installation: the fields filled, marked.
+TEST(FirstDayScreenshots, AProjectFileOfAnotherInstallation) {
+    ProgramFolder folder;
+    core::CoverData other;
+    other.Kundenname = "Stadtwerke Nord";
+    other.Anlagenname = "Lagerhalle West";
+    core::SchreibeProjektDatei(folder.Root() / "Projekte" / "Kleinanlage.velm", other, "Lagerhalle West");
+    WindowUnderTest w(folder.Root());
+    w.window->show();
+    ASSERT_TRUE(w.window->OpenExport(ToQString(folder.Export())));
+    EXPECT_TRUE(w.window->findChild<QLabel*>(QStringLiteral("Projekt"))
+                    ->text()
+                    .contains(QStringLiteral("bitte prüfen")));
+    Shot(*w.window, QStringLiteral("zweiter_blick_andere_anlage.png"));
+}
+
 } // namespace

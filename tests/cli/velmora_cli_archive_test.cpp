@@ -116,6 +116,34 @@ TEST_F(VelmoraCliArchive, TheSameExportGivesTheSameBytes) {
     EXPECT_TRUE(a == Bytes(dir.Path() / "b.pdf"));
 }
 
+// Any addition makes a document other than the designed one, which then names itself in its
+// properties; the designed document keeps them empty.
+TEST_F(VelmoraCliArchive, TheDocumentsPropertiesComeFromTheCoverWhenAnAdditionIsAsked) {
+    const struct {
+        const char* name;
+        QStringList options;
+        bool named;
+    } forms[] = {
+        {"designed", {}, false},
+        {"vector", {"--vector"}, true},
+        {"changes", {"--compare", ToQString(exportFile)}, true},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.name);
+        const fs::path pdf = dir.Path() / (std::string(form.name) + ".pdf");
+        ASSERT_EQ(Make(exportFile, pdf, form.options).exitCode, 0);
+        const Result info = RunTool("pdfinfo", {ToQString(pdf)});
+        const bool titled =
+            info.out.find("Title:           Anlagendokumentation Brandmeldeanlage Klinikum\n") !=
+            std::string::npos;
+        EXPECT_EQ(titled, form.named) << info.out;
+        EXPECT_EQ(info.out.find("Keywords:        Brandmeldeanlage; Beispielanlage.xml\n") !=
+                      std::string::npos,
+                  form.named)
+            << info.out;
+    }
+}
+
 TEST_F(VelmoraCliArchive, WithoutItTheDocumentKeepsTheStandardFonts) {
     ASSERT_EQ(Make(exportFile, dir.Path() / "a.pdf", {"--vector"}).exitCode, 0);
     const std::string pdf = Bytes(dir.Path() / "a.pdf");

@@ -14,11 +14,15 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -175,7 +179,7 @@ TEST_F(EditorWindowTest, OpenChangeTextAndOptionSaveUnderNewNameReadsBack) {
     ASSERT_EQ(fake->choices.size(), 1u);
     EXPECT_EQ(fake->choices[0].filter, "LSN-Element (*.dat);;alle Dateien (*.*)");
     EXPECT_EQ(fake->choices[0].defaultSuffix, "dat");
-    EXPECT_EQ(fake->choices[0].startDir, programDir);
+    EXPECT_EQ(fake->choices[0].startDir, lsn) << "where the layouts are";
     EXPECT_TRUE(fake->warnings.isEmpty()) << fake->warnings.join("\n").toStdString();
     EXPECT_EQ(window->windowTitle(), "Velmora-Editor [" + platform::ToQString(lsn / "Melder.dat") + "]");
     EXPECT_EQ(window->Arbeitsordner(), lsn);
@@ -426,11 +430,12 @@ TEST_F(EditorWindowTest, HelpPagesAndInfo) {
     EXPECT_TRUE(fake->warnings.isEmpty() && fake->errors.isEmpty());
 }
 
+// Asked before writing, so that "Nein" leaves the file as it was.
 TEST_F(EditorWindowTest, SavingTellsWhenTheFileWillNotReadBackAsTyped) {
     struct Case {
         const char* edit;
         const char* text;    // UTF-8
-        const char* warning; // empty: no warning
+        const char* warning; // empty: no question
     };
     const Case cases[] = {
         {"Edit7", "Größe  ", ""},       {"Edit5", "a#b", "\"#\""},
@@ -438,23 +443,155 @@ TEST_F(EditorWindowTest, SavingTellsWhenTheFileWillNotReadBackAsTyped) {
         {"Edit6", "Ω", "Windows-1252"}, {"Edit40", "KEY;Ω", "Windows-1252"},
     };
     auto window = MakeWindow();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.edit);
-        window->New();
-        Child<QLineEdit>(*window, c.edit)->setText(QString::fromUtf8(c.text));
-        fake->warnings.clear();
-        fake->answers.push_back(root / "Test.dat");
-        window->SaveAllAs();
-        EXPECT_TRUE(fake->errors.isEmpty());
-        EXPECT_TRUE(fs::exists(root / "Test.dat"));
-        if (*c.warning == 0) {
+    for (bool ja : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.edit) + (ja ? " Ja" : " Nein"));
+            window->New();
+            fs::remove(root / "Test.dat");
+            Child<QLineEdit>(*window, c.edit)->setText(QString::fromUtf8(c.text));
+            fake->warnings.clear();
+            fake->questions.clear();
+            fake->yesNo = {ja};
+            fake->answers.push_back(root / "Test.dat");
+            window->SaveAllAs();
+            EXPECT_TRUE(fake->errors.isEmpty());
             EXPECT_TRUE(fake->warnings.isEmpty()) << fake->warnings.join("\n").toStdString();
-        } else {
-            ASSERT_EQ(fake->warnings.size(), 1);
-            EXPECT_TRUE(fake->warnings[0].contains(QString::fromUtf8(c.warning)))
-                << fake->warnings[0].toStdString();
+            if (*c.warning == 0) {
+                EXPECT_TRUE(fake->questions.isEmpty()) << fake->questions.join("\n").toStdString();
+                EXPECT_TRUE(fs::exists(root / "Test.dat"));
+            } else {
+                ASSERT_EQ(fake->questions.size(), 1);
+                EXPECT_TRUE(fake->questions[0].contains(QString::fromUtf8(c.warning)))
+                    << fake->questions[0].toStdString();
+                EXPECT_EQ(fs::exists(root / "Test.dat"), ja);
+            }
+            fake->yesNo.clear();
         }
     }
+}
+
+// Velmora passes over a line without ":" and draws an element whose layout file is missing as
+// unknown: both are shown before the table is saved, and saved only when confirmed.
+TEST_F(EditorWindowTest, TheNamesTableIsCheckedBeforeItIsSaved) {
+    WriteBytes(lsn / "Melder.dat", SampleLayout("Melder.bmp"));
+    WritePicture(lsn / "Melder.bmp", 30, 60);
+    WriteBytes(lsn / "namen.kon", "MELDER:Melder.dat\r\n");
+    auto window = MakeWindow();
+    fake->answers.push_back(lsn / "Melder.dat");
+    Trigger(*window, "MenuOpen");
+    const QString typed =
+        QStringLiteral("MELDER:melder.DAT\n\nSOCKEL Sockel.dat\nTASTER:Taster.dat\nNEU:Neu.dat");
+    for (bool ja : {false, true}) {
+        SCOPED_TRACE(ja ? "Ja" : "Nein");
+        Child<QPlainTextEdit>(*window, "Memo2")->setPlainText(typed);
+        fake->questions.clear();
+        fake->yesNo = {ja};
+        Trigger(*window, "MenuSaveNamenKon");
+        ASSERT_EQ(fake->questions.size(), 1);
+        const QString question = fake->questions[0];
+        EXPECT_TRUE(question.contains(QStringLiteral("Zeile 3: \"SOCKEL Sockel.dat\" hat kein \":\"")))
+            << question.toStdString();
+        EXPECT_TRUE(question.contains(QStringLiteral("Zeile 4: \"TASTER:Taster.dat\" nennt die Layout-Datei "
+                                                     "\"Taster.dat\"")))
+            << question.toStdString();
+        EXPECT_TRUE(question.contains(QStringLiteral("\"Neu.dat\""))) << question.toStdString();
+        EXPECT_FALSE(question.contains(QStringLiteral("Zeile 1"))) << "found whatever its case";
+        EXPECT_EQ(ReadBytes(lsn / "namen.kon") == "MELDER:Melder.dat\r\n", !ja);
+    }
+    // The layout file being saved is no missing one.
+    Child<QPlainTextEdit>(*window, "Memo2")->setPlainText(QStringLiteral("MELDER:Melder.dat\nNEU:Neu.dat"));
+    fake->questions.clear();
+    fake->answers.push_back(lsn / "Neu.dat");
+    Trigger(*window, "MenuSaveAllAs");
+    EXPECT_TRUE(fake->questions.isEmpty()) << fake->questions.join("\n").toStdString();
+    EXPECT_EQ(ReadBytes(lsn / "namen.kon"), "MELDER:Melder.dat\r\nNEU:Neu.dat\r\n");
+}
+
+// A picture opened by mistake is no layout: it is refused, and the grid stays as it was.
+TEST_F(EditorWindowTest, AFileWithNulBytesIsRefused) {
+    WritePicture(lsn / "Melder.bmp", 30, 60);
+    auto window = MakeWindow();
+    const LayoutGrid before = window->GridFromWidgets();
+    fake->answers.push_back(lsn / "Melder.bmp");
+    Trigger(*window, "MenuOpen");
+    ASSERT_EQ(fake->errors.size(), 1);
+    EXPECT_TRUE(fake->errors[0].contains(QStringLiteral("keine Textdatei"))) << fake->errors[0].toStdString();
+    EXPECT_EQ(window->windowTitle(), "Velmora-Editor");
+    EXPECT_EQ(window->GridFromWidgets(), before);
+    EXPECT_FALSE(Child<QAction>(*window, "MenuSaveAllAs")->isEnabled());
+}
+
+// A layout saved by a text editor in UTF-8 opens with its umlauts, says so, and is saved back in
+// Windows-1252.
+TEST_F(EditorWindowTest, AUtf8LayoutFileIsConvertedAndSaidSo) {
+    std::string utf8 = platform::Cp1252ToUtf8(SampleLayout("Melder.bmp"));
+    ASSERT_NE(utf8.find("Größe"), std::string::npos);
+    WriteBytes(lsn / "Melder.dat", "\xEF\xBB\xBF" + utf8);
+    WritePicture(lsn / "Melder.bmp", 30, 60);
+    auto window = MakeWindow();
+    fake->answers.push_back(lsn / "Melder.dat");
+    Trigger(*window, "MenuOpen");
+    EXPECT_EQ(Child<QLineEdit>(*window, "Edit9")->text(), QString::fromUtf8("Größe"));
+    EXPECT_FALSE(window->Picture().isNull()) << "the picture name has no byte-order mark before it";
+    ASSERT_EQ(fake->warnings.size(), 1);
+    EXPECT_TRUE(fake->warnings[0].contains(QStringLiteral("UTF-8"))) << fake->warnings[0].toStdString();
+    fake->answers.push_back(lsn / "Melder.dat");
+    Trigger(*window, "MenuSaveAllAs");
+    EXPECT_EQ(ReadBytes(lsn / "Melder.dat"), SampleLayout("Melder.bmp"));
+}
+
+// For a look by eye (VELMORA_SCREENSHOT_DIR, else the temporary folder): the File menu with its
+// letters and keys, opened by Alt+F. Under a real X server the whole screen, popup included.
+TEST_F(EditorWindowTest, TheFileMenuOpensByAltF) {
+    auto window = MakeWindow();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QMenu* file = window->menuBar()->actions().front()->menu();
+    ASSERT_NE(file, nullptr);
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
+    QTest::qWait(100);
+    EXPECT_TRUE(file->isVisible());
+    const QString dir = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR", QDir::tempPath());
+    QPixmap shot = QGuiApplication::platformName() == QStringLiteral("xcb") ? window->screen()->grabWindow(0)
+                                                                            : file->grab();
+    EXPECT_TRUE(shot.save(QDir(dir).filePath(QStringLiteral("velmoraedit_menu_file.png"))));
+    file->close();
+}
+
+// Ctrl+O opens, Ctrl+S saves all; the menus answer to Alt and their letter.
+TEST_F(EditorWindowTest, ShortcutsAndMnemonics) {
+    auto window = MakeWindow();
+    EXPECT_EQ(Child<QAction>(*window, "MenuOpen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_EQ(Child<QAction>(*window, "MenuSaveAllAs")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QStringList letters;
+    for (const char* name : {"MenuNew", "MenuOpen", "MenuSaveAllAs", "MenuSaveNamenKon", "MenuExit"}) {
+        const QString text = Child<QAction>(*window, name)->text();
+        const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+        EXPECT_FALSE(mnemonic.isEmpty()) << name;
+        EXPECT_FALSE(letters.contains(mnemonic.toString())) << name << " shares its letter";
+        letters << mnemonic.toString();
+        EXPECT_EQ(QString(text).remove(u'&'),
+                  QString::fromLatin1(std::string_view(name) == "MenuSaveNamenKon" ? "Save NAMEN.KON"
+                                      : std::string_view(name) == "MenuSaveAllAs"  ? "Save all as"
+                                                                                   : name + 4))
+            << "the caption as it stands";
+    }
+    for (QAction* menu : window->menuBar()->actions())
+        EXPECT_FALSE(QKeySequence::mnemonic(menu->text()).isEmpty()) << menu->text().toStdString();
+
+    // Typed: Ctrl+O asks for a file, Ctrl+S (once a file is open) for the name to save under.
+    WriteBytes(lsn / "Melder.dat", SampleLayout("Melder.bmp"));
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    fake->answers.push_back(lsn / "Melder.dat");
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(fake->choices.size(), 1u);
+    EXPECT_EQ(fake->choices[0].caption, QStringLiteral("Layout-Datei öffnen"));
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(fake->choices.size(), 2u);
+    EXPECT_EQ(fake->choices[1].caption, QStringLiteral("Layout-Datei speichern unter"));
 }
 
 TEST_F(EditorWindowTest, ToolBarButtonsAreTheMenusActions) {

@@ -19,6 +19,7 @@
 #include "generator/core/pages/node_page.h"
 #include "generator/core/pages/page_templates.h"
 #include "generator/core/pages/template_objects.h"
+#include "generator/core/run/additions.h"
 #include "generator/core/run/document_outline.h"
 #include "generator/core/run/document_properties.h"
 #include "generator/core/run/route_cards_export.h"
@@ -260,7 +261,10 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         Melderliste melderliste;
 
         DeckblattFuellen(templates, cover, dateiName);
-        if (options.Archive) EigenschaftenSetzen(report, EigenschaftenAusDeckblatt(cover, dateiName));
+        // The designed document keeps its empty properties; one with additions is new anyway and
+        // says what it is (the archive form's metadata needs it most).
+        if (AnyAddition(options) || options.Aenderungen)
+            EigenschaftenSetzen(report, EigenschaftenAusDeckblatt(cover, dateiName));
         report.BeginDocument();
         Gliederung gliederung(report);
         installation.SeitenNr = 1;
