@@ -253,7 +253,18 @@ void EditorWindow::SetPicture(QImage image) {
     ui.picturePanel->SetPicture(picture);
 }
 
+std::optional<std::string> EditorWindow::NamesTableOnDisk() const {
+    auto file = platform::FindDataFile(arbeitsordner, formats::NamenTabelleName);
+    if (!file || !platform::IsRegularFile(*file)) return std::nullopt;
+    try {
+        return platform::LineList::Load(*file).Text();
+    } catch (const platform::PlatformError&) {
+        return std::nullopt;
+    }
+}
+
 void EditorWindow::LoadNamesTable() {
+    namesSeen = NamesTableOnDisk();
     auto file = platform::FindDataFile(arbeitsordner, formats::NamenTabelleName);
     if (!file || !platform::IsRegularFile(*file)) return;
     try {
@@ -272,6 +283,7 @@ void EditorWindow::LoadNamesTable() {
 void EditorWindow::SaveNamesTable() {
     const auto table = platform::LineList::FromText(platform::ToCp1252(ui.namesEdit->toPlainText()));
     table.Save(platform::DataFilePath(arbeitsordner, formats::NamenTabelleName));
+    namesSeen = NamesTableOnDisk();
 }
 
 void EditorWindow::New() {
@@ -416,6 +428,12 @@ fs::path EditorWindow::DialogStart() const {
 QStringList EditorWindow::NamesTableNotes(const fs::path& layoutToBeSaved) const {
     const auto table = platform::LineList::FromText(platform::ToCp1252(ui.namesEdit->toPlainText()));
     QStringList notes;
+    // Another editor window on the same folder may have saved it meanwhile; saving here would
+    // undo that without a word.
+    if (NamesTableOnDisk() != namesSeen)
+        notes << QStringLiteral("Die Namenstabelle im Ordner %1 wurde geändert, seit sie hier geladen wurde "
+                                "(in einem anderen Fenster?); Speichern ersetzt diese Änderungen.")
+                     .arg(platform::ToQString(arbeitsordner));
     for (const formats::NamenTabellenBefund& befund :
          formats::PruefeNamenTabelle(table, arbeitsordner, layoutToBeSaved)) {
         const QString line = platform::FromCp1252(befund.Text);

@@ -12,6 +12,8 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace editor {
 
@@ -70,6 +72,7 @@ private:
     QStringList NamesTableNotes(const std::filesystem::path& layoutToBeSaved) const;
     void LoadNamesTable();
     void SaveNamesTable();
+    std::optional<std::string> NamesTableOnDisk() const; // nullopt: none in Arbeitsordner
     void ClearPicture();
     void SetPicture(QImage image);
     QString WidgetTexts() const;
@@ -82,6 +85,7 @@ private:
     std::filesystem::path shownFile;  // named in the caption
     bool gridChanged = false;
     bool namesChanged = false;
+    std::optional<std::string> namesSeen; // the names table file as last loaded or saved here
     platform::LineList fileView;
     std::string bitmapName;
     QImage picture;

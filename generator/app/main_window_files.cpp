@@ -10,6 +10,7 @@
 #include "generator/core/run/project_files.h"
 #include "platform/cp1252.h"
 #include "platform/data_files.h"
+#include "platform/errors.h"
 #include "platform/paths.h"
 
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
+#include <new>
 
 namespace app {
 
@@ -91,7 +93,11 @@ bool MainWindow::OpenExport(const QString& file) {
         coverCarriedOver = false;
         ResetToNoExport();
         debugView->Refresh(*installation);
-        ReportError(texts.Get(T::FehlerExport), Utf8(e.what()));
+        // Memory that ran out says nothing against the file.
+        if (dynamic_cast<const std::bad_alloc*>(&e))
+            ReportError(messages::NichtGenugArbeitsspeicher(), Utf8(platform::NotEnoughMemoryToRead(path)));
+        else
+            ReportError(texts.Get(T::FehlerExport), Utf8(e.what()));
         return false;
     }
     // Any text file named .xml reads without error; without a node it is no export.
@@ -149,6 +155,10 @@ bool MainWindow::ChooseEarlierExport(const QString& file) {
     try {
         earlier = std::make_shared<core::FruehererExport>(
             core::FruehererExportLesen(platform::FromQString(QFileInfo(file).absoluteFilePath())));
+    } catch (const std::bad_alloc&) {
+        ReportError(messages::NichtGenugArbeitsspeicher(),
+                    Utf8(platform::NotEnoughMemoryToRead(platform::FromQString(file))));
+        return false;
     } catch (const std::exception& e) {
         ReportError(QStringLiteral("Der frühere Export kann nicht gelesen werden."), Utf8(e.what()));
         return false;

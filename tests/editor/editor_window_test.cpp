@@ -507,6 +507,42 @@ TEST_F(EditorWindowTest, TheNamesTableIsCheckedBeforeItIsSaved) {
     EXPECT_EQ(ReadBytes(lsn / "namen.kon"), "MELDER:Melder.dat\r\nNEU:Neu.dat\r\n");
 }
 
+// Two editor windows on one folder: the second save of the names table does not undo the first
+// one's without asking.
+TEST_F(EditorWindowTest, ANamesTableSavedMeanwhileByAnotherWindowIsNotReplacedUnasked) {
+    WriteBytes(lsn / "Melder.dat", SampleLayout("Melder.bmp"));
+    WriteBytes(lsn / "Sockel.dat", SampleLayout("Melder.bmp"));
+    WritePicture(lsn / "Melder.bmp", 30, 60);
+    WriteBytes(lsn / "namen.kon", "MELDER:Melder.dat\r\n");
+    auto first = MakeWindow();
+    auto otherDialogs = std::make_unique<FakeDialogs>();
+    FakeDialogs& other = *otherDialogs;
+    editor::EditorWindow second(programDir, std::move(otherDialogs));
+    for (auto* dialogs : {fake, &other})
+        dialogs->answers.push_back(lsn / "Melder.dat");
+    first->Open();
+    second.Open();
+
+    Child<QPlainTextEdit>(second, "Memo2")
+        ->setPlainText(QStringLiteral("MELDER:Melder.dat\nSOCKEL:Sockel.dat"));
+    Trigger(second, "MenuSaveNamenKon");
+    EXPECT_TRUE(other.questions.isEmpty()) << other.questions.join("\n").toStdString();
+
+    Child<QPlainTextEdit>(*first, "Memo2")
+        ->setPlainText(QStringLiteral("MELDER:Melder.dat\nTASTER:Melder.dat"));
+    fake->yesNo = {false};
+    Trigger(*first, "MenuSaveNamenKon");
+    ASSERT_EQ(fake->questions.size(), 1);
+    EXPECT_TRUE(fake->questions[0].contains(QStringLiteral("anderen Fenster")))
+        << fake->questions[0].toStdString();
+    EXPECT_EQ(ReadBytes(lsn / "namen.kon"), "MELDER:Melder.dat\r\nSOCKEL:Sockel.dat\r\n");
+    // Confirmed, it is saved, and the next save asks no more.
+    Trigger(*first, "MenuSaveNamenKon");
+    EXPECT_EQ(ReadBytes(lsn / "namen.kon"), "MELDER:Melder.dat\r\nTASTER:Melder.dat\r\n");
+    Trigger(*first, "MenuSaveNamenKon");
+    EXPECT_EQ(fake->questions.size(), 2);
+}
+
 // A picture opened by mistake is no layout: it is refused, and the grid stays as it was.
 TEST_F(EditorWindowTest, AFileWithNulBytesIsRefused) {
     WritePicture(lsn / "Melder.bmp", 30, 60);

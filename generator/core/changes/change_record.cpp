@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QTimeZone>
 #include <cstdlib>
+#include <new>
 
 namespace core {
 
@@ -85,6 +86,8 @@ FruehererExport FruehererExportLesen(const fs::path& file) {
         frueher.Stand = StandLesen(installation);
     } catch (const platform::FileError&) {
         throw; // names the file already
+    } catch (const std::bad_alloc&) {
+        throw; // says nothing against the file
     } catch (const std::exception& e) {
         throw platform::PlatformError(platform::DisplayPath(file) + ": " + e.what());
     }
