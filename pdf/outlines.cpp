@@ -1,10 +1,7 @@
 #include "pdf/outlines.h"
 
 #include "pdf/document.h"
-#include "platform/cp1252.h"
-
-#include <QString>
-#include <algorithm>
+#include "pdf/text_string.h"
 
 namespace pdf {
 
@@ -80,30 +77,13 @@ void PutLink(TPdfDictionary& dictionary, const char* key, const TPdfOutlineEntry
         dictionary.Remove(key);
 }
 
-// A title as a PDF text string. Windows-1252 and PDFDocEncoding differ from 128 to 160 and at 173
-// (the en dash of Windows-1252 is a bullet in the other): a title holding one of those is written
-// as UTF-16BE with its byte order mark, every other as it stands.
-std::string TitelText(const std::string& cp1252) {
-    const bool anders = std::any_of(cp1252.begin(), cp1252.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return (b >= 0x80 && b <= 0xA0) || b == 0xAD;
-    });
-    if (!anders) return cp1252;
-    std::string utf16 = "\xFE\xFF";
-    for (const char16_t u : platform::FromCp1252(cp1252).toStdU16String()) {
-        utf16 += char(u >> 8);
-        utf16 += char(u & 0xFF);
-    }
-    return utf16;
-}
-
 } // namespace
 
 void TPdfOutlineEntry::Save() {
     TPdfDictionary& d = *data;
     // An open item counts the items it shows, a closed one the items it would show, negated.
     d.PutNumber("Count", opened ? VisibleDescendants() : -VisibleDescendants());
-    d.PutText("Title", TitelText(title));
+    d.PutText("Title", PdfTextString(title));
     if (hasDest)
         d.Put("Dest", dest.ToArray(d.Registry()));
     else

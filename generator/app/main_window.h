@@ -15,7 +15,6 @@
 #include <QStringList>
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +67,8 @@ public:
     void ExportElementList();
     // "Laufkarten-Daten exportieren…": a row per route card as CSV, without a PDF.
     void ExportRouteCards();
+    // "Prüfplan exportieren…": the plan of the four inspections as CSV, without a PDF.
+    void ExportTestPlan();
     // During a run: ends it at its next page, nothing is written ("Abbrechen").
     void CancelRun();
     // After a run: the folder of the document in the desktop's file manager.
@@ -120,6 +121,7 @@ public:
     QAction& PdfAction() { return *ui.actPdf; }
     QAction& ExportListAction() { return *ui.actExportList; }
     QAction& ExportRouteCardsAction() { return *ui.actExportRouteCards; }
+    QAction& ExportPlanAction() { return *ui.actExportPlan; }
     QAction& HelpAction() { return *ui.actHelp; }
     QAction& HelpTextAction() { return *ui.actHelpText; }
     QAction& InfoAction() { return *ui.actInfo; }
@@ -154,16 +156,9 @@ private:
     // inputs or no file that can be written. The command line asks the same rule.
     std::optional<std::string> OutputRefused(const std::string& name,
                                              const std::filesystem::path& output) const;
-    // One CSV export of the "Datei" menu: its dialog's title, the heading of its failure, the
-    // ending of the proposed name, its name in messages, the status after it and the writing.
-    struct CsvExport {
-        QString Titel, Fehler, Endung;
-        std::string Name;
-        QString Geschrieben;
-        std::function<void(const std::filesystem::path&)> Schreiben;
-    };
-    void ExportCsv(const CsvExport& art);
     std::vector<int> NodesOfTheRun() const;
+    struct ListExport; // a list the Datei menu writes as CSV (main_window_lists.cpp)
+    void ExportList(const ListExport& list);
     void ShowInViewer(const std::filesystem::path& file, bool isDocument);
     void Status(const QString& text);
     bool ConfirmQuit();     // asks, saves; false keeps the program open

@@ -1,75 +1,82 @@
-// "Melderliste exportieren…" and "Laufkarten-Daten exportieren…": the list of every addressed
-// point, or a row per route card, as a CSV file for a spreadsheet, read from the open export as
-// the run reads it, without writing a PDF.
+// "Melderliste exportieren…", "Prüfplan exportieren…" and "Laufkarten-Daten exportieren…": the
+// list of every addressed point, its plan for the four inspections, or a row per route card, as a
+// CSV file for a spreadsheet, read from the open export as the run reads it, without writing a PDF.
 #include "generator/app/main_window.h"
 #include "generator/app/window_text.h"
-#include "generator/core/changes/change_record.h"
 #include "generator/core/lists/element_list_csv.h"
+#include "generator/core/lists/test_plan_csv.h"
 #include "generator/core/run/route_cards_export.h"
 #include "platform/data_files.h"
 #include "platform/paths.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <functional>
+#include <optional>
 
 namespace app {
 
 namespace fs = std::filesystem;
 
-namespace {
+struct MainWindow::ListExport {
+    QString Titel;    // of the dialogs
+    QString Fehler;   // heading of a failure
+    QString Endung;   // "anlage.xml" -> "anlage" + this, beside it
+    const char* Name; // in the refusals of the output rule and the status line
+    std::function<void(core::Installation&, const fs::path&)> Schreiben;
+};
 
-// "anlage.xml" -> "anlage-melderliste.csv" beside it.
-QString Vorschlag(const QString& exportFile, const QString& endung) {
-    const QFileInfo info(exportFile);
-    return info.dir().filePath(info.completeBaseName() + endung);
-}
-
-} // namespace
-
-void MainWindow::ExportCsv(const CsvExport& art) {
+void MainWindow::ExportList(const ListExport& list) {
     if (running || !ExportGeladen()) return;
-    QString chosen = dialogs->SaveFileName(this, art.Titel, QStringLiteral("CSV-Datei (*.csv)"),
-                                           Vorschlag(exportFile, art.Endung));
+    const QFileInfo info(exportFile);
+    QString chosen = dialogs->SaveFileName(this, list.Titel, QStringLiteral("CSV-Datei (*.csv)"),
+                                           info.dir().filePath(info.completeBaseName() + list.Endung));
     if (chosen.isEmpty()) return;
     if (!chosen.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) chosen += QStringLiteral(".csv");
     const fs::path csv = platform::FromQString(chosen);
-    if (const auto refused = OutputRefused(art.Name, csv)) {
-        ReportError(art.Fehler, Utf8(*refused));
+    if (const auto refused = OutputRefused(list.Name, csv)) {
+        ReportError(list.Fehler, Utf8(*refused));
         return;
     }
     if (platform::IsRegularFile(csv) &&
-        !dialogs->Ask(this, art.Titel, QStringLiteral("%1 ersetzen?").arg(chosen), Dialogs::Buttons::YesNo))
+        !dialogs->Ask(this, list.Titel, QStringLiteral("%1 ersetzen?").arg(chosen), Dialogs::Buttons::YesNo))
         return;
     try {
-        art.Schreiben(csv);
+        list.Schreiben(*installation, csv);
     } catch (const std::exception& e) {
-        ReportError(art.Fehler, Utf8(e.what()));
+        ReportError(list.Fehler, Utf8(e.what()));
         return;
     }
-    Status(art.Geschrieben.arg(chosen));
+    Status(QStringLiteral("%1 geschrieben: %2").arg(QString::fromUtf8(list.Name), chosen));
 }
 
 void MainWindow::ExportElementList() {
-    ExportCsv({QStringLiteral("Melderliste exportieren"),
-               QStringLiteral("Fehler beim Schreiben der Melderliste!"), QStringLiteral("-melderliste.csv"),
-               "Melderliste", QStringLiteral("Melderliste geschrieben: %1"),
-               [&](const fs::path& csv) { core::MelderlisteExportieren(*installation, csv); }});
+    static const ListExport melderliste{
+        QStringLiteral("Melderliste exportieren"), QStringLiteral("Fehler beim Schreiben der Melderliste!"),
+        QStringLiteral("-melderliste.csv"), "Melderliste", core::MelderlisteExportieren};
+    ExportList(melderliste);
+}
+
+void MainWindow::ExportTestPlan() {
+    static const ListExport pruefplan{
+        QStringLiteral("Prüfplan exportieren"), QStringLiteral("Fehler beim Schreiben des Prüfplans!"),
+        QStringLiteral("-pruefplan.csv"), "Prüfplan", core::PruefplanExportieren};
+    ExportList(pruefplan);
 }
 
 void MainWindow::ExportRouteCards() {
-    ExportCsv(
-        {QStringLiteral("Laufkarten-Daten exportieren"),
-         QStringLiteral("Fehler beim Schreiben der Laufkarten-Daten!"), QStringLiteral("-laufkarten.csv"),
-         "Laufkartenliste", QStringLiteral("Laufkarten-Daten geschrieben: %1"), [&](const fs::path& csv) {
-             // With an earlier export chosen, the cards its findings touch are marked, as in the PDF.
-             std::optional<core::Aenderungsnachweis> nachweis;
-             if (earlier)
-                 nachweis =
-                     core::NachweisErstellen(*earlier, *installation, platform::FromQString(exportFile));
-             core::LaufkartenExportieren(*installation, csv,
-                                         core::LaufkartenStand(*installation, CollectCover().Datum),
-                                         nachweis ? &*nachweis : nullptr);
-         }});
+    // With an earlier export chosen, the cards its findings touch are marked, as in the PDF.
+    const ListExport laufkarten{
+        QStringLiteral("Laufkarten-Daten exportieren"),
+        QStringLiteral("Fehler beim Schreiben der Laufkarten-Daten!"), QStringLiteral("-laufkarten.csv"),
+        "Laufkarten-Daten", [this](core::Installation& inst, const fs::path& csv) {
+            std::optional<core::Aenderungsnachweis> nachweis;
+            if (earlier)
+                nachweis = core::NachweisErstellen(*earlier, inst, platform::FromQString(exportFile));
+            core::LaufkartenExportieren(inst, csv, core::LaufkartenStand(inst, CollectCover().Datum),
+                                        nachweis ? &*nachweis : nullptr);
+        }};
+    ExportList(laufkarten);
 }
 
 } // namespace app

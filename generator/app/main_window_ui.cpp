@@ -113,6 +113,7 @@ void MainWindowUi::BuildActions(QMainWindow& window) {
         "Einen früheren Export derselben Anlage wählen: das PDF beginnt dann mit einem Änderungsnachweis"));
     actExportList = make("actExportList", QIcon());
     actExportRouteCards = make("actExportRouteCards", QIcon());
+    actExportPlan = make("actExportPlan", QIcon());
     actQuit = make("actQuit", ToolIcon(ToolGlyph::Quit));
     // Ctrl+X as it always was, and the Ctrl+Q every other program quits with.
     actQuit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
@@ -135,6 +136,7 @@ void MainWindowUi::BuildMenus(QMainWindow& window) {
     menuDatei->addAction(actSaveCover);
     menuDatei->addAction(actExportList);
     menuDatei->addAction(actExportRouteCards);
+    menuDatei->addAction(actExportPlan);
     menuDatei->addSeparator();
     menuDatei->addAction(actQuit);
     menuBearbeiten = window.menuBar()->addMenu(QString());
@@ -383,6 +385,9 @@ void MainWindowUi::ApplyTexts(const LanguageTexts& texts) {
     actExportRouteCards->setText(QStringLiteral("Laufkarten-Daten exportieren…"));
     actExportRouteCards->setStatusTip(QStringLiteral(
         "Die Daten der Laufkarten, eine Zeile je Meldergruppe, als CSV-Datei für eine Tabellenkalkulation"));
+    actExportPlan->setText(QStringLiteral("Prüfplan exportieren…"));
+    actExportPlan->setStatusTip(
+        QStringLiteral("Der Prüfplan der vier Inspektionen als CSV-Datei für eine Tabellenkalkulation"));
     for (const auto& a : actions) {
         a.action->setText(texts.Get(a.menu));
         a.action->setStatusTip(texts.Get(a.status));

@@ -33,6 +33,7 @@ std::string UsageText() {
     for (const core::Addition& a : core::Additions())
         add(std::string("[") + a.Option + "]");
     add("[--csv DATEI.csv]");
+    add("[--test-plan-csv DATEI.csv]");
     add("[--route-cards-csv DATEI.csv]");
     add("[--extended]");
     text += line + "\n";
@@ -54,26 +55,37 @@ std::string AdditionsHelpText() {
     text += row("--extended", "alle Zusätze zugleich");
     text += "  --csv DATEI.csv die Melderliste als CSV-Datei (UTF-8, \";\"); allein ohne PDF, mit -o oder\n"
             "                  einem Zusatz neben dem PDF\n"
-            "  --route-cards-csv DATEI.csv\n"
-            "                  die Daten der Laufkarten als CSV-Datei, eine Zeile je Karte; allein ohne\n"
-            "                  PDF, mit -o oder einem Zusatz neben dem PDF\n"
             "  --compare DATEI Änderungsnachweis gegenüber einem früheren Export der Anlage, nach dem\n"
             "                  Deckblatt\n"
             "  --changes DATEI die Änderungen als CSV-Datei (braucht --compare); allein ohne PDF, mit -o\n"
-            "                  oder einem Zusatz neben dem PDF\n";
+            "                  oder einem Zusatz neben dem PDF\n"
+            "  --test-plan-csv DATEI.csv\n"
+            "                  der Prüfplan als CSV-Datei (wie --csv, dazu die Spalte Quartal); allein\n"
+            "                  ohne PDF, mit -o oder einem Zusatz neben dem PDF\n"
+            "  --route-cards-csv DATEI.csv\n"
+            "                  die Daten der Laufkarten als CSV-Datei, eine Zeile je Karte; allein ohne\n"
+            "                  PDF, mit -o oder einem Zusatz neben dem PDF\n";
     return text;
 }
 
 Options ParseCommandLine(const QStringList& arguments) {
     Options options;
     const std::map<QString, std::optional<QString> Options::*> valued = {
-        {"-o", &Options::Output},           {"--program-dir", &Options::ProgramDir},
-        {"--customer", &Options::Customer}, {"--installation", &Options::Installation},
-        {"--date", &Options::Date},         {"--author", &Options::Author},
-        {"--checker", &Options::Checker},   {"--heading1", &Options::Heading1},
-        {"--heading2", &Options::Heading2}, {"--logo", &Options::Logo},
-        {"--csv", &Options::Csv},           {"--compare", &Options::Compare},
-        {"--changes", &Options::Changes},   {"--route-cards-csv", &Options::RouteCardsCsv},
+        {"-o", &Options::Output},
+        {"--program-dir", &Options::ProgramDir},
+        {"--customer", &Options::Customer},
+        {"--installation", &Options::Installation},
+        {"--date", &Options::Date},
+        {"--author", &Options::Author},
+        {"--checker", &Options::Checker},
+        {"--heading1", &Options::Heading1},
+        {"--heading2", &Options::Heading2},
+        {"--logo", &Options::Logo},
+        {"--csv", &Options::Csv},
+        {"--compare", &Options::Compare},
+        {"--changes", &Options::Changes},
+        {"--test-plan-csv", &Options::TestPlanCsv},
+        {"--route-cards-csv", &Options::RouteCardsCsv},
     };
     const std::map<QString, bool Options::*> flags = {
         {"--show", &Options::Show},       {"--quiet", &Options::Quiet}, {"--debug", &Options::Debug},

@@ -25,6 +25,7 @@ struct Options {
     std::optional<QString> Csv;           // the Melderliste as CSV
     std::optional<QString> Compare;       // the earlier export of the Änderungsnachweis
     std::optional<QString> Changes;       // the Änderungsnachweis as CSV
+    std::optional<QString> TestPlanCsv;   // the Prüfplan as CSV
     std::optional<QString> RouteCardsCsv; // the route cards' data as CSV
     core::DocumentOptions Additions;      // the flags of additions.h's rows; never Aenderungen
     bool Extended = false;                // every addition to the document; sets all of Additions

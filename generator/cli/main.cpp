@@ -6,6 +6,7 @@
 #include "generator/core/changes/change_csv.h"
 #include "generator/core/changes/change_record.h"
 #include "generator/core/lists/element_list_csv.h"
+#include "generator/core/lists/test_plan_csv.h"
 #include "generator/core/model/export_check.h"
 #include "generator/core/model/export_reader.h"
 #include "generator/core/pages/cover_page.h"
@@ -140,6 +141,10 @@ std::vector<platform::CsvRow> MelderlisteRows(const ListSources& sources) {
     return core::MelderlisteZeilen(sources.installation);
 }
 
+std::vector<platform::CsvRow> TestPlanRows(const ListSources& sources) {
+    return core::PruefplanZeilen(sources.installation);
+}
+
 std::vector<platform::CsvRow> ChangeRows(const ListSources& sources) {
     return core::AenderungsTabelle(sources.changes->Ergebnis);
 }
@@ -170,6 +175,8 @@ const ListOutput kListOutputs[] = {
      ChangeRows, "Änderung", "Änderungen"},
     {"--route-cards-csv", &Options::RouteCardsCsv, "Laufkartenliste (--route-cards-csv)",
      "Fehler beim Schreiben der Laufkarten-Daten!", RouteCardRows, "Laufkarte", "Laufkarten"},
+    {"--test-plan-csv", &Options::TestPlanCsv, "Prüfplanliste (--test-plan-csv)",
+     "Fehler beim Schreiben des Prüfplans!", TestPlanRows},
 };
 
 // A list file asked for, with its save once the run's files are opened.
@@ -368,7 +375,7 @@ int Run(const Options& options) {
                       << (outcome.Pages == 1 ? " Seite)\n" : " Seiten)\n");
         if (!options.Quiet)
             for (const std::string& hinweis : outcome.Hinweise)
-                std::cerr << "Hinweis: " << platform::Cp1252ToUtf8(hinweis) << '\n';
+                std::cerr << "Hinweis: " << platform::Printable(platform::Cp1252ToUtf8(hinweis)) << '\n';
     }
     if (!options.Quiet)
         for (const ListFile& list : lists) {

@@ -217,27 +217,31 @@ TEST_F(WriterReadersTest, CompressedContentsImagesAndOutlinesAreValid) {
     }
 }
 
-// The en dash, the euro sign and the quotes of Windows-1252 have other codes in PDFDocEncoding:
-// an outline title holding one must still read as it was given.
-TEST_F(WriterReadersTest, OutlineTitlesKeepTheCharactersOfWindows1252) {
-    const fs::path file = folder / "titel.pdf";
+// Outline titles are text strings: what Windows-1252 and PDFDocEncoding hold differently ("–",
+// "„", "“", "€") reads back as typed.
+TEST_F(WriterReadersTest, OutlineTitlesReadBackAsTyped) {
+    if (!HaveTool("qpdf")) GTEST_SKIP() << "qpdf missing";
+    const fs::path file = folder / "titles.pdf";
     TPdfDoc doc;
     doc.SetUseOutlines(true);
     doc.NewDocument();
     TPdfDictionary& page = doc.AddPage();
+    const std::string title = "Halle – Nord „Ost“ €"_cp1252;
+    TPdfOutlineEntry& entry = TPdfOutlineEntry::CreateEntry(&doc.GetOutlineRoot(), title);
     TPdfDestination fit;
     fit.Page = &page;
     fit.Type = dtFit;
-    const char* const titles[] = {"MG 24 – Zimmer B.01"_cp1252, "Meldergruppenübersicht"_cp1252,
-                                  "„Kosten“ 5 €"_cp1252};
-    for (const char* title : titles)
-        TPdfOutlineEntry::CreateEntry(&doc.GetOutlineRoot(), title).SetDest(fit);
+    entry.SetDest(fit);
+    TPdfOutlineEntry::CreateEntry(&entry, "Seite (1)");
     SaveToFile(doc, file);
     ExpectQpdfAccepts(file);
     const CommandResult json = RunCommand("qpdf --json --json-key=outlines \"" + file.string() + "\"");
-    for (const char* title : titles)
-        EXPECT_NE(json.output.find("\"title\": \"" + platform::Cp1252ToUtf8(title) + "\""), std::string::npos)
-            << json.output;
+    EXPECT_NE(json.output.find("\"title\": \"Halle – Nord „Ost“ €\""), std::string::npos) << json.output;
+    EXPECT_NE(json.output.find("\"title\": \"Seite (1)\""), std::string::npos) << json.output;
+    if (HaveTool("mutool")) {
+        const CommandResult outline = RunCommand("mutool show \"" + file.string() + "\" outline");
+        EXPECT_NE(outline.output.find("Halle – Nord „Ost“ €"), std::string::npos) << outline.output;
+    }
 }
 
 } // namespace
