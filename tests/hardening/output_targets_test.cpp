@@ -4,6 +4,7 @@
 // when all are written, so a run that fails has replaced nothing. Run as root, too: the mode bits
 // decide what is write-protected, not what root could do.
 #include "hardening_support.h"
+#include "tests/support/sanitizer_build.h"
 #include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
@@ -364,6 +365,9 @@ const OutputCase kCases[] = {
      [](Scene& s) {
          Earlier(s.work / "x.pdf");
          s.fileSize = 16384;
+         // AddressSanitizer's runtime must be the first library of the process.
+         if (testing_support::kAddressSanitizer)
+             GTEST_SKIP() << "a preloaded library cannot come before ASan";
          s.environment.push_back(std::string("LD_PRELOAD=") + NO_TMPFILE_SHIM);
      },
      {"-o", "x.pdf"},
