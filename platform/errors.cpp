@@ -15,6 +15,10 @@ std::string DisplayPath(const std::filesystem::path& file) {
 #endif
 }
 
+std::string NotEnoughMemoryToRead(const std::filesystem::path& file) {
+    return "Nicht genug Arbeitsspeicher, um " + DisplayPath(file) + " zu lesen";
+}
+
 FileError::FileError(const std::string& what, const std::filesystem::path& file)
     : PlatformError(file.empty() ? what : what + ": " + DisplayPath(file)), file(file) {}
 

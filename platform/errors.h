@@ -47,4 +47,8 @@ public:
 // Path as shown in messages (UTF-8).
 std::string DisplayPath(const std::filesystem::path& file);
 
+// What the programs say when std::bad_alloc ends the reading of `file`: memory ran out, which
+// says nothing against the file (UTF-8).
+std::string NotEnoughMemoryToRead(const std::filesystem::path& file);
+
 } // namespace platform

@@ -4,12 +4,14 @@
 #include "generator/app/main_window.h"
 #include "generator/app/window_messages.h"
 #include "generator/app/window_text.h"
+#include "generator/core/model/export_check.h"
 #include "generator/core/model/export_reader.h"
 #include "generator/core/pages/cover_page.h"
 #include "generator/core/run/document_options.h"
 #include "generator/core/run/project_files.h"
 #include "platform/cp1252.h"
 #include "platform/data_files.h"
+#include "platform/errors.h"
 #include "platform/paths.h"
 
 #include <QCheckBox>
@@ -19,6 +21,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
+#include <new>
 
 namespace app {
 
@@ -83,6 +86,7 @@ bool MainWindow::OpenExport(const QString& file) {
         read->ExportZeilen = platform::LineList::Load(path);
         hasProject = core::LeseProjektDatei(project, cover, &projectAnlage);
         core::ExportLesen(*read);
+        core::ExportVollstaendigPruefen(read->ExportZeilen, path);
     } catch (const std::exception& e) {
         // Nothing half-read stays open: the commands that need an export are off again.
         *installation = std::move(*read); // the debug view shows how far the reading came
@@ -91,7 +95,11 @@ bool MainWindow::OpenExport(const QString& file) {
         coverCarriedOver = false;
         ResetToNoExport();
         debugView->Refresh(*installation);
-        ReportError(texts.Get(T::FehlerExport), Utf8(e.what()));
+        // Memory that ran out says nothing against the file.
+        if (dynamic_cast<const std::bad_alloc*>(&e))
+            ReportError(messages::NichtGenugArbeitsspeicher(), Utf8(platform::NotEnoughMemoryToRead(path)));
+        else
+            ReportError(texts.Get(T::FehlerExport), Utf8(e.what()));
         return false;
     }
     // Any text file named .xml reads without error; without a node it is no export.
@@ -149,6 +157,10 @@ bool MainWindow::ChooseEarlierExport(const QString& file) {
     try {
         earlier = std::make_shared<core::FruehererExport>(
             core::FruehererExportLesen(platform::FromQString(QFileInfo(file).absoluteFilePath())));
+    } catch (const std::bad_alloc&) {
+        ReportError(messages::NichtGenugArbeitsspeicher(),
+                    Utf8(platform::NotEnoughMemoryToRead(platform::FromQString(file))));
+        return false;
     } catch (const std::exception& e) {
         ReportError(QStringLiteral("Der frühere Export kann nicht gelesen werden."), Utf8(e.what()));
         return false;

@@ -147,6 +147,9 @@ void MainWindow::GeneratePdf() {
     }
     // A cover text cut on the page is something otherwise than asked for too.
     outcome.Warnings.insert(outcome.Warnings.begin(), zuLang.begin(), zuLang.end());
+    // Otherwise only on a page of the document, which may not be read before it is handed over.
+    if (additions.Aenderungen && !additions.Aenderungen->Ergebnis.GemeinsamerKnoten)
+        outcome.Warnings.insert(outcome.Warnings.begin(), core::kFremdeAnlage);
     lastOutput = outcome.Output.empty() ? *output : outcome.Output;
     dialogFolders.PdfWritten(lastOutput);
     QString fertig =

@@ -30,6 +30,9 @@ inline QString KeinKnotenGefunden(const QString& file) {
                           "Trotzdem öffnen? Das PDF enthielte nur das Deckblatt.")
         .arg(file);
 }
+inline QString NichtGenugArbeitsspeicher() {
+    return QStringLiteral("Nicht genug Arbeitsspeicher");
+}
 inline QString PdfGeschrieben(const QString& file) {
     return QStringLiteral("Die PDF-Datei wurde geschrieben: %1").arg(file);
 }

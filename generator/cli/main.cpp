@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -47,6 +48,10 @@ void Error(const std::string& utf8) {
 void RunFailed(const std::string& cause) {
     std::cerr << platform::Cp1252ToUtf8(core::Captions().FehlerPdf) << '\n'
               << platform::PrintableLines(cause) << '\n';
+}
+
+void OutOfMemory(const fs::path& file) {
+    Error(platform::NotEnoughMemoryToRead(file));
 }
 
 // The cover prints Windows-1252; a character it cannot hold becomes "?", which the user is told
@@ -222,6 +227,11 @@ int Run(const Options& options) {
         installation.ResetModel();
         core::ExportLesen(installation);
         core::ExportPruefen(installation, exportFile);
+    } catch (const std::bad_alloc&) {
+        // A good file too big for the memory left is no wrong input: the run could not be made.
+        installation.ExportZeilen = {};
+        OutOfMemory(exportFile);
+        return kRunFailed;
     } catch (const std::exception& e) {
         if (options.Debug) PrintDebug(installation, false);
         Error(std::string("Export nicht lesbar: ") + e.what());
@@ -233,6 +243,9 @@ int Run(const Options& options) {
         core::FruehererExport earlier;
         try {
             earlier = core::FruehererExportLesen(platform::FromQString(*options.Compare));
+        } catch (const std::bad_alloc&) {
+            OutOfMemory(platform::FromQString(*options.Compare));
+            return kRunFailed;
         } catch (const std::exception& e) {
             Error(std::string("Früherer Export nicht lesbar: ") + e.what());
             return kBadInput;
@@ -244,6 +257,7 @@ int Run(const Options& options) {
             Error(std::string("Fehler beim Vergleich der Exporte: ") + e.what());
             return kRunFailed;
         }
+        if (!changes->Ergebnis.GemeinsamerKnoten) Error(std::string("Warnung: ") + core::kFremdeAnlage);
     }
 
     // The program folder's logo and project file are part of the run: a broken one fails it, as a
@@ -344,7 +358,7 @@ int Run(const Options& options) {
                       << (outcome.Pages == 1 ? " Seite)\n" : " Seiten)\n");
         if (!options.Quiet)
             for (const std::string& hinweis : outcome.Hinweise)
-                std::cerr << "Hinweis: " << platform::Cp1252ToUtf8(hinweis) << '\n';
+                std::cerr << "Hinweis: " << platform::Printable(platform::Cp1252ToUtf8(hinweis)) << '\n';
     }
     if (!options.Quiet)
         for (const ListFile& list : lists) {

@@ -157,3 +157,70 @@ TEST(CompareWindow, TheDatesAreTheExportsOwnAndTheFileTimeIsNamedAsSuch) {
 }
 
 } // namespace
+
+namespace {
+
+// An earlier export of another installation is said after the run, not only on a page of the
+// document; the earlier state of the same one is not.
+TEST(CompareWindow, AnEarlierExportOfAnotherInstallationIsSaidAfterTheRun) {
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    app::MainWindow& window = *w.window;
+    ASSERT_TRUE(window.OpenExport(ToQString(folder.Export())));
+    const fs::path fremd = folder.Work() / "Andere.xml";
+    fs::copy_file(fs::path(VELMORA_SOURCE_DIR) / "data" / "examples" / "Beispielanlage.xml", fremd);
+    for (const bool andere : {true, false}) {
+        w.script->Messages.clear();
+        ASSERT_TRUE(window.ChooseEarlierExport(ToQString(andere ? fremd : Earlier(folder))));
+        w.script->SaveFiles.push_back(ToQString(folder.Work() / "mit.pdf"));
+        window.PdfAction().trigger();
+        const bool told =
+            std::any_of(w.script->Messages.begin(), w.script->Messages.end(), [](const auto& m) {
+                return m.Level == app::Dialogs::Level::Warning &&
+                       m.Detail.contains(QStringLiteral("scheinen nicht dieselbe Anlage zu beschreiben"));
+            });
+        EXPECT_EQ(told, andere);
+        EXPECT_TRUE(fs::exists(folder.Work() / "mit.pdf"));
+    }
+}
+
+// The window's outputs follow the command line's rule: a write-protected file stays as it was,
+// whoever runs the program, and the earlier export is an input under any name.
+TEST(CompareWindow, WriteProtectedOutputsAndTheEarlierExportByAnotherNameAreRefused) {
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    app::MainWindow& window = *w.window;
+    ASSERT_TRUE(window.OpenExport(ToQString(folder.Export())));
+    const fs::path geschuetzt = folder.Work() / "geschuetzt.pdf";
+    std::ofstream(geschuetzt, std::ios::binary) << "frueher";
+    fs::permissions(geschuetzt, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const fs::path liste = folder.Work() / "liste.csv";
+    std::ofstream(liste, std::ios::binary) << "frueher";
+    fs::permissions(liste, fs::perms::owner_read);
+    w.script->SaveFiles.push_back(ToQString(geschuetzt));
+    window.PdfAction().trigger();
+    w.script->SaveFiles.push_back(ToQString(liste));
+    window.ExportListAction().trigger();
+    ASSERT_EQ(w.script->Messages.size(), 2u);
+    for (const auto& message : w.script->Messages)
+        EXPECT_TRUE(message.Detail.contains(QStringLiteral("schreibgeschützt")))
+            << message.Detail.toStdString();
+    EXPECT_EQ(testing_run::Bytes(geschuetzt), "frueher");
+    EXPECT_EQ(testing_run::Bytes(liste), "frueher");
+
+    // The earlier export as a PDF name reached through a folder and back.
+    const fs::path earlier = folder.Work() / "Kleinanlage-alt.pdf";
+    fs::rename(Earlier(folder), earlier);
+    fs::create_directories(folder.Work() / "sub");
+    ASSERT_TRUE(window.ChooseEarlierExport(ToQString(earlier)));
+    const std::string before = testing_run::Bytes(earlier);
+    w.script->Messages.clear();
+    w.script->SaveFiles.push_back(ToQString(folder.Work() / "sub" / ".." / "Kleinanlage-alt.pdf"));
+    window.PdfAction().trigger();
+    ASSERT_EQ(w.script->Messages.size(), 1u);
+    EXPECT_TRUE(w.script->Messages[0].Detail.contains(QStringLiteral("der frühere Export")))
+        << w.script->Messages[0].Detail.toStdString();
+    EXPECT_EQ(testing_run::Bytes(earlier), before);
+}
+
+} // namespace

@@ -106,4 +106,22 @@ TEST_F(VelmoraCliLists, AListThatCannotBeReadFailsWithItsCauseAndLeavesNoFile) {
     }
 }
 
+// Two exports of different installations are said to be so on standard error too, also when only
+// the CSV is written and no page of the document could say it.
+TEST_F(VelmoraCliLists, AnEarlierExportOfAnotherInstallationIsSaidOnStandardError) {
+    const std::string said = "Warnung: Die beiden Exporte scheinen nicht dieselbe Anlage zu beschreiben";
+    const QString andere = ToQString(testing_support::ShippedExample("Kleinanlage.xml"));
+    const QString vorher = ToQString(testing_support::ShippedExample("Beispielanlage-vorher.xml"));
+    const QString csv = ToQString(work / "aenderungen.csv");
+    const Result alone = Cli(Base() << "--compare" << andere << "--changes" << csv);
+    ASSERT_EQ(alone.exitCode, 0) << alone.err;
+    EXPECT_NE(alone.err.find(said), std::string::npos) << alone.err;
+    const Result withPdf = Cli(Base() << "--compare" << andere << "-o" << ToQString(work / "a.pdf"));
+    ASSERT_EQ(withPdf.exitCode, 0) << withPdf.err;
+    EXPECT_NE(withPdf.err.find(said), std::string::npos) << withPdf.err;
+    const Result same = Cli(Base() << "--compare" << vorher << "--changes" << csv);
+    ASSERT_EQ(same.exitCode, 0) << same.err;
+    EXPECT_EQ(same.err.find("scheinen nicht"), std::string::npos) << same.err;
+}
+
 } // namespace

@@ -45,4 +45,43 @@ TEST(MemoryLimit, TheRunEndsWithItsDocumentOrItsMessageNeverBySignal) {
     }
 }
 
+// A good export too big for the memory left, the current one or the earlier one: the run cannot
+// be made (exit 1), and the message says memory ran out rather than blaming the file.
+TEST(MemoryLimit, AnExportTooBigForTheMemoryLeftIsNoUnreadableFile) {
+    if (testing_support::kSanitizerBuild)
+        GTEST_SKIP() << "a sanitizer's shadow memory does not fit under a bound of the address space";
+    testing_support::ScratchDir dir;
+    // Kleinanlage with ten million empty elements before its last line: some 60 MB of file, whose
+    // lines take several times that.
+    std::string text = Bytes(kKleinanlage);
+    const size_t last = text.rfind('<');
+    std::string filler;
+    filler.reserve(size_t(60) << 20);
+    for (int i = 0; i < 10'000'000; ++i)
+        filler += "<a/>\r\n";
+    text.insert(last, filler);
+    const fs::path big = dir.Path() / "gross.xml";
+    Write(big, text);
+    const fs::path output = dir.Path() / "ausgabe" / "anlage.pdf";
+    fs::create_directories(output.parent_path());
+    const fs::path errors = dir.Path() / "fehler.txt";
+    const std::vector<std::string> cases[] = {
+        {big.string(), "-o", output.string()},
+        {kKleinanlage.string(), "--compare", big.string(), "-o", output.string()},
+    };
+    for (const auto& arguments : cases) {
+        const int status =
+            WaitFor(StartProgram(VELMORA_CLI,
+                                 {.arguments = arguments, .errors = errors, .addressSpace = 300ull << 20}),
+                    std::chrono::minutes(2));
+        const std::string told = Bytes(errors);
+        EXPECT_EQ(ExitCode(status), 1) << arguments[1] << ": " << told;
+        EXPECT_NE(told.find("Nicht genug Arbeitsspeicher, um " + big.string() + " zu lesen"),
+                  std::string::npos)
+            << told;
+        EXPECT_EQ(told.find("nicht lesbar"), std::string::npos) << told;
+        EXPECT_EQ(Entries(output.parent_path()), std::vector<std::string>{});
+    }
+}
+
 } // namespace

@@ -75,10 +75,7 @@ Tabellenform Aenderungsform(const Aenderungsnachweis& nachweis, const std::uint1
     };
     if (hinweis)
         form.KopfErste.push_back(
-            Beschriftung(32, 113, 860, 18,
-                         "Die beiden Exporte scheinen nicht dieselbe Anlage zu beschreiben: "
-                         "kein Knoten stimmt überein."_cp1252,
-                         11, true, pdf::clMaroon));
+            Beschriftung(32, 113, 860, 18, platform::Utf8ToCp1252(kFremdeAnlage), 11, true, pdf::clMaroon));
     form.KopfFolge = {Beschriftung(32, 34, 600, 22, std::string(kTitel) + " (Fortsetzung)", 14, true)};
     return form;
 }

@@ -1,6 +1,7 @@
 #include "generator/core/changes/change_record.h"
 
 #include "generator/core/bus_picture/bus_element_library.h"
+#include "generator/core/model/export_check.h"
 #include "generator/core/model/export_header.h"
 #include "generator/core/model/export_reader.h"
 #include "platform/cp1252.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QTimeZone>
 #include <cstdlib>
+#include <new>
 
 namespace core {
 
@@ -83,8 +85,11 @@ FruehererExport FruehererExportLesen(const fs::path& file) {
         installation.ResetModel();
         ExportLesen(installation);
         frueher.Stand = StandLesen(installation);
+        ExportVollstaendigPruefen(installation.ExportZeilen, file);
     } catch (const platform::FileError&) {
         throw; // names the file already
+    } catch (const std::bad_alloc&) {
+        throw; // says nothing against the file
     } catch (const std::exception& e) {
         throw platform::PlatformError(platform::DisplayPath(file) + ": " + e.what());
     }

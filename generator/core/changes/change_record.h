@@ -25,6 +25,12 @@ struct FruehererExport {
     AnlagenStand Stand;
 };
 
+// Said when the two exports have no node in common: on the first page of the Änderungsnachweis,
+// and by the command line and the window, so that a run writing only the CSV does not hide it
+// (UTF-8).
+inline constexpr char kFremdeAnlage[] =
+    "Die beiden Exporte scheinen nicht dieselbe Anlage zu beschreiben: kein Knoten stimmt überein.";
+
 struct Aenderungsnachweis {
     ExportDatei Frueher;
     ExportDatei Jetzt;
@@ -42,7 +48,8 @@ std::string DateiDatum(const std::filesystem::path& file);
 // Reads an earlier export as a document run reads an export: its lines, the export reader and
 // every LSN bus. Throws platform::PlatformError whose message begins with the file's path for a
 // file that cannot be read, a value the readers refuse, or a file in which no node is found
-// (which is no export of an installation).
+// (which is no export of an installation); std::bad_alloc as it comes, for memory that ran out
+// says nothing against the file.
 FruehererExport FruehererExportLesen(const std::filesystem::path& file);
 
 // The findings of the current model (as ExportLesen left it; see StandLesen) against the earlier
