@@ -1,6 +1,7 @@
 #include "pdf/outlines.h"
 
 #include "pdf/document.h"
+#include "pdf/text_string.h"
 
 namespace pdf {
 
@@ -82,7 +83,7 @@ void TPdfOutlineEntry::Save() {
     TPdfDictionary& d = *data;
     // An open item counts the items it shows, a closed one the items it would show, negated.
     d.PutNumber("Count", opened ? VisibleDescendants() : -VisibleDescendants());
-    d.PutText("Title", title);
+    d.PutText("Title", PdfTextString(title));
     if (hasDest)
         d.Put("Dest", dest.ToArray(d.Registry()));
     else

@@ -4,10 +4,25 @@
 
 namespace platform {
 
+namespace {
+
+// What a spreadsheet takes for the start of a formula (or, with tab and CR, what it strips before
+// looking for one): a label "=HYPERLINK(...)" from an export must stay a text.
+bool BeginsLikeFormula(std::string_view text) {
+    return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+}
+
+} // namespace
+
 std::string CsvField(std::string_view utf8) {
-    if (utf8.find_first_of(";\"\r\n") == std::string_view::npos) return std::string(utf8);
+    std::string field;
+    if (BeginsLikeFormula(utf8)) field = '\'';
+    field += utf8;
+    // "," too: an import that also splits at commas (LibreOffice offers it ticked) keeps the
+    // columns of a quoted field.
+    if (field.find_first_of(";,\"\r\n") == std::string::npos) return field;
     std::string quoted = "\"";
-    for (char c : utf8) {
+    for (char c : field) {
         if (c == '"') quoted += '"';
         quoted += c;
     }

@@ -2,8 +2,10 @@
 // Tables for spreadsheet programs, written so that a German spreadsheet program opens them by
 // double-click with umlauts intact: UTF-8 with a byte order mark (without it the program guesses
 // the ANSI code page), ";" between fields (its list separator; "," is the decimal comma there),
-// CR LF after every row. A field holding ";", a double quote, CR or LF is put in double quotes
-// with its quotes doubled; every other field is written as it stands.
+// CR LF after every row. A field that begins with "=", "+", "-", "@", a tab or CR gets a leading
+// apostrophe, so that no spreadsheet evaluates it as a formula. A field holding ";", ",", a double
+// quote, CR or LF is put in double quotes with its quotes doubled; every other field is written as
+// it stands.
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -4,6 +4,7 @@
 #include "generator/app/main_window.h"
 #include "generator/app/window_messages.h"
 #include "generator/app/window_text.h"
+#include "generator/core/model/export_check.h"
 #include "generator/core/model/export_reader.h"
 #include "generator/core/pages/cover_page.h"
 #include "generator/core/run/document_options.h"
@@ -85,6 +86,7 @@ bool MainWindow::OpenExport(const QString& file) {
         read->ExportZeilen = platform::LineList::Load(path);
         hasProject = core::LeseProjektDatei(project, cover, &projectAnlage);
         core::ExportLesen(*read);
+        core::ExportVollstaendigPruefen(read->ExportZeilen, path);
     } catch (const std::exception& e) {
         // Nothing half-read stays open: the commands that need an export are off again.
         *installation = std::move(*read); // the debug view shows how far the reading came

@@ -358,7 +358,7 @@ int Run(const Options& options) {
                       << (outcome.Pages == 1 ? " Seite)\n" : " Seiten)\n");
         if (!options.Quiet)
             for (const std::string& hinweis : outcome.Hinweise)
-                std::cerr << "Hinweis: " << platform::Cp1252ToUtf8(hinweis) << '\n';
+                std::cerr << "Hinweis: " << platform::Printable(platform::Cp1252ToUtf8(hinweis)) << '\n';
     }
     if (!options.Quiet)
         for (const ListFile& list : lists) {

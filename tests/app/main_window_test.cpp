@@ -21,6 +21,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <fstream>
+#include <iterator>
 
 using namespace platform::literals;
 using namespace velmora_test;
@@ -140,6 +141,26 @@ TEST(MainWindow, AnExportThatCannotBeReadLeavesNoExportOpen) {
     EXPECT_FALSE(w.window->OpenExport(ToQString(folder.Work() / "fehlt.xml")));
     ASSERT_EQ(w.script->Messages.size(), 1u);
     EXPECT_TRUE(w.script->Messages[0].Detail.contains(QStringLiteral("fehlt.xml")));
+    EXPECT_EQ(w.window->windowTitle(), QStringLiteral("Velmora"));
+    EXPECT_FALSE(w.window->PdfAction().isEnabled());
+}
+
+// A copy broken off would be documented as if it were the whole installation.
+TEST(MainWindow, AnExportBrokenOffIsAnErrorAndLeavesNoExportOpen) {
+    ProgramFolder folder;
+    const fs::path cut = folder.Work() / "abgebrochen.xml";
+    {
+        std::ifstream in(folder.Export(), std::ios::binary);
+        const std::string whole{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::ofstream(cut, std::ios::binary) << whole.substr(0, whole.rfind("</"));
+    }
+    WindowUnderTest w(folder.Root());
+    EXPECT_FALSE(w.window->OpenExport(ToQString(cut)));
+    ASSERT_EQ(w.script->Messages.size(), 1u);
+    EXPECT_EQ(w.script->Messages[0].Level, app::Dialogs::Level::Critical);
+    EXPECT_TRUE(w.script->Messages[0].Detail.contains(QStringLiteral("Export unvollständig: endet vor </")))
+        << w.script->Messages[0].Detail.toStdString();
+    EXPECT_TRUE(w.script->Messages[0].Detail.contains(QStringLiteral("abgebrochen.xml")));
     EXPECT_EQ(w.window->windowTitle(), QStringLiteral("Velmora"));
     EXPECT_FALSE(w.window->PdfAction().isEnabled());
 }

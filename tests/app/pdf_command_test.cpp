@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <fstream>
+#include <functional>
 
 using namespace velmora_test;
 
@@ -152,30 +153,41 @@ TEST(PdfCommand, AViewerThatFailsIsReportedWithItsCauseAndTheWrittenFile) {
         << told.Detail.toStdString();
 }
 
-// An element picture that does not load stands in the document as the unknown one; the
-// installer is told which, as the pages would not show it, and the document is still shown.
+// An element picture that does not load or is missing stands in the document as the unknown one;
+// the installer is told which, as the pages would not show it, and the document is still shown.
 TEST(PdfCommand, AReplacedElementPictureIsToldAfterTheRun) {
-    ProgramFolder folder;
-    {
-        std::ofstream kaputt(folder.Root() / "LSN" / "MelderO.bmp", std::ios::binary | std::ios::trunc);
-        kaputt << "BM this is no bitmap";
-    }
-    WindowUnderTest w(folder.Root());
-    ASSERT_TRUE(w.window->OpenExport(ToQString(folder.Export())));
-    const fs::path pdf = folder.Work() / "Doku.pdf";
-    w.script->SaveFiles.push_back(ToQString(pdf));
-    w.window->GeneratePdf();
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& picture)> breakIt;
+    } cases[] = {
+        {"no bitmap",
+         [](const fs::path& picture) {
+             std::ofstream kaputt(picture, std::ios::binary | std::ios::trunc);
+             kaputt << "BM this is no bitmap";
+         }},
+        {"missing", [](const fs::path& picture) { fs::remove(picture); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder folder;
+        c.breakIt(folder.Root() / "LSN" / "MelderO.bmp");
+        WindowUnderTest w(folder.Root());
+        ASSERT_TRUE(w.window->OpenExport(ToQString(folder.Export())));
+        const fs::path pdf = folder.Work() / "Doku.pdf";
+        w.script->SaveFiles.push_back(ToQString(pdf));
+        w.window->GeneratePdf();
 
-    ASSERT_TRUE(fs::exists(pdf));
-    ASSERT_EQ(w.script->Messages.size(), 1u);
-    const Told& told = w.script->Messages[0];
-    EXPECT_EQ(told.Level, app::Dialogs::Level::Warning);
-    EXPECT_TRUE(told.Text.contains(QStringLiteral("1 Warnung(en)"))) << told.Text.toStdString();
-    EXPECT_TRUE(told.Detail.contains(QStringLiteral("MelderO.bmp \u2013 stattdessen LSN\\unbekannt.bmp")))
-        << told.Detail.toStdString();
-    EXPECT_TRUE(w.window->statusBar()->currentMessage().endsWith(QStringLiteral(" \u2013 1 Warnung(en)")))
-        << w.window->statusBar()->currentMessage().toStdString();
-    EXPECT_EQ(w.script->Shown.size(), 1u);
+        ASSERT_TRUE(fs::exists(pdf));
+        ASSERT_EQ(w.script->Messages.size(), 1u);
+        const Told& told = w.script->Messages[0];
+        EXPECT_EQ(told.Level, app::Dialogs::Level::Warning);
+        EXPECT_TRUE(told.Text.contains(QStringLiteral("1 Warnung(en)"))) << told.Text.toStdString();
+        EXPECT_TRUE(told.Detail.contains(QStringLiteral("MelderO.bmp \u2013 stattdessen LSN\\unbekannt.bmp")))
+            << told.Detail.toStdString();
+        EXPECT_TRUE(w.window->statusBar()->currentMessage().endsWith(QStringLiteral(" \u2013 1 Warnung(en)")))
+            << w.window->statusBar()->currentMessage().toStdString();
+        EXPECT_EQ(w.script->Shown.size(), 1u);
+    }
 }
 
 // A name typed in the save dialog is the file written, its dots and all: ".pdf" is added, nothing

@@ -95,7 +95,10 @@ const Case kCases[] = {
          NamePicture(p, "Ordner.bmp");
          fs::create_directories(p / "LSN" / "Ordner.bmp");
      },
-     ""},
+     "", "Ordner.bmp – stattdessen LSN\\unbekannt.bmp"},
+    {"element picture missing, fallback used",
+     [](const fs::path& p) { fs::remove(p / "LSN" / "MelderO.bmp"); }, "",
+     "MelderO.bmp – stattdessen LSN\\unbekannt.bmp"},
     {"layout names a folder as picture and the fallback is a folder",
      [](const fs::path& p) {
          NamePicture(p, "Ordner.bmp");

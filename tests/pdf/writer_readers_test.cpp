@@ -217,5 +217,32 @@ TEST_F(WriterReadersTest, CompressedContentsImagesAndOutlinesAreValid) {
     }
 }
 
+// Outline titles are text strings: what Windows-1252 and PDFDocEncoding hold differently ("–",
+// "„", "“", "€") reads back as typed.
+TEST_F(WriterReadersTest, OutlineTitlesReadBackAsTyped) {
+    if (!HaveTool("qpdf")) GTEST_SKIP() << "qpdf missing";
+    const fs::path file = folder / "titles.pdf";
+    TPdfDoc doc;
+    doc.SetUseOutlines(true);
+    doc.NewDocument();
+    TPdfDictionary& page = doc.AddPage();
+    const std::string title = "Halle – Nord „Ost“ €"_cp1252;
+    TPdfOutlineEntry& entry = TPdfOutlineEntry::CreateEntry(&doc.GetOutlineRoot(), title);
+    TPdfDestination fit;
+    fit.Page = &page;
+    fit.Type = dtFit;
+    entry.SetDest(fit);
+    TPdfOutlineEntry::CreateEntry(&entry, "Seite (1)");
+    SaveToFile(doc, file);
+    ExpectQpdfAccepts(file);
+    const CommandResult json = RunCommand("qpdf --json --json-key=outlines \"" + file.string() + "\"");
+    EXPECT_NE(json.output.find("\"title\": \"Halle – Nord „Ost“ €\""), std::string::npos) << json.output;
+    EXPECT_NE(json.output.find("\"title\": \"Seite (1)\""), std::string::npos) << json.output;
+    if (HaveTool("mutool")) {
+        const CommandResult outline = RunCommand("mutool show \"" + file.string() + "\" outline");
+        EXPECT_NE(outline.output.find("Halle – Nord „Ost“ €"), std::string::npos) << outline.output;
+    }
+}
+
 } // namespace
 } // namespace pdf

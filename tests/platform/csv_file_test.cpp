@@ -16,8 +16,9 @@ struct FieldCase {
     const char* written;
 };
 
-// Only the four characters that would break a row or a field get quotes: a spreadsheet program
-// shows a quoted plain field the same, but a reader that splits at ";" would not.
+// Only the characters that would break a row or a field get quotes (the comma for an import that
+// splits at it as well): a spreadsheet program shows a quoted plain field the same, but a reader
+// that splits at ";" would not.
 const FieldCase FieldCases[] = {
     {"Foyer", "Foyer"},
     {"", ""},
@@ -30,10 +31,33 @@ const FieldCase FieldCases[] = {
     {"zwei\nZeilen", "\"zwei\nZeilen\""},
     {"Wagen\rRücklauf", "\"Wagen\rRücklauf\""},
     {"10/1", "10/1"},
+    {"Akku 12,5 Ah", "\"Akku 12,5 Ah\""},
+    {",", "\",\""},
 };
 
 TEST(CsvFile, QuotesOnlyFieldsThatHoldSeparatorQuoteOrLineBreak) {
     for (const FieldCase& c : FieldCases)
+        EXPECT_EQ(platform::CsvField(c.field), c.written) << c.field;
+}
+
+// A label from an export is data: a spreadsheet opening the list must not run it as a formula.
+const FieldCase FormulaCases[] = {
+    {"=HYPERLINK(\"http://x\";\"Flur\")", "\"'=HYPERLINK(\"\"http://x\"\";\"\"Flur\"\")\""},
+    {"=1+1", "'=1+1"},
+    {"+49 30 1234", "'+49 30 1234"},
+    {"-2+3", "'-2+3"},
+    {"@SUM(A1:A2)", "'@SUM(A1:A2)"},
+    {"\t=1+1", "'\t=1+1"},
+    {"\r=1+1", "\"'\r=1+1\""},
+    {"=1,5", "\"'=1,5\""},
+    {"-", "'-"},
+    {"Flur =1+1", "Flur =1+1"},
+    {" =1+1", " =1+1"},
+    {"–", "–"}, // the en dash of an element without a kind is no minus
+};
+
+TEST(CsvFile, FieldThatBeginsLikeAFormulaGetsALeadingApostrophe) {
+    for (const FieldCase& c : FormulaCases)
         EXPECT_EQ(platform::CsvField(c.field), c.written) << c.field;
 }
 

@@ -152,17 +152,22 @@ const QImage& BusElementBibliothek::Bild(std::string_view bitmapName) {
     std::exception_ptr fehler;
     if (auto bild = LadeBild(name, &fehler))
         return bilder.emplace(schluessel, std::move(*bild)).first->second;
-    // A picture that is there but cannot be drawn stands in the document as the unknown one; the
+    // A picture that is missing or cannot be drawn stands in the document as the unknown one; the
     // installer is told, as he would not see it among the pages.
+    std::string warnung;
     if (fehler) {
         try {
             std::rethrow_exception(fehler);
         } catch (const std::exception& e) {
-            warnungen.push_back(std::string(e.what()) + " – stattdessen " + std::string(kUnbekanntBild));
+            warnung = e.what();
         }
+    } else {
+        warnung =
+            platform::FileError("Bild nicht gefunden", platform::DataFilePath(programmPfad, name)).what();
     }
     // Remember the fallback under the missing name too, so the missing file is looked for once.
     const QImage& ersatz = PflichtBild(kUnbekanntBild);
+    warnungen.push_back(warnung + " – stattdessen " + std::string(kUnbekanntBild));
     return bilder.emplace(schluessel, ersatz).first->second;
 }
 

@@ -1,6 +1,7 @@
 #include "generator/core/changes/change_record.h"
 
 #include "generator/core/bus_picture/bus_element_library.h"
+#include "generator/core/model/export_check.h"
 #include "generator/core/model/export_header.h"
 #include "generator/core/model/export_reader.h"
 #include "platform/cp1252.h"
@@ -84,6 +85,7 @@ FruehererExport FruehererExportLesen(const fs::path& file) {
         installation.ResetModel();
         ExportLesen(installation);
         frueher.Stand = StandLesen(installation);
+        ExportVollstaendigPruefen(installation.ExportZeilen, file);
     } catch (const platform::FileError&) {
         throw; // names the file already
     } catch (const std::bad_alloc&) {

@@ -11,7 +11,8 @@
 
 namespace core {
 
-// By node and group (an element's current address, the earlier one where it was removed), the
+// By node and group (an element's current address, the earlier one where it was removed; the
+// group as GruppenText spells it, so that "01" finds group 1), the
 // kinds of the group's findings as the pages name them ("Element hinzugefügt"), in the order
 // first found, each once.
 std::map<std::pair<int, std::string>, std::vector<std::string>> GeaenderteGruppen(const Vergleich& vergleich);

@@ -1,5 +1,6 @@
 #include "generator/core/changes/export_comparison.h"
 
+#include "generator/core/model/address_key.h"
 #include "generator/core/pages/node_page.h"
 #include "platform/cp1252.h"
 
@@ -107,9 +108,13 @@ public:
         // Unchanged first, so that a renumbered stretch is not taken for relabelled elements at
         // the addresses it moved onto; then renumbered (type and label kept); then what stayed
         // at its address with another type or label.
-        Paaren([](const BusElementStand& e) { return std::tie(e.Adresse, e.Typ, e.Bezeichnung); });
+        // Addresses as numbers: "1/01" written as "1/1" is the same element at the same address.
+        Paaren([](const BusElementStand& e) {
+            return std::tuple<AdressSchluessel, const std::string&, const std::string&>(
+                AdressSchluesselVon(e.Adresse), e.Typ, e.Bezeichnung);
+        });
         Paaren([](const BusElementStand& e) { return std::tie(e.Typ, e.Bezeichnung); });
-        Paaren([](const BusElementStand& e) { return std::tie(e.Adresse); });
+        Paaren([](const BusElementStand& e) { return AdressSchluesselVon(e.Adresse); });
 
         for (size_t n = 0; n < neu.size(); ++n) {
             const int a = partnerVonNeu[n];
@@ -119,7 +124,7 @@ public:
             }
             const BusElementStand& vorher = alt[size_t(a)];
             const BusElementStand& nachher = neu[n];
-            if (vorher.Adresse != nachher.Adresse)
+            if (AdressSchluesselVon(vorher.Adresse) != AdressSchluesselVon(nachher.Adresse))
                 Befund(NeuerPlatz(n), AenderungsArt::AdresseGeaendert, n, vorher.Adresse, nachher.Adresse);
             if (vorher.Typ != nachher.Typ) {
                 auto [typVorher, typNachher] = TypWechsel(vorher.Typ, nachher.Typ, namen);

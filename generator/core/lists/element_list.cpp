@@ -2,6 +2,7 @@
 
 #include "generator/core/bus_picture/bus_element_library.h"
 #include "generator/core/lists/group_hints.h"
+#include "generator/core/model/address_key.h"
 #include "generator/core/model/export_reader.h"
 #include "generator/core/model/lsn_bus_reader.h"
 #include "generator/core/model/lsn_module_kind.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <map>
 
 namespace core {
@@ -23,30 +23,9 @@ std::string_view T(const Installation& inst, int i) {
     return platform::Trim(inst.ExportZeilen[size_t(i)]);
 }
 
-// Numbers before texts, texts before nothing; `leerZuerst` puts the empty text first instead.
-struct Teil {
-    int Klasse = 0;
-    long long Zahl = 0;
-    std::string_view Text;
-    auto operator<=>(const Teil&) const = default;
-};
-
-Teil TeilVon(const std::string& text, bool leerZuerst) {
-    if (text.empty()) return {leerZuerst ? -1 : 2, 0, {}};
-    long long zahl = 0;
-    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), zahl);
-    if (fehler == std::errc() && ende == text.data() + text.size()) return {0, zahl, {}};
-    return {1, 0, text};
-}
-
 // Worked out once per point: a list of tens of thousands of points is compared a million times.
-struct AdressSchluessel {
-    Teil Gruppe, Nummer;
-    auto operator<=>(const AdressSchluessel&) const = default;
-};
-
 AdressSchluessel SchluesselVon(const Meldepunkt& p) {
-    return {TeilVon(p.Gruppe, false), TeilVon(p.Nummer, true)};
+    return AdressSchluesselVon(p.Gruppe, p.Nummer);
 }
 
 // The order of the points by address, equal addresses in their order before.
@@ -66,6 +45,7 @@ template <class Zugriff> std::vector<size_t> Reihenfolge(size_t n, Zugriff punkt
 
 struct Werte {
     std::string SiNummer, SubNummer, Bezeichnung;
+    std::string BezeichnungUtf8; // as the export holds it
 };
 
 // The element's own values: its lines up to its first multi-line child, the last one winning,
@@ -78,8 +58,10 @@ Werte ElementWerte(const Installation& inst, int von, int bis) {
             w.SiNummer = WertAusZeile(t);
         else if (t.starts_with("<subNumber>"))
             w.SubNummer = WertAusZeile(t);
-        else if (t.starts_with("<label>"))
+        else if (t.starts_with("<label>")) {
             w.Bezeichnung = WertAusZeile(t);
+            w.BezeichnungUtf8 = Utf8WertAusZeile(t);
+        }
     }
     return w;
 }
@@ -101,7 +83,10 @@ std::vector<Anschlusspunkt> Anschlusspunkte(const Installation& inst, int von, i
         } else if (t.starts_with("<subNumber")) {
             if (!punkte.empty()) punkte.back().W.SubNummer = WertAusZeile(t);
         } else if (t.starts_with("<label")) {
-            if (!punkte.empty()) punkte.back().W.Bezeichnung = WertAusZeile(t);
+            if (!punkte.empty()) {
+                punkte.back().W.Bezeichnung = WertAusZeile(t);
+                punkte.back().W.BezeichnungUtf8 = Utf8WertAusZeile(t);
+            }
         } else if (t.starts_with("<port")) {
             if (!punkte.empty()) punkte.back().Port = WertAusZeile(t);
         } else if (t.find("</") == std::string_view::npos && !t.empty()) {
@@ -181,7 +166,8 @@ std::vector<std::string> Hinweise(const std::vector<const Meldepunkt*>& punkte) 
     // Sorted by address, so the points sharing one stand together.
     for (size_t i = 0; i < punkte.size();) {
         size_t j = i + 1;
-        while (j < punkte.size() && punkte[j]->Nummer == punkte[i]->Nummer)
+        while (j < punkte.size() &&
+               AdressTeilVon(punkte[j]->Nummer, true) == AdressTeilVon(punkte[i]->Nummer, true))
             ++j;
         if (j - i > 1 && Doppelt(punkte.begin() + long(i), punkte.begin() + long(j))) {
             std::string text = "Adresse " + punkte[i]->Adresse() + " mehrfach vergeben: ";
@@ -281,6 +267,7 @@ MelderlisteModul MelderlisteModulLesen(const Installation& installation, int kno
         punkt.Elementtyp = layout.Ueberschrift;
         punkt.Art = arten.Art(e.Name);
         punkt.Bezeichnung = w.Bezeichnung;
+        punkt.BezeichnungUtf8 = w.BezeichnungUtf8;
         punkt.Zone = aufZone ? zone : 0;
         punkt.AufZone = aufZone;
         const std::string elementArt = punkt.Art;
@@ -297,6 +284,7 @@ MelderlisteModul MelderlisteModulLesen(const Installation& installation, int kno
             port.Elementtyp = layout.Ueberschrift + ", " + PortText(layout, p);
             port.Art = arten.Kennt(p.Tag) ? arten.Art(p.Tag) : elementArt;
             port.Bezeichnung = p.W.Bezeichnung;
+            port.BezeichnungUtf8 = p.W.BezeichnungUtf8;
             block.Punkte.push_back(port);
         }
     }
@@ -340,7 +328,8 @@ std::vector<std::vector<const Meldepunkt*>> GruppenPunkte(const Melderliste& lis
             sortiert.push_back(punkte[k]);
         for (size_t a = 0; a < sortiert.size();) {
             size_t b = a;
-            while (b < sortiert.size() && sortiert[b]->Gruppe == sortiert[a]->Gruppe)
+            while (b < sortiert.size() &&
+                   AdressTeilVon(sortiert[b]->Gruppe, false) == AdressTeilVon(sortiert[a]->Gruppe, false))
                 ++b;
             gruppen.emplace_back(sortiert.begin() + long(a), sortiert.begin() + long(b));
             a = b;

@@ -3,7 +3,7 @@
 // sorted by group and number; and the Meldergruppenübersicht drawn from it, one row per group
 // and node with the hints a checker would raise. Both come from the same reading of the export
 // as the bus pages, T-tap buses included (their elements are read although no picture is drawn).
-// Texts are Windows-1252.
+// Texts are Windows-1252 (but for the label's UTF-8 copy).
 #include "formats/area_names.h"
 #include "formats/element_kinds.h"
 #include "generator/core/model/model.h"
@@ -27,6 +27,8 @@ struct Meldepunkt {
     std::string Elementtyp;  // the heading of the bus page; a port adds its line's text
     std::string Art;         // see element_kinds.h
     std::string Bezeichnung; // the label
+    // The label in UTF-8 as the export holds it, for the CSV: what Windows-1252 cannot hold stays.
+    std::string BezeichnungUtf8;
     bool IstPort = false;
     // A conventional zone: the detectors on its interface's side line have no LSN address of their
     // own, they are numbered within the zone, and so is its port. These points hold the interface's

@@ -1,5 +1,6 @@
 #include "generator/core/lists/route_cards.h"
 
+#include "generator/core/model/address_key.h"
 #include "platform/cp1252.h"
 
 #include <algorithm>
@@ -141,7 +142,7 @@ std::vector<Laufkarte> Laufkarten(const Melderliste& liste, const formats::Berei
         Laufkarte karte = Karte(punkte, bereiche);
         karte.MehrereKnoten = mehrereKnoten;
         karte.Stand = stand;
-        if (auto it = aenderungen.find({karte.Knoten, karte.Gruppe}); it != aenderungen.end())
+        if (auto it = aenderungen.find({karte.Knoten, GruppenText(karte.Gruppe)}); it != aenderungen.end())
             karte.Erneuern = it->second;
         karten.push_back(std::move(karte));
     }

@@ -54,7 +54,8 @@ struct Laufkarte {
     std::string GeschossText() const;           // "EG, OG"
 };
 
-// The findings of a comparison by node and group: the kinds of findings in the order first met
+// The findings of a comparison by node and group (spelt as GruppenText spells it): the kinds of findings in
+// the order first met
 // ("Element hinzugefügt"), each once.
 using GruppenAenderungen = std::map<std::pair<int, std::string>, std::vector<std::string>>;
 

@@ -6,6 +6,20 @@
 
 namespace core {
 
+namespace {
+
+bool EndetName(char c) {
+    return c == ' ' || c == '\t' || c == '>' || c == '/' || c == '\r';
+}
+
+// Whether the trimmed line opens or closes (with `schluss` "</NAME") the element NAME, not one
+// whose name only begins so.
+bool Schliesst(std::string_view zeile, std::string_view schluss) {
+    return zeile.starts_with(schluss) && (zeile.size() == schluss.size() || EndetName(zeile[schluss.size()]));
+}
+
+} // namespace
+
 void ExportPruefen(const Installation& installation, const std::filesystem::path& exportFile) {
     const auto& zeilen = installation.ExportZeilen;
     if (!zeilen.empty()) {
@@ -18,6 +32,29 @@ void ExportPruefen(const Installation& installation, const std::filesystem::path
     if (installation.KnotenAnzahl == 0)
         throw platform::PlatformError(platform::DisplayPath(exportFile) +
                                       " enthält keinen Knoten – ist es ein Export der Anlage?");
+    ExportVollstaendigPruefen(zeilen, exportFile);
+}
+
+void ExportVollstaendigPruefen(const platform::LineList& zeilen, const std::filesystem::path& exportFile) {
+    int wurzel = 0;
+    std::string_view name;
+    for (; wurzel < zeilen.Count(); ++wurzel) {
+        std::string_view t = platform::Trim(zeilen[size_t(wurzel)]);
+        if (wurzel == 0 && t.starts_with("\xEF\xBB\xBF")) t = platform::Trim(t.substr(3));
+        if (t.empty() || t.starts_with("<?") || t.starts_with("<!")) continue;
+        if (!t.starts_with('<') || t.starts_with("</")) return;
+        size_t ende = 1;
+        while (ende < t.size() && !EndetName(t[ende]))
+            ++ende;
+        name = t.substr(1, ende - 1);
+        if (name.empty() || t.ends_with("/>")) return;
+        const std::string schluss = "</" + std::string(name);
+        if (t.find(schluss) != std::string_view::npos) return;
+        // A complete export closes its root on its last line: looked for from the end.
+        for (int i = zeilen.Count() - 1; i > wurzel; --i)
+            if (Schliesst(platform::Trim(zeilen[size_t(i)]), schluss)) return;
+        throw platform::FileError("Export unvollständig: endet vor " + schluss + ">", exportFile);
+    }
 }
 
 } // namespace core

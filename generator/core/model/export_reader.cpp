@@ -232,13 +232,32 @@ std::string TextKorrektur(std::string_view text) {
     return std::string(platform::Trim(platform::Utf8ToCp1252(t)));
 }
 
-std::string WertAusZeile(std::string_view line) {
-    if (line.empty()) return {};
+namespace {
+
+// The raw text between the first ">" and the next "<"; nullopt without a "<".
+std::optional<std::string_view> RohWert(std::string_view line) {
+    if (line.empty()) return std::nullopt;
     std::string_view rest = line.substr(1);
     if (auto gt = rest.find('>'); gt != std::string_view::npos) rest.remove_prefix(gt + 1);
     auto lt = rest.find('<');
-    if (lt == std::string_view::npos) return {};
-    return TextKorrektur(rest.substr(0, lt));
+    if (lt == std::string_view::npos) return std::nullopt;
+    return rest.substr(0, lt);
+}
+
+} // namespace
+
+std::string WertAusZeile(std::string_view line) {
+    const auto roh = RohWert(line);
+    return roh ? TextKorrektur(*roh) : std::string();
+}
+
+std::string Utf8WertAusZeile(std::string_view line) {
+    const auto roh = RohWert(line);
+    if (!roh) return {};
+    const std::string_view t = platform::Trim(*roh);
+    if (roh->starts_with("MP_SI_") || !platform::IsValidUtf8(t))
+        return platform::Cp1252ToUtf8(TextKorrektur(*roh));
+    return std::string(t);
 }
 
 TagWerte TagScan(const Installation& installation, int from, int to, std::string_view endName,

@@ -21,6 +21,10 @@ void ExportLesen(Installation& installation);
 // The value of a one-line element, passed through TextKorrektur.
 std::string WertAusZeile(std::string_view line);
 
+// The same value in UTF-8 as the export holds it: a well-formed UTF-8 text keeps the characters
+// Windows-1252 cannot hold (for the CSV files, which are UTF-8); any other is TextKorrektur's.
+std::string Utf8WertAusZeile(std::string_view line);
+
 // Label rule: a text beginning "MP_SI_" gives the (at most 25) characters after the prefix as
 // they stand. Otherwise the trimmed text, decoded from UTF-8 into Windows-1252 ("?" for what
 // Windows-1252 cannot hold) when it is well-formed UTF-8, else kept as its bytes.

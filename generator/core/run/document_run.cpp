@@ -8,6 +8,7 @@
 #include "generator/core/lists/test_plan.h"
 #include "generator/core/lists/test_plan_pages.h"
 #include "generator/core/model/export_header.h"
+#include "generator/core/model/label_characters.h"
 #include "generator/core/model/lsn_bus_reader.h"
 #include "generator/core/pages/bus_element_pages.h"
 #include "generator/core/pages/bus_module_page.h"
@@ -344,7 +345,9 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                                                ": " + hinweis);
         }
         outcome.Pages = report.PageCount();
-        outcome.Warnings = bibliothek.Warnungen();
+        outcome.Warnings = BezeichnungenAusserhalbCp1252(installation);
+        for (std::string& warnung : bibliothek.Warnungen())
+            outcome.Warnings.push_back(std::move(warnung));
         report.EndDocument(output);
         outcome.Ok = true;
     } catch (const RunCancelled&) {

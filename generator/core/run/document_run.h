@@ -46,8 +46,9 @@ struct RunOutcome {
     // The hints of the Meldergruppenübersicht, "Knoten 1, MG 19: ..." (Windows-1252): findings
     // for the installer, which do not stop the run.
     std::vector<std::string> Hinweise;
-    // What the document holds otherwise than the data asked for, where the data files allow a
-    // stand-in (an element picture that did not load): UTF-8, one line each, naming the file.
+    // What the document holds otherwise than the data asked for: labels printed with "?" for
+    // characters Windows-1252 cannot hold, naming the element, then the stand-ins the data files
+    // allow (an element picture missing or not loading), naming the file. UTF-8, one line each.
     std::vector<std::string> Warnings;
 };
 

@@ -114,9 +114,9 @@ TEST_F(ElementListTest, ReadingTheListKeepsTheLsnTraceOfTheRunBefore) {
     EXPECT_EQ(inst.Debug.LsnTrace.Lines(), trace.Lines());
 }
 
-std::vector<Element> Viele(const Element& e, int n) {
+std::vector<Element> Viele(const Element& e, int n, int erste = 1) {
     std::vector<Element> elemente;
-    for (int i = 1; i <= n; ++i) {
+    for (int i = erste; i < erste + n; ++i) {
         Element k = e;
         k.Sub = std::to_string(i);
         elemente.push_back(k);
@@ -176,6 +176,14 @@ TEST_F(ElementListTest, HintsPointAtWhatACheckerWouldReject) {
          {"Handmelder und automatische Melder in einer Gruppe",
           "Adresse 8/1 mehrfach vergeben: Rauchmelder „Flur“ (Steckplatz 2, Anschl. 1, Pos. 1) und "
           "Handmelder „Tor“ (Steckplatz 3, Anschl. 1, Pos. 2)"_cp1252}},
+        // Groups and numbers are numbers: a leading zero makes no other group or address.
+        {"33 automatic, some in group 05",
+         {{{2, mit(Viele(Rauch("5", ""), 17), Viele(Rauch("05", ""), 16, 18))}}},
+         {"mehr als 32 automatische Melder (33)"}},
+        {"8/1 and 08/01",
+         {{{2, {Rauch("8", "1", "Flur"), Rauch("08", "01", "Tor")}}}},
+         {"Adresse 8/1 mehrfach vergeben: Rauchmelder „Flur“ (Steckplatz 2, Anschl. 1, Pos. 1) und "
+          "Rauchmelder „Tor“ (Steckplatz 2, Anschl. 1, Pos. 2)"_cp1252}},
         {"same address on two nodes", {{{2, {Rauch("8", "1")}}}, {{2, {Rauch("8", "1")}}}}, {}},
         // A zone's detectors are numbered within it, its port counting as one of them.
         {"zone port and its detectors", {{{2, {Zone("19", "1", {"1", "2", "3"}), Rauch("20", "1")}}}}, {}},

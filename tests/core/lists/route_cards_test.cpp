@@ -130,6 +130,21 @@ TEST_F(RouteCardsTest, InANetworkTheCardNumberNamesTheNodeAndGroupsOfNodesStayAp
     EXPECT_EQ(karten[1].AnschlussText(), "1; 1, 2");
 }
 
+// A group is a number: the card of group "024" is the card of the finding at "24/1".
+TEST_F(RouteCardsTest, AChangedGroupIsFoundWhateverItsLeadingZeros) {
+    core::Vergleich vergleich;
+    core::Aenderung a;
+    a.Art = core::AenderungsArt::BezeichnungGeaendert;
+    a.Knoten = 1;
+    a.Steckplatz = 2;
+    a.Adresse = "24/1";
+    vergleich.Aenderungen = {a};
+    const auto karten =
+        Karten({{{2, {E("OPTICAL_DETECTOR", "024", "1", "Zimmer")}}}}, core::GeaenderteGruppen(vergleich));
+    ASSERT_EQ(karten.size(), 1u);
+    EXPECT_EQ(karten[0].Erneuern, (std::vector<std::string>{"Bezeichnung geändert"_cp1252}));
+}
+
 TEST_F(RouteCardsTest, TheCardsOfChangedGroupsCarryTheKindsOfTheirFindings) {
     core::Vergleich vergleich;
     auto finding = [](core::AenderungsArt art, int knoten, int slot, std::string adresse) {
