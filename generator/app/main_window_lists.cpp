@@ -20,7 +20,7 @@ struct MainWindow::ListExport {
     QString Fehler;   // heading of a failure
     QString Endung;   // "anlage.xml" -> "anlage" + this, beside it
     const char* Name; // in the refusals of the output rule and the status line
-    void (*Schreiben)(core::Installation&, const fs::path&);
+    void (*Schreiben)(const core::Installation&, const fs::path&);
 };
 
 void MainWindow::ExportList(const ListExport& list) {
