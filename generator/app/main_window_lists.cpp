@@ -69,7 +69,7 @@ void MainWindow::ExportRouteCards() {
     const ListExport laufkarten{
         QStringLiteral("Laufkarten-Daten exportieren"),
         QStringLiteral("Fehler beim Schreiben der Laufkarten-Daten!"), QStringLiteral("-laufkarten.csv"),
-        "Laufkarten-Daten", [this](core::Installation& inst, const fs::path& csv) {
+        "Laufkarten-Daten", [this](const core::Installation& inst, const fs::path& csv) {
             std::optional<core::Aenderungsnachweis> nachweis;
             if (earlier)
                 nachweis = core::NachweisErstellen(*earlier, inst, platform::FromQString(exportFile));
