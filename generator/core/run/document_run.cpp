@@ -3,13 +3,16 @@
 #include "generator/core/bus_picture/bus_element_library.h"
 #include "generator/core/bus_picture/bus_pictures_ahead.h"
 #include "generator/core/changes/change_pages.h"
+#include "generator/core/changes/changed_groups.h"
 #include "generator/core/lists/element_list.h"
 #include "generator/core/lists/element_list_pages.h"
+#include "generator/core/lists/route_card_pages.h"
 #include "generator/core/lists/test_plan.h"
 #include "generator/core/lists/test_plan_pages.h"
 #include "generator/core/model/export_header.h"
 #include "generator/core/model/label_characters.h"
 #include "generator/core/model/lsn_bus_reader.h"
+#include "generator/core/model/lsn_modules.h"
 #include "generator/core/pages/bus_element_pages.h"
 #include "generator/core/pages/bus_module_page.h"
 #include "generator/core/pages/central_module_page.h"
@@ -21,6 +24,7 @@
 #include "generator/core/run/additions.h"
 #include "generator/core/run/document_outline.h"
 #include "generator/core/run/document_properties.h"
+#include "generator/core/run/route_cards_export.h"
 #include "pdf/image_deflate_pool.h"
 #include "pdf/report.h"
 #include "platform/atomic_file.h"
@@ -150,12 +154,39 @@ std::string ExportBenannt(const platform::LineList& zeilen, const std::string& d
     return name.empty() ? dateiName : dateiName + " – "_cp1252 + name;
 }
 
-void ListenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, Installation& installation,
-                     const std::string& titel, const std::vector<ListenSeite>& seiten) {
+void ListenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, int& seitenNr, const std::string& titel,
+                     const std::vector<ListenSeite>& seiten) {
     const int erste = report.PageCount();
     ListenSeitenDrucken(report, seiten);
-    installation.SeitenNr += int(seiten.size());
+    seitenNr += int(seiten.size());
     gliederung.Oben(titel, erste);
+}
+
+// The route cards after the lists; after a comparison the page of the cards to renew first.
+void LaufkartenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, Installation& installation,
+                         const Melderliste& melderliste, const formats::Bereichsnamen& bereiche,
+                         const DocumentOptions& options, const std::string& stand,
+                         const std::string& dateiName) {
+    const GruppenAenderungen aenderungen =
+        options.Aenderungen ? GeaenderteGruppen(options.Aenderungen->Ergebnis) : GruppenAenderungen();
+    const std::vector<Laufkarte> karten =
+        Laufkarten(melderliste, bereiche, stand, installation.KnotenAnzahl > 1, aenderungen);
+    if (options.Aenderungen) {
+        const std::vector<ListenSeite> seiten =
+            ErneuerungsSeitenSetzen(karten, dateiName, installation.SeitenNr);
+        const int erste = report.PageCount();
+        LaufkartenSeitenDrucken(report, seiten);
+        installation.SeitenNr += int(seiten.size());
+        gliederung.Oben("Zu erneuernde Laufkarten", erste);
+    }
+    const Laufkartenseiten gesetzt = LaufkartenSetzen(karten, dateiName, installation.SeitenNr);
+    const int erste = report.PageCount();
+    LaufkartenSeitenDrucken(report, gesetzt.Seiten);
+    installation.SeitenNr += int(gesetzt.Seiten.size());
+    gliederung.Oben("Laufkarten", erste);
+    for (size_t i = 0; i < karten.size(); ++i)
+        gliederung.Unter(karten[i].Titel() + " – "_cp1252 + karten[i].Meldebereich,
+                         erste + int(gesetzt.Anfang[i]));
 }
 
 } // namespace
@@ -213,6 +244,8 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
     if (options.Archive) report.SetArchive(true, {installation.ProgrammPfad / "fonts"});
     int knoten = -1, slot = -1;
     std::string typ;
+    // The number the next page gets: the cover has none, the first page after it is 1.
+    int seitenNr = 0;
     try {
         const fs::path& programDir = installation.ProgrammPfad;
         // Each picture and module text of the program folder is read once for the whole run.
@@ -223,11 +256,12 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         installation.Debug.LsnTrace.clear();
         report.SetFileName(outcome.Output);
         // Read first, so a faulty kinds file stops the run before any page is drawn.
-        const bool liste = options.ElementList || options.TestPlan;
+        const bool liste = options.ElementList || options.TestPlan || options.RouteCards;
         const formats::ElementArten arten =
             liste ? formats::ElementArten::Lesen(programDir) : formats::ElementArten();
-        const formats::Bereichsnamen bereiche =
-            options.TestPlan ? formats::Bereichsnamen::Lesen(programDir) : formats::Bereichsnamen();
+        const formats::Bereichsnamen bereiche = options.TestPlan || options.RouteCards
+                                                    ? formats::Bereichsnamen::Lesen(programDir)
+                                                    : formats::Bereichsnamen();
         Melderliste melderliste;
 
         DeckblattFuellen(templates, cover, dateiName);
@@ -237,22 +271,22 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
             EigenschaftenSetzen(report, EigenschaftenAusDeckblatt(cover, dateiName));
         report.BeginDocument();
         Gliederung gliederung(report);
-        installation.SeitenNr = 1;
+        seitenNr = 1;
         report.PrintPage(templates.Cover());
         gliederung.Oben("Deckblatt");
         observer.CoverPrinted();
 
         if (options.Aenderungen) {
             const int erste = report.PageCount();
-            AenderungsSeitenDrucken(report, *options.Aenderungen, installation.SeitenNr, dateiName);
+            seitenNr += AenderungsSeitenDrucken(report, *options.Aenderungen, seitenNr, dateiName);
             gliederung.Oben("Änderungsnachweis"_cp1252, erste);
         }
 
         if (installation.KnotenAnzahl > 1) {
-            NetzwerkSeiteFuellen(templates, installation, bilder, installation.SeitenNr, dateiName);
+            NetzwerkSeiteFuellen(templates, installation, bilder, seitenNr, dateiName);
             report.PrintPage(templates.Network());
             gliederung.Oben("Anlagenverbund");
-            installation.SeitenNr += 1;
+            seitenNr += 1;
         }
 
         BusElementBibliothek bibliothek(programDir);
@@ -262,10 +296,10 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
             slot = -1;
             observer.NodeStarted(knoten);
             if (auto inhalt = KnotenSeite(installation, knoten, captions)) {
-                KnotenSeiteFuellen(templates, bilder, *inhalt, knoten, installation.SeitenNr, dateiName);
+                KnotenSeiteFuellen(templates, bilder, *inhalt, knoten, seitenNr, dateiName);
                 report.PrintPage(templates.Node());
                 gliederung.Knoten(knoten, KnotenTitel(knoten) + ": " + inhalt->ArtText);
-                installation.SeitenNr += 1;
+                seitenNr += 1;
                 KeepResponsive(observer);
             }
             auto& module = installation.Module[size_t(knoten)];
@@ -276,67 +310,75 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 typ = modul.Typ;
                 const ModulText& text = modulTexte.Text(modul.Typ);
                 const ZentralmodulInhalt inhalt = ZentralmodulSeite(installation, knoten, slot, text);
-                ZentralmodulSeiteFuellen(templates, bilder, inhalt, installation.SeitenNr, dateiName,
-                                         modulVorlage);
+                ZentralmodulSeiteFuellen(templates, bilder, inhalt, seitenNr, dateiName, modulVorlage);
                 report.PrintPage(templates.CentralModule());
                 gliederung.Knoten(knoten, KnotenTitel(knoten));
                 gliederung.Modul(ModulTitel("Steckplatz ", slot, TypOhneMod(modul.Typ), modul.Kurzinfo));
-                installation.SeitenNr += 1;
+                seitenNr += 1;
                 KeepResponsive(observer);
             }
-            for (slot = 1; slot <= kMaxSlot; ++slot) {
-                observer.Progress(slot + 50);
-                const TModul& modul = module[size_t(slot)];
-                if (modul.Start == 0 || !IstLsnModul(modul.Typ)) continue;
+            // The bar moves through every slot, LSN module or not, before that slot's pages.
+            int fortschritt = 1;
+            const auto fortschrittBis = [&](int bis) {
+                for (; fortschritt <= bis; ++fortschritt)
+                    observer.Progress(fortschritt + 50);
+            };
+            for (const LsnSteckplatz& platz : LsnModule(installation, knoten)) {
+                slot = platz.Slot;
+                fortschrittBis(slot);
+                const TModul& modul = *platz.Modul;
                 typ = modul.Typ;
-                installation.ResetElemente();
-                BusLesen(installation, modul.Start, modul.HeaderEnde, modul.Ende);
-                ElementeAuflisten(installation);
-                const TLSNModul& lsn = installation.LSNModul;
+                platform::LineList& spur = installation.Debug.LsnTrace;
+                const GelesenerBus bus =
+                    BusLesen(installation, modul.Start, modul.HeaderEnde, modul.Ende, &spur);
+                ElementeAuflisten(spur, bus.Elemente);
+                const TLSNModul& lsn = bus.Modul;
                 const BusmodulInhalt inhalt =
                     BusmodulSeite(lsn, slot, LsnTypText(modul.Typ), modul.Kurzinfo, captions);
-                BusmodulSeiteFuellen(templates, bilder, inhalt, installation.SeitenNr, dateiName);
+                BusmodulSeiteFuellen(templates, bilder, inhalt, seitenNr, dateiName);
                 report.PrintPage(templates.BusModule());
                 gliederung.Modul(
                     ModulTitel("Busmodul, Steckplatz ", slot, LsnTypText(modul.Typ), modul.Kurzinfo));
-                installation.SeitenNr += 1;
+                seitenNr += 1;
                 if (BusBildGezeichnet(lsn)) {
-                    const int erste = report.PageCount(), ersteNummer = installation.SeitenNr;
+                    const int erste = report.PageCount(), ersteNummer = seitenNr;
                     if (voraus)
-                        BusElementSeitenDrucken(installation, templates, report, voraus->Seiten(knoten, slot),
-                                                exportFileName, inhalt.Nummer);
+                        seitenNr += BusElementSeitenDrucken(templates, report, voraus->Seiten(knoten, slot),
+                                                            exportFileName, inhalt.Nummer, seitenNr);
                     else
-                        BusElementSeitenDrucken(installation, bibliothek, templates, report, lsn.Topologie,
-                                                exportFileName, inhalt.Nummer,
-                                                options.VectorBusPictures ? BusBildForm::Vektor
-                                                                          : BusBildForm::Bitmap);
+                        seitenNr += BusElementSeitenDrucken(
+                            installation, bus.Elemente, bibliothek, templates, report, lsn.Topologie,
+                            exportFileName, inhalt.Nummer, seitenNr,
+                            options.VectorBusPictures ? BusBildForm::Vektor : BusBildForm::Bitmap);
                     gliederung.Seiten("Buselemente", erste, ersteNummer);
                 }
                 // T-tap buses too: their elements are read although no picture is drawn.
                 if (liste)
                     melderliste.push_back(
-                        MelderlisteModulLesen(installation, knoten, slot, bibliothek, arten));
+                        MelderlisteModulLesen(installation, knoten, slot, bus, bibliothek, arten));
                 KeepResponsive(observer);
             }
+            slot = -1;
+            fortschrittBis(kMaxSlot);
         }
         knoten = slot = -1;
-        if (liste) {
+        if (options.ElementList || options.TestPlan) {
             // With the Prüfplan the groups get the hints of an inspection too.
             const std::vector<Meldergruppe> gruppen =
                 Meldergruppen(melderliste, options.TestPlan ? &bereiche : nullptr);
             if (options.ElementList) {
-                ListenAnhaengen(report, gliederung, installation, "Melderliste",
-                                MelderlisteSetzen(melderliste, dateiName, installation.SeitenNr));
-                const int seite = installation.SeitenNr;
-                ListenAnhaengen(report, gliederung, installation, "Meldergruppenübersicht"_cp1252,
+                ListenAnhaengen(report, gliederung, seitenNr, "Melderliste",
+                                MelderlisteSetzen(melderliste, dateiName, seitenNr));
+                const int seite = seitenNr;
+                ListenAnhaengen(report, gliederung, seitenNr, "Meldergruppenübersicht"_cp1252,
                                 MeldergruppenSetzen(gruppen, dateiName, seite));
             }
             if (options.TestPlan) {
                 const PruefplanKopf kopf{cover.Kundenname, cover.Anlagenname,
                                          ExportBenannt(installation.ExportZeilen, dateiName),
                                          ExportDatum(installation.ExportZeilen)};
-                const int seite = installation.SeitenNr;
-                ListenAnhaengen(report, gliederung, installation, "Prüfplan"_cp1252,
+                const int seite = seitenNr;
+                ListenAnhaengen(report, gliederung, seitenNr, "Prüfplan"_cp1252,
                                 PruefplanSetzen(melderliste, Pruefplan(melderliste), kopf, dateiName, seite));
             }
             for (const Meldergruppe& g : gruppen)
@@ -344,7 +386,12 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                     outcome.Hinweise.push_back("Knoten " + std::to_string(g.Knoten) + ", MG " + g.Gruppe +
                                                ": " + hinweis);
         }
+        if (options.RouteCards) {
+            LaufkartenAnhaengen(report, gliederung, installation, melderliste, bereiche, options,
+                                LaufkartenStand(installation, cover.Datum), dateiName);
+        }
         outcome.Pages = report.PageCount();
+        outcome.SeitenNr = seitenNr;
         outcome.Warnings = BezeichnungenAusserhalbCp1252(installation);
         for (std::string& warnung : bibliothek.Warnungen())
             outcome.Warnings.push_back(std::move(warnung));
