@@ -16,6 +16,7 @@ struct DocumentOptions {
     // Prüfplan pages after the lists, and the inspection's hints in the Meldergruppenübersicht
     bool TestPlan = false;
     bool Archive = false; // PDF/A-1b: fonts embedded, colours and metadata as archives want
+    bool Links = false;   // links from overview entries and table rows to the pages they name
     // "Änderungsnachweis" pages after the cover against an earlier export. Chosen for one
     // export and never kept in the options file.
     std::shared_ptr<const Aenderungsnachweis> Aenderungen = nullptr;

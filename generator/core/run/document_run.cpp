@@ -19,6 +19,7 @@
 #include "generator/core/pages/page_templates.h"
 #include "generator/core/pages/template_objects.h"
 #include "generator/core/run/additions.h"
+#include "generator/core/run/document_links.h"
 #include "generator/core/run/document_outline.h"
 #include "generator/core/run/document_properties.h"
 #include "pdf/image_deflate_pool.h"
@@ -237,6 +238,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
             EigenschaftenSetzen(report, EigenschaftenAusDeckblatt(cover, dateiName));
         report.BeginDocument();
         Gliederung gliederung(report);
+        Verweise verweise(report, options.Links);
         installation.SeitenNr = 1;
         report.PrintPage(templates.Cover());
         gliederung.Oben("Deckblatt");
@@ -252,6 +254,8 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
             NetzwerkSeiteFuellen(templates, installation, bilder, installation.SeitenNr, dateiName);
             report.PrintPage(templates.Network());
             gliederung.Oben("Anlagenverbund");
+            for (int n = 1; n <= std::min(installation.KnotenAnzahl, kNetzPositionen); ++n)
+                verweise.Verweis(NetzPositionBereich(templates, n), KnotenZiel(n));
             installation.SeitenNr += 1;
         }
 
@@ -265,6 +269,16 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 KnotenSeiteFuellen(templates, bilder, *inhalt, knoten, installation.SeitenNr, dateiName);
                 report.PrintPage(templates.Node());
                 gliederung.Knoten(knoten, KnotenTitel(knoten) + ": " + inhalt->ArtText);
+                verweise.Ziel(KnotenZiel(knoten));
+                // A used slot's row leads to its bus module page for an LSN module, else to its
+                // module page.
+                if (verweise.An())
+                    for (const auto& [s, bereich] : KnotenZeilenBereiche(templates, *inhalt)) {
+                        const TModul& m = installation.Module[size_t(knoten)][size_t(s)];
+                        if (m.Start == 0) continue;
+                        verweise.Verweis(bereich, s >= 1 && IstLsnModul(m.Typ) ? BusmodulZiel(knoten, s)
+                                                                               : ModulZiel(knoten, s));
+                    }
                 installation.SeitenNr += 1;
                 KeepResponsive(observer);
             }
@@ -280,6 +294,8 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                                          modulVorlage);
                 report.PrintPage(templates.CentralModule());
                 gliederung.Knoten(knoten, KnotenTitel(knoten));
+                verweise.Ziel(KnotenZiel(knoten)); // a node without a page of its own starts here
+                verweise.Ziel(ModulZiel(knoten, slot));
                 gliederung.Modul(ModulTitel("Steckplatz ", slot, TypOhneMod(modul.Typ), modul.Kurzinfo));
                 installation.SeitenNr += 1;
                 KeepResponsive(observer);
@@ -297,11 +313,15 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                     BusmodulSeite(lsn, slot, LsnTypText(modul.Typ), modul.Kurzinfo, captions);
                 BusmodulSeiteFuellen(templates, bilder, inhalt, installation.SeitenNr, dateiName);
                 report.PrintPage(templates.BusModule());
+                verweise.Ziel(BusmodulZiel(knoten, slot));
                 gliederung.Modul(
                     ModulTitel("Busmodul, Steckplatz ", slot, LsnTypText(modul.Typ), modul.Kurzinfo));
                 installation.SeitenNr += 1;
                 if (BusBildGezeichnet(lsn)) {
                     const int erste = report.PageCount(), ersteNummer = installation.SeitenNr;
+                    verweise.Verweis(
+                        PageTemplates::PlatzAufSeite(templates.Image(BusmodulObjekte::Busstruktur)),
+                        BusseitenZiel(knoten, slot));
                     if (voraus)
                         BusElementSeitenDrucken(installation, templates, report, voraus->Seiten(knoten, slot),
                                                 exportFileName, inhalt.Nummer);
@@ -311,6 +331,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                                                 options.VectorBusPictures ? BusBildForm::Vektor
                                                                           : BusBildForm::Bitmap);
                     gliederung.Seiten("Buselemente", erste, ersteNummer);
+                    verweise.Ziel(BusseitenZiel(knoten, slot), erste);
                 }
                 // T-tap buses too: their elements are read although no picture is drawn.
                 if (liste)
@@ -348,6 +369,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         outcome.Warnings = BezeichnungenAusserhalbCp1252(installation);
         for (std::string& warnung : bibliothek.Warnungen())
             outcome.Warnings.push_back(std::move(warnung));
+        verweise.Schreiben();
         report.EndDocument(output);
         outcome.Ok = true;
     } catch (const RunCancelled&) {
