@@ -94,11 +94,12 @@ int main(int argc, char** argv) {
     if (!unclosed) {
         const core::TModul& modul = installation->Module[1][1];
         start = std::chrono::steady_clock::now();
-        installation->ResetElemente();
-        core::BusLesen(*installation, modul.Start, modul.HeaderEnde, modul.Ende);
-        core::ElementeAuflisten(*installation);
+        auto& spur = installation->Debug.LsnTrace;
+        const auto bus = std::make_unique<core::GelesenerBus>(
+            core::BusLesen(*installation, modul.Start, modul.HeaderEnde, modul.Ende, &spur));
+        core::ElementeAuflisten(spur, bus->Elemente);
         std::printf("  BusLesen + ElementeAuflisten   %8.3f s, %d elements\n", SecondsSince(start),
-                    installation->ElementAnzahl);
+                    bus->ElementAnzahl);
     }
     std::printf("  peak memory                    %8.1f MB (target: a few seconds, a few hundred MB)\n",
                 PeakMegabytes());

@@ -14,6 +14,7 @@
 #include "generator/core/bus_picture/bus_pictures_ahead.h"
 #include "generator/core/model/export_reader.h"
 #include "generator/core/model/lsn_bus_reader.h"
+#include "generator/core/model/lsn_modules.h"
 #include "generator/core/pages/bus_element_pages.h"
 #include "generator/core/pages/bus_module_page.h"
 #include "generator/core/pages/captions.h"
@@ -247,6 +248,14 @@ struct ReaderFigures {
     int lsnModules = 0, elements = 0;
 };
 
+// A module's bus read with its trace, as the document run reads it.
+core::GelesenerBus BusMitSpur(core::Installation& installation, const core::TModul& modul) {
+    auto& spur = installation.Debug.LsnTrace;
+    core::GelesenerBus bus = core::BusLesen(installation, modul.Start, modul.HeaderEnde, modul.Ende, &spur);
+    core::ElementeAuflisten(spur, bus.Elemente);
+    return bus;
+}
+
 ReaderFigures ReadersAlone(const fs::path& exportFile) {
     ReaderFigures figures;
     for (int run = 0; run < 5; ++run) {
@@ -257,13 +266,10 @@ ReaderFigures ReadersAlone(const fs::path& exportFile) {
         core::ExportLesen(*installation);
         int modules = 0, elements = 0;
         for (int n = 0; n <= core::kMaxKnoten; ++n) {
-            for (const core::TModul& modul : installation->Module[size_t(n)]) {
-                if (modul.Start == 0 || !core::IstLsnModul(modul.Typ)) continue;
-                installation->ResetElemente();
-                core::BusLesen(*installation, modul.Start, modul.HeaderEnde, modul.Ende);
-                core::ElementeAuflisten(*installation);
+            for (const core::LsnSteckplatz& platz : core::LsnModule(*installation, n)) {
+                const core::GelesenerBus bus = BusMitSpur(*installation, *platz.Modul);
                 ++modules;
-                elements += installation->ElementAnzahl;
+                elements += bus.ElementAnzahl;
             }
         }
         figures.seconds = std::min(figures.seconds, Seconds(start, Clock::now()));
@@ -317,16 +323,13 @@ double BusPagesAlone(const fs::path& exportFile, const fs::path& programDir, cor
         report.BeginDocument();
         core::BusElementBibliothek bibliothek(programDir);
         for (int n = 0; n <= core::kMaxKnoten; ++n) {
-            for (int slot = 0; slot <= core::kMaxSlot; ++slot) {
-                const core::TModul& modul = installation->Module[size_t(n)][size_t(slot)];
-                if (modul.Start == 0 || !core::IstLsnModul(modul.Typ)) continue;
-                installation->ResetElemente();
-                core::BusLesen(*installation, modul.Start, modul.HeaderEnde, modul.Ende);
-                core::ElementeAuflisten(*installation);
-                const core::TLSNModul& lsn = installation->LSNModul;
+            for (const core::LsnSteckplatz& platz : core::LsnModule(*installation, n)) {
+                const core::GelesenerBus bus = BusMitSpur(*installation, *platz.Modul);
+                const core::TLSNModul& lsn = bus.Modul;
                 if (core::BusBildGezeichnet(lsn))
-                    core::BusElementSeitenDrucken(*installation, bibliothek, templates, report, lsn.Topologie,
-                                                  exportFile.filename().string(), std::to_string(slot), form);
+                    core::BusElementSeitenDrucken(*installation, bus.Elemente, bibliothek, templates, report,
+                                                  lsn.Topologie, exportFile.filename().string(),
+                                                  std::to_string(platz.Slot), 1, form);
             }
         }
         report.EndDocument();

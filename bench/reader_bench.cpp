@@ -145,11 +145,11 @@ void Messen(const char* what, const std::string& text) {
             for (int n = 0; n <= core::kMaxKnoten; ++n) {
                 for (const auto& slot : inst->Module[n]) {
                     if (slot.Start == 0 || (slot.Typ != "ModLSN0300" && slot.Typ != "ModLSN1500")) continue;
-                    inst->ResetElemente();
-                    core::BusLesen(*inst, slot.Start, slot.HeaderEnde, slot.Ende);
-                    core::ElementeAuflisten(*inst);
+                    const core::GelesenerBus bus =
+                        core::BusLesen(*inst, slot.Start, slot.HeaderEnde, slot.Ende, &inst->Debug.LsnTrace);
+                    core::ElementeAuflisten(inst->Debug.LsnTrace, bus.Elemente);
                     ++module;
-                    elemente += inst->ElementAnzahl;
+                    elemente += bus.ElementAnzahl;
                 }
             }
         },

@@ -4,6 +4,9 @@
 #include "pdf/pdf_date.h"
 #include "pdf/text_string.h"
 #include "pdf/xmp_metadata.h"
+#include "platform/cp1252.h"
+
+#include <algorithm>
 
 namespace pdf {
 
@@ -27,9 +30,22 @@ void PrepareArchiveForm(TPdfCatalog& root, TPdfInfo& info,
         font->BeforeSave();
 
     TPdfDictionary& entries = *info.Data();
-    for (const char* key : {"Title", "Author", "Subject", "Keywords", "Creator", "Producer"})
-        if (const TPdfText* text = entries.FindText(key); text != nullptr && text->Value().empty())
+    for (const char* key : {"Title", "Author", "Subject", "Keywords", "Creator", "Producer"}) {
+        TPdfText* text = entries.FindText(key);
+        if (text == nullptr) continue;
+        if (text->Value().empty()) {
             entries.Remove(key);
+            continue;
+        }
+        // XML holds no control characters (and reads a line break back as another one), so the
+        // two would disagree: both get a space instead.
+        std::string utf8 = PdfTextStringToUtf8(text->Value());
+        if (std::none_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
+            continue;
+        std::replace_if(
+            utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }, ' ');
+        text->SetValue(PdfTextString(platform::Utf8ToCp1252(utf8)));
+    }
     XmpFields fields;
     fields.Title = Utf8Entry(entries, "Title");
     fields.Author = Utf8Entry(entries, "Author");

@@ -19,11 +19,8 @@ std::string Escaped(const std::string& text) {
             out += "&gt;";
             break;
         default:
-            // Control characters are not allowed in XML 1.0; a line break stays one.
-            if (static_cast<unsigned char>(c) < 32 && c != '\n' && c != '\t')
-                out += ' ';
-            else
-                out += c;
+            // XML 1.0 holds no control characters; the caller gives texts without them.
+            out += static_cast<unsigned char>(c) < 32 ? ' ' : c;
         }
     }
     return out;

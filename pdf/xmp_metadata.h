@@ -5,7 +5,8 @@
 
 namespace pdf {
 
-// UTF-8 texts; an empty one leaves its property out. Dates in XMP form (XmpDateOfPdfDate).
+// UTF-8 texts without control characters; an empty one leaves its property out. Dates in XMP
+// form (XmpDateOfPdfDate).
 struct XmpFields {
     std::string Title;    // dc:title
     std::string Author;   // dc:creator

@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 
 #include <cerrno>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -78,8 +79,37 @@ enum class Kind { New, Existing, Special };
 
 struct Checked {
     Kind kind;
-    fs::path real; // the file to replace: the target with its links followed
+    fs::path real;       // the file to replace: the target with its links followed
+    int descriptor = -1; // the open descriptor a special target names (/dev/stdout), -1: none
 };
+
+#ifndef _WIN32
+// The descriptor a name stands for: /dev/stdout, /dev/stderr, /dev/fd/N, /proc/self/fd/N, or a
+// link to one. Written through that descriptor, a file gets the bytes where the descriptor stands,
+// so standard output sent to a file for appending (>> log) keeps what the file holds.
+std::optional<int> DescriptorOf(fs::path path) {
+    const std::string own = "/proc/" + std::to_string(::getpid()) + "/fd/";
+    for (int links = 0; links < 40; ++links) {
+        path = path.lexically_normal();
+        const std::string& name = path.native();
+        if (name == "/dev/stdout") return 1;
+        if (name == "/dev/stderr") return 2;
+        for (const std::string& folder : {std::string("/dev/fd/"), std::string("/proc/self/fd/"),
+                                          std::string("/proc/thread-self/fd/"), own}) {
+            if (!name.starts_with(folder) || name.size() == folder.size() || name.size() > folder.size() + 9)
+                continue;
+            const std::string number = name.substr(folder.size());
+            if (number.find_first_not_of("0123456789") == std::string::npos) return std::stoi(number);
+        }
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec))) return std::nullopt;
+        const fs::path to = fs::read_symlink(path, ec);
+        if (ec) return std::nullopt;
+        path = to.is_absolute() ? to : path.parent_path() / to;
+    }
+    return std::nullopt;
+}
+#endif
 
 // Write-protected as a file manager shows it: no write bit at all (root could write it, and must
 // not), or none that lets this user write.
@@ -96,8 +126,18 @@ bool WriteProtected(const fs::path& file, const fs::file_status& status) {
 
 Checked Check(const fs::path& target) {
     if (target.empty() || !target.has_filename()) throw FileError("Kein Dateiname angegeben", target);
+#ifndef _WIN32
+    if (const auto descriptor = DescriptorOf(target)) {
+        const int flags = ::fcntl(*descriptor, F_GETFL);
+        if (flags == -1 || (flags & O_ACCMODE) == O_RDONLY)
+            throw FileError("Datei kann nicht geschrieben werden (nicht zum Schreiben geöffnet)", target);
+        return {Kind::Special, target, *descriptor};
+    }
+#endif
     std::error_code ec;
     const fs::file_status status = fs::status(target, ec); // through links
+    if (ec == std::errc::too_many_symbolic_link_levels)
+        Fail("Datei kann nicht geschrieben werden", target, ELOOP);
     if (fs::exists(status)) {
         if (fs::is_directory(status)) Fail("Datei kann nicht geschrieben werden", target, EISDIR);
         // What is no regular file has no earlier version to keep: it is written into.
@@ -151,6 +191,15 @@ int WriteAll(int fd, const char* data, size_t left, bool pipeSafe) {
 
 void CheckOutputTarget(const fs::path& target) {
     Check(target);
+}
+
+bool WrittenInto(const fs::path& target) {
+#ifndef _WIN32
+    if (!target.empty() && DescriptorOf(target)) return true;
+#endif
+    std::error_code ec;
+    const fs::file_status status = fs::status(target, ec);
+    return fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status);
 }
 
 // The temporary file of a save and its guard against an interrupt. Names are kept as the system
@@ -240,7 +289,8 @@ AtomicFile::AtomicFile(const fs::path& target) : target(target), save(std::make_
 #else
     if (s.kind == Kind::Special) {
         // No O_CREAT, no O_TRUNC: a device or pipe is opened as it is, never made anew.
-        s.fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        s.fd = checked.descriptor >= 0 ? ::fcntl(checked.descriptor, F_DUPFD_CLOEXEC, 0)
+                                       : ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
         if (s.fd < 0) Fail("Datei kann nicht geöffnet werden", target, errno);
         return;
     }

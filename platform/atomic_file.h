@@ -11,6 +11,8 @@
 //   a dangling link gets the file it points to created, when that file's folder exists;
 // - a special file (a terminal, a pipe, a FIFO, a device, a socket, or a link to one such as
 //   /dev/stdout) is never replaced: it receives the bytes at Commit(), all of them, in order;
+//   a name of an open descriptor (/dev/stdout, /dev/fd/N, /proc/self/fd/N) is written through
+//   that descriptor, whatever it leads to, so a file opened for appending is appended to;
 // - a folder, an empty name and a name in a folder that does not exist are refused.
 // Every FileError names the file and, where the system tells it, the cause ("schreibgeschützt",
 // "Ordner fehlt", "Datenträger voll", "Datei zu groß").
@@ -22,6 +24,10 @@ namespace platform {
 
 // Throws FileError when `target` is no file a save may write (see above); opens nothing.
 void CheckOutputTarget(const std::filesystem::path& target);
+
+// Whether a save to `target` writes into it instead of replacing it: a special file, or the name
+// of an open descriptor such as /dev/stdout.
+bool WrittenInto(const std::filesystem::path& target);
 
 class AtomicFile {
 public:

@@ -65,6 +65,8 @@ public:
     void GeneratePdf();
     // "Melderliste exportieren…": the list of every addressed point as CSV, without a PDF.
     void ExportElementList();
+    // "Prüfplan exportieren…": the plan of the four inspections as CSV, without a PDF.
+    void ExportTestPlan();
     // During a run: ends it at its next page, nothing is written ("Abbrechen").
     void CancelRun();
     // After a run: the folder of the document in the desktop's file manager.
@@ -116,6 +118,7 @@ public:
     QAction& QuitAction() { return *ui.actQuit; }
     QAction& PdfAction() { return *ui.actPdf; }
     QAction& ExportListAction() { return *ui.actExportList; }
+    QAction& ExportPlanAction() { return *ui.actExportPlan; }
     QAction& HelpAction() { return *ui.actHelp; }
     QAction& HelpTextAction() { return *ui.actHelpText; }
     QAction& InfoAction() { return *ui.actInfo; }
@@ -151,6 +154,8 @@ private:
     std::optional<std::string> OutputRefused(const std::string& name,
                                              const std::filesystem::path& output) const;
     std::vector<int> NodesOfTheRun() const;
+    struct ListExport; // a list the Datei menu writes as CSV (main_window_lists.cpp)
+    void ExportList(const ListExport& list);
     void ShowInViewer(const std::filesystem::path& file, bool isDocument);
     void Status(const QString& text);
     bool ConfirmQuit();     // asks, saves; false keeps the program open

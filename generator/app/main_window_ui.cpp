@@ -112,6 +112,7 @@ void MainWindowUi::BuildActions(QMainWindow& window) {
     actCompare->setStatusTip(QStringLiteral(
         "Einen früheren Export derselben Anlage wählen: das PDF beginnt dann mit einem Änderungsnachweis"));
     actExportList = make("actExportList", QIcon());
+    actExportPlan = make("actExportPlan", QIcon());
     actQuit = make("actQuit", ToolIcon(ToolGlyph::Quit));
     // Ctrl+X as it always was, and the Ctrl+Q every other program quits with.
     actQuit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
@@ -133,6 +134,7 @@ void MainWindowUi::BuildMenus(QMainWindow& window) {
     menuDatei->addAction(actCompare);
     menuDatei->addAction(actSaveCover);
     menuDatei->addAction(actExportList);
+    menuDatei->addAction(actExportPlan);
     menuDatei->addSeparator();
     menuDatei->addAction(actQuit);
     menuBearbeiten = window.menuBar()->addMenu(QString());
@@ -378,6 +380,9 @@ void MainWindowUi::ApplyTexts(const LanguageTexts& texts) {
     actExportList->setText(QStringLiteral("Melderliste exportieren…"));
     actExportList->setStatusTip(
         QStringLiteral("Die Melderliste des Exports als CSV-Datei für eine Tabellenkalkulation"));
+    actExportPlan->setText(QStringLiteral("Prüfplan exportieren…"));
+    actExportPlan->setStatusTip(
+        QStringLiteral("Der Prüfplan der vier Inspektionen als CSV-Datei für eine Tabellenkalkulation"));
     for (const auto& a : actions) {
         a.action->setText(texts.Get(a.menu));
         a.action->setStatusTip(texts.Get(a.status));

@@ -92,6 +92,7 @@ struct MainWindowUi {
     QAction* actSaveCover = nullptr;
     QAction* actCompare = nullptr;
     QAction* actExportList = nullptr; // "Melderliste exportieren…", the list as CSV
+    QAction* actExportPlan = nullptr; // "Prüfplan exportieren…", the plan as CSV
     QAction* actQuit = nullptr;
     QAction* actPdf = nullptr;
     QAction* actHelp = nullptr;

@@ -33,6 +33,7 @@ std::string UsageText() {
     for (const core::Addition& a : core::Additions())
         add(std::string("[") + a.Option + "]");
     add("[--csv DATEI.csv]");
+    add("[--test-plan-csv DATEI.csv]");
     add("[--extended]");
     text += line + "\n";
     text += kEinzug;
@@ -56,7 +57,10 @@ std::string AdditionsHelpText() {
             "  --compare DATEI Änderungsnachweis gegenüber einem früheren Export der Anlage, nach dem\n"
             "                  Deckblatt\n"
             "  --changes DATEI die Änderungen als CSV-Datei (braucht --compare); allein ohne PDF, mit -o\n"
-            "                  oder einem Zusatz neben dem PDF\n";
+            "                  oder einem Zusatz neben dem PDF\n"
+            "  --test-plan-csv DATEI.csv\n"
+            "                  der Prüfplan als CSV-Datei (wie --csv, dazu die Spalte Quartal); allein\n"
+            "                  ohne PDF, mit -o oder einem Zusatz neben dem PDF\n";
     return text;
 }
 
@@ -69,7 +73,7 @@ Options ParseCommandLine(const QStringList& arguments) {
         {"--checker", &Options::Checker},   {"--heading1", &Options::Heading1},
         {"--heading2", &Options::Heading2}, {"--logo", &Options::Logo},
         {"--csv", &Options::Csv},           {"--compare", &Options::Compare},
-        {"--changes", &Options::Changes},
+        {"--changes", &Options::Changes},   {"--test-plan-csv", &Options::TestPlanCsv},
     };
     const std::map<QString, bool Options::*> flags = {
         {"--show", &Options::Show},       {"--quiet", &Options::Quiet}, {"--debug", &Options::Debug},

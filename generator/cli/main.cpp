@@ -6,6 +6,7 @@
 #include "generator/core/changes/change_csv.h"
 #include "generator/core/changes/change_record.h"
 #include "generator/core/lists/element_list_csv.h"
+#include "generator/core/lists/test_plan_csv.h"
 #include "generator/core/model/export_check.h"
 #include "generator/core/model/export_reader.h"
 #include "generator/core/pages/cover_page.h"
@@ -138,6 +139,10 @@ std::vector<platform::CsvRow> MelderlisteRows(const ListSources& sources) {
     return core::MelderlisteZeilen(sources.installation);
 }
 
+std::vector<platform::CsvRow> TestPlanRows(const ListSources& sources) {
+    return core::PruefplanZeilen(sources.installation);
+}
+
 std::vector<platform::CsvRow> ChangeRows(const ListSources& sources) {
     return core::AenderungsTabelle(sources.changes->Ergebnis);
 }
@@ -160,6 +165,8 @@ const ListOutput kListOutputs[] = {
      MelderlisteRows},
     {"--changes", &Options::Changes, "Änderungsliste (--changes)", "Fehler beim Schreiben der Änderungen!",
      ChangeRows, "Änderung", "Änderungen"},
+    {"--test-plan-csv", &Options::TestPlanCsv, "Prüfplanliste (--test-plan-csv)",
+     "Fehler beim Schreiben des Prüfplans!", TestPlanRows},
 };
 
 // A list file asked for, with its save once the run's files are opened.

@@ -97,4 +97,40 @@ TEST(ElementListWindow, TheStatusLineCountsTheHintsOfTheGroupOverview) {
         << w.window->statusBar()->currentMessage().toStdString();
 }
 
+TEST(ElementListWindow, TheDateiMenuExportsThePlanAndItsCheckBoxPutsItIntoThePdf) {
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    app::MainWindow& window = *w.window;
+    QAction& exportieren = window.ExportPlanAction();
+    EXPECT_EQ(exportieren.text(), QStringLiteral("Prüfplan exportieren…"));
+    EXPECT_TRUE(window.menuBar()->actions().front()->menu()->actions().contains(&exportieren));
+    EXPECT_FALSE(exportieren.isEnabled());
+
+    ASSERT_TRUE(window.OpenExport(ToQString(folder.Export())));
+    EXPECT_TRUE(exportieren.isEnabled());
+    w.script->SaveFiles.push_back(ToQString(folder.Work() / "Plan"));
+    exportieren.trigger();
+    ASSERT_TRUE(w.script->Messages.empty()) << w.script->Messages.front().Detail.toStdString();
+    EXPECT_TRUE(w.script->SavePresets.at(0).endsWith(QStringLiteral("Kleinanlage-pruefplan.csv")));
+    const std::string csv = Bytes(folder.Work() / "Plan.csv");
+    EXPECT_TRUE(
+        csv.starts_with("\xEF\xBB\xBFKnoten;Modul;Anschl.;Pos.;Adresse;Elementtyp;Art;Bezeichnung;Quartal;"));
+    EXPECT_NE(csv.find(";Rauchmelder;A;Flur EG;1;;\r\n"), std::string::npos) << csv;
+    EXPECT_TRUE(w.window->statusBar()->currentMessage().startsWith(QStringLiteral("Prüfplan geschrieben: ")));
+
+    QCheckBox* box = w.window->findChild<QCheckBox*>(QStringLiteral("ZusatzPruefplan"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("Prüfplan für die Inspektionen anhängen"));
+    box->setChecked(true);
+    w.script->SaveFiles.push_back(ToQString(folder.Work() / "Doku.pdf"));
+    w.window->PdfAction().trigger();
+    ASSERT_TRUE(w.script->Messages.empty()) << w.script->Messages.front().Detail.toStdString();
+    // The page's footer names it; the content streams are written as they are.
+    const std::string pdf = Bytes(folder.Work() / "Doku.pdf");
+    EXPECT_NE(pdf.find("(Pr\xFC"
+                       "fplan) Tj"),
+              std::string::npos);
+    EXPECT_NE(Bytes(folder.Root() / "Velm" / "Optionen.ini").find("Pruefplan=1"), std::string::npos);
+}
+
 } // namespace

@@ -106,6 +106,39 @@ TEST_F(VelmoraCliLists, AListThatCannotBeReadFailsWithItsCauseAndLeavesNoFile) {
     }
 }
 
+TEST_F(VelmoraCliLists, TheTestPlanCsvAloneOrBesideThePdfUnderTheRuleOfEveryOutput) {
+    const Result alone = Cli(Base() << "--test-plan-csv" << ToQString(work / "plan.csv"));
+    ASSERT_EQ(alone.exitCode, 0) << alone.err;
+    const std::string plan = Bytes(work / "plan.csv");
+    EXPECT_TRUE(
+        plan.starts_with("\xEF\xBB\xBFKnoten;Modul;Anschl.;Pos.;Adresse;Elementtyp;Art;Bezeichnung;Quartal;"
+                         "Ergebnis;Bemerkung\r\n"))
+        << plan.substr(0, 120);
+    EXPECT_FALSE(fs::exists(work / "Anlage.pdf"));
+
+    const Result extended = Cli(Base() << "--extended"
+                                       << "--test-plan-csv" << ToQString(work / "zwei.csv"));
+    ASSERT_EQ(extended.exitCode, 0) << extended.err;
+    EXPECT_EQ(Bytes(work / "zwei.csv"), plan);
+    EXPECT_NE(Bytes(work / "Anlage.pdf")
+                  .find("(Pr\xFC"
+                        "fplan)"),
+              std::string::npos);
+
+    // Refused as every list file is: over the export, onto another output of the run.
+    const std::string export_ = Bytes(exportFile);
+    const Result overExport = Cli(Base() << "--test-plan-csv" << ToQString(exportFile));
+    EXPECT_EQ(overExport.exitCode, 2);
+    EXPECT_EQ(Bytes(exportFile), export_);
+    const Result sameAsList = Cli(Base() << "--csv" << ToQString(work / "x.csv") << "--test-plan-csv"
+                                         << ToQString(work / "." / "x.csv"));
+    EXPECT_EQ(sameAsList.exitCode, 2) << sameAsList.err;
+    EXPECT_FALSE(fs::exists(work / "x.csv"));
+    const Result empty = Cli(Base() << "--test-plan-csv"
+                                    << "");
+    EXPECT_EQ(empty.exitCode, 2) << empty.err;
+}
+
 // Two exports of different installations are said to be so on standard error too, also when only
 // the CSV is written and no page of the document could say it.
 TEST_F(VelmoraCliLists, AnEarlierExportOfAnotherInstallationIsSaidOnStandardError) {

@@ -303,22 +303,21 @@ TEST_P(ShippedData, ExampleExportsUseOnlyElementTypesOfTheNamesTable) {
             for (const core::TModul& slot : inst->Module[size_t(n)]) {
                 if (slot.Start == 0 || (slot.Typ != "ModLSN0300" && slot.Typ != "ModLSN1500")) continue;
                 SCOPED_TRACE("node " + std::to_string(n) + ", " + slot.Kurzinfo);
-                inst->ResetElemente();
-                core::BusLesen(*inst, slot.Start, slot.HeaderEnde, slot.Ende);
+                const core::GelesenerBus bus = core::BusLesen(*inst, slot.Start, slot.HeaderEnde, slot.Ende);
                 int count = 0;
-                for (int k = 1; k <= core::kMaxElemente && !inst->Elemente[size_t(k)].Name.empty(); ++k) {
-                    const core::TElement& e = inst->Elemente[size_t(k)];
+                for (int k = 1; k <= core::kMaxElemente && !bus.Elemente[size_t(k)].Name.empty(); ++k) {
+                    const core::TElement& e = bus.Elemente[size_t(k)];
                     ++count;
                     const std::string layout = formats::LayoutDateiName(namen, e.Name);
                     EXPECT_NE(layout, "unbekannt.dat") << e.Name << " has no entry in namen.kon";
-                    if (inst->LSNModul.Modus == "LSN_TTAP") continue;
+                    if (bus.Modul.Modus == "LSN_TTAP") continue;
                     for (const std::string& key : PortKeys(*inst, e))
                         EXPECT_TRUE(layoutKeys[layout].count(key))
                             << e.Name << ": port " << key << " not shown";
                 }
                 EXPECT_GT(count, 0);
-                if (inst->LSNModul.Modus != "LSN_TTAP") {
-                    EXPECT_EQ(count, inst->LSNModul.AnzElemente) << "nrOfElements";
+                if (bus.Modul.Modus != "LSN_TTAP") {
+                    EXPECT_EQ(count, bus.Modul.AnzElemente) << "nrOfElements";
                 }
             }
         }
@@ -373,13 +372,12 @@ TEST_P(ShippedData, TheDemoExportShowsEveryKindOfPage) {
             if (slot.Start == 0) continue;
             codes.insert(slot.Typ);
             if (slot.Typ != "ModLSN0300" && slot.Typ != "ModLSN1500") continue;
-            inst->ResetElemente();
-            core::BusLesen(*inst, slot.Start, slot.HeaderEnde, slot.Ende);
-            modes.insert(inst->LSNModul.Modus);
-            topologies.insert(inst->LSNModul.Topologie);
-            twoConnections |= inst->LSNModul.Anschluss2Start > 0;
-            for (int k = 2; k <= core::kMaxElemente && !inst->Elemente[size_t(k)].Name.empty(); ++k)
-                nested |= inst->Elemente[size_t(k)].Start < inst->Elemente[size_t(k - 1)].Ende;
+            const core::GelesenerBus bus = core::BusLesen(*inst, slot.Start, slot.HeaderEnde, slot.Ende);
+            modes.insert(bus.Modul.Modus);
+            topologies.insert(bus.Modul.Topologie);
+            twoConnections |= bus.Modul.Anschluss2Start > 0;
+            for (int k = 2; k <= core::kMaxElemente && !bus.Elemente[size_t(k)].Name.empty(); ++k)
+                nested |= bus.Elemente[size_t(k)].Start < bus.Elemente[size_t(k - 1)].Ende;
         }
     }
     EXPECT_EQ(kinds, (std::set<int>{1, 2, 3}));

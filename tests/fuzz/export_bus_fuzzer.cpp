@@ -254,16 +254,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (slot.Start == 0) continue;
             FUZZ_CHECK(slot.Start > 0 && slot.Start < count);
             if (slot.Typ != "ModLSN0300" && slot.Typ != "ModLSN1500") continue;
-            inst->ResetElemente();
-            auto sammler = std::make_unique<Sammler>(Sammler{*inst, inst->Elemente, 0});
+            auto sammler = std::make_unique<Sammler>(Sammler{*inst, {}, 0});
+            auto gelesen = std::make_unique<core::GelesenerBus>();
             bool voll = false;
             try {
-                core::BusLesen(*inst, slot.Start, slot.HeaderEnde, slot.Ende);
+                *gelesen = core::BusLesen(*inst, slot.Start, slot.HeaderEnde, slot.Ende);
             } catch (const platform::ConversionError&) {
+                continue; // the parameters are refused before any element is looked for
             } catch (const platform::PlatformError&) {
                 voll = true;
             }
-            const auto& bus = inst->LSNModul;
+            const core::TLSNModul bus =
+                core::BusParameterLesen(*inst, slot.Start, slot.HeaderEnde, slot.Ende);
             bool sammlerVoll = false;
             try {
                 const bool ttap = bus.Modus == "LSN_TTAP";
@@ -277,10 +279,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 sammlerVoll = true;
             }
             FUZZ_CHECK(voll == sammlerVoll);
-            FUZZ_CHECK(inst->ElementAnzahl == sammler->anzahl);
-            FUZZ_CHECK(Gleich(inst->Elemente, sammler->elemente));
-            FUZZ_CHECK(inst->ElementAnzahl >= 0 && inst->ElementAnzahl <= core::kMaxElemente);
-            core::ElementeAuflisten(*inst);
+            if (voll) continue; // refused whole: no table to compare
+            FUZZ_CHECK(gelesen->ElementAnzahl == sammler->anzahl);
+            FUZZ_CHECK(Gleich(gelesen->Elemente, sammler->elemente));
+            FUZZ_CHECK(gelesen->ElementAnzahl >= 0 && gelesen->ElementAnzahl <= core::kMaxElemente);
+            core::ElementeAuflisten(inst->Debug.LsnTrace, gelesen->Elemente);
         }
     }
     return 0;

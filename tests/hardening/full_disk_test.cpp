@@ -76,6 +76,7 @@ TEST_F(FullDisk, DocumentRunKeepsEarlierPdf) {
         EXPECT_FALSE(run.Outcome.Ok) << spare << " bytes free";
         EXPECT_EQ(run.Outcome.Message, core::Captions().FehlerPdf);
         EXPECT_NE(run.Outcome.Cause.find("anlage.pdf"), std::string::npos) << run.Outcome.Cause;
+        EXPECT_NE(run.Outcome.Cause.find("Datenträger voll"), std::string::npos) << run.Outcome.Cause;
         EXPECT_EQ(Bytes(target), earlier) << spare << " bytes free";
         EXPECT_EQ(Entries(disk), (std::vector<std::string>{"anlage.pdf", "fueller"}))
             << spare << " bytes free";

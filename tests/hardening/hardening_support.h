@@ -55,6 +55,7 @@ struct Child {
     std::vector<std::string> environment{}; // "NAME=value", in place of the inherited ones of those names
     std::uint64_t addressSpace = 0;         // a bound of its address space in bytes (ulimit -v); 0: none
     fs::path output = "/dev/null";          // standard output goes to this file (a FIFO: once read)
+    bool appendOutput = false;              // ... opened for appending (>>) instead of made anew (>)
     fs::path folder{};                      // its current folder; empty: the test's
     std::uint64_t fileSize = 0;             // a bound of the files it writes (ulimit -f); 0: none
 };
@@ -86,7 +87,8 @@ inline pid_t StartProgram(const fs::path& program, const Child& child) {
     const int errors = open(child.errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (errors < 0 || dup2(errors, 2) < 0) _exit(126);
     close(errors);
-    const int output = open(child.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int output =
+        open(child.output.c_str(), O_WRONLY | O_CREAT | (child.appendOutput ? O_APPEND : O_TRUNC), 0644);
     if (output < 0 || dup2(output, 1) < 0) _exit(126);
     close(output);
     if (!child.folder.empty() && chdir(child.folder.c_str()) != 0) _exit(126);

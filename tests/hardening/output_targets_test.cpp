@@ -62,6 +62,7 @@ struct Scene {
     fs::path work;
     std::unique_ptr<FifoReader> fifo; // the FIFO a case reads back, if any
     fs::path output = "/dev/null";    // the program's standard output
+    bool appendOutput = false;        // ... opened for appending
     std::uint64_t fileSize = 0;
     std::vector<std::string> environment;
     std::string programDir = VELMORA_PROGRAM_DIR;
@@ -145,6 +146,29 @@ const OutputCase kCases[] = {
          EXPECT_EQ(o.fifo, ReferenceCsv());
          EXPECT_TRUE(Is(work / "aus.fifo", fs::file_type::fifo));
          EXPECT_TRUE(Is("/dev/stdout", fs::file_type::symlink));
+     }},
+    {"standard output appended to a file keeps what the file holds",
+     [](Scene& s) {
+         Earlier(s.work / "aus.txt");
+         s.output = s.work / "aus.txt";
+         s.appendOutput = true;
+     },
+     {"--csv", "/dev/stdout"},
+     0,
+     "",
+     [](const fs::path& work, const Outcome&) {
+         EXPECT_EQ(Bytes(work / "aus.txt"), kEarlier + ReferenceCsv());
+         OnlyThese(work, {"aus.txt"});
+     }},
+    {"a FIFO named for the PDF gets it under its own name, no .pdf added",
+     [](Scene& s) { s.fifo = std::make_unique<FifoReader>(s.work / "aus"); },
+     {"-o", "aus"},
+     0,
+     "",
+     [](const fs::path& work, const Outcome& o) {
+         EXPECT_TRUE(o.fifo.starts_with("%PDF-1.")) << o.fifo.substr(0, 20);
+         EXPECT_NE(o.fifo.rfind("%%EOF"), std::string::npos);
+         OnlyThese(work, {"aus"});
      }},
     {"a link to a FIFO is written into",
      [](Scene& s) {
@@ -351,6 +375,19 @@ const OutputCase kCases[] = {
          OnlyThese(work, {"ziel.pdf"});
      }},
 
+    {"a loop of links is refused and stays as it was",
+     [](Scene& s) {
+         fs::create_symlink("schleife2", s.work / "schleife");
+         fs::create_symlink("schleife", s.work / "schleife2");
+     },
+     {"--csv", "schleife"},
+     1,
+     "Verknüpfungen im Kreis",
+     [](const fs::path& work, const Outcome&) {
+         EXPECT_TRUE(Is(work / "schleife", fs::file_type::symlink));
+         OnlyThese(work, {"schleife", "schleife2"});
+     }},
+
     // A file size limit: no SIGXFSZ, the cause named, no temporary file left.
     {"a PDF past the file size limit",
      [](Scene& s) {
@@ -398,6 +435,7 @@ TEST_P(OutputTargets, AreWrittenOnlyWhereTheyBelong) {
     child.arguments.insert(child.arguments.end(), c.arguments.begin(), c.arguments.end());
     child.errors = scene.work / "err.txt";
     child.output = scene.output;
+    child.appendOutput = scene.appendOutput;
     child.folder = scene.work;
     child.fileSize = scene.fileSize;
     child.environment = scene.environment;

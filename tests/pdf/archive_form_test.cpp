@@ -153,6 +153,17 @@ TEST_F(ArchiveForm, HeaderCatalogAndTrailerOfPdfA1b) {
     EXPECT_EQ(file.find("/Type1"), std::string::npos);
 }
 
+// A tab or line break in a cover field would be read back from XML as something else; both the
+// information dictionary and the metadata get a space.
+TEST_F(ArchiveForm, ControlCharactersInTheInformationBecomeSpacesInBoth) {
+    doc.GetInfo().SetSubject("Kunde\tNord\r\nHaus Ä"_cp1252);
+    const std::string file = test::SaveToString(doc);
+    EXPECT_NE(
+        file.find("<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">Kunde Nord  Haus Ä</rdf:li>"),
+        std::string::npos);
+    EXPECT_NE(file.find("/Subject (" + PdfTextString("Kunde Nord  Haus Ä"_cp1252) + ")"), std::string::npos);
+}
+
 // The identifier is the digest of the file above the trailer: the same document gives the same
 // bytes, another document another identifier.
 TEST_F(ArchiveForm, TheFileIdentifierFollowsTheContent) {

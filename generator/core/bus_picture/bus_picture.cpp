@@ -57,10 +57,6 @@ BusBildZeichner::BusBildZeichner(const Installation& installation, const BusElem
     : installation(installation), elemente(elemente), bibliothek(bibliothek), canvas(canvas),
       drucker(drucker) {}
 
-BusBildZeichner::BusBildZeichner(const Installation& installation, BusElementBibliothek& bibliothek,
-                                 BusCanvas& canvas, BusSeitenDrucker& drucker)
-    : BusBildZeichner(installation, installation.Elemente, bibliothek, canvas, drucker) {}
-
 int BusBildZeichner::Px(int zeile) {
     const auto& positionen = bibliothek.Positionen();
     if (zeile < 0 || zeile >= static_cast<int>(positionen.size()))
@@ -394,9 +390,10 @@ std::string BusBildZeichner::Kuerzen(int w, std::string s) {
     return s;
 }
 
-void BusBild(const Installation& installation, BusElementBibliothek& bibliothek, BusCanvas& canvas,
-             BusSeitenDrucker& drucker, const std::string& topologie) {
-    BusBildZeichner(installation, bibliothek, canvas, drucker).BusBild(topologie);
+void BusBild(const Installation& installation, const BusElementTabelle& elemente,
+             BusElementBibliothek& bibliothek, BusCanvas& canvas, BusSeitenDrucker& drucker,
+             const std::string& topologie) {
+    BusBildZeichner(installation, elemente, bibliothek, canvas, drucker).BusBild(topologie);
 }
 
 } // namespace core

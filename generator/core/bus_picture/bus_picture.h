@@ -46,9 +46,6 @@ public:
     // only read, so pictures of several modules may be drawn at once on threads of their own.
     BusBildZeichner(const Installation& installation, const BusElementTabelle& elemente,
                     BusElementBibliothek& bibliothek, BusCanvas& canvas, BusSeitenDrucker& drucker);
-    // Draws installation.Elemente.
-    BusBildZeichner(const Installation& installation, BusElementBibliothek& bibliothek, BusCanvas& canvas,
-                    BusSeitenDrucker& drucker);
 
     // Draws all elements and hands every page to the printer;
     // nothing at all when the first entry has no name. A topology containing "LOOP" closes
@@ -93,7 +90,8 @@ private:
 };
 
 // Convenience: one drawing run with fresh state.
-void BusBild(const Installation& installation, BusElementBibliothek& bibliothek, BusCanvas& canvas,
-             BusSeitenDrucker& drucker, const std::string& topologie);
+void BusBild(const Installation& installation, const BusElementTabelle& elemente,
+             BusElementBibliothek& bibliothek, BusCanvas& canvas, BusSeitenDrucker& drucker,
+             const std::string& topologie);
 
 } // namespace core

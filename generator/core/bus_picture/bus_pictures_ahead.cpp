@@ -4,6 +4,7 @@
 #include "generator/core/bus_picture/bus_picture_palette.h"
 #include "generator/core/bus_picture/qpainter_bus_canvas.h"
 #include "generator/core/model/lsn_module_kind.h"
+#include "generator/core/model/lsn_modules.h"
 #include "pdf/image_deflate_pool.h"
 
 #include <algorithm>
@@ -40,15 +41,13 @@ BusBilderVoraus::BusBilderVoraus(const Installation& installation, BusElementBib
                                  int zeichner)
     : installation(installation), bibliothek(bibliothek) {
     for (int knoten = 0; knoten <= kMaxKnoten; ++knoten)
-        for (int slot = 1; slot <= kMaxSlot; ++slot) {
-            const TModul& modul = installation.Module[size_t(knoten)][size_t(slot)];
-            if (modul.Start == 0 || !IstLsnModul(modul.Typ)) continue;
+        for (const LsnSteckplatz& platz : LsnModule(installation, knoten)) {
             Modul& eintrag = module.emplace_back();
             eintrag.Knoten = knoten;
-            eintrag.Slot = slot;
-            eintrag.Start = modul.Start;
-            eintrag.HeaderEnde = modul.HeaderEnde;
-            eintrag.Ende = modul.Ende;
+            eintrag.Slot = platz.Slot;
+            eintrag.Start = platz.Modul->Start;
+            eintrag.HeaderEnde = platz.Modul->HeaderEnde;
+            eintrag.Ende = platz.Modul->Ende;
         }
     // As for the compression workers: a process that cannot start a thread still gets its
     // pictures, drawn when they are asked for.
@@ -79,7 +78,7 @@ void BusBilderVoraus::Freigeben(size_t i) {
     if (i != freigegeben || i >= module.size()) return;
     Modul& modul = module[i];
     try {
-        modul.bus = LiesBus(installation, modul.Start, modul.HeaderEnde, modul.Ende);
+        modul.bus = BusLesen(installation, modul.Start, modul.HeaderEnde, modul.Ende);
     } catch (...) {
         // The run reads the module itself and stops there with that error; nothing after it is
         // drawn ahead.
@@ -178,8 +177,9 @@ std::vector<QImage> BusBilderVoraus::Seiten(int knoten, int slot) {
     }
     if (modul.stand == Stand::Offen) {
         lock.unlock();
-        const GelesenerBus bus = modul.bus ? std::move(*modul.bus)
-                                           : LiesBus(installation, modul.Start, modul.HeaderEnde, modul.Ende);
+        const GelesenerBus bus = modul.bus
+                                     ? std::move(*modul.bus)
+                                     : BusLesen(installation, modul.Start, modul.HeaderEnde, modul.Ende);
         modul.bus.reset();
         if (!BusBildGezeichnet(bus.Modul)) return {};
         return Zeichnen(bus);

@@ -98,12 +98,12 @@ std::vector<ListenSeite> AenderungsSeitenSetzen(const Aenderungsnachweis& nachwe
     return TabelleSetzen(form, bloecke, dateiName, ersteSeite);
 }
 
-void AenderungsSeitenDrucken(pdf::TPReport& report, const Aenderungsnachweis& nachweis, int& seitenNr,
-                             const std::string& dateiName) {
+int AenderungsSeitenDrucken(pdf::TPReport& report, const Aenderungsnachweis& nachweis, int seitenNr,
+                            const std::string& dateiName) {
     const Tabellenform form = Aenderungsform(nachweis);
     const auto seiten = AenderungsSeitenSetzen(nachweis, form, dateiName, seitenNr);
     TabellenSeitenDrucken(report, seiten, form);
-    seitenNr += int(seiten.size());
+    return int(seiten.size());
 }
 
 } // namespace core

@@ -100,7 +100,7 @@ FruehererExport FruehererExportLesen(const fs::path& file) {
     return frueher;
 }
 
-Aenderungsnachweis NachweisErstellen(const FruehererExport& frueher, Installation& jetzt,
+Aenderungsnachweis NachweisErstellen(const FruehererExport& frueher, const Installation& jetzt,
                                      const fs::path& jetzigeDatei) {
     const AnlagenStand jetzigerStand = StandLesen(jetzt);
     const Elementtypen namen = ElementtypenBenennen(jetzt.ProgrammPfad, {&frueher.Stand, &jetzigerStand});

@@ -55,7 +55,7 @@ FruehererExport FruehererExportLesen(const std::filesystem::path& file);
 // The findings of the current model (as ExportLesen left it; see StandLesen) against the earlier
 // export, element types named by the headings of the layout files in the current model's program
 // folder. `jetzigeDatei` is the current export's file, for its name and date.
-Aenderungsnachweis NachweisErstellen(const FruehererExport& frueher, Installation& jetzt,
+Aenderungsnachweis NachweisErstellen(const FruehererExport& frueher, const Installation& jetzt,
                                      const std::filesystem::path& jetzigeDatei);
 
 } // namespace core

@@ -367,7 +367,7 @@ Vergleich Vergleichen(const AnlagenStand& frueher, const AnlagenStand& jetzt, co
     return vergleich;
 }
 
-Vergleich Vergleichen(Installation& frueher, Installation& jetzt) {
+Vergleich Vergleichen(const Installation& frueher, const Installation& jetzt) {
     return Vergleichen(StandLesen(frueher), StandLesen(jetzt));
 }
 

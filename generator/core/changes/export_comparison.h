@@ -74,6 +74,6 @@ std::string ElementName(const BusElementStand& element, const Elementtypen& name
 Vergleich Vergleichen(const AnlagenStand& frueher, const AnlagenStand& jetzt, const Elementtypen& namen = {});
 
 // Both models as ExportLesen left them; see StandLesen for what is read and thrown.
-Vergleich Vergleichen(Installation& frueher, Installation& jetzt);
+Vergleich Vergleichen(const Installation& frueher, const Installation& jetzt);
 
 } // namespace core

@@ -6,6 +6,7 @@
 #include "generator/core/model/export_reader.h"
 #include "generator/core/model/lsn_bus_reader.h"
 #include "generator/core/model/lsn_module_kind.h"
+#include "generator/core/model/lsn_modules.h"
 #include "platform/cp1252.h"
 
 #include <algorithm>
@@ -228,7 +229,8 @@ void NachAdresseSortieren(std::vector<Meldepunkt>& punkte) {
 }
 
 MelderlisteModul MelderlisteModulLesen(const Installation& installation, int knoten, int steckplatz,
-                                       BusElementBibliothek& bibliothek, const formats::ElementArten& arten) {
+                                       const GelesenerBus& bus, BusElementBibliothek& bibliothek,
+                                       const formats::ElementArten& arten) {
     const Installation& inst = installation;
     const TModul& modul = inst.Module[size_t(knoten)][size_t(steckplatz)];
     MelderlisteModul block;
@@ -241,8 +243,8 @@ MelderlisteModul MelderlisteModulLesen(const Installation& installation, int kno
     // last line of its range. The elements inside that range hang on the side line, as the bus
     // picture draws them: the zone's detectors.
     int zone = 0, zoneEnde = -1;
-    for (int k = 1; k <= kMaxElemente && !inst.Elemente[size_t(k)].Name.empty(); ++k) {
-        const TElement& e = inst.Elemente[size_t(k)];
+    for (int k = 1; k <= kMaxElemente && !bus.Elemente[size_t(k)].Name.empty(); ++k) {
+        const TElement& e = bus.Elemente[size_t(k)];
         const int anschluss = e.Anschluss;
         if (e.Start > zoneEnde) zone = 0;
         const bool aufZone = zone != 0;
@@ -292,25 +294,15 @@ MelderlisteModul MelderlisteModulLesen(const Installation& installation, int kno
     return block;
 }
 
-Melderliste MelderlisteLesen(Installation& installation, BusElementBibliothek& bibliothek,
+Melderliste MelderlisteLesen(const Installation& installation, BusElementBibliothek& bibliothek,
                              const formats::ElementArten& arten) {
-    const platform::LineList trace = installation.Debug.LsnTrace;
     Melderliste liste;
-    try {
-        for (int knoten = 0; knoten <= kMaxKnoten; ++knoten) {
-            for (int slot = 1; slot <= kMaxSlot; ++slot) {
-                const TModul& modul = installation.Module[size_t(knoten)][size_t(slot)];
-                if (modul.Start == 0 || !IstLsnModul(modul.Typ)) continue;
-                installation.ResetElemente();
-                BusLesen(installation, modul.Start, modul.HeaderEnde, modul.Ende);
-                liste.push_back(MelderlisteModulLesen(installation, knoten, slot, bibliothek, arten));
-            }
+    for (int knoten = 0; knoten <= kMaxKnoten; ++knoten)
+        for (const LsnSteckplatz& platz : LsnModule(installation, knoten)) {
+            const TModul& modul = *platz.Modul;
+            const GelesenerBus bus = BusLesen(installation, modul.Start, modul.HeaderEnde, modul.Ende);
+            liste.push_back(MelderlisteModulLesen(installation, knoten, platz.Slot, bus, bibliothek, arten));
         }
-    } catch (...) {
-        installation.Debug.LsnTrace = trace;
-        throw;
-    }
-    installation.Debug.LsnTrace = trace;
     return liste;
 }
 

@@ -6,6 +6,7 @@
 // Texts are Windows-1252 (but for the label's UTF-8 copy).
 #include "formats/area_names.h"
 #include "formats/element_kinds.h"
+#include "generator/core/model/lsn_bus_reader.h"
 #include "generator/core/model/model.h"
 
 #include <string>
@@ -55,15 +56,15 @@ using Melderliste = std::vector<MelderlisteModul>; // nodes in order, slots in o
 // point without any address last. Points with the same address keep their bus order.
 void NachAdresseSortieren(std::vector<Meldepunkt>& punkte);
 
-// The points of the module whose bus was just read (installation.Elemente after BusLesen):
-// each element with a group, and each port of an element that carries its own group. Throws
-// what the library throws for a missing layout file.
+// The points of the module in that slot whose bus BusLesen read: each element with a group, and
+// each port of an element that carries its own group. Throws what the library throws for a
+// missing layout file.
 MelderlisteModul MelderlisteModulLesen(const Installation& installation, int knoten, int steckplatz,
-                                       BusElementBibliothek& bibliothek, const formats::ElementArten& arten);
+                                       const GelesenerBus& bus, BusElementBibliothek& bibliothek,
+                                       const formats::ElementArten& arten);
 
-// Every LSN module of the model, each bus read anew. The bus data of the installation (and its
-// LSN trace, which is put back) are scratch space here, as in a document run.
-Melderliste MelderlisteLesen(Installation& installation, BusElementBibliothek& bibliothek,
+// Every LSN module of the model, each bus read anew; the model is only read.
+Melderliste MelderlisteLesen(const Installation& installation, BusElementBibliothek& bibliothek,
                              const formats::ElementArten& arten);
 
 struct Meldergruppe {

@@ -21,13 +21,13 @@ std::vector<platform::CsvRow> MelderlisteCsv(const Melderliste& liste) {
     return rows;
 }
 
-std::vector<platform::CsvRow> MelderlisteZeilen(Installation& installation) {
+std::vector<platform::CsvRow> MelderlisteZeilen(const Installation& installation) {
     BusElementBibliothek bibliothek(installation.ProgrammPfad);
     const auto arten = formats::ElementArten::Lesen(installation.ProgrammPfad);
     return MelderlisteCsv(MelderlisteLesen(installation, bibliothek, arten));
 }
 
-void MelderlisteExportieren(Installation& installation, const std::filesystem::path& csv) {
+void MelderlisteExportieren(const Installation& installation, const std::filesystem::path& csv) {
     platform::WriteCsvFile(csv, MelderlisteZeilen(installation));
 }
 

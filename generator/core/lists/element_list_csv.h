@@ -15,12 +15,12 @@ std::vector<platform::CsvRow> MelderlisteCsv(const Melderliste& liste);
 
 // The rows of the list of every LSN module of the export, read with the program folder's data
 // files. Throws what the readers throw (a missing kinds or layout file, a bad number).
-std::vector<platform::CsvRow> MelderlisteZeilen(Installation& installation);
+std::vector<platform::CsvRow> MelderlisteZeilen(const Installation& installation);
 
 // Reads the list of every LSN module of the export with the program folder's data files and
 // writes it atomically. Throws what the readers throw (a missing kinds or layout file, a bad
 // number in the export) and platform::FileError when the file cannot be written; nothing is
 // written then and an earlier file stays as it was.
-void MelderlisteExportieren(Installation& installation, const std::filesystem::path& csv);
+void MelderlisteExportieren(const Installation& installation, const std::filesystem::path& csv);
 
 } // namespace core

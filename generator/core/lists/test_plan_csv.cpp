@@ -22,11 +22,15 @@ std::vector<platform::CsvRow> PruefplanCsv(const Melderliste& liste, const Pruef
     return rows;
 }
 
-void PruefplanExportieren(Installation& installation, const std::filesystem::path& csv) {
+std::vector<platform::CsvRow> PruefplanZeilen(Installation& installation) {
     BusElementBibliothek bibliothek(installation.ProgrammPfad);
     const auto arten = formats::ElementArten::Lesen(installation.ProgrammPfad);
     const Melderliste liste = MelderlisteLesen(installation, bibliothek, arten);
-    platform::WriteCsvFile(csv, PruefplanCsv(liste, Pruefplan(liste)));
+    return PruefplanCsv(liste, Pruefplan(liste));
+}
+
+void PruefplanExportieren(Installation& installation, const std::filesystem::path& csv) {
+    platform::WriteCsvFile(csv, PruefplanZeilen(installation));
 }
 
 } // namespace core

@@ -15,6 +15,10 @@ namespace core {
 // The heading row, then the points (UTF-8).
 std::vector<platform::CsvRow> PruefplanCsv(const Melderliste& liste, const Pruefplan& plan);
 
+// The rows of the plan of every LSN module of the export, read with the program folder's data
+// files. Throws what the readers throw (a missing kinds or layout file, a bad number).
+std::vector<platform::CsvRow> PruefplanZeilen(Installation& installation);
+
 // Reads the list of every LSN module of the export with the program folder's data files, plans
 // it and writes it atomically. Throws what the readers throw and platform::FileError when the
 // file cannot be written; nothing is written then and an earlier file stays as it was.

@@ -2,51 +2,21 @@
 
 #include "generator/core/model/export_reader.h"
 #include "generator/core/model/lsn_bus_reader.h"
-#include "generator/core/model/lsn_module_kind.h"
-
-#include <utility>
+#include "generator/core/model/lsn_modules.h"
 
 namespace core {
 
 namespace {
 
-// The bus tables a document run fills for each LSN module, kept aside while the snapshot reads
-// every bus and restored afterwards, also when a bus cannot be read.
-class BusTabellenGesichert {
-public:
-    explicit BusTabellenGesichert(Installation& installation)
-        : inst(installation), lsn(installation.LSNModul), elemente(installation.Elemente),
-          anzahl(installation.ElementAnzahl) {
-        std::swap(trace, installation.Debug.LsnTrace);
-    }
-    ~BusTabellenGesichert() {
-        inst.LSNModul = std::move(lsn);
-        inst.Elemente = std::move(elemente);
-        inst.ElementAnzahl = anzahl;
-        std::swap(trace, inst.Debug.LsnTrace);
-    }
-    BusTabellenGesichert(const BusTabellenGesichert&) = delete;
-    BusTabellenGesichert& operator=(const BusTabellenGesichert&) = delete;
-
-private:
-    Installation& inst;
-    TLSNModul lsn;
-    std::array<TElement, kMaxElemente + 1> elemente;
-    int anzahl;
-    platform::LineList trace;
-};
-
-BusStand BusDesModuls(Installation& inst, const TModul& modul) {
-    inst.ResetElemente();
-    inst.Debug.LsnTrace.clear();
-    BusLesen(inst, modul.Start, modul.HeaderEnde, modul.Ende);
+BusStand BusDesModuls(const Installation& inst, const TModul& modul) {
+    const GelesenerBus gelesen = BusLesen(inst, modul.Start, modul.HeaderEnde, modul.Ende);
     BusStand bus;
-    bus.Modus = inst.LSNModul.Modus;
-    bus.Topologie = inst.LSNModul.Topologie;
-    bus.Redundanz = inst.LSNModul.Redundanz;
+    bus.Modus = gelesen.Modul.Modus;
+    bus.Topologie = gelesen.Modul.Topologie;
+    bus.Redundanz = gelesen.Modul.Redundanz;
     int platz[3] = {0, 0, 0};
-    for (int k = 1; k <= inst.ElementAnzahl && !inst.Elemente[k].Name.empty(); ++k) {
-        const TElement& e = inst.Elemente[k];
+    for (int k = 1; k <= gelesen.ElementAnzahl && !gelesen.Elemente[k].Name.empty(); ++k) {
+        const TElement& e = gelesen.Elemente[k];
         // The element's own numbers, as its bus picture reads them.
         const ElementAngaben angaben = LeseElementAngaben(inst, e);
         BusElementStand stand;
@@ -69,8 +39,7 @@ bool HatInhalt(const Installation& inst, int knoten) {
 
 } // namespace
 
-AnlagenStand StandLesen(Installation& installation) {
-    BusTabellenGesichert gesichert(installation);
+AnlagenStand StandLesen(const Installation& installation) {
     AnlagenStand stand;
     for (int n = 0; n <= kMaxKnoten; ++n) {
         KnotenStand& knoten = stand.Knoten[size_t(n)];
@@ -84,8 +53,9 @@ AnlagenStand StandLesen(Installation& installation) {
             ModulStand& m = knoten.Module[s];
             m.Typ = modul.Typ;
             m.Kurzinfo = platform::TrimmedCopy(modul.Kurzinfo);
-            if (s > 0 && IstLsnModul(modul.Typ)) m.Bus = BusDesModuls(installation, modul);
         }
+        for (const LsnSteckplatz& platz : LsnModule(installation, n))
+            knoten.Module[platz.Slot].Bus = BusDesModuls(installation, *platz.Modul);
     }
     return stand;
 }

@@ -45,9 +45,8 @@ struct AnlagenStand {
 };
 
 // Reads the state of a model filled by ExportLesen. Every LSN module's bus is read with
-// BusLesen, as the document run reads it, on the model's bus tables; those tables, the tag scan
-// values and the LSN trace are put back as they were, so the model looks untouched afterwards.
-// Throws what BusLesen throws (a bad "<nrOfElements>", too many elements).
-AnlagenStand StandLesen(Installation& installation);
+// BusLesen, as the document run reads it; the model is only read. Throws what BusLesen throws
+// (a bad "<nrOfElements>", too many elements).
+AnlagenStand StandLesen(const Installation& installation);
 
 } // namespace core

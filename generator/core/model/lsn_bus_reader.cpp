@@ -194,10 +194,8 @@ int ErsteElementZeile(const Installation& installation, int a, int b) {
     return b;
 }
 
-namespace {
-
-// The module's bus parameters from its header, and where its two connections' sections lie.
-TLSNModul BusKopf(const Installation& inst, int start, int headerEnde, int ende) {
+TLSNModul BusParameterLesen(const Installation& installation, int start, int headerEnde, int ende) {
+    const Installation& inst = installation;
     TLSNModul bus;
     const TagWerte werte = TagScan(inst, start + 1, headerEnde, " ",
                                    {"<nrOfElements>", "<mode>", "<topology>", "<redundantModule>", ""});
@@ -248,6 +246,8 @@ TLSNModul BusKopf(const Installation& inst, int start, int headerEnde, int ende)
     return bus;
 }
 
+namespace {
+
 void ElementeSammeln(const Installation& inst, const TLSNModul& bus, int start, ElementZiel ziel) {
     auto sammeln = bus.Modus == "LSN_TTAP" ? TTapSammeln : EinfachSammeln;
     if (bus.Anschluss1Start > 0) sammeln(inst, ziel, start, 1, bus.Anschluss1Start, bus.Anschluss1Ende);
@@ -256,29 +256,24 @@ void ElementeSammeln(const Installation& inst, const TLSNModul& bus, int start, 
 
 } // namespace
 
-void BusLesen(Installation& installation, int start, int headerEnde, int ende) {
-    Installation& inst = installation;
-    TLSNModul& bus = inst.LSNModul;
-    bus = BusKopf(inst, start, headerEnde, ende);
-
-    auto& trace = inst.Debug.LsnTrace;
-    trace.push_back(" ");
-    trace.push_back("Anz.Elemente: " + std::to_string(bus.AnzElemente));
-    trace.push_back("Modus: " + bus.Modus);
-    trace.push_back("Topologie: " + bus.Topologie);
-    trace.push_back("Anschluß1: "_cp1252 + std::to_string(bus.Anschluss1Start) + "-" +
-                    std::to_string(bus.Anschluss1Ende));
-    trace.push_back("Anschluß2: "_cp1252 + std::to_string(bus.Anschluss2Start) + "-" +
-                    std::to_string(bus.Anschluss2Ende));
-    trace.push_back("+++++");
-
-    ElementeSammeln(inst, bus, start, {inst.Elemente, inst.ElementAnzahl});
-}
-
-GelesenerBus LiesBus(const Installation& installation, int start, int headerEnde, int ende) {
+GelesenerBus BusLesen(const Installation& installation, int start, int headerEnde, int ende,
+                      platform::LineList* spur) {
     GelesenerBus gelesen;
-    gelesen.Modul = BusKopf(installation, start, headerEnde, ende);
-    ElementeSammeln(installation, gelesen.Modul, start, {gelesen.Elemente, gelesen.ElementAnzahl});
+    TLSNModul& bus = gelesen.Modul;
+    bus = BusParameterLesen(installation, start, headerEnde, ende);
+    if (spur) {
+        platform::LineList& trace = *spur;
+        trace.push_back(" ");
+        trace.push_back("Anz.Elemente: " + std::to_string(bus.AnzElemente));
+        trace.push_back("Modus: " + bus.Modus);
+        trace.push_back("Topologie: " + bus.Topologie);
+        trace.push_back("Anschluß1: "_cp1252 + std::to_string(bus.Anschluss1Start) + "-" +
+                        std::to_string(bus.Anschluss1Ende));
+        trace.push_back("Anschluß2: "_cp1252 + std::to_string(bus.Anschluss2Start) + "-" +
+                        std::to_string(bus.Anschluss2Ende));
+        trace.push_back("+++++");
+    }
+    ElementeSammeln(installation, bus, start, {gelesen.Elemente, gelesen.ElementAnzahl});
     return gelesen;
 }
 
@@ -312,10 +307,10 @@ ElementPorts LeseElementPorts(const Installation& installation, const TElement& 
     return ports;
 }
 
-void ElementeAuflisten(Installation& installation) {
-    auto& trace = installation.Debug.LsnTrace;
-    for (int k = 1; k <= kMaxElemente && !installation.Elemente[k].Name.empty(); ++k) {
-        const TElement& e = installation.Elemente[k];
+void ElementeAuflisten(platform::LineList& spur, const BusElementTabelle& elemente) {
+    auto& trace = spur;
+    for (int k = 1; k <= kMaxElemente && !elemente[k].Name.empty(); ++k) {
+        const TElement& e = elemente[k];
         trace.push_back("An : " + std::to_string(e.Anschluss) + " Nr: " + std::to_string(k) + "; " + e.Name);
         trace.push_back("        Start: " + std::to_string(e.Start) + "  Ende: " + std::to_string(e.Ende));
         trace.push_back("---");

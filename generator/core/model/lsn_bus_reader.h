@@ -15,22 +15,25 @@ std::string TagName(std::string_view line);
 // b when there is none. Lines past the export's end are not looked at.
 int ErsteElementZeile(const Installation& installation, int a, int b);
 
-// Fills LSNModul and Elemente / ElementAnzahl for one module slot (the caller resets the elements
-// first, see Installation::ResetElemente); appends its trace to Debug.LsnTrace. Throws
-// platform::PlatformError naming the module when it has more elements than the table holds,
-// and platform::ConversionError naming line and value for a bad "<nrOfElements>" or
-// "<redundantModule>" (the module's opening line when the value is missing).
-void BusLesen(Installation& installation, int start, int headerEnde, int ende);
-
-// What BusLesen reads for one module, read without touching the installation and without a
-// trace, so a module further on can be read while the installation documents another. Throws as
-// BusLesen does.
+// One LSN module's bus as the export describes it: its parameters and its elements, 1..ElementAnzahl
+// in bus order, the rest of the table empty.
 struct GelesenerBus {
     TLSNModul Modul;
     BusElementTabelle Elemente{};
     int ElementAnzahl = 0;
 };
-GelesenerBus LiesBus(const Installation& installation, int start, int headerEnde, int ende);
+
+// Reads the bus of the module at lines start..ende (its header up to headerEnde). The installation
+// is only read, so a module further on can be read while another is documented. With `spur` the
+// bus parameters are appended to it once they are read, before the elements. Throws
+// platform::PlatformError naming the module when it has more elements than the table holds,
+// and platform::ConversionError naming line and value for a bad "<nrOfElements>" or
+// "<redundantModule>" (the module's opening line when the value is missing).
+GelesenerBus BusLesen(const Installation& installation, int start, int headerEnde, int ende,
+                      platform::LineList* spur = nullptr);
+// The first half of BusLesen: the bus parameters and where the two connections' sections lie.
+// Throws the conversion errors BusLesen throws.
+TLSNModul BusParameterLesen(const Installation& installation, int start, int headerEnde, int ende);
 
 // The numbers and label of a bus element or of one of its ports.
 struct ElementAngaben {
@@ -56,7 +59,7 @@ using ElementPorts = std::array<ElementPort, kDetailAnzahl>;
 // The ports of element e, from its first child to its end or the next "<LSN_BUS" line.
 ElementPorts LeseElementPorts(const Installation& installation, const TElement& e);
 
-// Appends the element list to Debug.LsnTrace.
-void ElementeAuflisten(Installation& installation);
+// Appends the element list of a bus to the trace.
+void ElementeAuflisten(platform::LineList& spur, const BusElementTabelle& elemente);
 
 } // namespace core

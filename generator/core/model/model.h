@@ -1,8 +1,9 @@
 #pragma once
 // The installation model: the one in-memory picture of the opened export that the readers fill
-// and the page builders read. One instance is owned by whoever runs the program (the window,
-// the command line, a test) and passed by reference; there are no globals.
-// All texts are Windows-1252, as the export's values are after TextKorrektur.
+// and the page builders read. It holds the installation only, nothing of a pass over it: a pass
+// takes each bus as a value (BusLesen) and the run counts its pages. One instance is owned by whoever runs
+// the program (the window, the command line, a test) and passed by reference; there are no globals. All texts
+// are Windows-1252, as the export's values are after TextKorrektur.
 #include "platform/line_list.h"
 
 #include <array>
@@ -58,12 +59,6 @@ struct Installation {
     int KnotenAnzahl = 0;
     std::array<int, kMaxKnoten + 1> KnotenTyp{};
     std::array<std::array<TModul, kMaxSlot + 1>, kMaxKnoten + 1> Module{};
-    int SeitenNr = 0;
-
-    // LSN bus data of the module being documented.
-    TLSNModul LSNModul;
-    BusElementTabelle Elemente{};
-    int ElementAnzahl = 0;
 
     DebugMemos Debug;
 
@@ -74,14 +69,6 @@ struct Installation {
         KnotenTyp.fill(0);
         for (auto& knoten : Module)
             knoten.fill(TModul{});
-    }
-
-    // Before each LSN module: count 0 and elements 1..256 emptied, the ranges too, so that an
-    // element without closing line shows no end of the module before.
-    void ResetElemente() {
-        ElementAnzahl = 0;
-        for (int k = 1; k <= kMaxElemente; ++k)
-            Elemente[k] = TElement{};
     }
 };
 

@@ -13,11 +13,11 @@
 
 namespace core {
 
-BusSeitenDruckerPdf::BusSeitenDruckerPdf(Installation& installation, PageTemplates& templates,
-                                         pdf::TPReport& report, std::string exportFileName,
-                                         std::string modulNummer, PdfBusCanvas* vektor)
-    : installation(installation), templates(templates), report(report),
-      dateiName(DateiNameOhneOrdner(exportFileName)), modulNummer(std::move(modulNummer)), vektor(vektor) {}
+BusSeitenDruckerPdf::BusSeitenDruckerPdf(PageTemplates& templates, pdf::TPReport& report,
+                                         std::string exportFileName, std::string modulNummer,
+                                         int ersteSeitenNr, PdfBusCanvas* vektor)
+    : templates(templates), report(report), dateiName(DateiNameOhneOrdner(exportFileName)),
+      modulNummer(std::move(modulNummer)), ersteSeitenNr(ersteSeitenNr), vektor(vektor) {}
 
 void BusSeitenDruckerPdf::SeiteDrucken(const QImage& bild) {
     pdf::TPRImage& bildFeld = templates.Image(BuselementeObjekte::BusBild);
@@ -30,7 +30,7 @@ void BusSeitenDruckerPdf::SeiteDrucken(const QImage& bild) {
         else
             bildFeld.SetPicture(bild, BusBildPalette);
     }
-    templates.Label(BuselementeObjekte::SeitenNr).SetCaption(std::to_string(installation.SeitenNr));
+    templates.Label(BuselementeObjekte::SeitenNr).SetCaption(std::to_string(ersteSeitenNr + gedruckt));
     templates.Label(BuselementeObjekte::ModulNummer).SetCaption(modulNummer);
     templates.Label(BuselementeObjekte::DateiName).SetCaption(dateiName);
     if (vektor == nullptr) {
@@ -50,33 +50,34 @@ void BusSeitenDruckerPdf::SeiteDrucken(const QImage& bild) {
         pdf::TPdfDoc& doc = report.Doc();
         PdfBusCanvas::AufSeite(doc, doc.GetCanvas().GetPage(), vektor->SeiteAbnehmen());
     }
-    installation.SeitenNr += 1;
     ++gedruckt;
 }
 
-void BusElementSeitenDrucken(Installation& installation, BusElementBibliothek& bibliothek,
-                             PageTemplates& templates, pdf::TPReport& report, const std::string& topologie,
-                             const std::string& exportFileName, const std::string& modulNummer,
-                             BusBildForm form) {
+int BusElementSeitenDrucken(const Installation& installation, const BusElementTabelle& elemente,
+                            BusElementBibliothek& bibliothek, PageTemplates& templates, pdf::TPReport& report,
+                            const std::string& topologie, const std::string& exportFileName,
+                            const std::string& modulNummer, int seitenNr, BusBildForm form) {
     if (form == BusBildForm::Vektor) {
         float links = 0, oben = 0;
         BusBildOrt(templates, links, oben);
         PdfBusCanvas canvas(report.Doc(), &bibliothek, links, oben);
-        BusSeitenDruckerPdf drucker(installation, templates, report, exportFileName, modulNummer, &canvas);
-        BusBild(installation, bibliothek, canvas, drucker, topologie);
-        return;
+        BusSeitenDruckerPdf drucker(templates, report, exportFileName, modulNummer, seitenNr, &canvas);
+        BusBild(installation, elemente, bibliothek, canvas, drucker, topologie);
+        return drucker.GedruckteSeiten();
     }
     QPainterBusCanvas canvas(kBusBildBreite, kBusBildHoehe, &bibliothek.Breiten());
-    BusSeitenDruckerPdf drucker(installation, templates, report, exportFileName, modulNummer);
-    BusBild(installation, bibliothek, canvas, drucker, topologie);
+    BusSeitenDruckerPdf drucker(templates, report, exportFileName, modulNummer, seitenNr);
+    BusBild(installation, elemente, bibliothek, canvas, drucker, topologie);
+    return drucker.GedruckteSeiten();
 }
 
-void BusElementSeitenDrucken(Installation& installation, PageTemplates& templates, pdf::TPReport& report,
-                             const std::vector<QImage>& seiten, const std::string& exportFileName,
-                             const std::string& modulNummer) {
-    BusSeitenDruckerPdf drucker(installation, templates, report, exportFileName, modulNummer);
+int BusElementSeitenDrucken(PageTemplates& templates, pdf::TPReport& report,
+                            const std::vector<QImage>& seiten, const std::string& exportFileName,
+                            const std::string& modulNummer, int seitenNr) {
+    BusSeitenDruckerPdf drucker(templates, report, exportFileName, modulNummer, seitenNr);
     for (const QImage& seite : seiten)
         drucker.SeiteDrucken(seite);
+    return drucker.GedruckteSeiten();
 }
 
 void BusBildOrt(PageTemplates& templates, float& links, float& oben) {

@@ -10,6 +10,7 @@
 #include "generator/core/model/export_header.h"
 #include "generator/core/model/label_characters.h"
 #include "generator/core/model/lsn_bus_reader.h"
+#include "generator/core/model/lsn_modules.h"
 #include "generator/core/pages/bus_element_pages.h"
 #include "generator/core/pages/bus_module_page.h"
 #include "generator/core/pages/central_module_page.h"
@@ -151,11 +152,11 @@ std::string ExportBenannt(const platform::LineList& zeilen, const std::string& d
     return name.empty() ? dateiName : dateiName + " – "_cp1252 + name;
 }
 
-void ListenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, Installation& installation,
-                     const std::string& titel, const std::vector<ListenSeite>& seiten) {
+void ListenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, int& seitenNr, const std::string& titel,
+                     const std::vector<ListenSeite>& seiten) {
     const int erste = report.PageCount();
     ListenSeitenDrucken(report, seiten);
-    installation.SeitenNr += int(seiten.size());
+    seitenNr += int(seiten.size());
     gliederung.Oben(titel, erste);
 }
 
@@ -214,6 +215,8 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
     if (options.Archive) report.SetArchive(true, {installation.ProgrammPfad / "fonts"});
     int knoten = -1, slot = -1;
     std::string typ;
+    // The number the next page gets: the cover has none, the first page after it is 1.
+    int seitenNr = 0;
     try {
         const fs::path& programDir = installation.ProgrammPfad;
         // Each picture and module text of the program folder is read once for the whole run.
@@ -239,24 +242,24 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         report.BeginDocument();
         Gliederung gliederung(report);
         Verweise verweise(report, options.Links);
-        installation.SeitenNr = 1;
+        seitenNr = 1;
         report.PrintPage(templates.Cover());
         gliederung.Oben("Deckblatt");
         observer.CoverPrinted();
 
         if (options.Aenderungen) {
             const int erste = report.PageCount();
-            AenderungsSeitenDrucken(report, *options.Aenderungen, installation.SeitenNr, dateiName);
+            seitenNr += AenderungsSeitenDrucken(report, *options.Aenderungen, seitenNr, dateiName);
             gliederung.Oben("Änderungsnachweis"_cp1252, erste);
         }
 
         if (installation.KnotenAnzahl > 1) {
-            NetzwerkSeiteFuellen(templates, installation, bilder, installation.SeitenNr, dateiName);
+            NetzwerkSeiteFuellen(templates, installation, bilder, seitenNr, dateiName);
             report.PrintPage(templates.Network());
             gliederung.Oben("Anlagenverbund");
             for (int n = 1; n <= std::min(installation.KnotenAnzahl, kNetzPositionen); ++n)
                 verweise.Verweis(NetzPositionBereich(templates, n), KnotenZiel(n));
-            installation.SeitenNr += 1;
+            seitenNr += 1;
         }
 
         BusElementBibliothek bibliothek(programDir);
@@ -266,7 +269,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
             slot = -1;
             observer.NodeStarted(knoten);
             if (auto inhalt = KnotenSeite(installation, knoten, captions)) {
-                KnotenSeiteFuellen(templates, bilder, *inhalt, knoten, installation.SeitenNr, dateiName);
+                KnotenSeiteFuellen(templates, bilder, *inhalt, knoten, seitenNr, dateiName);
                 report.PrintPage(templates.Node());
                 gliederung.Knoten(knoten, KnotenTitel(knoten) + ": " + inhalt->ArtText);
                 verweise.Ziel(KnotenZiel(knoten));
@@ -279,7 +282,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                         verweise.Verweis(bereich, s >= 1 && IstLsnModul(m.Typ) ? BusmodulZiel(knoten, s)
                                                                                : ModulZiel(knoten, s));
                     }
-                installation.SeitenNr += 1;
+                seitenNr += 1;
                 KeepResponsive(observer);
             }
             auto& module = installation.Module[size_t(knoten)];
@@ -290,55 +293,63 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 typ = modul.Typ;
                 const ModulText& text = modulTexte.Text(modul.Typ);
                 const ZentralmodulInhalt inhalt = ZentralmodulSeite(installation, knoten, slot, text);
-                ZentralmodulSeiteFuellen(templates, bilder, inhalt, installation.SeitenNr, dateiName,
-                                         modulVorlage);
+                ZentralmodulSeiteFuellen(templates, bilder, inhalt, seitenNr, dateiName, modulVorlage);
                 report.PrintPage(templates.CentralModule());
                 gliederung.Knoten(knoten, KnotenTitel(knoten));
                 verweise.Ziel(KnotenZiel(knoten)); // a node without a page of its own starts here
                 verweise.Ziel(ModulZiel(knoten, slot));
                 gliederung.Modul(ModulTitel("Steckplatz ", slot, TypOhneMod(modul.Typ), modul.Kurzinfo));
-                installation.SeitenNr += 1;
+                seitenNr += 1;
                 KeepResponsive(observer);
             }
-            for (slot = 1; slot <= kMaxSlot; ++slot) {
-                observer.Progress(slot + 50);
-                const TModul& modul = module[size_t(slot)];
-                if (modul.Start == 0 || !IstLsnModul(modul.Typ)) continue;
+            // The bar moves through every slot, LSN module or not, before that slot's pages.
+            int fortschritt = 1;
+            const auto fortschrittBis = [&](int bis) {
+                for (; fortschritt <= bis; ++fortschritt)
+                    observer.Progress(fortschritt + 50);
+            };
+            for (const LsnSteckplatz& platz : LsnModule(installation, knoten)) {
+                slot = platz.Slot;
+                fortschrittBis(slot);
+                const TModul& modul = *platz.Modul;
                 typ = modul.Typ;
-                installation.ResetElemente();
-                BusLesen(installation, modul.Start, modul.HeaderEnde, modul.Ende);
-                ElementeAuflisten(installation);
-                const TLSNModul& lsn = installation.LSNModul;
+                platform::LineList& spur = installation.Debug.LsnTrace;
+                const GelesenerBus bus =
+                    BusLesen(installation, modul.Start, modul.HeaderEnde, modul.Ende, &spur);
+                ElementeAuflisten(spur, bus.Elemente);
+                const TLSNModul& lsn = bus.Modul;
                 const BusmodulInhalt inhalt =
                     BusmodulSeite(lsn, slot, LsnTypText(modul.Typ), modul.Kurzinfo, captions);
-                BusmodulSeiteFuellen(templates, bilder, inhalt, installation.SeitenNr, dateiName);
+                BusmodulSeiteFuellen(templates, bilder, inhalt, seitenNr, dateiName);
                 report.PrintPage(templates.BusModule());
                 verweise.Ziel(BusmodulZiel(knoten, slot));
                 gliederung.Modul(
                     ModulTitel("Busmodul, Steckplatz ", slot, LsnTypText(modul.Typ), modul.Kurzinfo));
-                installation.SeitenNr += 1;
+                seitenNr += 1;
                 if (BusBildGezeichnet(lsn)) {
-                    const int erste = report.PageCount(), ersteNummer = installation.SeitenNr;
+                    const int erste = report.PageCount(), ersteNummer = seitenNr;
                     verweise.Verweis(
                         PageTemplates::PlatzAufSeite(templates.Image(BusmodulObjekte::Busstruktur)),
                         BusseitenZiel(knoten, slot));
                     if (voraus)
-                        BusElementSeitenDrucken(installation, templates, report, voraus->Seiten(knoten, slot),
-                                                exportFileName, inhalt.Nummer);
+                        seitenNr += BusElementSeitenDrucken(templates, report, voraus->Seiten(knoten, slot),
+                                                            exportFileName, inhalt.Nummer, seitenNr);
                     else
-                        BusElementSeitenDrucken(installation, bibliothek, templates, report, lsn.Topologie,
-                                                exportFileName, inhalt.Nummer,
-                                                options.VectorBusPictures ? BusBildForm::Vektor
-                                                                          : BusBildForm::Bitmap);
+                        seitenNr += BusElementSeitenDrucken(
+                            installation, bus.Elemente, bibliothek, templates, report, lsn.Topologie,
+                            exportFileName, inhalt.Nummer, seitenNr,
+                            options.VectorBusPictures ? BusBildForm::Vektor : BusBildForm::Bitmap);
                     gliederung.Seiten("Buselemente", erste, ersteNummer);
                     verweise.Ziel(BusseitenZiel(knoten, slot), erste);
                 }
                 // T-tap buses too: their elements are read although no picture is drawn.
                 if (liste)
                     melderliste.push_back(
-                        MelderlisteModulLesen(installation, knoten, slot, bibliothek, arten));
+                        MelderlisteModulLesen(installation, knoten, slot, bus, bibliothek, arten));
                 KeepResponsive(observer);
             }
+            slot = -1;
+            fortschrittBis(kMaxSlot);
         }
         knoten = slot = -1;
         if (liste) {
@@ -346,18 +357,18 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
             const std::vector<Meldergruppe> gruppen =
                 Meldergruppen(melderliste, options.TestPlan ? &bereiche : nullptr);
             if (options.ElementList) {
-                ListenAnhaengen(report, gliederung, installation, "Melderliste",
-                                MelderlisteSetzen(melderliste, dateiName, installation.SeitenNr));
-                const int seite = installation.SeitenNr;
-                ListenAnhaengen(report, gliederung, installation, "Meldergruppenübersicht"_cp1252,
+                ListenAnhaengen(report, gliederung, seitenNr, "Melderliste",
+                                MelderlisteSetzen(melderliste, dateiName, seitenNr));
+                const int seite = seitenNr;
+                ListenAnhaengen(report, gliederung, seitenNr, "Meldergruppenübersicht"_cp1252,
                                 MeldergruppenSetzen(gruppen, dateiName, seite));
             }
             if (options.TestPlan) {
                 const PruefplanKopf kopf{cover.Kundenname, cover.Anlagenname,
                                          ExportBenannt(installation.ExportZeilen, dateiName),
                                          ExportDatum(installation.ExportZeilen)};
-                const int seite = installation.SeitenNr;
-                ListenAnhaengen(report, gliederung, installation, "Prüfplan"_cp1252,
+                const int seite = seitenNr;
+                ListenAnhaengen(report, gliederung, seitenNr, "Prüfplan"_cp1252,
                                 PruefplanSetzen(melderliste, Pruefplan(melderliste), kopf, dateiName, seite));
             }
             for (const Meldergruppe& g : gruppen)
@@ -366,6 +377,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                                                ": " + hinweis);
         }
         outcome.Pages = report.PageCount();
+        outcome.SeitenNr = seitenNr;
         outcome.Warnings = BezeichnungenAusserhalbCp1252(installation);
         for (std::string& warnung : bibliothek.Warnungen())
             outcome.Warnings.push_back(std::move(warnung));

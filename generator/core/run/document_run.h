@@ -42,6 +42,7 @@ struct RunOutcome {
     std::string Cause;   // what to fix: file with its path, line and value (UTF-8)
     std::filesystem::path Output;
     int Pages = 0;
+    int SeitenNr = 0;       // the run's page counter at its end: the number a next page would get
     bool Cancelled = false; // the observer asked to stop; not Ok, no message, nothing written
     // The hints of the Meldergruppenübersicht, "Knoten 1, MG 19: ..." (Windows-1252): findings
     // for the installer, which do not stop the run.

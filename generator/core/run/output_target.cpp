@@ -11,6 +11,9 @@ namespace fs = std::filesystem;
 fs::path OutputFor(const fs::path& exportFile, const std::optional<fs::path>& chosen) {
     if (!chosen) return DefaultOutputName(exportFile);
     std::error_code ec;
+    // A device or a pipe named for the document ("-o /dev/stdout") is that file, not a new one
+    // beside it with ".pdf" appended.
+    if (platform::WrittenInto(*chosen)) return *chosen;
     if (!chosen->has_filename() || fs::is_directory(*chosen, ec))
         return *chosen / DefaultOutputName(exportFile).filename();
     return OutputName(*chosen);

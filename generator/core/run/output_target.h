@@ -13,7 +13,8 @@ namespace core {
 
 // The file the document of `exportFile` goes to: `chosen` under the extension rule, or, when
 // nothing is chosen, the export's default name beside it. A chosen folder (an existing one, or a
-// name ending in a separator) gets the default name inside it, never a hidden ".pdf".
+// name ending in a separator) gets the default name inside it, never a hidden ".pdf"; a special
+// file (a device, a FIFO, /dev/stdout) is taken as it is.
 std::filesystem::path OutputFor(const std::filesystem::path& exportFile,
                                 const std::optional<std::filesystem::path>& chosen);
 

@@ -81,7 +81,7 @@ protected:
         core::BusElementBibliothek bibliothek(kDaten);
         core::QPainterBusCanvas canvas;
         Mitschnitt mitschnitt(canvas);
-        core::BusBild(in, bibliothek, mitschnitt, mitschnitt, "LSN_LOOP");
+        core::BusBild(in, bus.Elemente(), bibliothek, mitschnitt, mitschnitt, "LSN_LOOP");
         return mitschnitt.seiten;
     }
 
@@ -93,8 +93,8 @@ protected:
         report.SetFileName(datei);
         report.BeginDocument();
         core::BusElementBibliothek bibliothek(kDaten);
-        in.SeitenNr = 1;
-        core::BusElementSeitenDrucken(in, bibliothek, templates, report, "LSN_LOOP", "Anlage.xml", "2", form);
+        core::BusElementSeitenDrucken(in, bus.Elemente(), bibliothek, templates, report, "LSN_LOOP",
+                                      "Anlage.xml", "2", 1, form);
         report.EndDocument();
         if (const QByteArray keep = qgetenv("VELMORA_KEEP_OUTPUT"); !keep.isEmpty())
             QFile::copy(QString::fromStdString(datei.string()),
@@ -116,7 +116,7 @@ TEST_F(BusPictureFormsTest, BothCanvasesDrawTheSameElementsAtTheSamePlaces) {
     core::PdfBusCanvas canvas(doc, &bibliothek, 22, 577);
     VektorSeiten vektor(canvas);
     Mitschnitt mitschnitt(canvas, &vektor);
-    core::BusBild(in, bibliothek, mitschnitt, mitschnitt, "LSN_LOOP");
+    core::BusBild(in, bus.Elemente(), bibliothek, mitschnitt, mitschnitt, "LSN_LOOP");
 
     ASSERT_GE(bitmap.size(), 2u);
     ASSERT_EQ(mitschnitt.seiten.size(), bitmap.size());

@@ -47,7 +47,7 @@ protected:
 
     void Zeichnen(const std::string& topologie = "LSN_STUB") {
         core::BusElementBibliothek bibliothek(ordner.Pfad());
-        core::BusBild(in, bibliothek, rec, rec, topologie);
+        core::BusBild(in, bus.Elemente(), bibliothek, rec, rec, topologie);
     }
     void Melder(int n, int anschluss = 1) {
         for (int i = 0; i < n; ++i)
@@ -127,9 +127,10 @@ TEST_P(NaechstePositionTest, KeepsElementsInsideTheColumnLimits) {
     Programmordner ordner;
     ordner.Positionen();
     core::Installation in;
+    const core::BusElementTabelle keine{}; // no elements: the calls under test take their own
     core::BusElementBibliothek bibliothek(ordner.Pfad());
     Aufzeichnung rec;
-    core::BusBildZeichner zeichner(in, bibliothek, rec, rec);
+    core::BusBildZeichner zeichner(in, keine, bibliothek, rec, rec);
     zeichner.Zustand = fall.vorher;
     EXPECT_EQ(zeichner.NaechstePosition(fall.h), fall.platziert);
     const auto& z = zeichner.Zustand;
@@ -281,7 +282,7 @@ TEST_F(BusPictureTest, RingClosesToTheSecondTerminal) {
             ringBus.Element("MELDER", std::to_string(i + 1), "R");
         Aufzeichnung aufzeichnung;
         core::BusElementBibliothek bibliothek(ordner.Pfad());
-        core::BusBild(ring, bibliothek, aufzeichnung, aufzeichnung, "LSN_LOOP");
+        core::BusBild(ring, ringBus.Elemente(), bibliothek, aufzeichnung, aufzeichnung, "LSN_LOOP");
         ASSERT_EQ(aufzeichnung.seiten.size(), 1u);
         auto ende = fall.rueckweg;
         ende.push_back(Bild(5, 470, 40, 45));
@@ -328,9 +329,10 @@ TEST(BusPictureKuerzen, CutsTheTextToEndWithin100Pixels) {
         {40, std::string(20001, 'x'), "xxxxxxxxxx"},
     };
     core::Installation in;
+    const core::BusElementTabelle keine{}; // no elements: the calls under test take their own
     core::BusElementBibliothek bibliothek("/nonexistent");
     Aufzeichnung rec;
-    core::BusBildZeichner zeichner(in, bibliothek, rec, rec);
+    core::BusBildZeichner zeichner(in, keine, bibliothek, rec, rec);
     for (const auto& fall : faelle)
         EXPECT_EQ(zeichner.Kuerzen(fall.w, fall.text), fall.erwartet) << fall.text.substr(0, 40);
 }
@@ -346,10 +348,11 @@ TEST(BusPictureKuerzen, MeasuresALongLabelInTimeProportionalToIt) {
         }
     };
     core::Installation in;
+    const core::BusElementTabelle keine{}; // no elements: the calls under test take their own
     core::BusElementBibliothek bibliothek("/nonexistent");
     for (const size_t laenge : {size_t(17), size_t(1000), size_t(50000)}) {
         Zaehler rec;
-        core::BusBildZeichner zeichner(in, bibliothek, rec, rec);
+        core::BusBildZeichner zeichner(in, keine, bibliothek, rec, rec);
         EXPECT_EQ(zeichner.Kuerzen(4, std::string(laenge, 'M')), std::string(16, 'M')) << laenge;
         EXPECT_LT(rec.gemessen, laenge + 200) << laenge;
     }
@@ -360,10 +363,11 @@ TEST(BusPictureKuerzen, MeasuresALongLabelInTimeProportionalToIt) {
 TEST(BusPictureKuerzen, CutsWhereDroppingOneCharacterAtATimeCuts) {
     App();
     core::Installation in;
+    const core::BusElementTabelle keine{}; // no elements: the calls under test take their own
     core::BusElementBibliothek bibliothek("/nonexistent");
     core::QPainterBusCanvas canvas;
     Aufzeichnung drucker;
-    core::BusBildZeichner zeichner(in, bibliothek, canvas, drucker);
+    core::BusBildZeichner zeichner(in, keine, bibliothek, canvas, drucker);
     const std::string label = "Ill WWW, Treppenhaus Äußere Nord iiii MMMM  Etage 3 links .,;:"_cp1252;
     canvas.SetSchrift(BusSchrift::Normal12);
     for (size_t laenge = 0; laenge <= label.size(); ++laenge) {
@@ -379,10 +383,11 @@ TEST(BusPictureKuerzen, CutsWhereDroppingOneCharacterAtATimeCuts) {
 TEST(BusPictureKuerzen, MeasuresInRegular12OnTheRealCanvas) {
     App();
     core::Installation in;
+    const core::BusElementTabelle keine{}; // no elements: the calls under test take their own
     core::BusElementBibliothek bibliothek("/nonexistent");
     core::QPainterBusCanvas canvas;
     Aufzeichnung drucker;
-    core::BusBildZeichner zeichner(in, bibliothek, canvas, drucker);
+    core::BusBildZeichner zeichner(in, keine, bibliothek, canvas, drucker);
     const std::string lang = "Treppenhaus Nord, Etage 3 links";
     canvas.SetSchrift(BusSchrift::Fett14); // Kuerzen must not measure in the font it finds
     const std::string kurz = zeichner.Kuerzen(10, lang);

@@ -7,6 +7,7 @@
 #include "generator/core/bus_picture/bus_picture_palette.h"
 #include "generator/core/bus_picture/qpainter_bus_canvas.h"
 #include "generator/core/model/lsn_bus_reader.h"
+#include "generator/core/model/lsn_modules.h"
 #include "generator/core/pages/bus_module_page.h"
 #include "platform/errors.h"
 #include "platform/line_list.h"
@@ -40,16 +41,14 @@ std::vector<Gezeichnet> WieDerLauf(core::Installation& in) {
     core::BusElementBibliothek bibliothek(in.ProgrammPfad);
     std::vector<Gezeichnet> module;
     for (int knoten = 0; knoten <= core::kMaxKnoten; ++knoten)
-        for (int slot = 1; slot <= core::kMaxSlot; ++slot) {
-            const core::TModul& modul = in.Module[size_t(knoten)][size_t(slot)];
-            if (modul.Start == 0 || !core::IstLsnModul(modul.Typ)) continue;
-            in.ResetElemente();
-            core::BusLesen(in, modul.Start, modul.HeaderEnde, modul.Ende);
-            if (!core::BusBildGezeichnet(in.LSNModul)) continue;
-            Gezeichnet g{knoten, slot, {}};
+        for (const core::LsnSteckplatz& platz : core::LsnModule(in, knoten)) {
+            const core::TModul& modul = *platz.Modul;
+            const core::GelesenerBus bus = core::BusLesen(in, modul.Start, modul.HeaderEnde, modul.Ende);
+            if (!core::BusBildGezeichnet(bus.Modul)) continue;
+            Gezeichnet g{knoten, platz.Slot, {}};
             core::QPainterBusCanvas canvas(core::kBusBildBreite, core::kBusBildHoehe);
             Sammler sammler;
-            core::BusBild(in, bibliothek, canvas, sammler, in.LSNModul.Topologie);
+            core::BusBild(in, bus.Elemente, bibliothek, canvas, sammler, bus.Modul.Topologie);
             g.seiten = std::move(sammler.seiten);
             module.push_back(std::move(g));
         }
@@ -92,7 +91,7 @@ TEST_F(BusPicturesAheadTest, AModuleThatCannotBeDrawnFailsWhenItsTurnComes) {
     // The last module's first element becomes a type of its own, whose layout file is missing.
     const size_t kaputt = erwartet.size() - 1;
     const core::TModul& modul = in.Module[size_t(erwartet[kaputt].knoten)][size_t(erwartet[kaputt].slot)];
-    const core::TElement erstes = core::LiesBus(in, modul.Start, modul.HeaderEnde, modul.Ende).Elemente[1];
+    const core::TElement erstes = core::BusLesen(in, modul.Start, modul.HeaderEnde, modul.Ende).Elemente[1];
     for (const int zeile : {erstes.Start, erstes.Ende}) {
         std::string& text = in.ExportZeilen[size_t(zeile)];
         text.replace(text.find(erstes.Name), erstes.Name.size(), "OHNE_LAYOUT");

@@ -188,10 +188,13 @@ struct Port {
     std::string port, si, sub, label;
 };
 
-// Builds the export lines of bus elements and their entries in Elemente.
+// Builds the export lines of bus elements and their entries in a bus's element table.
 class Bus {
 public:
     explicit Bus(core::Installation& in) : in(in) { in.ExportZeilen.push_back("<EXPORT>"); }
+
+    // The table as BusLesen would have read it.
+    const core::BusElementTabelle& Elemente() const { return elemente; }
 
     // An element; returns its index k. `innen` elements are added inside it afterwards with
     // Oeffnen/Schliessen.
@@ -211,8 +214,8 @@ public:
     }
     int Oeffnen(const std::string& typ, const std::string& si, const std::string& label, int anschluss = 1,
                 const std::string& sub = "") {
-        const int k = ++in.ElementAnzahl;
-        auto& e = in.Elemente[k];
+        const int k = ++anzahl;
+        auto& e = elemente[k];
         e.Name = typ;
         e.Anschluss = anschluss;
         e.Start = Zeile("<" + typ + " id=\"" + std::to_string(k) + "\">");
@@ -221,7 +224,7 @@ public:
         Zeile("  <label>" + label + "</label>");
         return k;
     }
-    void Schliessen(int k) { in.Elemente[k].Ende = Zeile("</" + in.Elemente[k].Name + ">"); }
+    void Schliessen(int k) { elemente[k].Ende = Zeile("</" + elemente[k].Name + ">"); }
 
 private:
     int Zeile(const std::string& text) {
@@ -229,6 +232,8 @@ private:
         return in.ExportZeilen.Count() - 1;
     }
     core::Installation& in;
+    core::BusElementTabelle elemente{};
+    int anzahl = 0;
 };
 
 } // namespace bustest

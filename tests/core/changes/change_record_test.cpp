@@ -65,7 +65,7 @@ TEST_F(ChangeRecordTest, PagesFollowTheCoverAndTheNumbersGoOnAfterThem) {
     EXPECT_EQ(PageText(pdf, 1).find("Seite:"), std::string::npos);
     EXPECT_NE(PageText(pdf, 3).find("Seite: 2"), std::string::npos); // the network page
     EXPECT_NE(PageText(pdf, 24).find("Seite: 23"), std::string::npos);
-    EXPECT_EQ(result.Installation.SeitenNr, 24);
+    EXPECT_EQ(result.Outcome.SeitenNr, 24);
 
     int qpdfExit = -1;
     const std::string check = Tool("qpdf", {"--check", QString::fromStdString(pdf.string())}, &qpdfExit);

@@ -40,22 +40,27 @@ std::vector<std::string> Modul(std::string_view mode, const std::vector<std::str
     return lines;
 }
 
+// The export read, and the bus of its first slot as the document run reads it, with its trace.
+struct Gelesen {
+    Installation in;
+    core::GelesenerBus bus;
+};
+
 // What the document run does for an LSN slot.
-std::unique_ptr<Installation> BusVon(const std::vector<std::string>& lines) {
-    auto inst = std::make_unique<Installation>();
-    inst->ExportZeilen = platform::LineList(lines);
-    core::ExportLesen(*inst);
-    const auto& slot = inst->Module[1][1];
-    inst->ResetElemente();
-    core::BusLesen(*inst, slot.Start, slot.HeaderEnde, slot.Ende);
-    core::ElementeAuflisten(*inst);
+std::unique_ptr<Gelesen> BusVon(const std::vector<std::string>& lines) {
+    auto inst = std::make_unique<Gelesen>();
+    inst->in.ExportZeilen = platform::LineList(lines);
+    core::ExportLesen(inst->in);
+    const auto& slot = inst->in.Module[1][1];
+    inst->bus = core::BusLesen(inst->in, slot.Start, slot.HeaderEnde, slot.Ende, &inst->in.Debug.LsnTrace);
+    core::ElementeAuflisten(inst->in.Debug.LsnTrace, inst->bus.Elemente);
     return inst;
 }
 
-std::vector<Element> Elemente(const Installation& inst) {
+std::vector<Element> Elemente(const core::GelesenerBus& bus) {
     std::vector<Element> list;
-    for (int k = 1; k <= core::kMaxElemente && !inst.Elemente[k].Name.empty(); ++k) {
-        const auto& e = inst.Elemente[k];
+    for (int k = 1; k <= core::kMaxElemente && !bus.Elemente[k].Name.empty(); ++k) {
+        const auto& e = bus.Elemente[k];
         list.push_back({e.Name, e.Start, e.Ende, e.Anschluss});
     }
     return list;
@@ -107,13 +112,13 @@ TEST(BusLesen, ReadsTheParametersAndWritesTheTrace) {
                                                        {"<LSN_BUS id=\"b2\">"},
                                                        Melder("MANUAL_CALL_POINT", 3),
                                                        {"</LSN_BUS>"}})));
-    const auto& bus = inst->LSNModul;
+    const auto& bus = inst->bus.Modul;
     EXPECT_EQ(bus.AnzElemente, 3);
     EXPECT_EQ(bus.Redundanz, 0);
     EXPECT_EQ(bus.Modus, "LSN_CLASSIC");
     EXPECT_EQ(bus.Topologie, "LSN_LOOP");
     EXPECT_EQ(
-        inst->Debug.LsnTrace.Lines(),
+        inst->in.Debug.LsnTrace.Lines(),
         (std::vector<std::string>{" ", "Anz.Elemente: 3", "Modus: LSN_CLASSIC", "Topologie: LSN_LOOP",
                                   "Anschluß1: 9-15"_cp1252, "Anschluß2: 17-20"_cp1252, "+++++",
                                   "An : 1 Nr: 1; OPTICAL_DETECTOR", "        Start: 9  Ende: 11", "---",
@@ -225,13 +230,13 @@ TEST(BusLesen, SectionsAndCollectors) {
     };
     for (const auto& c : cases) {
         auto inst = BusVon(Modul(c.mode, c.bus));
-        const auto& bus = inst->LSNModul;
+        const auto& bus = inst->bus.Modul;
         EXPECT_EQ(
             (std::array{bus.Anschluss1Start, bus.Anschluss1Ende, bus.Anschluss2Start, bus.Anschluss2Ende}),
             c.anschluss)
             << c.what;
-        EXPECT_EQ(Elemente(*inst), c.elemente) << c.what;
-        EXPECT_EQ(inst->ElementAnzahl, static_cast<int>(c.elemente.size())) << c.what;
+        EXPECT_EQ(Elemente(inst->bus), c.elemente) << c.what;
+        EXPECT_EQ(inst->bus.ElementAnzahl, static_cast<int>(c.elemente.size())) << c.what;
     }
 }
 
@@ -245,7 +250,7 @@ TEST(BusLesen, MoreElementsThanTheTableHoldsAreReportedWithTheModule) {
         bus.push_back("</LSN_BUS>");
         const auto lines = Modul("LSN_CLASSIC", bus);
         if (anzahl == 256) {
-            EXPECT_EQ(BusVon(lines)->ElementAnzahl, 256);
+            EXPECT_EQ(BusVon(lines)->bus.ElementAnzahl, 256);
             continue;
         }
         try {
@@ -293,13 +298,12 @@ TEST(BusLesen, ResetsTheConnectionsOfTheModuleBefore) {
                                                        {"<LSN_BUS id=\"b2\">"},
                                                        Melder("B", 2),
                                                        {"</LSN_BUS>"}})));
-    ASSERT_EQ(inst->LSNModul.Anschluss2Start, 14);
-    inst->ResetElemente();
-    core::BusLesen(*inst, 1, 7, 8); // a module without sections
-    EXPECT_EQ((std::array{inst->LSNModul.Anschluss1Start, inst->LSNModul.Anschluss2Start,
-                          inst->LSNModul.Anschluss1Ende, inst->LSNModul.Anschluss2Ende}),
+    ASSERT_EQ(inst->bus.Modul.Anschluss2Start, 14);
+    inst->bus = core::BusLesen(inst->in, 1, 7, 8); // a module without sections
+    EXPECT_EQ((std::array{inst->bus.Modul.Anschluss1Start, inst->bus.Modul.Anschluss2Start,
+                          inst->bus.Modul.Anschluss1Ende, inst->bus.Modul.Anschluss2Ende}),
               (std::array{0, 0, 0, 0}));
-    EXPECT_TRUE(Elemente(*inst).empty());
+    EXPECT_TRUE(Elemente(inst->bus).empty());
 }
 
 TEST(BusLesen, TTapSearchesStayInsideTheirSection) {
@@ -311,7 +315,7 @@ TEST(BusLesen, TTapSearchesStayInsideTheirSection) {
                  {"  <LSN300_MODULE id=\"m2\">", "    <slot>2</slot>", "    <LSN_BUS id=\"b2\">",
                   "    <ELEM_A id=\"2\">", "    </ELEM_A>", "    </LSN_BUS>", "  </LSN300_MODULE>"});
     auto inst = BusVon(lines);
-    EXPECT_EQ(Elemente(*inst), (std::vector<Element>{{"ELEM_A", 9, 11, 1}}));
+    EXPECT_EQ(Elemente(inst->bus), (std::vector<Element>{{"ELEM_A", 9, 11, 1}}));
 }
 
 TEST(BusLesen, AnElementWithoutClosingLineKeepsNothingOfTheModuleBefore) {
@@ -326,11 +330,10 @@ TEST(BusLesen, AnElementWithoutClosingLineKeepsNothingOfTheModuleBefore) {
     lines.insert(lines.end(), b.begin(), b.end());
     lines.insert(lines.end(), {"    <SPARE/>", "    </LSN_BUS>", "  </LSN300_MODULE>"});
     auto inst = BusVon(lines);
-    ASSERT_EQ(Elemente(*inst), (std::vector<Element>{{"A", 9, 11, 1}, {"C", 12, 14, 1}}));
-    const auto& slot = inst->Module[1][2];
-    inst->ResetElemente();
-    core::BusLesen(*inst, slot.Start, slot.HeaderEnde, slot.Ende);
-    EXPECT_EQ(Elemente(*inst), (std::vector<Element>{{"B", 22, 24, 1}, {"SPARE/", 25, 0, 1}}));
+    ASSERT_EQ(Elemente(inst->bus), (std::vector<Element>{{"A", 9, 11, 1}, {"C", 12, 14, 1}}));
+    const auto& slot = inst->in.Module[1][2];
+    inst->bus = core::BusLesen(inst->in, slot.Start, slot.HeaderEnde, slot.Ende);
+    EXPECT_EQ(Elemente(inst->bus), (std::vector<Element>{{"B", 22, 24, 1}, {"SPARE/", 25, 0, 1}}));
 }
 
 // Every "<LSN_BUS " line sets where its connection starts: at the first element line after it.
@@ -367,11 +370,11 @@ TEST(BusLesen, SelfClosingBusLinesEachStartTheConnectionAtTheNextElement) {
     };
     for (const auto& c : cases) {
         auto inst = BusVon(Modul("LSN_CLASSIC", c.bus));
-        const auto& bus = inst->LSNModul;
+        const auto& bus = inst->bus.Modul;
         EXPECT_EQ(
             (std::array{bus.Anschluss1Start, bus.Anschluss1Ende, bus.Anschluss2Start, bus.Anschluss2Ende}),
             c.anschluss)
             << c.what;
-        EXPECT_EQ(Elemente(*inst), c.elemente) << c.what;
+        EXPECT_EQ(Elemente(inst->bus), c.elemente) << c.what;
     }
 }

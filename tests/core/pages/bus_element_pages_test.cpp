@@ -44,7 +44,7 @@ protected:
     // Draws on a recorder; returns the recorded pages.
     std::vector<std::vector<Aufruf>> Zeichnen(core::BusElementBibliothek& bibliothek) {
         Aufzeichnung rec;
-        core::BusBild(in, bibliothek, rec, rec, "LSN_STUB");
+        core::BusBild(in, bus.Elemente(), bibliothek, rec, rec, "LSN_STUB");
         return rec.seiten;
     }
 
@@ -125,7 +125,7 @@ TEST_F(BusElementLibraryTest, MissingDataEndsTheRunNamingTheFile) {
         core::BusElementBibliothek bibliothek(o.Pfad());
         Aufzeichnung rec;
         try {
-            core::BusBild(inst, bibliothek, rec, rec, "LSN_STUB");
+            core::BusBild(inst, b.Elemente(), bibliothek, rec, rec, "LSN_STUB");
             ADD_FAILURE() << "no exception";
         } catch (const platform::PlatformError& e) {
             const std::string text = e.what();
@@ -181,8 +181,8 @@ protected:
         report.SetFileName(datei);
         report.BeginDocument();
         core::BusElementBibliothek bibliothek(ordner.Pfad());
-        core::BusElementSeitenDrucken(in, bibliothek, templates, report, topologie,
-                                      "C:\\Projekte\\Anlage Nord.xml", "4");
+        gedruckt = core::BusElementSeitenDrucken(in, bus.Elemente(), bibliothek, templates, report, topologie,
+                                                 "C:\\Projekte\\Anlage Nord.xml", "4", erste);
         seiten = report.PageCount();
         report.EndDocument();
         if (const QByteArray keep = qgetenv("VELMORA_KEEP_OUTPUT"); !keep.isEmpty())
@@ -212,15 +212,17 @@ protected:
     core::Installation in;
     Bus bus;
     int seiten = 0;
+    int erste = 1;    // the number of the first bus element page
+    int gedruckt = 0; // pages printed, as the run adds them to its page counter
 };
 
 TEST_F(BusElementPagesPdfTest, LongBusFillsConsecutivePages) {
     for (int i = 1; i <= 120; ++i)
         bus.Element("MELDER", std::to_string(i), "Raum " + std::to_string(i));
-    in.SeitenNr = 7;
+    erste = 7;
     const auto datei = Drucken("LSN_STUB", "bus120");
     EXPECT_EQ(seiten, 6); // twenty elements 100 pixels high to a page
-    EXPECT_EQ(in.SeitenNr, 13);
+    EXPECT_EQ(erste + gedruckt, 13);
     PdfPruefen(datei);
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext not installed";
     for (int n = 1; n <= 6; ++n) {
@@ -242,10 +244,10 @@ TEST_F(BusElementPagesPdfTest, StubBusOfTwoConnectionsNumbersEachPageOnce) {
         bus.Element("MELDER", std::to_string(i), "Links " + std::to_string(i), 1);
     for (int i = 4; i <= 5; ++i)
         bus.Element("KLEIN", std::to_string(i), "Rechts " + std::to_string(i), 2);
-    in.SeitenNr = 3;
+    erste = 3;
     const auto datei = Drucken("LSN_STUB", "stich2");
     EXPECT_EQ(seiten, 2);
-    EXPECT_EQ(in.SeitenNr, 5); // one step per page, the change of connection included
+    EXPECT_EQ(erste + gedruckt, 5); // one step per page, the change of connection included
     PdfPruefen(datei);
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext not installed";
     EXPECT_NE(SeitenText(datei, 1).find("Seite: 3"), std::string::npos);
@@ -260,7 +262,7 @@ TEST_F(BusElementPagesPdfTest, ThePictureIsWhatTheCanvasDrew) {
     } sammler;
     core::BusElementBibliothek bibliothek(ordner.Pfad());
     core::QPainterBusCanvas canvas;
-    core::BusBild(in, bibliothek, canvas, sammler, "LSN_LOOP");
+    core::BusBild(in, bus.Elemente(), bibliothek, canvas, sammler, "LSN_LOOP");
     ASSERT_EQ(sammler.bilder.size(), 1u);
     const QImage& bild = sammler.bilder[0];
     EXPECT_EQ(bild.size(), QSize(889, 521));

@@ -122,7 +122,7 @@ TEST_F(DocumentRunTest, PrintsEveryPageInOrderWithConsecutiveNumbers) {
     };
     ASSERT_EQ(PageCount(pdf), int(pages.size()));
     EXPECT_EQ(result.Outcome.Pages, int(pages.size()));
-    EXPECT_EQ(result.Installation.SeitenNr, 23);
+    EXPECT_EQ(result.Outcome.SeitenNr, 23);
     for (const auto& page : pages) {
         const std::string text = PageText(pdf, page.n);
         if (page.seite)
