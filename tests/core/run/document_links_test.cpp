@@ -19,7 +19,7 @@ using namespace testing_run;
 namespace {
 
 struct Link {
-    int Seite = -1, Ziel = -1;   // 0-based page indexes
+    int Seite = -1, Ziel = -1;         // 0-based page indexes
     double L = 0, B = 0, R = 0, T = 0; // PDF user space
 };
 
@@ -92,9 +92,10 @@ protected:
         core::DocumentOptions options;
         options.Links = links;
         options.VectorBusPictures = vector;
-        const fs::path pdf = dir.Path() / (std::string(links ? "mit" : "ohne") + (vector ? "-vektor" : "") + ".pdf");
-        const auto run = RunExport(testing_support::ShippedExample("Beispielanlage.xml"), VELMORA_PROGRAM_DIR, pdf,
-                                   {}, options);
+        const fs::path pdf =
+            dir.Path() / (std::string(links ? "mit" : "ohne") + (vector ? "-vektor" : "") + ".pdf");
+        const auto run = RunExport(testing_support::ShippedExample("Beispielanlage.xml"), VELMORA_PROGRAM_DIR,
+                                   pdf, {}, options);
         EXPECT_TRUE(run.Outcome.Ok) << run.Outcome.Cause;
         knoten = run.Installation.KnotenAnzahl;
         return pdf;
