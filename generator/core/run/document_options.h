@@ -17,9 +17,13 @@ struct DocumentOptions {
     bool TestPlan = false;
     bool RouteCards = false; // a Laufkarten-Datenblatt per detector group after the lists
     bool Archive = false;    // PDF/A-1b: fonts embedded, colours and metadata as archives want
+    bool Links = false;      // links from overview entries and table rows to the pages they name
     // "Änderungsnachweis" pages after the cover against an earlier export. Chosen for one
     // export and never kept in the options file.
     std::shared_ptr<const Aenderungsnachweis> Aenderungen = nullptr;
+    // No addition either: whether the run keeps the LSN trace (Debug.LsnTrace) for --debug or the
+    // window's debug view. Kept only when asked, since it grows with every bus of the export.
+    bool LsnSpur = false;
 };
 
 // "Vektor=1", "Melderliste=0", "Lesezeichen=1", "Pruefplan=1": one "key=value" a line; a missing file, line
