@@ -163,8 +163,8 @@ void ListenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, int& seitenN
 }
 
 // The route cards after the lists; after a comparison the page of the cards to renew first.
-void LaufkartenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, int& seitenNr,
-                         const Installation& installation, const Melderliste& melderliste,
+void LaufkartenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, const Installation& installation,
+                         int& seitenNr, const Melderliste& melderliste,
                          const formats::Bereichsnamen& bereiche, const DocumentOptions& options,
                          const std::string& stand, const std::string& dateiName) {
     const GruppenAenderungen aenderungen =
@@ -386,7 +386,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                                                ": " + hinweis);
         }
         if (options.RouteCards) {
-            LaufkartenAnhaengen(report, gliederung, seitenNr, installation, melderliste, bereiche, options,
+            LaufkartenAnhaengen(report, gliederung, installation, seitenNr, melderliste, bereiche, options,
                                 LaufkartenStand(installation, cover.Datum), dateiName);
         }
         outcome.Pages = report.PageCount();
