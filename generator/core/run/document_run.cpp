@@ -343,10 +343,10 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 fortschrittBis(slot);
                 const TModul& modul = *platz.Modul;
                 typ = modul.Typ;
-                platform::LineList& spur = installation.Debug.LsnTrace;
+                platform::LineList* spur = options.LsnSpur ? &installation.Debug.LsnTrace : nullptr;
                 const GelesenerBus bus =
-                    BusLesen(installation, modul.Start, modul.HeaderEnde, modul.Ende, &spur);
-                ElementeAuflisten(spur, bus.Elemente);
+                    BusLesen(installation, modul.Start, modul.HeaderEnde, modul.Ende, spur);
+                if (spur != nullptr) ElementeAuflisten(*spur, bus.Elemente);
                 const TLSNModul& lsn = bus.Modul;
                 const BusmodulInhalt inhalt =
                     BusmodulSeite(lsn, slot, LsnTypText(modul.Typ), modul.Kurzinfo, captions);
