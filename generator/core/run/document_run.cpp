@@ -401,7 +401,8 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 ListenAnhaengen(report, gliederung, seitenNr, "Prüfplan"_cp1252,
                                 PruefplanSetzen(melderliste, Pruefplan(melderliste), kopf, dateiName, seite));
             }
-            for (const Meldergruppe& g : gruppen)
+            // Told where the overview that shows them is printed, as the window counts them there.
+            for (const Meldergruppe& g : options.ElementList ? gruppen : std::vector<Meldergruppe>())
                 for (const std::string& hinweis : g.Hinweise)
                     outcome.Hinweise.push_back("Knoten " + std::to_string(g.Knoten) + ", MG " + g.Gruppe +
                                                ": " + hinweis);
