@@ -73,6 +73,7 @@ void MainWindow::ConnectCommands() {
     connect(ui.actQuit, &QAction::triggered, this, &MainWindow::Quit);
     connect(ui.actPdf, &QAction::triggered, this, &MainWindow::GeneratePdf);
     connect(ui.actExportList, &QAction::triggered, this, &MainWindow::ExportElementList);
+    connect(ui.actExportRouteCards, &QAction::triggered, this, &MainWindow::ExportRouteCards);
     connect(ui.actExportPlan, &QAction::triggered, this, &MainWindow::ExportTestPlan);
     connect(ui.actHelp, &QAction::triggered, this, [this] { ShowHelpTopic("::Velmora.htm"); });
     connect(ui.actHelpText, &QAction::triggered, this, &MainWindow::ShowHelpText);
@@ -190,6 +191,7 @@ void MainWindow::UpdateEnabled() {
     ui.actCompare->setEnabled(loaded && !running);
     ui.vergleichVerwerfen->setEnabled(!running);
     ui.actExportList->setEnabled(loaded && !running);
+    ui.actExportRouteCards->setEnabled(loaded && !running);
     ui.actExportPlan->setEnabled(loaded && !running);
     ui.actOpen->setEnabled(!running);
     ui.actQuit->setEnabled(!running);

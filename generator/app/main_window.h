@@ -65,6 +65,8 @@ public:
     void GeneratePdf();
     // "Melderliste exportieren…": the list of every addressed point as CSV, without a PDF.
     void ExportElementList();
+    // "Laufkarten-Daten exportieren…": a row per route card as CSV, without a PDF.
+    void ExportRouteCards();
     // "Prüfplan exportieren…": the plan of the four inspections as CSV, without a PDF.
     void ExportTestPlan();
     // During a run: ends it at its next page, nothing is written ("Abbrechen").
@@ -118,6 +120,7 @@ public:
     QAction& QuitAction() { return *ui.actQuit; }
     QAction& PdfAction() { return *ui.actPdf; }
     QAction& ExportListAction() { return *ui.actExportList; }
+    QAction& ExportRouteCardsAction() { return *ui.actExportRouteCards; }
     QAction& ExportPlanAction() { return *ui.actExportPlan; }
     QAction& HelpAction() { return *ui.actHelp; }
     QAction& HelpTextAction() { return *ui.actHelpText; }

@@ -1,15 +1,18 @@
-// "Melderliste exportieren…" and "Prüfplan exportieren…": the list of every addressed point, or
-// its plan for the four inspections, as a CSV file for a spreadsheet, read from the open export
-// as the run reads it, without writing a PDF.
+// "Melderliste exportieren…", "Prüfplan exportieren…" and "Laufkarten-Daten exportieren…": the
+// list of every addressed point, its plan for the four inspections, or a row per route card, as a
+// CSV file for a spreadsheet, read from the open export as the run reads it, without writing a PDF.
 #include "generator/app/main_window.h"
 #include "generator/app/window_text.h"
 #include "generator/core/lists/element_list_csv.h"
 #include "generator/core/lists/test_plan_csv.h"
+#include "generator/core/run/route_cards_export.h"
 #include "platform/data_files.h"
 #include "platform/paths.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <functional>
+#include <optional>
 
 namespace app {
 
@@ -20,7 +23,7 @@ struct MainWindow::ListExport {
     QString Fehler;   // heading of a failure
     QString Endung;   // "anlage.xml" -> "anlage" + this, beside it
     const char* Name; // in the refusals of the output rule and the status line
-    void (*Schreiben)(core::Installation&, const fs::path&);
+    std::function<void(core::Installation&, const fs::path&)> Schreiben;
 };
 
 void MainWindow::ExportList(const ListExport& list) {
@@ -62,6 +65,21 @@ void MainWindow::ExportTestPlan() {
         QStringLiteral("Prüfplan exportieren"), QStringLiteral("Fehler beim Schreiben des Prüfplans!"),
         QStringLiteral("-pruefplan.csv"), "Prüfplan", core::PruefplanExportieren};
     ExportList(pruefplan);
+}
+
+void MainWindow::ExportRouteCards() {
+    // With an earlier export chosen, the cards its findings touch are marked, as in the PDF.
+    const ListExport laufkarten{
+        QStringLiteral("Laufkarten-Daten exportieren"),
+        QStringLiteral("Fehler beim Schreiben der Laufkarten-Daten!"), QStringLiteral("-laufkarten.csv"),
+        "Laufkarten-Daten", [this](core::Installation& inst, const fs::path& csv) {
+            std::optional<core::Aenderungsnachweis> nachweis;
+            if (earlier)
+                nachweis = core::NachweisErstellen(*earlier, inst, platform::FromQString(exportFile));
+            core::LaufkartenExportieren(inst, csv, core::LaufkartenStand(inst, CollectCover().Datum),
+                                        nachweis ? &*nachweis : nullptr);
+        }};
+    ExportList(laufkarten);
 }
 
 } // namespace app

@@ -112,6 +112,7 @@ void MainWindowUi::BuildActions(QMainWindow& window) {
     actCompare->setStatusTip(QStringLiteral(
         "Einen früheren Export derselben Anlage wählen: das PDF beginnt dann mit einem Änderungsnachweis"));
     actExportList = make("actExportList", QIcon());
+    actExportRouteCards = make("actExportRouteCards", QIcon());
     actExportPlan = make("actExportPlan", QIcon());
     actQuit = make("actQuit", ToolIcon(ToolGlyph::Quit));
     // Ctrl+X as it always was, and the Ctrl+Q every other program quits with.
@@ -134,6 +135,7 @@ void MainWindowUi::BuildMenus(QMainWindow& window) {
     menuDatei->addAction(actCompare);
     menuDatei->addAction(actSaveCover);
     menuDatei->addAction(actExportList);
+    menuDatei->addAction(actExportRouteCards);
     menuDatei->addAction(actExportPlan);
     menuDatei->addSeparator();
     menuDatei->addAction(actQuit);
@@ -380,6 +382,9 @@ void MainWindowUi::ApplyTexts(const LanguageTexts& texts) {
     actExportList->setText(QStringLiteral("Melderliste exportieren…"));
     actExportList->setStatusTip(
         QStringLiteral("Die Melderliste des Exports als CSV-Datei für eine Tabellenkalkulation"));
+    actExportRouteCards->setText(QStringLiteral("Laufkarten-Daten exportieren…"));
+    actExportRouteCards->setStatusTip(QStringLiteral(
+        "Die Daten der Laufkarten, eine Zeile je Meldergruppe, als CSV-Datei für eine Tabellenkalkulation"));
     actExportPlan->setText(QStringLiteral("Prüfplan exportieren…"));
     actExportPlan->setStatusTip(
         QStringLiteral("Der Prüfplan der vier Inspektionen als CSV-Datei für eine Tabellenkalkulation"));

@@ -91,8 +91,9 @@ struct MainWindowUi {
     QAction* actOpen = nullptr;
     QAction* actSaveCover = nullptr;
     QAction* actCompare = nullptr;
-    QAction* actExportList = nullptr; // "Melderliste exportieren…", the list as CSV
-    QAction* actExportPlan = nullptr; // "Prüfplan exportieren…", the plan as CSV
+    QAction* actExportList = nullptr;       // "Melderliste exportieren…", the list as CSV
+    QAction* actExportPlan = nullptr;       // "Prüfplan exportieren…", the plan as CSV
+    QAction* actExportRouteCards = nullptr; // "Laufkarten-Daten exportieren…", a row per card
     QAction* actQuit = nullptr;
     QAction* actPdf = nullptr;
     QAction* actHelp = nullptr;

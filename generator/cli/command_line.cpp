@@ -34,6 +34,7 @@ std::string UsageText() {
         add(std::string("[") + a.Option + "]");
     add("[--csv DATEI.csv]");
     add("[--test-plan-csv DATEI.csv]");
+    add("[--route-cards-csv DATEI.csv]");
     add("[--extended]");
     text += line + "\n";
     text += kEinzug;
@@ -60,20 +61,31 @@ std::string AdditionsHelpText() {
             "                  oder einem Zusatz neben dem PDF\n"
             "  --test-plan-csv DATEI.csv\n"
             "                  der Prüfplan als CSV-Datei (wie --csv, dazu die Spalte Quartal); allein\n"
-            "                  ohne PDF, mit -o oder einem Zusatz neben dem PDF\n";
+            "                  ohne PDF, mit -o oder einem Zusatz neben dem PDF\n"
+            "  --route-cards-csv DATEI.csv\n"
+            "                  die Daten der Laufkarten als CSV-Datei, eine Zeile je Karte; allein ohne\n"
+            "                  PDF, mit -o oder einem Zusatz neben dem PDF\n";
     return text;
 }
 
 Options ParseCommandLine(const QStringList& arguments) {
     Options options;
     const std::map<QString, std::optional<QString> Options::*> valued = {
-        {"-o", &Options::Output},           {"--program-dir", &Options::ProgramDir},
-        {"--customer", &Options::Customer}, {"--installation", &Options::Installation},
-        {"--date", &Options::Date},         {"--author", &Options::Author},
-        {"--checker", &Options::Checker},   {"--heading1", &Options::Heading1},
-        {"--heading2", &Options::Heading2}, {"--logo", &Options::Logo},
-        {"--csv", &Options::Csv},           {"--compare", &Options::Compare},
-        {"--changes", &Options::Changes},   {"--test-plan-csv", &Options::TestPlanCsv},
+        {"-o", &Options::Output},
+        {"--program-dir", &Options::ProgramDir},
+        {"--customer", &Options::Customer},
+        {"--installation", &Options::Installation},
+        {"--date", &Options::Date},
+        {"--author", &Options::Author},
+        {"--checker", &Options::Checker},
+        {"--heading1", &Options::Heading1},
+        {"--heading2", &Options::Heading2},
+        {"--logo", &Options::Logo},
+        {"--csv", &Options::Csv},
+        {"--compare", &Options::Compare},
+        {"--changes", &Options::Changes},
+        {"--test-plan-csv", &Options::TestPlanCsv},
+        {"--route-cards-csv", &Options::RouteCardsCsv},
     };
     const std::map<QString, bool Options::*> flags = {
         {"--show", &Options::Show},       {"--quiet", &Options::Quiet}, {"--debug", &Options::Debug},

@@ -22,12 +22,13 @@ struct Options {
     std::optional<QString> Customer, Installation, Date, Author, Checker;
     std::optional<QString> Heading1, Heading2;
     std::optional<QString> Logo;
-    std::optional<QString> Csv;         // the Melderliste as CSV
-    std::optional<QString> Compare;     // the earlier export of the Änderungsnachweis
-    std::optional<QString> Changes;     // the Änderungsnachweis as CSV
-    std::optional<QString> TestPlanCsv; // the Prüfplan as CSV
-    core::DocumentOptions Additions;    // the flags of additions.h's rows; never Aenderungen
-    bool Extended = false;              // every addition to the document; sets all of Additions
+    std::optional<QString> Csv;           // the Melderliste as CSV
+    std::optional<QString> Compare;       // the earlier export of the Änderungsnachweis
+    std::optional<QString> Changes;       // the Änderungsnachweis as CSV
+    std::optional<QString> TestPlanCsv;   // the Prüfplan as CSV
+    std::optional<QString> RouteCardsCsv; // the route cards' data as CSV
+    core::DocumentOptions Additions;      // the flags of additions.h's rows; never Aenderungen
+    bool Extended = false;                // every addition to the document; sets all of Additions
     bool Version = false;
     bool Show = false;
     bool Quiet = false;

@@ -15,6 +15,7 @@
 #include "generator/core/run/document_run.h"
 #include "generator/core/run/output_target.h"
 #include "generator/core/run/project_files.h"
+#include "generator/core/run/route_cards_export.h"
 #include "pdf/source_date_epoch.h"
 #include "platform/cp1252.h"
 #include "platform/errors.h"
@@ -133,6 +134,7 @@ void PrintDebug(const core::Installation& installation, bool withLsn) {
 struct ListSources {
     core::Installation& installation;
     const core::Aenderungsnachweis* changes; // with --compare
+    const core::CoverData& cover;
 };
 
 std::vector<platform::CsvRow> MelderlisteRows(const ListSources& sources) {
@@ -145,6 +147,12 @@ std::vector<platform::CsvRow> TestPlanRows(const ListSources& sources) {
 
 std::vector<platform::CsvRow> ChangeRows(const ListSources& sources) {
     return core::AenderungsTabelle(sources.changes->Ergebnis);
+}
+
+std::vector<platform::CsvRow> RouteCardRows(const ListSources& sources) {
+    return core::LaufkartenZeilen(sources.installation,
+                                  core::LaufkartenStand(sources.installation, sources.cover.Datum),
+                                  sources.changes);
 }
 
 // The CSV files written beside the PDF, or alone. A new list joins with one line here: its
@@ -165,6 +173,8 @@ const ListOutput kListOutputs[] = {
      MelderlisteRows},
     {"--changes", &Options::Changes, "Änderungsliste (--changes)", "Fehler beim Schreiben der Änderungen!",
      ChangeRows, "Änderung", "Änderungen"},
+    {"--route-cards-csv", &Options::RouteCardsCsv, "Laufkartenliste (--route-cards-csv)",
+     "Fehler beim Schreiben der Laufkarten-Daten!", RouteCardRows, "Laufkarte", "Laufkarten"},
     {"--test-plan-csv", &Options::TestPlanCsv, "Prüfplanliste (--test-plan-csv)",
      "Fehler beim Schreiben des Prüfplans!", TestPlanRows},
 };
@@ -339,7 +349,7 @@ int Run(const Options& options) {
                   << platform::PrintableLines(outcome.Cause) << '\n';
         return kRunFailed;
     }
-    const ListSources sources{installation, changes.get()};
+    const ListSources sources{installation, changes.get(), cover};
     for (ListFile& list : lists) {
         try {
             const std::vector<platform::CsvRow> rows = list.kind->Rows(sources);

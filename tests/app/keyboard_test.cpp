@@ -83,4 +83,21 @@ TEST(Keyboard, StrgQAndCtrlXAskWithNeinAsTheDefault) {
     }
 }
 
+// In a text field Ctrl+X is Cut, as everywhere: it asks nothing there.
+TEST(Keyboard, CtrlXInATextFieldCutsAndAsksNothing) {
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    w.window->show();
+    w.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+    auto* kunde = w.window->findChild<QLineEdit*>(QStringLiteral("Kundenname"));
+    kunde->setFocus();
+    QTest::keyClicks(kunde, QStringLiteral("Stadtwerke"));
+    kunde->selectAll();
+    QTest::keyClick(kunde, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(kunde->text().isEmpty());
+    EXPECT_TRUE(w.script->Questions.empty());
+    EXPECT_TRUE(w.window->isVisible());
+}
+
 } // namespace

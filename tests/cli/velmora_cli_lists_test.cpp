@@ -106,6 +106,29 @@ TEST_F(VelmoraCliLists, AListThatCannotBeReadFailsWithItsCauseAndLeavesNoFile) {
     }
 }
 
+TEST_F(VelmoraCliLists, TheRouteCardCsvIsOneRowPerCardAloneOrBesideThePdf) {
+    const Result alone = Cli(Base() << "--route-cards-csv" << ToQString(work / "karten.csv"));
+    ASSERT_EQ(alone.exitCode, 0) << alone.err;
+    const std::string csv = Bytes(work / "karten.csv");
+    EXPECT_TRUE(csv.starts_with("\xEF\xBB\xBFMG;Meldebereich;Melderart;Anzahl;Nr_von;Nr_bis;Knoten;Modul;"
+                                "Anschluss;Geschoss;Stand;erneuern\r\n10;Foyer;"));
+    EXPECT_FALSE(fs::exists(work / "Anlage.pdf"));
+
+    const Result both = Cli(Base() << "--route-cards"
+                                   << "--route-cards-csv" << ToQString(work / "zwei.csv"));
+    ASSERT_EQ(both.exitCode, 0) << both.err;
+    EXPECT_EQ(Bytes(work / "zwei.csv"), csv);
+    EXPECT_NE(Bytes(work / "Anlage.pdf").find("(Laufkarten-Datenblatt)"), std::string::npos);
+
+    // Never over the export, nor over the other list.
+    const Result over = Cli(Base() << "--route-cards-csv" << ToQString(exportFile));
+    EXPECT_EQ(over.exitCode, 2);
+    const Result same = Cli(Base() << "--csv" << ToQString(work / "x.csv") << "--route-cards-csv"
+                                   << ToQString(work / "x.csv"));
+    EXPECT_EQ(same.exitCode, 2);
+    EXPECT_FALSE(fs::exists(work / "x.csv"));
+}
+
 TEST_F(VelmoraCliLists, TheTestPlanCsvAloneOrBesideThePdfUnderTheRuleOfEveryOutput) {
     const Result alone = Cli(Base() << "--test-plan-csv" << ToQString(work / "plan.csv"));
     ASSERT_EQ(alone.exitCode, 0) << alone.err;

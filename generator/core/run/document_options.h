@@ -15,7 +15,8 @@ struct DocumentOptions {
     bool Bookmarks = false;         // the document's outline for the viewer's side panel
     // Prüfplan pages after the lists, and the inspection's hints in the Meldergruppenübersicht
     bool TestPlan = false;
-    bool Archive = false; // PDF/A-1b: fonts embedded, colours and metadata as archives want
+    bool RouteCards = false; // a Laufkarten-Datenblatt per detector group after the lists
+    bool Archive = false;    // PDF/A-1b: fonts embedded, colours and metadata as archives want
     // "Änderungsnachweis" pages after the cover against an earlier export. Chosen for one
     // export and never kept in the options file.
     std::shared_ptr<const Aenderungsnachweis> Aenderungen = nullptr;

@@ -29,15 +29,23 @@ pdf::TPdfOutlineEntry& Gliederung::Eintrag(pdf::TPdfOutlineEntry& parent, const 
 
 void Gliederung::Oben(const std::string& titel, int seite) {
     if (!report.OutlineRoot()) return;
-    Eintrag(report.OutlineRoot()->Root(), titel, SeiteBei(seite < 0 ? report.PageCount() - 1 : seite));
+    obenEintrag =
+        &Eintrag(report.OutlineRoot()->Root(), titel, SeiteBei(seite < 0 ? report.PageCount() - 1 : seite));
     knotenEintrag = modulEintrag = nullptr;
     knoten = -1;
+}
+
+void Gliederung::Unter(const std::string& titel, int seite) {
+    if (!report.OutlineRoot() || !obenEintrag) return;
+    obenEintrag->SetOpened(false); // a card each: the viewer shows them when asked
+    Eintrag(*obenEintrag, titel, SeiteBei(seite));
 }
 
 void Gliederung::Knoten(int n, const std::string& titel) {
     if (!report.OutlineRoot() || n == knoten) return;
     knoten = n;
     knotenEintrag = &Eintrag(report.OutlineRoot()->Root(), titel, SeiteBei(report.PageCount() - 1));
+    obenEintrag = nullptr;
     knotenEintrag->SetOpened(false);
     modulEintrag = nullptr;
 }

@@ -21,6 +21,8 @@ public:
     // A top-level item at the page of that index (0-based, in print order); -1: the page
     // printed last.
     void Oben(const std::string& titel, int seite = -1);
+    // An item below the top-level item made last, at the page of that index.
+    void Unter(const std::string& titel, int seite);
     // The node's item, made at its first page (the node page or, without one, its first module
     // page); later calls for the same node do nothing.
     void Knoten(int knoten, const std::string& titel);
@@ -37,6 +39,7 @@ private:
                                    const pdf::TPdfDictionary* seite);
 
     pdf::TPReport& report;
+    pdf::TPdfOutlineEntry* obenEintrag = nullptr;
     pdf::TPdfOutlineEntry* knotenEintrag = nullptr;
     pdf::TPdfOutlineEntry* modulEintrag = nullptr;
     int knoten = -1;

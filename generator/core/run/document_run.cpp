@@ -3,8 +3,10 @@
 #include "generator/core/bus_picture/bus_element_library.h"
 #include "generator/core/bus_picture/bus_pictures_ahead.h"
 #include "generator/core/changes/change_pages.h"
+#include "generator/core/changes/changed_groups.h"
 #include "generator/core/lists/element_list.h"
 #include "generator/core/lists/element_list_pages.h"
+#include "generator/core/lists/route_card_pages.h"
 #include "generator/core/lists/test_plan.h"
 #include "generator/core/lists/test_plan_pages.h"
 #include "generator/core/model/export_header.h"
@@ -22,6 +24,7 @@
 #include "generator/core/run/additions.h"
 #include "generator/core/run/document_outline.h"
 #include "generator/core/run/document_properties.h"
+#include "generator/core/run/route_cards_export.h"
 #include "pdf/image_deflate_pool.h"
 #include "pdf/report.h"
 #include "platform/atomic_file.h"
@@ -159,6 +162,33 @@ void ListenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, int& seitenN
     gliederung.Oben(titel, erste);
 }
 
+// The route cards after the lists; after a comparison the page of the cards to renew first.
+void LaufkartenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, Installation& installation,
+                         const Melderliste& melderliste, const formats::Bereichsnamen& bereiche,
+                         const DocumentOptions& options, const std::string& stand,
+                         const std::string& dateiName) {
+    const GruppenAenderungen aenderungen =
+        options.Aenderungen ? GeaenderteGruppen(options.Aenderungen->Ergebnis) : GruppenAenderungen();
+    const std::vector<Laufkarte> karten =
+        Laufkarten(melderliste, bereiche, stand, installation.KnotenAnzahl > 1, aenderungen);
+    if (options.Aenderungen) {
+        const std::vector<ListenSeite> seiten =
+            ErneuerungsSeitenSetzen(karten, dateiName, installation.SeitenNr);
+        const int erste = report.PageCount();
+        LaufkartenSeitenDrucken(report, seiten);
+        installation.SeitenNr += int(seiten.size());
+        gliederung.Oben("Zu erneuernde Laufkarten", erste);
+    }
+    const Laufkartenseiten gesetzt = LaufkartenSetzen(karten, dateiName, installation.SeitenNr);
+    const int erste = report.PageCount();
+    LaufkartenSeitenDrucken(report, gesetzt.Seiten);
+    installation.SeitenNr += int(gesetzt.Seiten.size());
+    gliederung.Oben("Laufkarten", erste);
+    for (size_t i = 0; i < karten.size(); ++i)
+        gliederung.Unter(karten[i].Titel() + " – "_cp1252 + karten[i].Meldebereich,
+                         erste + int(gesetzt.Anfang[i]));
+}
+
 } // namespace
 
 RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, const Captions& captions,
@@ -226,11 +256,12 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         installation.Debug.LsnTrace.clear();
         report.SetFileName(outcome.Output);
         // Read first, so a faulty kinds file stops the run before any page is drawn.
-        const bool liste = options.ElementList || options.TestPlan;
+        const bool liste = options.ElementList || options.TestPlan || options.RouteCards;
         const formats::ElementArten arten =
             liste ? formats::ElementArten::Lesen(programDir) : formats::ElementArten();
-        const formats::Bereichsnamen bereiche =
-            options.TestPlan ? formats::Bereichsnamen::Lesen(programDir) : formats::Bereichsnamen();
+        const formats::Bereichsnamen bereiche = options.TestPlan || options.RouteCards
+                                                    ? formats::Bereichsnamen::Lesen(programDir)
+                                                    : formats::Bereichsnamen();
         Melderliste melderliste;
 
         DeckblattFuellen(templates, cover, dateiName);
@@ -331,7 +362,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
             fortschrittBis(kMaxSlot);
         }
         knoten = slot = -1;
-        if (liste) {
+        if (options.ElementList || options.TestPlan) {
             // With the Prüfplan the groups get the hints of an inspection too.
             const std::vector<Meldergruppe> gruppen =
                 Meldergruppen(melderliste, options.TestPlan ? &bereiche : nullptr);
@@ -354,6 +385,10 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 for (const std::string& hinweis : g.Hinweise)
                     outcome.Hinweise.push_back("Knoten " + std::to_string(g.Knoten) + ", MG " + g.Gruppe +
                                                ": " + hinweis);
+        }
+        if (options.RouteCards) {
+            LaufkartenAnhaengen(report, gliederung, installation, melderliste, bereiche, options,
+                                LaufkartenStand(installation, cover.Datum), dateiName);
         }
         outcome.Pages = report.PageCount();
         outcome.SeitenNr = seitenNr;

@@ -1,0 +1,38 @@
+#pragma once
+// The Laufkarten-Datenblätter: one page per card, landscape in the house frame. On the left the
+// card's head (the group number large, Meldebereich, Melderart, Knoten / Modul / Anschluss,
+// Geschoss, Stand, Laufkarte Nr.), the fields the installer fills in by hand and the table of the
+// group's points; on the right the framed area for the floor plan and the route. A group with
+// more points than the page holds goes on on a further page of the same card. After a comparison
+// a page "Zu erneuernde Laufkarten" comes first.
+#include "generator/core/lists/route_cards.h"
+#include "generator/core/pages/table_typesetter.h"
+
+#include <string>
+#include <vector>
+
+namespace pdf {
+class TPReport;
+}
+
+namespace core {
+
+const std::vector<ListenSpalte>& LaufkartenSpalten();
+
+struct Laufkartenseiten {
+    std::vector<ListenSeite> Seiten;
+    std::vector<size_t> Anfang; // the index in Seiten of each card's first page
+};
+
+// The cards set with page numbers from ersteSeite on; the footer reads dateiName.
+Laufkartenseiten LaufkartenSetzen(const std::vector<Laufkarte>& karten, const std::string& dateiName,
+                                  int ersteSeite);
+
+// The page(s) listing the cards to renew with the kinds of their findings.
+std::vector<ListenSeite> ErneuerungsSeitenSetzen(const std::vector<Laufkarte>& karten,
+                                                 const std::string& dateiName, int ersteSeite);
+
+// Prints pages of either kind into the running document.
+void LaufkartenSeitenDrucken(pdf::TPReport& report, const std::vector<ListenSeite>& seiten);
+
+} // namespace core
