@@ -23,7 +23,7 @@ struct MainWindow::ListExport {
     QString Fehler;   // heading of a failure
     QString Endung;   // "anlage.xml" -> "anlage" + this, beside it
     const char* Name; // in the refusals of the output rule and the status line
-    std::function<void(core::Installation&, const fs::path&)> Schreiben;
+    std::function<void(const core::Installation&, const fs::path&)> Schreiben;
 };
 
 void MainWindow::ExportList(const ListExport& list) {
@@ -72,7 +72,7 @@ void MainWindow::ExportRouteCards() {
     const ListExport laufkarten{
         QStringLiteral("Laufkarten-Daten exportieren"),
         QStringLiteral("Fehler beim Schreiben der Laufkarten-Daten!"), QStringLiteral("-laufkarten.csv"),
-        "Laufkarten-Daten", [this](core::Installation& inst, const fs::path& csv) {
+        "Laufkarten-Daten", [this](const core::Installation& inst, const fs::path& csv) {
             std::optional<core::Aenderungsnachweis> nachweis;
             if (earlier)
                 nachweis = core::NachweisErstellen(*earlier, inst, platform::FromQString(exportFile));

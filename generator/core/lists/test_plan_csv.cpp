@@ -22,14 +22,14 @@ std::vector<platform::CsvRow> PruefplanCsv(const Melderliste& liste, const Pruef
     return rows;
 }
 
-std::vector<platform::CsvRow> PruefplanZeilen(Installation& installation) {
+std::vector<platform::CsvRow> PruefplanZeilen(const Installation& installation) {
     BusElementBibliothek bibliothek(installation.ProgrammPfad);
     const auto arten = formats::ElementArten::Lesen(installation.ProgrammPfad);
     const Melderliste liste = MelderlisteLesen(installation, bibliothek, arten);
     return PruefplanCsv(liste, Pruefplan(liste));
 }
 
-void PruefplanExportieren(Installation& installation, const std::filesystem::path& csv) {
+void PruefplanExportieren(const Installation& installation, const std::filesystem::path& csv) {
     platform::WriteCsvFile(csv, PruefplanZeilen(installation));
 }
 

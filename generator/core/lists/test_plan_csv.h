@@ -17,11 +17,11 @@ std::vector<platform::CsvRow> PruefplanCsv(const Melderliste& liste, const Pruef
 
 // The rows of the plan of every LSN module of the export, read with the program folder's data
 // files. Throws what the readers throw (a missing kinds or layout file, a bad number).
-std::vector<platform::CsvRow> PruefplanZeilen(Installation& installation);
+std::vector<platform::CsvRow> PruefplanZeilen(const Installation& installation);
 
 // Reads the list of every LSN module of the export with the program folder's data files, plans
 // it and writes it atomically. Throws what the readers throw and platform::FileError when the
 // file cannot be written; nothing is written then and an earlier file stays as it was.
-void PruefplanExportieren(Installation& installation, const std::filesystem::path& csv);
+void PruefplanExportieren(const Installation& installation, const std::filesystem::path& csv);
 
 } // namespace core

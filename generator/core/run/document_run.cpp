@@ -163,26 +163,25 @@ void ListenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, int& seitenN
 }
 
 // The route cards after the lists; after a comparison the page of the cards to renew first.
-void LaufkartenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, Installation& installation,
-                         const Melderliste& melderliste, const formats::Bereichsnamen& bereiche,
-                         const DocumentOptions& options, const std::string& stand,
-                         const std::string& dateiName) {
+void LaufkartenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, const Installation& installation,
+                         int& seitenNr, const Melderliste& melderliste,
+                         const formats::Bereichsnamen& bereiche, const DocumentOptions& options,
+                         const std::string& stand, const std::string& dateiName) {
     const GruppenAenderungen aenderungen =
         options.Aenderungen ? GeaenderteGruppen(options.Aenderungen->Ergebnis) : GruppenAenderungen();
     const std::vector<Laufkarte> karten =
         Laufkarten(melderliste, bereiche, stand, installation.KnotenAnzahl > 1, aenderungen);
     if (options.Aenderungen) {
-        const std::vector<ListenSeite> seiten =
-            ErneuerungsSeitenSetzen(karten, dateiName, installation.SeitenNr);
+        const std::vector<ListenSeite> seiten = ErneuerungsSeitenSetzen(karten, dateiName, seitenNr);
         const int erste = report.PageCount();
         LaufkartenSeitenDrucken(report, seiten);
-        installation.SeitenNr += int(seiten.size());
+        seitenNr += int(seiten.size());
         gliederung.Oben("Zu erneuernde Laufkarten", erste);
     }
-    const Laufkartenseiten gesetzt = LaufkartenSetzen(karten, dateiName, installation.SeitenNr);
+    const Laufkartenseiten gesetzt = LaufkartenSetzen(karten, dateiName, seitenNr);
     const int erste = report.PageCount();
     LaufkartenSeitenDrucken(report, gesetzt.Seiten);
-    installation.SeitenNr += int(gesetzt.Seiten.size());
+    seitenNr += int(gesetzt.Seiten.size());
     gliederung.Oben("Laufkarten", erste);
     for (size_t i = 0; i < karten.size(); ++i)
         gliederung.Unter(karten[i].Titel() + " – "_cp1252 + karten[i].Meldebereich,
@@ -387,7 +386,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                                                ": " + hinweis);
         }
         if (options.RouteCards) {
-            LaufkartenAnhaengen(report, gliederung, installation, melderliste, bereiche, options,
+            LaufkartenAnhaengen(report, gliederung, installation, seitenNr, melderliste, bereiche, options,
                                 LaufkartenStand(installation, cover.Datum), dateiName);
         }
         outcome.Pages = report.PageCount();

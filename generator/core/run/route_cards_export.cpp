@@ -18,7 +18,7 @@ std::string LaufkartenStand(const Installation& installation, const std::string&
     return deckblatt.empty() ? HeutigesDatum() : deckblatt;
 }
 
-std::vector<platform::CsvRow> LaufkartenZeilen(Installation& installation, const std::string& stand,
+std::vector<platform::CsvRow> LaufkartenZeilen(const Installation& installation, const std::string& stand,
                                                const Aenderungsnachweis* aenderungen) {
     BusElementBibliothek bibliothek(installation.ProgrammPfad);
     const auto arten = formats::ElementArten::Lesen(installation.ProgrammPfad);
@@ -30,7 +30,7 @@ std::vector<platform::CsvRow> LaufkartenZeilen(Installation& installation, const
                          aenderungen != nullptr);
 }
 
-void LaufkartenExportieren(Installation& installation, const std::filesystem::path& csv,
+void LaufkartenExportieren(const Installation& installation, const std::filesystem::path& csv,
                            const std::string& stand, const Aenderungsnachweis* aenderungen) {
     platform::WriteCsvFile(csv, LaufkartenZeilen(installation, stand, aenderungen));
 }

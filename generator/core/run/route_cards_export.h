@@ -17,12 +17,12 @@ std::string LaufkartenStand(const Installation& installation, const std::string&
 
 // The heading row, then a row per card (UTF-8). Without `aenderungen` the column "erneuern" is
 // empty. Throws what the readers throw (a missing kinds, area names or layout file, a bad number).
-std::vector<platform::CsvRow> LaufkartenZeilen(Installation& installation, const std::string& stand,
+std::vector<platform::CsvRow> LaufkartenZeilen(const Installation& installation, const std::string& stand,
                                                const Aenderungsnachweis* aenderungen);
 
 // The same written atomically; throws platform::FileError when the file cannot be written, and
 // an earlier file stays as it was.
-void LaufkartenExportieren(Installation& installation, const std::filesystem::path& csv,
+void LaufkartenExportieren(const Installation& installation, const std::filesystem::path& csv,
                            const std::string& stand, const Aenderungsnachweis* aenderungen);
 
 } // namespace core
