@@ -51,12 +51,9 @@ void MainWindow::ExportList(const ListExport& list) {
 }
 
 void MainWindow::ExportElementList() {
-    static const ListExport melderliste{QStringLiteral("Melderliste exportieren"),
-                                        QStringLiteral("Fehler beim Schreiben der Melderliste!"),
-                                        QStringLiteral("-melderliste.csv"), "Melderliste",
-                                        [](core::Installation& installation, const fs::path& csv) {
-                                            core::MelderlisteExportieren(installation, csv);
-                                        }};
+    static const ListExport melderliste{
+        QStringLiteral("Melderliste exportieren"), QStringLiteral("Fehler beim Schreiben der Melderliste!"),
+        QStringLiteral("-melderliste.csv"), "Melderliste", core::MelderlisteExportieren};
     ExportList(melderliste);
 }
 
