@@ -190,4 +190,11 @@ void TPReport::SetViewerPreference(TPdfViewerPreferences value) {
     viewerPreference = value;
 }
 
+TPdfDictionary* TPReport::PageAt(int index) const {
+    const TPdfDictionary* pages = doc ? doc->CurrentPages() : nullptr;
+    const TPdfArray* kids = pages ? pages->FindArray("Kids") : nullptr;
+    if (!kids || index < 0) return nullptr;
+    return dynamic_cast<TPdfDictionary*>(kids->Items(size_t(index)));
+}
+
 } // namespace pdf

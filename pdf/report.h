@@ -68,6 +68,9 @@ public:
     bool HasDocument() const { return doc != nullptr; }
     TPdfDoc& Doc() const; // throws while no document is open
     int PageCount() const { return pageCount; }
+    // The dictionary of the page of that index (0-based, in print order) of the open document;
+    // nullptr without a document or such a page.
+    TPdfDictionary* PageAt(int index) const;
     // Only while a run with UseOutlines is open; nullptr otherwise.
     TPROutlineRoot* OutlineRoot() const { return outlineRoot.get(); }
 

@@ -33,4 +33,13 @@ void NetzwerkSeiteFuellen(PageTemplates& templates, const Installation& installa
     templates.Label(NetzwerkObjekte::SeitenNr).SetCaption(std::to_string(seitenNr));
 }
 
+pdf::TRect NetzPositionBereich(const PageTemplates& templates, int knoten) {
+    const pdf::TRect bild =
+        PageTemplates::PlatzAufSeite(templates.Image(NetzwerkObjekte::KnotenBild[size_t(knoten - 1)]));
+    const pdf::TRect text =
+        PageTemplates::PlatzAufSeite(templates.Label(NetzwerkObjekte::KnotenText[size_t(knoten - 1)]));
+    return {std::min(bild.Left, text.Left), std::min(bild.Top, text.Top), std::max(bild.Right, text.Right),
+            std::max(bild.Bottom, text.Bottom)};
+}
+
 } // namespace core

@@ -3,6 +3,7 @@
 // each with a picture of the node's kind and a short text.
 #include "generator/core/model/model.h"
 #include "generator/core/pages/program_pictures.h"
+#include "pdf/report_item.h"
 
 #include <array>
 #include <filesystem>
@@ -27,5 +28,8 @@ NetzPosition NetzwerkPosition(const Installation& installation, int knoten);
 // platform::FileError naming it, also "Bilder\leer.bmp" where there is no node).
 void NetzwerkSeiteFuellen(PageTemplates& templates, const Installation& installation, Programmbilder& bilder,
                           int seitenNr, const std::string& dateiName);
+
+// Where position n (1..32) prints on the page: its picture and its text together.
+pdf::TRect NetzPositionBereich(const PageTemplates& templates, int knoten);
 
 } // namespace core

@@ -67,4 +67,24 @@ void KnotenSeiteFuellen(PageTemplates& templates, Programmbilder& bilder, const 
     templates.Label(KnotenObjekte::DateiName).SetCaption(dateiName);
 }
 
+std::vector<std::pair<int, pdf::TRect>> KnotenZeilenBereiche(const PageTemplates& templates,
+                                                             const KnotenSeitenInhalt& inhalt) {
+    std::vector<std::pair<int, pdf::TRect>> zeilen;
+    for (size_t t = 0; t < 2; ++t) {
+        const pdf::TPRText& nr = templates.Text(KnotenObjekte::NrSpalte[t]);
+        const pdf::TRect spalte = PageTemplates::PlatzAufSeite(nr);
+        const pdf::TRect bezeichnung =
+            PageTemplates::PlatzAufSeite(templates.Text(KnotenObjekte::BezeichnungSpalte[t]));
+        const float zeile = nr.Leading();
+        for (size_t i = 0; i < inhalt.Nr[t].size(); ++i) {
+            const int oben = spalte.Top + int(float(i) * zeile);
+            const int unten = spalte.Top + int(float(i + 1) * zeile);
+            if (unten > spalte.Bottom) break;
+            zeilen.emplace_back(std::stoi(inhalt.Nr[t][i]),
+                                pdf::TRect{spalte.Left, oben, bezeichnung.Right, unten});
+        }
+    }
+    return zeilen;
+}
+
 } // namespace core

@@ -4,10 +4,12 @@
 #include "generator/core/model/model.h"
 #include "generator/core/pages/captions.h"
 #include "generator/core/pages/program_pictures.h"
+#include "pdf/report_item.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace core {
@@ -32,5 +34,11 @@ std::optional<KnotenSeitenInhalt> KnotenSeite(const Installation& installation, 
 // Fills PRPage5 of the templates; the picture is loaded from the program folder.
 void KnotenSeiteFuellen(PageTemplates& templates, Programmbilder& bilder, const KnotenSeitenInhalt& inhalt,
                         int knoten, int seitenNr, const std::string& dateiName);
+
+// The rows of the node page's module tables as they print, each with its slot: from the number
+// column's left to the label column's right, one line of the number column high. Rows the
+// column has no room for are left out.
+std::vector<std::pair<int, pdf::TRect>> KnotenZeilenBereiche(const PageTemplates& templates,
+                                                             const KnotenSeitenInhalt& inhalt);
 
 } // namespace core

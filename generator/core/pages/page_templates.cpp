@@ -491,16 +491,21 @@ pdf::TPREllipse& PageTemplates::Ellipse(std::string_view name) const {
     return static_cast<pdf::TPREllipse&>(*FindObject(name, TemplateKind::Ellipse, "Ellipse").Item);
 }
 
+pdf::TRect PageTemplates::PlatzAufSeite(const pdf::TPRItem& item) {
+    pdf::TRect platz = item.BoundsRect();
+    // The layout panel may have been moved; the place on the page is what prints.
+    for (auto* p = item.Parent(); p && p->Parent(); p = p->Parent())
+        platz = platz.Offset(p->Left(), p->Top());
+    return platz;
+}
+
 std::vector<TemplateObject> PageTemplates::Objects(std::string_view pageName) const {
     std::vector<TemplateObject> result;
     for (const Entry& entry : FindPage(pageName).Objects) {
         TemplateObject object;
         object.Kind = entry.Kind;
         object.Name = entry.Item->Name();
-        object.Rect = entry.Item->BoundsRect();
-        // The layout panel may have been moved; report the place on the page.
-        for (auto* p = entry.Item->Parent(); p && p->Parent(); p = p->Parent())
-            object.Rect = object.Rect.Offset(p->Left(), p->Top());
+        object.Rect = PlatzAufSeite(*entry.Item);
         object.FixedText = entry.FixedText;
         object.Item = entry.Item;
         if (auto* label = dynamic_cast<const pdf::TPRCustomLabel*>(entry.Item)) {

@@ -68,6 +68,10 @@ public:
     pdf::TPRPage& BusModule() const { return Page(VorlagenSeiten::Busmodul); }
     pdf::TPRPage& BusElements() const { return Page(VorlagenSeiten::Buselemente); }
 
+    // Where an object of a template prints on its page (template pixels, y downwards): its
+    // bounds moved by the panels it sits on.
+    static pdf::TRect PlatzAufSeite(const pdf::TPRItem& item);
+
     // All objects of a page in template order, with their current texts.
     std::vector<TemplateObject> Objects(std::string_view pageName) const;
     // The labels of a page whose text is fixed by the template, in template order.

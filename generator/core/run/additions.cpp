@@ -25,6 +25,9 @@ constexpr std::array kAdditions = {
     Addition{&DocumentOptions::Archive, "--archive",
              "Archivform PDF/A-1b: Schriften eingebettet, sRGB-Farbprofil, Metadaten; zur Ablage", "Archiv",
              "Archivform PDF/A-1b (Schriften eingebettet)"},
+    Addition{&DocumentOptions::Links, "--links",
+             "Verweise im PDF: Anlagenverbund → Knoten, Knotenseite → Modulseiten, Busmodul → Busbilder",
+             "Verweise", "Verweise im PDF (Übersicht → Knoten → Module → Busbilder)"},
 };
 } // namespace
 

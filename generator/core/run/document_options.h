@@ -17,6 +17,7 @@ struct DocumentOptions {
     bool TestPlan = false;
     bool RouteCards = false; // a Laufkarten-Datenblatt per detector group after the lists
     bool Archive = false;    // PDF/A-1b: fonts embedded, colours and metadata as archives want
+    bool Links = false;      // links from overview entries and table rows to the pages they name
     // "Änderungsnachweis" pages after the cover against an earlier export. Chosen for one
     // export and never kept in the options file.
     std::shared_ptr<const Aenderungsnachweis> Aenderungen = nullptr;

@@ -9,10 +9,7 @@ namespace core {
 Gliederung::Gliederung(pdf::TPReport& report) : report(report) {}
 
 const pdf::TPdfDictionary* Gliederung::SeiteBei(int index) const {
-    const pdf::TPdfDictionary* seiten = report.Doc().CurrentPages();
-    const pdf::TPdfArray* kids = seiten ? seiten->FindArray("Kids") : nullptr;
-    if (!kids || index < 0) return nullptr;
-    return dynamic_cast<const pdf::TPdfDictionary*>(kids->Items(size_t(index)));
+    return report.PageAt(index);
 }
 
 pdf::TPdfOutlineEntry& Gliederung::Eintrag(pdf::TPdfOutlineEntry& parent, const std::string& titel,

@@ -22,6 +22,7 @@
 #include "generator/core/pages/page_templates.h"
 #include "generator/core/pages/template_objects.h"
 #include "generator/core/run/additions.h"
+#include "generator/core/run/document_links.h"
 #include "generator/core/run/document_outline.h"
 #include "generator/core/run/document_properties.h"
 #include "generator/core/run/route_cards_export.h"
@@ -270,6 +271,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
             EigenschaftenSetzen(report, EigenschaftenAusDeckblatt(cover, dateiName));
         report.BeginDocument();
         Gliederung gliederung(report);
+        Verweise verweise(report, options.Links);
         seitenNr = 1;
         report.PrintPage(templates.Cover());
         gliederung.Oben("Deckblatt");
@@ -285,6 +287,8 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
             NetzwerkSeiteFuellen(templates, installation, bilder, seitenNr, dateiName);
             report.PrintPage(templates.Network());
             gliederung.Oben("Anlagenverbund");
+            for (int n = 1; n <= std::min(installation.KnotenAnzahl, kNetzPositionen); ++n)
+                verweise.Verweis(NetzPositionBereich(templates, n), KnotenZiel(n));
             seitenNr += 1;
         }
 
@@ -298,6 +302,16 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 KnotenSeiteFuellen(templates, bilder, *inhalt, knoten, seitenNr, dateiName);
                 report.PrintPage(templates.Node());
                 gliederung.Knoten(knoten, KnotenTitel(knoten) + ": " + inhalt->ArtText);
+                verweise.Ziel(KnotenZiel(knoten));
+                // A used slot's row leads to its bus module page for an LSN module, else to its
+                // module page.
+                if (verweise.An())
+                    for (const auto& [s, bereich] : KnotenZeilenBereiche(templates, *inhalt)) {
+                        const TModul& m = installation.Module[size_t(knoten)][size_t(s)];
+                        if (m.Start == 0) continue;
+                        verweise.Verweis(bereich, s >= 1 && IstLsnModul(m.Typ) ? BusmodulZiel(knoten, s)
+                                                                               : ModulZiel(knoten, s));
+                    }
                 seitenNr += 1;
                 KeepResponsive(observer);
             }
@@ -312,6 +326,8 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 ZentralmodulSeiteFuellen(templates, bilder, inhalt, seitenNr, dateiName, modulVorlage);
                 report.PrintPage(templates.CentralModule());
                 gliederung.Knoten(knoten, KnotenTitel(knoten));
+                verweise.Ziel(KnotenZiel(knoten)); // a node without a page of its own starts here
+                verweise.Ziel(ModulZiel(knoten, slot));
                 gliederung.Modul(ModulTitel("Steckplatz ", slot, TypOhneMod(modul.Typ), modul.Kurzinfo));
                 seitenNr += 1;
                 KeepResponsive(observer);
@@ -336,11 +352,15 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                     BusmodulSeite(lsn, slot, LsnTypText(modul.Typ), modul.Kurzinfo, captions);
                 BusmodulSeiteFuellen(templates, bilder, inhalt, seitenNr, dateiName);
                 report.PrintPage(templates.BusModule());
+                verweise.Ziel(BusmodulZiel(knoten, slot));
                 gliederung.Modul(
                     ModulTitel("Busmodul, Steckplatz ", slot, LsnTypText(modul.Typ), modul.Kurzinfo));
                 seitenNr += 1;
                 if (BusBildGezeichnet(lsn)) {
                     const int erste = report.PageCount(), ersteNummer = seitenNr;
+                    verweise.Verweis(
+                        PageTemplates::PlatzAufSeite(templates.Image(BusmodulObjekte::Busstruktur)),
+                        BusseitenZiel(knoten, slot));
                     if (voraus)
                         seitenNr += BusElementSeitenDrucken(templates, report, voraus->Seiten(knoten, slot),
                                                             exportFileName, inhalt.Nummer, seitenNr);
@@ -350,6 +370,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                             exportFileName, inhalt.Nummer, seitenNr,
                             options.VectorBusPictures ? BusBildForm::Vektor : BusBildForm::Bitmap);
                     gliederung.Seiten("Buselemente", erste, ersteNummer);
+                    verweise.Ziel(BusseitenZiel(knoten, slot), erste);
                 }
                 // T-tap buses too: their elements are read although no picture is drawn.
                 if (liste)
@@ -394,6 +415,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         outcome.Warnings = BezeichnungenAusserhalbCp1252(installation);
         for (std::string& warnung : bibliothek.Warnungen())
             outcome.Warnings.push_back(std::move(warnung));
+        verweise.Schreiben();
         report.EndDocument(output);
         outcome.Ok = true;
     } catch (const RunCancelled&) {
