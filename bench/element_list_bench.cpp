@@ -1,14 +1,20 @@
 // What the lists cost a document run: the same export run as designed and with the Melderliste,
 // the Meldergruppenübersicht and the bookmarks, alternately, best of a few runs each; and the CSV
-// of the list on its own. Target: the lists add under 5 % to a run's time.
+// of the list on its own. Target: the lists add under 5 % to a run's time. Then what the Prüfplan
+// and the inspection hints add to a run with every addition (--extended), the same way. Target:
+// under 5 %.
 //
 //   python3 tools/large_export/make_large_export.py /tmp/large32.xml
 //   build/bench/element_list_bench /tmp/large32.xml [--program-dir build/bin] [--runs N]
 #include "generator/core/bus_picture/bus_element_library.h"
 #include "generator/core/lists/element_list_csv.h"
 #include "generator/core/lists/element_list_pages.h"
+#include "generator/core/lists/group_hints.h"
+#include "generator/core/lists/test_plan.h"
+#include "generator/core/lists/test_plan_pages.h"
 #include "generator/core/model/export_reader.h"
 #include "generator/core/pages/page_templates.h"
+#include "generator/core/run/additions.h"
 #include "generator/core/run/document_run.h"
 #include "pdf/report.h"
 
@@ -151,6 +157,42 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Every addition with and without the Prüfplan, and the plan's parts on their own.
+    Figures ohnePlan, mitPlan;
+    core::DocumentOptions alle;
+    for (const core::Addition& a : core::Additions())
+        alle.*(a.Field) = true;
+    core::DocumentOptions alleOhnePlan = alle;
+    alleOhnePlan.TestPlan = false;
+    for (int r = 0; r < runs; ++r) {
+        Run(exportFile, programDir, out / "ohne_plan.pdf", alleOhnePlan, ohnePlan);
+        Run(exportFile, programDir, out / "mit_plan.pdf", alle, mitPlan);
+    }
+    double planen = 1e30, hinweise = 1e30, planSetzen = 1e30, planDrucken = 1e30;
+    {
+        auto installation = Read(exportFile, programDir);
+        core::BusElementBibliothek bibliothek(programDir);
+        const core::Melderliste liste =
+            core::MelderlisteLesen(*installation, bibliothek, formats::ElementArten::Lesen(programDir));
+        const auto bereiche = formats::Bereichsnamen::Lesen(programDir);
+        for (int r = 0; r < runs; ++r) {
+            auto start = Clock::now();
+            const core::Pruefplan plan(liste);
+            planen = std::min(planen, Seconds(start, Clock::now()));
+            start = Clock::now();
+            const auto gruppen = core::Meldergruppen(liste, &bereiche);
+            hinweise = std::min(hinweise, Seconds(start, Clock::now()));
+            start = Clock::now();
+            const auto seiten = core::PruefplanSetzen(liste, plan, {}, "large.xml", 1);
+            planSetzen = std::min(planSetzen, Seconds(start, Clock::now()));
+            pdf::TPReport report;
+            report.BeginDocument();
+            start = Clock::now();
+            core::ListenSeitenDrucken(report, seiten);
+            planDrucken = std::min(planDrucken, Seconds(start, Clock::now()));
+        }
+    }
+
     auto prozent = [](double mit, double ohne) { return (mit - ohne) / ohne * 100.0; };
     std::printf("export            %s, %zu addressed points, best of %d runs each\n", exportFile.c_str(),
                 punkte, runs);
@@ -168,6 +210,21 @@ int main(int argc, char** argv) {
         setzen, gruppen, drucken);
     std::printf("CSV alone         %8.3f s  (reading every bus again and writing %.2f MB)\n", csvSeconds,
                 double(fs::file_size(out / "liste.csv")) / 1e6);
+    std::printf(
+        "every addition    %7.2f s  %7.2f s          %7.2f s     %5d   %6.1f MB   (--extended without "
+        "the Pruefplan)\n",
+        ohnePlan.seconds, ohnePlan.threadCpu, ohnePlan.processCpu, ohnePlan.pages,
+        double(ohnePlan.bytes) / 1e6);
+    std::printf("and the Pruefplan %7.2f s  %7.2f s          %7.2f s     %5d   %6.1f MB   (--extended)\n",
+                mitPlan.seconds, mitPlan.threadCpu, mitPlan.processCpu, mitPlan.pages,
+                double(mitPlan.bytes) / 1e6);
+    std::printf("plan and hints    %+7.2f %%  %+7.2f %%          %+7.2f %%              (target < 5 %%)\n",
+                prozent(mitPlan.seconds, ohnePlan.seconds), prozent(mitPlan.threadCpu, ohnePlan.threadCpu),
+                prozent(mitPlan.processCpu, ohnePlan.processCpu));
+    std::printf(
+        "  of which        planning %.3f s, the groups with their hints %.3f s, setting the plan %.3f s, "
+        "printing it %.3f s\n",
+        planen, hinweise, planSetzen, planDrucken);
     fs::remove_all(out);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "generator/core/pages/page_templates.h"
 
+#include "generator/core/pages/page_frame.h"
 #include "generator/core/pages/template_objects.h"
 
 #include "pdf/panels.h"
@@ -83,6 +84,15 @@ struct Row {
 constexpr Row Rect(const char* name, int l, int t, int w, int h, float lineWidth = 0) {
     return {TemplateKind::Rect, name, l, t, w, h, lineWidth};
 }
+// The house frame of every page and the footer band of those after the cover (page_frame.h).
+constexpr Row Seitenrahmen(const char* name) {
+    const pdf::TRect& r = kSeitenRahmen;
+    return Rect(name, r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top, kSeitenRahmenLinie);
+}
+constexpr Row Fussrahmen(const char* name, float lineWidth = kFussRahmenLinie) {
+    const pdf::TRect& r = kFussRahmen;
+    return Rect(name, r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top, lineWidth);
+}
 constexpr Row Ellipse(const char* name, int l, int t, int w, int h, float lineWidth) {
     return {TemplateKind::Ellipse, name, l, t, w, h, lineWidth};
 }
@@ -110,7 +120,7 @@ constexpr Row Text(const char* name, int l, int t, int w, int h, float size, flo
 
 // clang-format off
 const Row CoverRows[] = {
-    Rect   ("PRRect21",  16,  24, 905, 569, 2),
+    Seitenrahmen("PRRect21"),
     Image  (DeckblattObjekte::Logo, 528,  48, 340, 150, Own),
     Rect   ("PRRect22", 464,  24,   1, 569, 1),
     Image  ("PRImage4", 152, 136, 193, 281, Shared, Unstretched).Picture(DevicePicture),
@@ -134,8 +144,8 @@ const Row CoverRows[] = {
 
 const Row NetworkRows[] = {
     Ellipse("PREllipse1", 120, 72, 689, 457, 3).Color(clLime).Style(TPenStyle::psDot),
-    Rect   ("PRRect35",  16, 560, 905,  33),
-    Rect   ("PRRect34",  16,  24, 905, 569, 2),
+    Fussrahmen("PRRect35", 0),
+    Seitenrahmen("PRRect34"),
     Image  (NetzwerkObjekte::KnotenBild[0],  416,  32, 40, 60, Shared),
     Image  (NetzwerkObjekte::KnotenBild[1],  360,  40, 40, 60, Shared),
     Image  (NetzwerkObjekte::KnotenBild[2],  304,  48, 40, 60, Shared),
@@ -208,13 +218,13 @@ const Row NetworkRows[] = {
 };
 
 const Row NodeRows[] = {
-    Rect   ("PRRect20",  16,  24, 905, 569, 2),
+    Seitenrahmen("PRRect20"),
     Rect   ("PRRect32",  40, 112, 225,  33, 1),
     Rect   ("PRRect33",  40, 152, 225, 353, 1),
     Rect   ("PRRect26", 440, 112, 153, 433, 1),
     Rect   ("PRRect25", 352, 112,  89, 433, 1),
     Rect   ("PRRect24", 312, 112,  41, 433, 1),
-    Rect   ("PRRect23",  16, 560, 905,  33, 1),
+    Fussrahmen("PRRect23"),
     Image  (KnotenObjekte::Bild,  56, 192, 193, 273, Own, Unstretched).Picture(DevicePicture),
     Label  ("PRLabel48",  33, 568, 104,  25, 12, Bold, "Netzwerkknoten"),
     Text   (KnotenObjekte::NrSpalte[0],  320, 152,  25, 377, 12, 14),
@@ -244,7 +254,7 @@ const Row NodeRows[] = {
 };
 
 const Row CentralModuleRows[] = {
-    Rect   ("PRRect1",   16,  24, 905, 569, 2),
+    Seitenrahmen("PRRect1"),
     Rect   ("PRRect7",  714,  40, 193, 497, 1),
     Rect   ("PRRect8",   69,  40, 233,  73, 1),
     Rect   ("PRRect5",   69,  40, 233,  25, 1),
@@ -263,7 +273,7 @@ const Row CentralModuleRows[] = {
     Label  ("PRLabel2", 528,  51,  90,  21, 12, Bold, "Funktion"),
     Label  ("PRLabel3", 654,  51,  70,  21, 12, Bold, "Adresse"),
     Label  ("PRLabel4", 767,  51, 120,  21, 12, Bold, "KurzInfo"),
-    Rect   ("PRRect6",   16, 560, 905,  33, 1),
+    Fussrahmen("PRRect6"),
     Label  ("PRLabel5", 434,  51,  60,  21, 12, Bold, "Bez."),
     Text   (ZentralmodulObjekte::KurzinfoSpalte,  724,  82, 177, 447, 10, 14),
     Label  ("PRLabel6",  79,  46, 218,  21, 14, Bold, "Zentralenmodule"),
@@ -282,9 +292,9 @@ const Row CentralModuleRows[] = {
 };
 
 const Row BusModuleRows[] = {
-    Rect   ("PRRect14",  16,  24, 905, 569, 2),
+    Seitenrahmen("PRRect14"),
     Rect   ("PRRect17",  56,  40, 233,  73, 1),
-    Rect   ("PRRect15",  16, 560, 905,  33, 1),
+    Fussrahmen("PRRect15"),
     Rect   ("PRRect16",  56,  40, 233,  25, 1),
     Rect   ("PRRect18",  56,  88, 233,  25, 1),
     Label  ("PRLabel8",  64,  46, 149,  21, 14, Bold, "Busmodul"),
@@ -311,9 +321,9 @@ const Row BusModuleRows[] = {
 };
 
 const Row BusElementRows[] = {
-    Rect   ("PRRect10",  16,  24, 905, 569, 2),
+    Seitenrahmen("PRRect10"),
     Image  (BuselementeObjekte::BusBild,  22,  32, 889, 521, Own, Unstretched),
-    Rect   ("PRRect13",  16, 560, 905,  33, 1),
+    Fussrahmen("PRRect13"),
     Label  ("PRLabel29", 832, 568,  50, 21, 12, Plain, "Seite:"),
     Label  (BuselementeObjekte::SeitenNr, 873, 568,  51, 21, 12, Plain),
     Label  (BuselementeObjekte::DateiName, 416, 568, 123, 21, 10, Plain),

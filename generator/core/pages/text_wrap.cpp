@@ -16,14 +16,20 @@ std::vector<std::string> TextUmbrechen(std::string_view text, float breite, cons
     };
     const auto passt = [&](std::int64_t summe) { return float(summe) * mass.Groesse / 1000.0f <= breite; };
 
-    std::vector<std::int64_t> bis(text.size() + 1, 0); // bis[i]: the width of text[0, i)
-    bool einfach = !text.starts_with(' ') && !text.ends_with(' ');
-    for (size_t i = 0; i < text.size(); ++i) {
-        bis[i + 1] = bis[i] + zeichen(text[i]);
-        if (text[i] == ' ' && i + 1 < text.size() && text[i + 1] == ' ') einfach = false;
+    // Most cells hold one short line: it stays as it is, measured without keeping the sums.
+    {
+        bool einfach = !text.starts_with(' ') && !text.ends_with(' ');
+        std::int64_t summe = 0;
+        for (size_t i = 0; i < text.size() && einfach; ++i) {
+            summe += zeichen(text[i]);
+            if (text[i] == ' ' && i + 1 < text.size() && text[i + 1] == ' ') einfach = false;
+        }
+        if (einfach && passt(summe)) return {std::string(text)};
     }
-    // Most cells hold one short line: it stays as it is.
-    if (einfach && passt(bis.back())) return {std::string(text)};
+
+    std::vector<std::int64_t> bis(text.size() + 1, 0); // bis[i]: the width of text[0, i)
+    for (size_t i = 0; i < text.size(); ++i)
+        bis[i + 1] = bis[i] + zeichen(text[i]);
 
     const std::int64_t blank = zeichen(' ');
     std::vector<std::string> zeilen;
