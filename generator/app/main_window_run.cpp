@@ -95,6 +95,7 @@ void MainWindow::GeneratePdf() {
     }
 
     core::DocumentOptions additions = CollectAdditions();
+    additions.LsnSpur = debugView != nullptr && debugView->Visible();
     if (earlier) {
         try {
             additions.Aenderungen = std::make_shared<core::Aenderungsnachweis>(

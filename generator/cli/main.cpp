@@ -339,6 +339,7 @@ int Run(const Options& options) {
                                   installation.KnotenAnzahl);
         core::DocumentOptions additions = options.Additions;
         additions.Aenderungen = changes;
+        additions.LsnSpur = options.Debug;
         outcome = core::DocumentRun(installation, templates, captions, cover, exportName, *pdfFile, progress,
                                     additions);
         progress.Finish();

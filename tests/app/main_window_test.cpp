@@ -462,4 +462,23 @@ TEST(MainWindow, TheAdditionsAreOffAtFirstAndKeptForTheNextStart) {
     EXPECT_TRUE(again.script->Messages.empty());
 }
 
+// The LSN trace grows with every bus, so a run keeps it for the debug view only while that is
+// shown.
+TEST(MainWindow, TheDebugViewShowsTheLsnTraceOfARunMadeWhileItIsShown) {
+    ProgramFolder folder;
+    WindowUnderTest w(folder.Root());
+    app::MainWindow& window = *w.window;
+    ASSERT_TRUE(window.OpenExport(ToQString(folder.Export())));
+    w.script->SaveFiles.push_back(ToQString(folder.Work() / "ohne.pdf"));
+    window.GeneratePdf();
+    w.script->TextAnswers.push_back(QStringLiteral("diagnose"));
+    window.DebugAction().trigger();
+    ASSERT_EQ(window.Tabs().count(), 4);
+    EXPECT_TRUE(window.Debug().LsnMemo().toPlainText().isEmpty());
+
+    w.script->SaveFiles.push_back(ToQString(folder.Work() / "mit.pdf"));
+    window.GeneratePdf();
+    EXPECT_FALSE(window.Debug().LsnMemo().toPlainText().isEmpty());
+}
+
 } // namespace

@@ -21,6 +21,9 @@ struct DocumentOptions {
     // "Änderungsnachweis" pages after the cover against an earlier export. Chosen for one
     // export and never kept in the options file.
     std::shared_ptr<const Aenderungsnachweis> Aenderungen = nullptr;
+    // No addition either: whether the run keeps the LSN trace (Debug.LsnTrace) for --debug or the
+    // window's debug view. Kept only when asked, since it grows with every bus of the export.
+    bool LsnSpur = false;
 };
 
 // "Vektor=1", "Melderliste=0", "Lesezeichen=1", "Pruefplan=1": one "key=value" a line; a missing file, line

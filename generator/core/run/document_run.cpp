@@ -343,10 +343,10 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 fortschrittBis(slot);
                 const TModul& modul = *platz.Modul;
                 typ = modul.Typ;
-                platform::LineList& spur = installation.Debug.LsnTrace;
+                platform::LineList* spur = options.LsnSpur ? &installation.Debug.LsnTrace : nullptr;
                 const GelesenerBus bus =
-                    BusLesen(installation, modul.Start, modul.HeaderEnde, modul.Ende, &spur);
-                ElementeAuflisten(spur, bus.Elemente);
+                    BusLesen(installation, modul.Start, modul.HeaderEnde, modul.Ende, spur);
+                if (spur != nullptr) ElementeAuflisten(*spur, bus.Elemente);
                 const TLSNModul& lsn = bus.Modul;
                 const BusmodulInhalt inhalt =
                     BusmodulSeite(lsn, slot, LsnTypText(modul.Typ), modul.Kurzinfo, captions);
@@ -401,7 +401,8 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 ListenAnhaengen(report, gliederung, seitenNr, "Prüfplan"_cp1252,
                                 PruefplanSetzen(melderliste, Pruefplan(melderliste), kopf, dateiName, seite));
             }
-            for (const Meldergruppe& g : gruppen)
+            // Told where the overview that shows them is printed, as the window counts them there.
+            for (const Meldergruppe& g : options.ElementList ? gruppen : std::vector<Meldergruppe>())
                 for (const std::string& hinweis : g.Hinweise)
                     outcome.Hinweise.push_back("Knoten " + std::to_string(g.Knoten) + ", MG " + g.Gruppe +
                                                ": " + hinweis);

@@ -124,8 +124,13 @@ TEST_F(TestPlanRun, TheInspectionHintsComeWithThePlanAndNoneOnTheCleanExample) {
     const auto ohne = RunExport(faul, kProgramm, Out("ohne.pdf"), {}, {.ElementList = true});
     ASSERT_TRUE(ohne.Outcome.Ok) << ohne.Outcome.Cause;
     EXPECT_TRUE(ohne.Outcome.Hinweise.empty());
+    // The plan alone prints no overview: its hints are not told either.
+    const auto planAllein = RunExport(faul, kProgramm, Out("plan.pdf"), {}, {.TestPlan = true});
+    ASSERT_TRUE(planAllein.Outcome.Ok) << planAllein.Outcome.Cause;
+    EXPECT_TRUE(planAllein.Outcome.Hinweise.empty());
 
-    const auto beispiel = RunExport(kBeispiel, kProgramm, Out("beispiel.pdf"), {}, {.TestPlan = true});
+    const auto beispiel =
+        RunExport(kBeispiel, kProgramm, Out("beispiel.pdf"), {}, {.ElementList = true, .TestPlan = true});
     ASSERT_TRUE(beispiel.Outcome.Ok) << beispiel.Outcome.Cause;
     EXPECT_EQ(
         beispiel.Outcome.Hinweise,

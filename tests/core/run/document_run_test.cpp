@@ -161,6 +161,21 @@ TEST_F(DocumentRunTest, UnderSourceDateEpochTwoRunsGiveTheSameBytes) {
     EXPECT_NE(PageText(out / "a.pdf", 1).find("01.01.2026"), std::string::npos);
 }
 
+// The LSN trace grows with every bus, so a run keeps it only for --debug and the debug view; the
+// document is the same either way.
+TEST_F(DocumentRunTest, TheLsnTraceIsKeptOnlyWhenAskedFor) {
+    qputenv("SOURCE_DATE_EPOCH", "1767225600");
+    auto ohne = RunExport(kVerbund, programDir, out / "ohne.pdf");
+    core::DocumentOptions mitSpur;
+    mitSpur.LsnSpur = true;
+    auto mit = RunExport(kVerbund, programDir, out / "mit.pdf", {}, mitSpur);
+    qunsetenv("SOURCE_DATE_EPOCH");
+    ASSERT_TRUE(ohne.Outcome.Ok && mit.Outcome.Ok) << ohne.Outcome.Cause << mit.Outcome.Cause;
+    EXPECT_EQ(ohne.Installation.Debug.LsnTrace.Count(), 0);
+    EXPECT_GT(mit.Installation.Debug.LsnTrace.Count(), 10);
+    EXPECT_TRUE(Bytes(out / "ohne.pdf") == Bytes(out / "mit.pdf"));
+}
+
 // The window's bar: after the cover, every node runs through 0..50 over its module pages and
 // 51..100 over its bus pages, whether the node has pages or not.
 TEST_F(DocumentRunTest, ProgressRunsThroughModuleThenBusPositionsForEachNode) {
