@@ -48,8 +48,8 @@ int WriteDocument(const fs::path& exportFile, const fs::path& programDir, const 
     core::PageTemplates templates(programDir);
     core::Captions captions;
     QuietObserver observer;
-    const core::RunOutcome outcome = core::DocumentRun(*installation, templates, captions, cover,
-                                                       exportFile.filename().string(), output, observer, options);
+    const core::RunOutcome outcome = core::DocumentRun(
+        *installation, templates, captions, cover, exportFile.filename().string(), output, observer, options);
     if (!outcome.Ok) {
         std::fprintf(stderr, "document run failed: %s\n", outcome.Cause.c_str());
         std::exit(1);
@@ -95,7 +95,8 @@ public:
         const std::string_view mark = " 0 obj";
         for (size_t at = text_.find(mark); at != std::string::npos; at = text_.find(mark, at + 1)) {
             size_t begin = at;
-            while (begin > 0 && std::isdigit(static_cast<unsigned char>(text_[begin - 1]))) --begin;
+            while (begin > 0 && std::isdigit(static_cast<unsigned char>(text_[begin - 1])))
+                --begin;
             if (begin == at) continue;
             objects_[std::atoi(text_.c_str() + begin)] = at + mark.size();
         }
@@ -127,7 +128,8 @@ private:
                 if (end == p) break;
                 Collect(int(kid), pages);
                 p = end + 4; // " 0 R"
-                while (*p == ' ') ++p;
+                while (*p == ' ')
+                    ++p;
             }
             return;
         }
@@ -161,7 +163,8 @@ LevelFigures AtLevel(const std::vector<std::string>& contents, int level, int ru
     for (int run = 0; run < runs; ++run) {
         long long bytes = 0;
         const auto start = Clock::now();
-        for (const std::string& raw : contents) bytes += (long long)pdf::DeflateZlib(raw, level).size();
+        for (const std::string& raw : contents)
+            bytes += (long long)pdf::DeflateZlib(raw, level).size();
         figures.seconds =
             std::min(figures.seconds, std::chrono::duration<double>(Clock::now() - start).count());
         figures.bytes = bytes;
@@ -171,7 +174,8 @@ LevelFigures AtLevel(const std::vector<std::string>& contents, int level, int ru
 
 long long Sum(const std::vector<std::string>& contents) {
     long long total = 0;
-    for (const std::string& raw : contents) total += (long long)raw.size();
+    for (const std::string& raw : contents)
+        total += (long long)raw.size();
     return total;
 }
 
@@ -188,8 +192,7 @@ void PrintLevels(const char* name, const std::vector<std::string>& contents, lon
                  long long vectorFile) {
     std::printf("%s: %zu pages, %.2f MB raw, %.2f MB in the file now\n", name, contents.size(),
                 Mb(Sum(contents)), Mb(storedNow));
-    std::printf("  level  seconds   MB      time x size (s MB)%s\n",
-                vectorFile ? "   vector file" : "");
+    std::printf("  level  seconds   MB      time x size (s MB)%s\n", vectorFile ? "   vector file" : "");
     int best = 0;
     double bestProduct = 1e30;
     for (const int level : kLevels) {
