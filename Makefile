@@ -27,14 +27,16 @@ demo: build
 	$(DEMO_EPOCH) $(BUILD)/bin/velmora-cli $(DEMO_EXPORT) -o out/Beispielanlage-vektor.pdf --quiet --vector \
 	  $(DEMO_COVER)
 	$(DEMO_EPOCH) $(BUILD)/bin/velmora-cli $(DEMO_EXPORT) -o out/Beispielanlage-erweitert.pdf --quiet --extended \
-	  --csv out/Beispielanlage-melderliste.csv --test-plan-csv out/Beispielanlage-pruefplan.csv $(DEMO_COVER)
+	  --csv out/Beispielanlage-melderliste.csv --test-plan-csv out/Beispielanlage-pruefplan.csv \
+	  --route-cards-csv out/Beispielanlage-laufkarten.csv $(DEMO_COVER)
 	$(DEMO_EPOCH) $(BUILD)/bin/velmora-cli $(DEMO_EXPORT) -o out/Beispielanlage-archiv.pdf --quiet --vector --archive \
 	  $(DEMO_COVER)
 	$(DEMO_EPOCH) $(BUILD)/bin/velmora-cli $(DEMO_EXPORT) -o out/Beispielanlage-aenderungen.pdf --quiet \
-	  --compare $(DEMO_EARLIER) --changes out/Beispielanlage-aenderungen.csv $(DEMO_COVER)
+	  --route-cards --compare $(DEMO_EARLIER) --changes out/Beispielanlage-aenderungen.csv $(DEMO_COVER)
 	@echo "Written: out/Beispielanlage.pdf, out/Beispielanlage-vektor.pdf (bus pictures as vector drawings),"
 	@echo "         out/Beispielanlage-erweitert.pdf (every addition, the Prüfplan too),"
 	@echo "         out/Beispielanlage-melderliste.csv, out/Beispielanlage-pruefplan.csv,"
+	@echo "         out/Beispielanlage-laufkarten.csv (a row per route card),"
 	@echo "         out/Beispielanlage-archiv.pdf (vector pictures, archive form PDF/A-1b),"
 	@echo "         out/Beispielanlage-aenderungen.pdf and .csv (what changed since Beispielanlage-vorher.xml)"
 

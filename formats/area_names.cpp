@@ -50,6 +50,9 @@ std::string KleinOhneDoppelteLeerzeichen(std::string_view text) {
 
 // The length of the text the word covers from pos, 0 when it does not stand there.
 size_t Treffer(std::string_view text, size_t pos, const Bereichsnamen::Wort& wort) {
+    // Most words differ from the text at their first character: asked first, it spares the rest.
+    if (Klein(static_cast<unsigned char>(text[pos])) != static_cast<unsigned char>(wort.Vergleich.front()))
+        return 0;
     if (wort.BeginntMitZeichen && pos > 0 && IstZeichen(static_cast<unsigned char>(text[pos - 1]))) return 0;
     size_t t = pos;
     for (char w : wort.Vergleich) {

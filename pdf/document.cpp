@@ -5,6 +5,7 @@
 #include "pdf/archive_fonts.h"
 #include "pdf/archive_form.h"
 #include "pdf/canvas.h"
+#include "pdf/deflate.h"
 #include "pdf/digest_output_stream.h"
 #include "pdf/number_format.h"
 #include "pdf/output_stream.h"
@@ -46,6 +47,12 @@ void AddKid(TPdfDictionary& pages, const TPdfDictionary& kid) {
 TPdfDictionary* PageResource(const TPdfDictionary& page, std::string_view name) {
     TPdfDictionary* resources = page.FindDictionary("Resources");
     return resources != nullptr ? resources->FindDictionary(name) : nullptr;
+}
+
+void CompressPageContent(TPdfDictionary& page, int level) {
+    TPdfStream* contents = page.FindStream("Contents");
+    if (contents == nullptr) throw EPdfInvalidOperation("GetPage --the Page is nil");
+    if (!contents->IsDataEncoded()) contents->SetEncodedData(DeflateZlib(contents->Data(), level));
 }
 
 TPdfDoc::TPdfDoc() : canvas(std::make_unique<TPdfCanvas>(this)) {}

@@ -2,6 +2,7 @@
 // boxes of the additions reaching the run.
 #include "platform/cp1252.h"
 #include "platform/line_list.h"
+#include "tests/support/pdf_text.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -76,8 +77,9 @@ TEST(ElementListWindow, TheCheckedAdditionsPutTheListsAndTheOutlineIntoThePdf) {
     ASSERT_TRUE(w.script->Messages.empty()) << w.script->Messages.front().Detail.toStdString();
     const std::string pdf = Bytes(folder.Work() / "Doku.pdf");
     EXPECT_NE(pdf.find("/PageMode /UseOutlines"), std::string::npos);
-    EXPECT_NE(pdf.find("(Melderliste)"), std::string::npos);
-    EXPECT_NE(pdf.find("(Meldergruppenübersicht)"_cp1252), std::string::npos);
+    const std::string text = testing_support::PdfText(folder.Work() / "Doku.pdf");
+    EXPECT_NE(text.find("Melderliste"), std::string::npos);
+    EXPECT_NE(text.find("Meldergruppenübersicht"), std::string::npos);
 }
 
 TEST(ElementListWindow, TheStatusLineCountsTheHintsOfTheGroupOverview) {
@@ -125,11 +127,8 @@ TEST(ElementListWindow, TheDateiMenuExportsThePlanAndItsCheckBoxPutsItIntoThePdf
     w.script->SaveFiles.push_back(ToQString(folder.Work() / "Doku.pdf"));
     w.window->PdfAction().trigger();
     ASSERT_TRUE(w.script->Messages.empty()) << w.script->Messages.front().Detail.toStdString();
-    // The page's footer names it; the content streams are written as they are.
-    const std::string pdf = Bytes(folder.Work() / "Doku.pdf");
-    EXPECT_NE(pdf.find("(Pr\xFC"
-                       "fplan) Tj"),
-              std::string::npos);
+    // The page's footer names it.
+    EXPECT_NE(testing_support::PdfText(folder.Work() / "Doku.pdf").find("Prüfplan"), std::string::npos);
     EXPECT_NE(Bytes(folder.Root() / "Velm" / "Optionen.ini").find("Pruefplan=1"), std::string::npos);
 }
 

@@ -2,6 +2,7 @@
 // refuses to write over.
 #include "cli_support.h"
 #include "platform/paths.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scratch_dir.h"
 
@@ -50,13 +51,13 @@ TEST_F(VelmoraCliLists, CsvAloneWritesOnlyTheListAndWithAnOutputBoth) {
     EXPECT_EQ(Bytes(work / "zwei.csv"), Bytes(work / "liste.csv"));
     EXPECT_TRUE(fs::exists(work / "Doku.pdf"));
     // The CSV beside a PDF without list pages: the PDF stays the designed one.
-    EXPECT_EQ(Bytes(work / "Doku.pdf").find("(Melderliste)"), std::string::npos);
+    EXPECT_EQ(testing_support::PdfText(work / "Doku.pdf").find("Melderliste"), std::string::npos);
 
     const Result extended = Cli(Base() << "--extended"
                                        << "--csv" << ToQString(work / "drei.csv"));
     ASSERT_EQ(extended.exitCode, 0) << extended.err;
     const std::string pdf = Bytes(work / "Anlage.pdf");
-    EXPECT_NE(pdf.find("(Melderliste)"), std::string::npos);
+    EXPECT_NE(testing_support::PdfText(work / "Anlage.pdf").find("Melderliste"), std::string::npos);
     EXPECT_NE(pdf.find("/Outlines"), std::string::npos);
     EXPECT_EQ(Bytes(work / "drei.csv"), Bytes(work / "liste.csv"));
 }
@@ -118,7 +119,7 @@ TEST_F(VelmoraCliLists, TheRouteCardCsvIsOneRowPerCardAloneOrBesideThePdf) {
                                    << "--route-cards-csv" << ToQString(work / "zwei.csv"));
     ASSERT_EQ(both.exitCode, 0) << both.err;
     EXPECT_EQ(Bytes(work / "zwei.csv"), csv);
-    EXPECT_NE(Bytes(work / "Anlage.pdf").find("(Laufkarten-Datenblatt)"), std::string::npos);
+    EXPECT_NE(testing_support::PdfText(work / "Anlage.pdf").find("Laufkarten-Datenblatt"), std::string::npos);
 
     // Never over the export, nor over the other list.
     const Result over = Cli(Base() << "--route-cards-csv" << ToQString(exportFile));
@@ -143,10 +144,7 @@ TEST_F(VelmoraCliLists, TheTestPlanCsvAloneOrBesideThePdfUnderTheRuleOfEveryOutp
                                        << "--test-plan-csv" << ToQString(work / "zwei.csv"));
     ASSERT_EQ(extended.exitCode, 0) << extended.err;
     EXPECT_EQ(Bytes(work / "zwei.csv"), plan);
-    EXPECT_NE(Bytes(work / "Anlage.pdf")
-                  .find("(Pr\xFC"
-                        "fplan)"),
-              std::string::npos);
+    EXPECT_NE(testing_support::PdfText(work / "Anlage.pdf").find("Prüfplan"), std::string::npos);
 
     // Refused as every list file is: over the export, onto another output of the run.
     const std::string export_ = Bytes(exportFile);

@@ -127,7 +127,7 @@ TEST_P(ShippedData, EveryPictureTheProgramsReadLoadsAtTheSizeItsPageReserves) {
 
 TEST_P(ShippedData, TextFilesHelpAndFolders) {
     for (const char* name : {"posi.ini", "LSN\\namen.kon", "Help.rtf", "help\\Velmora.htm", "help\\info.htm",
-                             "help\\Optionen.htm", "help\\Deckblatt.htm"})
+                             "help\\Optionen.htm", "help\\Deckblatt.htm", "help\\Laufkarten.htm"})
         EXPECT_FALSE(Find(name).empty()) << name;
     const platform::LineList heading = platform::LineList::Load(Find("Velm\\Logo1.txt"));
     ASSERT_EQ(heading.size(), 2u);

@@ -116,6 +116,11 @@ void OnlyThese(const fs::path& work, std::vector<std::string> names) {
     EXPECT_EQ(Entries(work), names);
 }
 
+// Nothing but the inputs in the folder.
+void NothingWritten(const fs::path& work, const Outcome&) {
+    OnlyThese(work, {});
+}
+
 // The earlier PDF is all the folder holds beside the inputs, as it was.
 void PdfAsItWas(const fs::path& work, const Outcome&) {
     EXPECT_EQ(Bytes(work / "x.pdf"), kEarlier);
@@ -249,7 +254,7 @@ const OutputCase kCases[] = {
      {"-o", "x.pdf", "--csv", "./x.pdf"},
      2,
      "ist die PDF-Ausgabe",
-     [](const fs::path& work, const Outcome&) { OnlyThese(work, {}); }},
+     NothingWritten},
     {"the PDF and the CSV as x.pdf and sub/../x.pdf",
      [](Scene& s) { fs::create_directories(s.work / "sub"); },
      {"-o", "x.pdf", "--csv", "sub/../x.pdf"},
@@ -267,13 +272,26 @@ const OutputCase kCases[] = {
      {"--element-list", "--csv", "Anlage.pdf"},
      2,
      "ist die PDF-Ausgabe",
-     [](const fs::path& work, const Outcome&) { OnlyThese(work, {}); }},
+     NothingWritten},
     {"both CSV files on one file",
      nullptr,
      {"--compare", "alt.xml", "--csv", "a.csv", "--changes", "./a.csv"},
      2,
      "ist die Melderliste",
-     [](const fs::path& work, const Outcome&) { OnlyThese(work, {}); }},
+     NothingWritten},
+
+    {"the test plan on the route cards' file",
+     nullptr,
+     {"--test-plan-csv", "karten.csv", "--route-cards-csv", "sub/../karten.csv"},
+     2,
+     "ist die Laufkartenliste",
+     NothingWritten},
+    {"the route cards in a folder that does not exist",
+     [](Scene& s) { Earlier(s.work / "x.pdf"); },
+     {"-o", "x.pdf", "--route-cards-csv", "fehlt/karten.csv"},
+     1,
+     "Ordner fehlt",
+     PdfAsItWas},
 
     // Write-protected files stay as they were, also for root.
     {"a write-protected PDF",

@@ -1,7 +1,6 @@
 #include "generator/core/bus_picture/pdf_bus_canvas.h"
 
 #include "generator/core/bus_picture/bus_element_library.h"
-#include "pdf/deflate.h"
 #include "pdf/document.h"
 #include "pdf/image.h"
 #include "pdf/number_format.h"
@@ -13,8 +12,6 @@
 namespace core {
 
 namespace {
-
-constexpr int kInhaltStufe = 6;
 
 const char* SchriftName(BusSchrift schrift) {
     return schrift == BusSchrift::Normal12 ? "Arial" : "Arial-Bold";
@@ -216,10 +213,7 @@ void PdfBusCanvas::AufSeite(pdf::TPdfDoc& doc, pdf::TPdfDictionary& seite, const
     }
     contents->Data() += inhalt.Inhalt;
     // This form of the page is new: its content is compressed, unlike the report pages as designed.
-    // Level 6 makes these operators as small as level 9 does (a sixth of their size) in a third
-    // of the time.
-    if (!contents->IsDataEncoded())
-        contents->SetEncodedData(pdf::DeflateZlib(contents->Data(), kInhaltStufe));
+    pdf::CompressPageContent(seite);
 }
 
 } // namespace core

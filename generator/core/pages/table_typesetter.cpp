@@ -3,6 +3,7 @@
 #include "generator/core/pages/page_frame.h"
 #include "generator/core/pages/text_wrap.h"
 #include "pdf/canvas.h"
+#include "pdf/document.h"
 #include "pdf/labels.h"
 #include "pdf/panels.h"
 #include "pdf/report.h"
@@ -403,6 +404,8 @@ void TabellenSeitenDrucken(pdf::TPReport& report, const std::vector<ListenSeite>
     for (const ListenSeite& s : seiten) {
         seite = &s;
         report.PrintPage(page);
+        // Pages after the designed ones are compressed: a long list is most of the file otherwise.
+        pdf::CompressPageContent(report.Doc().GetCanvas().GetPage());
     }
 }
 
