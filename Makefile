@@ -4,7 +4,8 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 DEMO_EXPORT ?= data/examples/Beispielanlage.xml
 DEMO_EARLIER ?= data/examples/Beispielanlage-vorher.xml
 
-.PHONY: all deps configure build demo test test-asan test-tsan format format-check clean
+.PHONY: all deps configure build demo test test-asan test-tsan format format-check clean \
+  windows-deps windows-configure windows test-windows
 
 all: build
 
@@ -86,3 +87,38 @@ test-tsan: deps
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) out
+
+# Windows, cross-built here with MinGW-w64: Qt from Debian's own source package and libdeflate
+# and GoogleTest are built once into a cache folder outside the tree (the first run takes its
+# time, later ones reuse it); the programs into $(WIN_BUILD); the installer is
+# out/Velmora-Setup.exe.
+WIN_CACHE ?= $(HOME)/.cache/velmora
+WIN_QT ?= $(WIN_CACHE)/qt-6.4.2-mingw
+WIN_LIBS ?= $(WIN_CACHE)/libs-mingw
+WIN_BUILD ?= build-windows
+WIN_PROGRAMS = Velmora VelmoraEdit velmora-cli
+
+windows-deps:
+	scripts/install-deps --windows
+	scripts/windows/build-qt $(WIN_QT) $(JOBS)
+	scripts/windows/build-libs $(WIN_LIBS) $(JOBS)
+
+windows-configure: windows-deps
+	cmake -S . -B $(WIN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
+	  -DVELMORA_WINDOWS_DEPS="$(WIN_QT);$(WIN_LIBS)" -DCMAKE_PREFIX_PATH="$(WIN_QT);$(WIN_LIBS)" \
+	  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+
+windows: windows-configure
+	cmake --build $(WIN_BUILD) -j $(JOBS) --target $(WIN_PROGRAMS)
+	scripts/windows/make-installer $(WIN_BUILD) $(WIN_QT) $(WIN_LIBS) $(WIN_BUILD)/stage out/Velmora-Setup.exe
+	@echo "Written: out/Velmora-Setup.exe"
+
+# The cross-built test suite under Wine (headless, a private prefix in $(WIN_BUILD)); tests that
+# cannot run there are skipped by name with the reason (scripts/windows/test-skips). Then the
+# installer: installed silently under Wine, its velmora-cli.exe must write the Linux build's bytes
+# for the demo export, and it uninstalls.
+test-windows: windows build
+	cmake --build $(WIN_BUILD) -j $(JOBS)
+	scripts/windows/run-tests $(WIN_BUILD) $(WIN_QT) $(WIN_LIBS) $(JOBS)
+	scripts/windows/test-installer out/Velmora-Setup.exe $(BUILD)/bin $(WIN_BUILD) $(WIN_QT) $(WIN_LIBS)

@@ -2,6 +2,7 @@
 #include "platform/interrupts.h"
 #include "platform/paths.h"
 #include "platform/qt_translations.h"
+#include "platform/shipped_fonts.h"
 #include "platform/window_placement.h"
 
 #include <QApplication>
@@ -11,9 +12,11 @@
 int main(int argc, char* argv[]) {
     // A save interrupted or past the file size limit leaves no temporary file and is reported.
     platform::InstallInterruptHandlers();
+    platform::ChooseFontEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VelmoraEdit"));
     platform::LoadQtGermanTranslations(app, platform::ExecutableDir());
+    platform::LoadShippedFonts(platform::ExecutableDir());
     editor::EditorWindow window(platform::ExecutableDir(), std::make_unique<editor::StandardDialogs>());
     // In the middle of the screen, where its dialogs and help window then open over it.
     const QRect screen = window.screen()->availableGeometry();

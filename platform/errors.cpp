@@ -6,7 +6,10 @@ namespace platform {
 
 std::string DisplayPath(const std::filesystem::path& file) {
 #ifdef _WIN32
-    const auto u8 = file.u8string();
+    // One separator in one path: a folder given with "/" and a name joined with "\" otherwise.
+    std::filesystem::path shown = file;
+    shown.make_preferred();
+    const auto u8 = shown.u8string();
     return Printable(std::string(u8.begin(), u8.end()));
 #else
     // The name's own bytes: a name that is no UTF-8 (unpacked from an old archive) is shown with

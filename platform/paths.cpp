@@ -4,10 +4,13 @@
 
 #include <QCoreApplication>
 #include <deque>
+#include <optional>
 
 #ifdef _WIN32
-#include <shellapi.h>
+// windows.h first: shellapi.h uses its types without including it.
 #include <windows.h>
+
+#include <shellapi.h>
 #endif
 
 namespace platform {
@@ -106,6 +109,44 @@ QStringList ProgramArguments(int argc, char** argv) {
 
 #endif
 
+namespace {
+
+#ifdef _WIN32
+
+// The volume's serial number and the file's index on it name one file whatever path leads there;
+// the handle follows links as opening does.
+struct FileIdentity {
+    DWORD volume = 0, high = 0, low = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> IdentityOf(const fs::path& path) {
+    const HANDLE file = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info = {};
+    const bool known = GetFileInformationByHandle(file, &info) != 0;
+    CloseHandle(file);
+    if (!known) return std::nullopt;
+    return FileIdentity{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+}
+
+bool SameExistingFile(const fs::path& a, const fs::path& b) {
+    const std::optional<FileIdentity> first = IdentityOf(a);
+    return first && first == IdentityOf(b);
+}
+
+#else
+
+bool SameExistingFile(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    return fs::equivalent(a, b, ec) && !ec;
+}
+
+#endif
+
+} // namespace
+
 fs::path NormalTarget(const fs::path& path) {
     if (path.empty()) return path;
     std::error_code ec;
@@ -149,8 +190,7 @@ fs::path NormalTarget(const fs::path& path) {
 bool SameTarget(const fs::path& a, const fs::path& b) {
     if (a.empty() || b.empty()) return false;
     if (NormalTarget(a) == NormalTarget(b)) return true;
-    std::error_code ec;
-    return fs::equivalent(a, b, ec) && !ec;
+    return SameExistingFile(a, b);
 }
 
 bool SameFile(const fs::path& a, const fs::path& b) {

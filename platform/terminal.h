@@ -1,7 +1,12 @@
 #pragma once
-// Whether the program's standard error is an interactive terminal (progress is shown only there).
+// The program's standard streams: whether standard error is an interactive terminal (progress is
+// shown only there), and bytes written to them as they are.
 namespace platform {
 
 bool StandardErrorIsTerminal();
+
+// Standard output and standard error pass "\n" through as it is: a CSV or a listing written to
+// standard output is the same bytes on every system (Windows' text mode would add CR).
+void UseBinaryStandardStreams();
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "generator/app/widget_dialogs.h"
 #include "platform/interrupts.h"
 #include "platform/paths.h"
+#include "platform/shipped_fonts.h"
 #include "platform/window_placement.h"
 
 #include <QApplication>
@@ -16,9 +17,11 @@
 int main(int argc, char* argv[]) {
     // A save interrupted or past the file size limit leaves no temporary file and is reported.
     platform::InstallInterruptHandlers();
+    platform::ChooseFontEngine();
     QApplication application(argc, argv);
     const std::filesystem::path programDir = platform::ExecutableDir();
     app::PrepareApplication(application, programDir);
+    platform::LoadShippedFonts(programDir);
     const app::LanguageTexts texts;
     const auto lock = app::ClaimProgramFolder(programDir, *app::MakeWidgetDialogs(texts));
     if (!lock) return 1;

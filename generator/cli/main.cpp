@@ -22,6 +22,7 @@
 #include "platform/interrupts.h"
 #include "platform/paths.h"
 #include "platform/printable.h"
+#include "platform/shipped_fonts.h"
 #include "platform/terminal.h"
 #include "platform/viewer.h"
 
@@ -423,6 +424,7 @@ bool FallbackNote(const QString& message) {
     return message.contains("could not connect to display") ||
            message.startsWith("Could not load the Qt platform plugin") ||
            message.startsWith("Failed to create wl_display") ||
+           message.startsWith("SetProcessDpiAwarenessContext") || // Windows' plugin, of a display
            message.startsWith("This plugin does not support QPlatformServices"); // our viewer message follows
 }
 
@@ -447,6 +449,7 @@ bool StandardOutputWritten() {
 int main(int argc, char** argv) {
     // An interrupt during the save removes its temporary file before the program ends.
     platform::InstallInterruptHandlers();
+    platform::UseBinaryStandardStreams();
     // Our own arguments are taken before Qt sees argv, so a value such as "-title" stays ours.
     // As the system gives them: a file name that is no UTF-8 must name the same file to us.
     const QStringList arguments = platform::ProgramArguments(argc, argv);
@@ -467,9 +470,11 @@ int main(int argc, char** argv) {
         return cli::StandardOutputWritten() ? cli::kOk : cli::kRunFailed;
     }
     cli::ChoosePlatform(options.Show);
+    platform::ChooseFontEngine();
     qInstallMessageHandler(cli::QuietQtNotes);
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
+    platform::LoadShippedFonts(platform::ExecutableDir());
     const int status = cli::Run(options);
     const bool written = cli::StandardOutputWritten();
     return written || status != cli::kOk ? status : cli::kRunFailed;

@@ -26,6 +26,16 @@ const fs::path kVerbund = fs::path(VELMORA_FIXTURES_DIR) / "run" / "Verbund.xml"
 
 using platform::ToQString;
 
+// A name given as UTF-8 bytes, as the test spells it: on Unix the bytes as they are, on Windows
+// the wide name the path holds.
+QString Utf8Argument(const fs::path& path) {
+#ifdef _WIN32
+    return ToQString(path);
+#else
+    return QString::fromUtf8(path.c_str());
+#endif
+}
+
 // A program folder written in code in the test's scratch folder, where the outputs go too.
 class VelmoraCli : public RunFolderTest {
 protected:
@@ -228,7 +238,7 @@ TEST_F(VelmoraCli, ControlCharactersOfTheInputAreShownEscaped) {
          "a\\x1B[31mrot\\x9B1m.xml"},
     };
     for (const auto& c : cases) {
-        const Result r = Cli({QString::fromUtf8(c.exportFile.c_str()), "-o", ToQString(dir.Path() / "x.pdf"),
+        const Result r = Cli({Utf8Argument(c.exportFile), "-o", ToQString(dir.Path() / "x.pdf"),
                               "--program-dir", ToQString(programDir)});
         EXPECT_EQ(r.exitCode, 2) << r.err;
         EXPECT_NE(r.err.find(c.shown), std::string::npos) << r.err;

@@ -1,6 +1,7 @@
 #include "formats/element_kinds.h"
 #include "platform/cp1252.h"
 #include "platform/errors.h"
+#include "tests/support/native_separators.h"
 #include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ TEST(ElementKinds, AFaultyLineIsRefusedNamingFileLineAndValue) {
             Aus(fall.lines);
             ADD_FAILURE() << "accepted: " << fall.message;
         } catch (const platform::PlatformError& e) {
-            EXPECT_EQ(std::string(e.what()), fall.message);
+            EXPECT_EQ(std::string(e.what()), testing_support::WithNativeSeparators(fall.message));
         }
     }
 }

@@ -12,9 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <sys/resource.h>
 #include <thread>
+#ifdef __unix__
+#include <sys/resource.h>
 #include <unistd.h>
+#endif
 #include <vector>
 
 namespace {
@@ -58,7 +60,7 @@ std::string Saved(int workers, bool pool) {
 }
 
 TEST(ImageDeflatePool, SameBytesAsCompressingAtCreation) {
-    setenv("SOURCE_DATE_EPOCH", "1767225600", 1);
+    qputenv("SOURCE_DATE_EPOCH", "1767225600");
     const std::string plain = Saved(0, false);
     for (int workers : {0, 1, 2, 5})
         EXPECT_EQ(Saved(workers, true), plain) << workers << " workers";
@@ -95,7 +97,7 @@ TEST(ImageDeflatePool, OnlyTheThreadThatMadeItUsesIt) {
 // Ended while jobs still wait, the pool finishes every one of them first, so images that outlive
 // it (a document saved after the pool is gone) still get their bytes.
 TEST(ImageDeflatePool, EndingWithJobsWaitingFinishesThemAll) {
-    setenv("SOURCE_DATE_EPOCH", "1767225600", 1);
+    qputenv("SOURCE_DATE_EPOCH", "1767225600");
     std::vector<std::string> raws;
     std::vector<std::shared_future<std::string>> results;
     TPdfDoc doc;
@@ -143,7 +145,7 @@ std::string SavedRepeats() {
 }
 
 TEST(ImageDeflatePool, PicturesCompressedOnceGiveTheSameFileAsCompressedAtEveryPrint) {
-    setenv("SOURCE_DATE_EPOCH", "1767225600", 1);
+    qputenv("SOURCE_DATE_EPOCH", "1767225600");
     const std::string plain = SavedRepeats();
     struct Case {
         int workers;
@@ -168,6 +170,7 @@ TEST(ImageDeflatePool, PicturesCompressedOnceGiveTheSameFileAsCompressedAtEveryP
     }
 }
 
+#ifdef __unix__ // an address-space limit (setrlimit)
 // With no room for another thread's stack, the pool starts no worker; it must still compress,
 // on the caller's thread, instead of ending the process. Run in a child, whose exit code tells.
 [[noreturn]] void CompressWithoutRoomForThreads() {
@@ -181,5 +184,6 @@ TEST(ImageDeflatePool, WithoutThreadsCompressesOnTheCallersThread) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(CompressWithoutRoomForThreads(), ::testing::ExitedWithCode(0), "");
 }
+#endif
 
 } // namespace

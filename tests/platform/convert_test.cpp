@@ -1,6 +1,7 @@
 #include "platform/convert.h"
 #include "platform/cp1252.h"
 #include "platform/errors.h"
+#include "tests/support/native_separators.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,8 @@ TEST(StrToInt, TheErrorNamesValueFileAndLineCountedFromOne) {
         EXPECT_EQ(e.Value(), "1O0");
         EXPECT_EQ(e.Line(), 4);
         EXPECT_EQ(e.File(), std::filesystem::path("/daten/posi.ini"));
-        EXPECT_STREQ(e.what(), "'1O0' ist keine gültige Ganzzahl (/daten/posi.ini, Zeile 5)");
+        EXPECT_EQ(std::string(e.what()), testing_support::WithNativeSeparators(
+                                             "'1O0' ist keine gültige Ganzzahl (/daten/posi.ini, Zeile 5)"));
     }
     try {
         StrToInt("ü"_cp1252, {}, 0); // Windows-1252 value, shown as UTF-8

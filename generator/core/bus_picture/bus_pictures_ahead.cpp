@@ -53,8 +53,12 @@ BusBilderVoraus::BusBilderVoraus(const Installation& installation, BusElementBib
     // pictures, drawn when they are asked for.
     try {
         threads.reserve(size_t(std::max(zeichner, 0)));
-        for (int i = 0; i < zeichner; ++i)
-            threads.emplace_back([this] { Arbeiten(); });
+        for (int i = 0; i < zeichner; ++i) {
+            std::unique_ptr<QThread> thread(QThread::create([this] { Arbeiten(); }));
+            thread->start();
+            if (!thread->isRunning()) break; // Arbeiten only ends when told to stop
+            threads.push_back(std::move(thread));
+        }
     } catch (const std::exception&) {
     }
     // Two modules for each thread: one to draw, one to start on when it is done.
@@ -70,7 +74,7 @@ BusBilderVoraus::~BusBilderVoraus() {
     }
     arbeit.notify_all();
     for (auto& thread : threads)
-        thread.join();
+        thread->wait();
 }
 
 void BusBilderVoraus::Freigeben(size_t i) {

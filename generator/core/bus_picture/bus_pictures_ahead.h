@@ -8,12 +8,13 @@
 #include "generator/core/model/model.h"
 
 #include <QImage>
+#include <QThread>
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace core {
@@ -73,7 +74,9 @@ private:
     std::condition_variable arbeit, fertig;
     std::deque<size_t> warteschlange;
     bool stoppen = false;
-    std::vector<std::thread> threads;
+    // QThreads, not std::threads: with Qt's FreeType engine, text drawn on a thread Qt did not
+    // start had its font data freed twice as the thread ended (seen on Windows).
+    std::vector<std::unique_ptr<QThread>> threads;
 };
 
 } // namespace core

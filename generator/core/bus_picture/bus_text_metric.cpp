@@ -26,9 +26,12 @@ bool HatSonderzeichen(const std::string& text) {
 } // namespace
 
 QFont BusFont(BusSchrift schrift) {
-    // The sizes are pixel heights.
-    QFont font(QStringLiteral("Arial"));
+    // The sizes are pixel heights. Liberation Sans first: where a real Arial is installed
+    // (Windows), its hinted widths would give other pictures than Linux draws. Hinted upright
+    // only, as Linux's standard font setting hints, whatever the desktop says.
+    QFont font(QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setStyleHint(QFont::SansSerif);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setPixelSize(schrift == BusSchrift::Fett14 ? 14 : 12);
     font.setBold(schrift != BusSchrift::Normal12);
     return font;

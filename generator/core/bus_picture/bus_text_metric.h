@@ -16,7 +16,7 @@
 
 namespace core {
 
-// "Arial" at the picture's pixel sizes; Liberation Sans on a Linux desktop (same metrics).
+// Liberation Sans (the metrics of "Arial") at the picture's pixel sizes.
 QFont BusFont(BusSchrift schrift);
 
 // The widths Qt gives the picture's fonts, in Qt's own fixed point unit (1/64 pixel): each

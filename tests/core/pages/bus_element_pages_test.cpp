@@ -130,7 +130,8 @@ TEST_F(BusElementLibraryTest, MissingDataEndsTheRunNamingTheFile) {
         } catch (const platform::PlatformError& e) {
             const std::string text = e.what();
             EXPECT_NE(text.find(fall.imText), std::string::npos) << text;
-            EXPECT_NE(text.find(o.Pfad().string()), std::string::npos) << text; // with its folder
+            EXPECT_NE(text.find(platform::DisplayPath(o.Pfad())), std::string::npos)
+                << text; // with its folder
         }
     }
 }

@@ -13,11 +13,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <pthread.h>
-#include <sys/resource.h>
 #include <system_error>
 #include <thread>
+#ifdef __unix__
+#include <pthread.h>
+#include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 using namespace platform::literals;
 
@@ -247,6 +249,9 @@ TEST_F(DocumentRunTest, AFailedRunReportsItsCauseAndWritesNothing) {
     }
 }
 
+// The thread limit is simulated with POSIX means (a default stack size and an address-space
+// limit), so the test is one of Unix systems.
+#ifdef __unix__
 // A process at its thread limit, simulated in a child by a stack size no thread can get within
 // the address space left: the run must draw and compress everything on its own thread (Qt's
 // paint engine converts 8-bit pictures on threads of its own and would wait for them for ever),
@@ -294,6 +299,7 @@ TEST_F(DocumentRunTest, WithoutThreadsTheRunFinishesOnItsOwnThreadWithTheSameByt
     EXPECT_TRUE(Bytes(out / "a.pdf") == Bytes(childPdf(getpid())));
     fs::remove(childPdf(getpid()));
 }
+#endif
 
 TEST_F(DocumentRunTest, ABadNumberInTheExportNamesLineAndValue) {
     platform::LineList lines = platform::LineList::Load(kVerbund);
