@@ -3,13 +3,15 @@
 // picture bytes, wall time, peak memory, and the time zlib alone needs at level 9 for the very
 // same pictures, once in the form the file holds them and once as 24-bit RGB.
 //
-//   large_network_bench EXPORT.xml [--program-dir DIR] [-o OUT.pdf] [--form bitmap|vector|both]
+//   large_network_bench EXPORT.xml [--program-dir DIR] [-o OUT.pdf] [--form bitmap|vector|both] [--no-floors]
+//   large_network_bench --panels N [--lsn M] [...]   (the export made by the generator, into /tmp)
 //
 // The export comes from tools/large_export/make_large_export.py (bench/README.md). The program
 // folder defaults to build/bin beside the bench folder. The run is measured first, alone; the
 // zlib floors are measured afterwards in a second run over the same export, whose images are
-// only counted and timed, so neither disturbs the other's figures. With both forms of the bus
-// pictures (the default), a third run draws them as vectors and the two forms are compared.
+// only counted and timed, so neither disturbs the other's figures. Then (the default) the vector
+// form, today's additions together and every addition run in turn, each with its own peak, and
+// all forms are printed side by side with their targets.
 #include "generator/core/bus_picture/bus_element_library.h"
 #include "generator/core/bus_picture/bus_pictures_ahead.h"
 #include "generator/core/model/export_reader.h"
@@ -19,6 +21,7 @@
 #include "generator/core/pages/bus_module_page.h"
 #include "generator/core/pages/captions.h"
 #include "generator/core/pages/page_templates.h"
+#include "generator/core/run/additions.h"
 #include "generator/core/run/document_run.h"
 #include "pdf/image.h"
 #include "pdf/image_deflate_pool.h"
@@ -31,9 +34,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <memory>
 #include <sched.h>
 #include <string>
@@ -41,6 +46,7 @@
 #include <sys/resource.h>
 #include <thread>
 #include <unordered_set>
+#include <vector>
 #include <zlib.h>
 
 namespace {
@@ -71,17 +77,28 @@ double PeakMegabytes() {
 }
 
 // The peak of one run when several share the process: the kernel's high-water mark, reset before
-// the run (where the kernel allows it; else the process's peak so far).
+// the run (where the kernel allows it; else the process's peak so far). The heap the run before
+// freed is handed back first, or it would count as this run's.
 void ResetPeak() {
+    malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-double PeakSinceResetMegabytes() {
+double StatusMegabytes(const char* key) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+        if (line.rfind(key, 0) == 0) return std::atof(line.c_str() + std::strlen(key)) / 1024.0;
     return PeakMegabytes();
+}
+
+double PeakSinceResetMegabytes() {
+    return StatusMegabytes("VmHWM:");
+}
+
+// What the process holds before a run (Qt, fonts, what earlier runs left): part of its peak.
+double ResidentMegabytes() {
+    return StatusMegabytes("VmRSS:");
 }
 
 int UsableCores() {
@@ -341,43 +358,87 @@ double BusPagesAlone(const fs::path& exportFile, const fs::path& programDir, cor
 }
 
 struct FormFigures {
-    double wall = 0, cpu = 0, peak = 0;
+    double wall = 0, cpu = 0, peak = 0, before = 0;
     long long fileSize = 0;
     int pages = 0;
 };
 
-// The run once more with the bus pictures drawn as vectors, into OUT with "-vektor" before its
-// extension; with the bitmap form's figures, the two compared against the targets.
-int VectorForm(const fs::path& exportFile, const fs::path& programDir, const fs::path& bitmapOutput,
-               const FormFigures* bitmap) {
+struct Form {
+    const char* name;
+    const char* suffix; // before the output's extension
+    core::DocumentOptions options;
+};
+
+// The forms beside the designed one: the vector bus pictures, today's additions together, and
+// every addition the table holds (as --extended sets them, so a new row is measured by itself).
+std::vector<Form> OtherForms() {
+    Form vector{"vector (--vector)", "-vektor", {}};
+    vector.options.VectorBusPictures = true;
+    Form today{"additions (--vector --element-list --bookmarks)", "-zusaetze", vector.options};
+    today.options.ElementList = true;
+    today.options.Bookmarks = true;
+    Form extended{"every addition (--extended)", "-erweitert", {}};
+    for (const core::Addition& addition : core::Additions())
+        extended.options.*addition.Field = true;
+    return {vector, today, extended};
+}
+
+FormFigures MeasureForm(const fs::path& exportFile, const fs::path& programDir, const fs::path& output,
+                        const core::DocumentOptions& options) {
+    ResetPeak();
+    const double before = ResidentMegabytes();
+    const double cpuBefore = ProcessCpuSeconds();
+    const RunResult run = WholeRun(exportFile, programDir, output, options);
+    FormFigures figures{run.readSeconds + run.runSeconds,
+                        ProcessCpuSeconds() - cpuBefore,
+                        PeakSinceResetMegabytes(),
+                        before,
+                        0,
+                        run.outcome.Pages};
+    if (!run.outcome.Ok) {
+        std::fprintf(stderr, "document run failed: %s\n", run.outcome.Cause.c_str());
+        std::exit(1);
+    }
+    std::error_code ec;
+    figures.fileSize = (long long)fs::file_size(output, ec);
+    return figures;
+}
+
+void PrintForm(const char* name, const FormFigures& f, const char* targets) {
+    std::printf("  %-48s %6d %8.2f s %8.2f s %6.0f MB %6.0f MB %7.2f MB  %s\n", name, f.pages, f.wall, f.cpu,
+                f.peak, f.before, Mb(f.fileSize), targets);
+}
+
+// Every other form run in turn into OUT with its suffix before the extension, each one's peak its
+// own, printed beside the bitmap form (if measured) with the targets.
+int OtherFormsCompared(const fs::path& exportFile, const fs::path& programDir, const fs::path& bitmapOutput,
+                       const FormFigures* bitmap) {
     pdf::RegisterImageCreator("Pdf-Bitmap", [] {
         return std::unique_ptr<pdf::TPdfImageCreator>(std::make_unique<pdf::TPdfBitmapImage>());
     });
-    const fs::path output = bitmapOutput.parent_path() /
-                            (bitmapOutput.stem().string() + "-vektor" + bitmapOutput.extension().string());
-    core::DocumentOptions options;
-    options.VectorBusPictures = true;
-    ResetPeak();
-    const double cpuBefore = ProcessCpuSeconds();
-    const RunResult run = WholeRun(exportFile, programDir, output, options);
-    FormFigures vector{run.readSeconds + run.runSeconds, ProcessCpuSeconds() - cpuBefore,
-                       PeakSinceResetMegabytes(), 0, run.outcome.Pages};
-    if (!run.outcome.Ok) {
-        std::fprintf(stderr, "document run (vector form) failed: %s\n", run.outcome.Cause.c_str());
-        return 1;
+    std::vector<FormFigures> figures;
+    const std::vector<Form> forms = OtherForms();
+    for (const Form& form : forms) {
+        const fs::path output = bitmapOutput.parent_path() / (bitmapOutput.stem().string() + form.suffix +
+                                                              bitmapOutput.extension().string());
+        figures.push_back(MeasureForm(exportFile, programDir, output, form.options));
+        std::printf("%-50s %s\n", form.name, output.c_str());
     }
-    std::error_code ec;
-    vector.fileSize = (long long)fs::file_size(output, ec);
-    std::printf("vector bus pictures (--vector):\n");
-    std::printf("  output          %s, %.1f MB, %d pages\n", output.c_str(), Mb(vector.fileSize),
-                vector.pages);
-    std::printf("  wall time       %.2f s (reading the export %.2f s, document run %.2f s)\n", vector.wall,
-                run.readSeconds, run.runSeconds);
-    std::printf("  cpu time        %.2f s, all threads\n", vector.cpu);
-    std::printf("  peak memory     %.0f MB (target <= 200 MB)\n", vector.peak);
+    std::printf("forms, each run alone (peak: the kernel's high-water mark reset before each run; before: "
+                "resident when the run began, part of the peak):\n");
+    std::printf("  %-48s %6s %10s %10s %9s %9s %10s  %s\n", "form", "pages", "wall", "cpu", "peak", "before",
+                "file", "targets on 2 cores, 32-panel export (and 6,722 pages for memory)");
+    if (bitmap) PrintForm("bitmap (designed)", *bitmap, "peak <= 128 MB");
+    char vectorTargets[200];
+    std::snprintf(vectorTargets, sizeof vectorTargets, "peak <= 64 MB, file <= 5 MB%s",
+                  bitmap ? ", wall <= 0.05 x bitmap" : "");
+    PrintForm(forms[0].name, figures[0], vectorTargets);
+    PrintForm(forms[1].name, figures[1], "wall <= 0.35 s");
+    PrintForm(forms[2].name, figures[2], "peak <= 64 MB");
     if (bitmap == nullptr) return 0;
-    std::printf("bitmap form against vector form (peak memory of each run alone):\n");
-    std::printf("  wall time       %7.2f s  %7.2f s  vector / bitmap = %.3f (target <= 0.1)\n", bitmap->wall,
+    const FormFigures& vector = figures[0];
+    std::printf("vector form against bitmap form:\n");
+    std::printf("  wall time       %7.2f s  %7.2f s  vector / bitmap = %.3f (target <= 0.05)\n", bitmap->wall,
                 vector.wall, vector.wall / bitmap->wall);
     std::printf("  cpu time        %7.2f s  %7.2f s  vector / bitmap = %.3f\n", bitmap->cpu, vector.cpu,
                 vector.cpu / bitmap->cpu);
@@ -397,9 +458,29 @@ int VectorForm(const fs::path& exportFile, const fs::path& programDir, const fs:
     return 0;
 }
 
+// An export of the asked size, made by the repository's generator into the temporary folder.
+fs::path MadeExport(int panels, int lsn) {
+    const fs::path script = platform::ExecutableDir().parent_path().parent_path() / "tools" / "large_export" /
+                            "make_large_export.py";
+    const fs::path file =
+        fs::temp_directory_path() /
+        ("velmora_large_network_bench_" + std::to_string(panels) + "x" + std::to_string(lsn) + ".xml");
+    const std::string command = "python3 '" + script.string() + "' '" + file.string() + "' --panels " +
+                                std::to_string(panels) + " --lsn " + std::to_string(lsn);
+    std::printf("making the export: %s\n", command.c_str());
+    std::fflush(stdout);
+    if (std::system(command.c_str()) != 0 || !fs::exists(file)) {
+        std::fprintf(stderr, "making the export failed\n");
+        std::exit(2);
+    }
+    return file;
+}
+
 int Usage() {
     std::fprintf(stderr, "usage: large_network_bench EXPORT.xml [--program-dir DIR] [-o OUT.pdf] "
-                         "[--form bitmap|vector|both]\n"
+                         "[--form bitmap|vector|both] [--no-floors]\n"
+                         "       large_network_bench --panels N [--lsn M] [...]   (the export made into the "
+                         "temporary folder)\n"
                          "  make the export with: python3 tools/large_export/make_large_export.py "
                          "/tmp/large32.xml [--panels 4]\n");
     return 2;
@@ -413,7 +494,8 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
 
     fs::path exportFile, programDir, output;
-    bool bitmapForm = true, vectorForm = true;
+    bool bitmapForm = true, vectorForm = true, floors = true;
+    int panels = 0, lsn = 12;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--program-dir" && i + 1 < argc)
@@ -423,14 +505,21 @@ int main(int argc, char** argv) {
             if (form != "bitmap" && form != "vector" && form != "both") return Usage();
             bitmapForm = form != "vector";
             vectorForm = form != "bitmap";
-        } else if (arg == "-o" && i + 1 < argc)
+        } else if (arg == "--panels" && i + 1 < argc)
+            panels = std::atoi(argv[++i]);
+        else if (arg == "--lsn" && i + 1 < argc)
+            lsn = std::atoi(argv[++i]);
+        else if (arg == "--no-floors")
+            floors = false;
+        else if (arg == "-o" && i + 1 < argc)
             output = argv[++i];
         else if (!arg.empty() && arg[0] != '-' && exportFile.empty())
             exportFile = argv[i];
         else
             return Usage();
     }
-    if (exportFile.empty()) return Usage();
+    if (panels < 0 || lsn <= 0 || (panels > 0) == !exportFile.empty()) return Usage();
+    if (panels > 0) exportFile = MadeExport(panels, lsn);
     if (programDir.empty()) programDir = platform::ExecutableDir().parent_path() / "bin";
     if (output.empty()) output = fs::temp_directory_path() / "velmora_large_network_bench.pdf";
     if (!fs::exists(exportFile) || !fs::is_directory(programDir)) {
@@ -439,12 +528,13 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    if (!bitmapForm) return VectorForm(exportFile, programDir, output, nullptr);
+    if (!bitmapForm) return OtherFormsCompared(exportFile, programDir, output, nullptr);
 
     pdf::RegisterImageCreator("Pdf-Bitmap", [] {
         return std::unique_ptr<pdf::TPdfImageCreator>(std::make_unique<CountingCreator>());
     });
     ResetPeak();
+    const double residentBefore = ResidentMegabytes();
     const double cpuBefore = ProcessCpuSeconds(), threadBefore = ThreadCpuSeconds();
     const RunResult run = WholeRun(exportFile, programDir, output);
     const double cpu = ProcessCpuSeconds() - cpuBefore, runThreadCpu = ThreadCpuSeconds() - threadBefore;
@@ -478,8 +568,10 @@ int main(int argc, char** argv) {
     std::printf(
         "cpu time          %.2f s for the whole run, all threads; %.2f s of them on the run's thread\n", cpu,
         runThreadCpu);
-    std::printf("peak memory       %.0f MB (target <= 400 MB)\n", peak);
+    std::printf("peak memory       %.0f MB (target <= 128 MB; earlier <= 400 MB)\n", peak);
     std::fflush(stdout);
+    const FormFigures bitmap{wall, cpu, peak, residentBefore, fileSize, run.outcome.Pages};
+    if (!floors) return vectorForm ? OtherFormsCompared(exportFile, programDir, output, &bitmap) : 0;
 
     pdf::RegisterImageCreator("Pdf-Bitmap", [] {
         return std::unique_ptr<pdf::TPdfImageCreator>(std::make_unique<FloorCreator>());
@@ -512,6 +604,5 @@ int main(int argc, char** argv) {
     std::printf("  as 24-bit RGB   %8.2f s  (%.1f MB -> %.1f MB)  wall / floor = %.2f (target <= 0.5)\n",
                 gFloor.rgbSeconds, Mb(gFloor.rgbRaw), Mb(gFloor.rgbCompressed), wall / gFloor.rgbSeconds);
     if (!vectorForm) return 0;
-    const FormFigures bitmap{wall, cpu, peak, fileSize, run.outcome.Pages};
-    return VectorForm(exportFile, programDir, output, &bitmap);
+    return OtherFormsCompared(exportFile, programDir, output, &bitmap);
 }
