@@ -75,6 +75,9 @@ BusBilderVoraus::~BusBilderVoraus() {
     arbeit.notify_all();
     for (auto& thread : threads)
         thread->wait();
+    // Qt joins its threads in code the thread checker cannot see; taking the mutex each thread
+    // released last shows it that whatever they did is over before this object's memory is reused.
+    std::lock_guard lock(mutex);
 }
 
 void BusBilderVoraus::Freigeben(size_t i) {
