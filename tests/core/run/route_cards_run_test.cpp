@@ -120,8 +120,12 @@ TEST_F(RouteCardsRun, AGroupTooLongForOnePageGoesOnOnTheNextAndTheOutlineNamesEa
     const fs::path xml = exportDir.Path() / "lang.xml";
     platform::LineList(Export({{{2, melder}}})).Save(xml);
     const fs::path pdf = Out("lang.pdf");
-    auto result =
-        RunExport(xml, kProgramm, pdf, {.Datum = "01.02.2027"}, {.Bookmarks = true, .RouteCards = true});
+    core::CoverData cover;
+    cover.Datum = "01.02.2027";
+    core::DocumentOptions options;
+    options.Bookmarks = true;
+    options.RouteCards = true;
+    auto result = RunExport(xml, kProgramm, pdf, cover, options);
     ASSERT_TRUE(result.Outcome.Ok) << result.Outcome.Cause;
     const int n = result.Outcome.Pages;
     // Cover, node page, a central-module page each for the panel and the module, the bus
