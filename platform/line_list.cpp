@@ -82,4 +82,13 @@ std::string TrimmedCopy(std::string_view text) {
     return std::string(Trim(text));
 }
 
+std::string Joined(const std::vector<std::string>& parts, std::string_view separator) {
+    std::string text;
+    for (const std::string& part : parts) {
+        if (!text.empty()) text += separator;
+        text += part;
+    }
+    return text;
+}
+
 } // namespace platform

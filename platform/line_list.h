@@ -46,4 +46,8 @@ private:
 std::string_view Trim(std::string_view text);
 std::string TrimmedCopy(std::string_view text);
 
+// The parts one after the other, `separator` before each part that follows some text (so a
+// leading empty part adds no separator).
+std::string Joined(const std::vector<std::string>& parts, std::string_view separator);
+
 } // namespace platform

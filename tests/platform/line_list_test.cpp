@@ -130,3 +130,11 @@ TEST(Trim, RemovesBlanksAndControlBytesOnBothSidesOnly) {
                                                      {"\xA0x\xA0", "\xA0x\xA0"}}) // NBSP is a letter here
         EXPECT_EQ(platform::Trim(c.in), c.out) << c.in;
 }
+
+TEST(Joined, PutsTheSeparatorBetweenPartsAfterSomeText) {
+    EXPECT_EQ(platform::Joined({}, ", "), "");
+    EXPECT_EQ(platform::Joined({"EG"}, ", "), "EG");
+    EXPECT_EQ(platform::Joined({"EG", "1. OG", "DG"}, ", "), "EG, 1. OG, DG");
+    // The lists' texts: an empty part at the start adds no separator, one further on does.
+    EXPECT_EQ(platform::Joined({"", "a", "", "b"}, "; "), "a; ; b");
+}

@@ -1,21 +1,13 @@
 #include "generator/core/lists/element_list_pages.h"
 
 #include "platform/cp1252.h"
+#include "platform/line_list.h"
 
 namespace core {
 
 using namespace platform::literals;
 
-namespace {
-
-std::string Verbunden(const std::vector<std::string>& texte, const char* zwischen) {
-    std::string text;
-    for (const std::string& t : texte)
-        text += (text.empty() ? "" : zwischen) + t;
-    return text;
-}
-
-} // namespace
+namespace {} // namespace
 
 std::string MelderlisteBlockTitel(const MelderlisteModul& modul) {
     std::string titel = "Knoten " + std::to_string(modul.Knoten) + " – Steckplatz "_cp1252 +
@@ -72,7 +64,8 @@ std::vector<ListenSeite> MeldergruppenSetzen(const std::vector<Meldergruppe>& gr
         if (bloecke.empty() || g.Knoten != gruppen[&g - gruppen.data() - 1].Knoten)
             bloecke.push_back({"Knoten " + std::to_string(g.Knoten), {}, {}, false});
         bloecke.back().Zeilen.push_back({g.Gruppe, g.Bezeichnung, g.Arten, std::to_string(g.Anzahl),
-                                         g.NummernVonBis, g.ModulAnschluss, Verbunden(g.Hinweise, "; ")});
+                                         g.NummernVonBis, g.ModulAnschluss,
+                                         platform::Joined(g.Hinweise, "; ")});
     }
     return TabelleSetzen(
         Listenform("Meldergruppenübersicht"_cp1252, MeldergruppenSpalten(), "Keine Meldergruppen im Export."),

@@ -1,6 +1,7 @@
 #include "generator/core/lists/group_hints.h"
 
 #include "platform/cp1252.h"
+#include "platform/line_list.h"
 
 #include <algorithm>
 #include <charconv>
@@ -16,13 +17,6 @@ bool Automatisch(const Meldepunkt* p) {
     return p->Art == formats::art::Automatisch;
 }
 
-std::string Aufgezaehlt(const std::vector<std::string>& teile) {
-    std::string text;
-    for (const std::string& t : teile)
-        text += (text.empty() ? "" : ", ") + t;
-    return text;
-}
-
 // "(Nr. 3, 5)" for the points a hint is about; a point without a number is named by its place.
 std::string Nummern(const std::vector<const Meldepunkt*>& punkte) {
     std::vector<std::string> teile;
@@ -30,7 +24,7 @@ std::string Nummern(const std::vector<const Meldepunkt*>& punkte) {
         teile.push_back(p->Nummer.empty() ? "Steckplatz " + std::to_string(p->Steckplatz) + ", Pos. " +
                                                 std::to_string(p->Position)
                                           : p->Nummer);
-    return "(Nr. " + Aufgezaehlt(teile) + ")";
+    return "(Nr. " + platform::Joined(teile, ", ") + ")";
 }
 
 bool Zahl(const std::string& text, long long& zahl) {
@@ -57,7 +51,7 @@ std::string FehlendeNummern(const std::vector<const Meldepunkt*>& punkte) {
     }
     if (luecken.empty()) return {};
     return fehlend == 1 ? "Nummer " + luecken.front() + " fehlt"
-                        : "Nummern " + Aufgezaehlt(luecken) + " fehlen";
+                        : "Nummern " + platform::Joined(luecken, ", ") + " fehlen";
 }
 
 } // namespace
@@ -78,7 +72,7 @@ std::vector<std::string> Pruefhinweise(const std::vector<const Meldepunkt*>& pun
         (bereiche.NenntVerdecktenBereich(p->Bezeichnung) ? verdeckt : raum) = true;
     }
     if (geschosse.size() > 1 && !treppenhaus)
-        hinweise.push_back("mehrere Geschosse (" + Aufgezaehlt(geschosse) + ")");
+        hinweise.push_back("mehrere Geschosse (" + platform::Joined(geschosse, ", ") + ")");
     if (verdeckt && raum) hinweise.push_back("verdeckte Melder und Raummelder in einer Gruppe");
     if (verdeckt && !parallelanzeige) hinweise.push_back("verdeckte Melder ohne Parallelanzeige");
 

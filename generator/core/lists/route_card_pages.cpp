@@ -2,6 +2,7 @@
 
 #include "generator/core/pages/text_wrap.h"
 #include "platform/cp1252.h"
+#include "platform/line_list.h"
 
 #include <algorithm>
 
@@ -107,13 +108,6 @@ Tabellenform Form(std::string titel, std::vector<ListenSpalte> spalten) {
     return form;
 }
 
-std::string Verbunden(const std::vector<std::string>& texte, const char* zwischen) {
-    std::string text;
-    for (const std::string& t : texte)
-        text += (text.empty() ? "" : zwischen) + t;
-    return text;
-}
-
 } // namespace
 
 const std::vector<ListenSpalte>& LaufkartenSpalten() {
@@ -170,7 +164,7 @@ std::vector<ListenSeite> ErneuerungsSeitenSetzen(const std::vector<Laufkarte>& k
         if (karte.Erneuern.empty()) continue;
         if (bloecke.empty()) bloecke.emplace_back();
         bloecke.back().Zeilen.push_back({std::to_string(karte.Knoten), karte.Gruppe, karte.Meldebereich,
-                                         Verbunden(karte.Erneuern, ", ")});
+                                         platform::Joined(karte.Erneuern, ", ")});
     }
     return TabelleSetzen(form, bloecke, dateiName, ersteSeite);
 }

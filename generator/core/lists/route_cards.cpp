@@ -2,6 +2,7 @@
 
 #include "generator/core/model/address_key.h"
 #include "platform/cp1252.h"
+#include "platform/line_list.h"
 
 #include <algorithm>
 
@@ -22,13 +23,6 @@ bool IstParallelanzeige(const Meldepunkt& p, const formats::Bereichsnamen& berei
            (!IstMelder(p) && bereiche.NenntParallelanzeige(p.Bezeichnung));
 }
 
-std::string Verbunden(const std::vector<std::string>& texte, const char* zwischen) {
-    std::string text;
-    for (const std::string& t : texte)
-        text += (text.empty() ? "" : zwischen) + t;
-    return text;
-}
-
 Laufkarte Karte(const std::vector<const Meldepunkt*>& punkte, const formats::Bereichsnamen& bereiche) {
     Laufkarte karte;
     karte.Knoten = punkte.front()->Knoten;
@@ -37,7 +31,7 @@ Laufkarte Karte(const std::vector<const Meldepunkt*>& punkte, const formats::Ber
     std::vector<std::string> anzeigen;
     for (const Meldepunkt* p : punkte)
         if (IstParallelanzeige(*p, bereiche)) anzeigen.push_back(p->Adresse());
-    const std::string anzeigenText = Verbunden(anzeigen, ", ");
+    const std::string anzeigenText = platform::Joined(anzeigen, ", ");
     std::vector<const Meldepunkt*> nachModul = punkte;
     std::stable_sort(nachModul.begin(), nachModul.end(),
                      [](const Meldepunkt* a, const Meldepunkt* b) { return a->Steckplatz < b->Steckplatz; });
@@ -129,7 +123,7 @@ std::string Laufkarte::KnotenModulAnschluss() const {
 }
 
 std::string Laufkarte::GeschossText() const {
-    return Verbunden(Geschosse, ", ");
+    return platform::Joined(Geschosse, ", ");
 }
 
 std::vector<Laufkarte> Laufkarten(const Melderliste& liste, const formats::Bereichsnamen& bereiche,
