@@ -1,6 +1,7 @@
 // The window's check box for the archive form: off at first, kept for the next start, and the
 // document it makes is PDF/A-1b with its fonts embedded.
 #include "generator/core/run/document_options.h"
+#include "tests/support/file_bytes.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -11,10 +12,7 @@ using namespace velmora_test;
 
 namespace {
 
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::Bytes;
 
 TEST(ArchiveOption, TheCheckBoxKeptFromTheLastStartMakesTheArchiveForm) {
     ProgramFolder folder;

@@ -2,6 +2,7 @@
 // boxes of the additions reaching the run.
 #include "platform/cp1252.h"
 #include "platform/line_list.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/pdf_text.h"
 #include "window_fixture.h"
 
@@ -18,10 +19,7 @@ using namespace velmora_test;
 
 namespace {
 
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::Bytes;
 
 TEST(ElementListWindow, TheDateiMenuExportsTheListOnceAnExportIsOpen) {
     ProgramFolder folder;

@@ -1,5 +1,6 @@
 // The route cards from the window: "Laufkarten-Daten exportieren…" in the Datei menu and the check
 // box of the addition.
+#include "tests/support/file_bytes.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -13,10 +14,7 @@ using namespace velmora_test;
 
 namespace {
 
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::Bytes;
 
 TEST(RouteCardsWindow, TheDateiMenuExportsTheCardsDataOnceAnExportIsOpen) {
     ProgramFolder folder;

@@ -2,6 +2,7 @@
 // preflight): the shipped example in each form, and a small export of odd texts with a logo.
 #include "cli_support.h"
 #include "platform/paths.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scratch_dir.h"
 
@@ -19,10 +20,7 @@ namespace {
 
 using platform::ToQString;
 
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::Bytes;
 
 Result RunTool(const QString& program, const QStringList& arguments) {
     QProcess process;

@@ -2,6 +2,7 @@
 // refuses to write over.
 #include "cli_support.h"
 #include "platform/paths.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scratch_dir.h"
@@ -19,10 +20,7 @@ namespace {
 
 using platform::ToQString;
 
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::Bytes;
 
 // The shipped example in a scratch folder; the built program folder is only read.
 class VelmoraCliLists : public ::testing::Test {

@@ -3,6 +3,7 @@
 #include "cli_support.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scratch_dir.h"
 
@@ -19,10 +20,7 @@ namespace {
 
 using platform::ToQString;
 
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::Bytes;
 
 void Write(const fs::path& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);

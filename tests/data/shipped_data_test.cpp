@@ -16,6 +16,7 @@
 #include "platform/cp1252.h"
 #include "platform/data_files.h"
 #include "platform/line_list.h"
+#include "tests/support/file_bytes.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -43,10 +44,7 @@ const char* const kModulCodes[] = {"Panel",      "ModBCM0000",  "ModBCM0000B", "
                                    "ModIOS0020", "ModIOS20020", "ModANI0016",  "ModLSN0300",
                                    "ModLSN1500", "ModRML0008",  "ModNZM0002",  "ModIOS0002"};
 
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::Bytes;
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });

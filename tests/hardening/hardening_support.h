@@ -1,6 +1,7 @@
 #pragma once
 // What the hardening tests share: the names in a folder, whole files as bytes, the shipped
 // examples, and starting a program as a child process.
+#include "tests/support/file_bytes.h"
 #include "tests/support/program_folder.h"
 
 #include <algorithm>
@@ -33,10 +34,7 @@ inline std::vector<std::string> Entries(const fs::path& folder) {
     return names;
 }
 
-inline std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::Bytes;
 
 inline void Write(const fs::path& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);

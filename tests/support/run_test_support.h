@@ -4,6 +4,7 @@
 #include "generator/core/model/export_reader.h"
 #include "generator/core/pages/page_templates.h"
 #include "generator/core/run/document_run.h"
+#include "tests/support/file_bytes.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -56,10 +57,7 @@ inline RunResult RunExport(const std::filesystem::path& exportFile, const std::f
     return RunExport(exportFile, programDir, output, std::move(cover), observer, std::move(options));
 }
 
-inline std::string Bytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::Bytes;
 
 // Output of a tool, or empty when it cannot run.
 inline std::string Tool(const QString& program, const QStringList& arguments, int* exitCode = nullptr) {

@@ -3,6 +3,7 @@
 #include "platform/cp1252.h"
 #include "platform/errors.h"
 #include "platform/line_list.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::Bytes;
 
 core::CoverData Sample() {
     core::CoverData cover;
