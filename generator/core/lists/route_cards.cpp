@@ -12,6 +12,14 @@ using namespace platform::literals;
 
 namespace {
 
+// "1, 3": a module's connections.
+std::string AnschluesseText(const std::vector<int>& anschluesse) {
+    std::vector<std::string> nummern;
+    for (int a : anschluesse)
+        nummern.push_back(std::to_string(a));
+    return platform::Joined(nummern, ", ");
+}
+
 bool IstMelder(const Meldepunkt& p) {
     return p.Art == formats::art::Automatisch || p.Art == formats::art::Handmelder;
 }
@@ -94,32 +102,24 @@ std::string Laufkarte::MelderartZeile(size_t i) const {
 }
 
 std::string Laufkarte::ModulText() const {
-    std::string text;
+    std::vector<std::string> module;
     for (const auto& [modul, anschluesse] : Module)
-        text += (text.empty() ? "" : ", ") + modul;
-    return text;
+        module.push_back(modul);
+    return platform::Joined(module, ", ");
 }
 
 std::string Laufkarte::AnschlussText() const {
-    std::string text;
-    for (const auto& [modul, anschluesse] : Module) {
-        std::string einer;
-        for (int a : anschluesse)
-            einer += (einer.empty() ? "" : ", ") + std::to_string(a);
-        text += (text.empty() ? "" : "; ") + einer;
-    }
-    return text;
+    std::vector<std::string> teile;
+    for (const auto& [modul, anschluesse] : Module)
+        teile.push_back(AnschluesseText(anschluesse));
+    return platform::Joined(teile, "; ");
 }
 
 std::string Laufkarte::KnotenModulAnschluss() const {
-    std::string text;
-    for (const auto& [modul, anschluesse] : Module) {
-        std::string einer;
-        for (int a : anschluesse)
-            einer += (einer.empty() ? "" : ", ") + std::to_string(a);
-        text += (text.empty() ? "" : "; ") + std::to_string(Knoten) + " / " + modul + " / " + einer;
-    }
-    return text;
+    std::vector<std::string> teile;
+    for (const auto& [modul, anschluesse] : Module)
+        teile.push_back(std::to_string(Knoten) + " / " + modul + " / " + AnschluesseText(anschluesse));
+    return platform::Joined(teile, "; ");
 }
 
 std::string Laufkarte::GeschossText() const {
