@@ -56,9 +56,10 @@ bool FitsCp1252(const QString& text) {
 
 } // namespace
 
-EditorWindow::EditorWindow(fs::path programDir, std::unique_ptr<EditorDialogs> dialogs, QWidget* parent)
-    : QMainWindow(parent), programDir(std::move(programDir)), dialogs(std::move(dialogs)),
-      arbeitsordner(this->programDir), pictureDir(this->programDir) {
+EditorWindow::EditorWindow(platform::DataFolders folders, std::unique_ptr<EditorDialogs> dialogs,
+                           QWidget* parent)
+    : QMainWindow(parent), folders(std::move(folders)), dialogs(std::move(dialogs)),
+      arbeitsordner(this->folders.Written()), pictureDir(this->folders.Written()) {
     setObjectName(QStringLiteral("Form1"));
     resize(1168, 812);
     setAcceptDrops(true);
@@ -419,9 +420,10 @@ void EditorWindow::SaveAllAs() {
 }
 
 fs::path EditorWindow::DialogStart() const {
-    // Before a layout is opened the work folder is the program's, whose layouts are in "LSN".
-    if (arbeitsordner == programDir)
-        if (auto lsn = platform::FindDataFile(programDir, "LSN"); lsn && fs::is_directory(*lsn)) return *lsn;
+    // Before a layout is opened the work folder is the program's (or the user's data folder),
+    // whose layouts are in "LSN".
+    if (arbeitsordner == folders.Written())
+        if (auto lsn = platform::FindDataFile(folders, "LSN"); lsn && fs::is_directory(*lsn)) return *lsn;
     return arbeitsordner;
 }
 
@@ -500,12 +502,12 @@ void EditorWindow::LoadBitmap() {
 }
 
 void EditorWindow::ShowHelpTopic(const char* topic) {
-    auto page = platform::HelpTopicFile(programDir, topic);
+    auto page = platform::HelpTopicFile(folders.Program(), topic);
     if (!page) {
         dialogs->Warning(
             this, Caption,
             QStringLiteral("Die Hilfeseite \"%1\" fehlt im Ordner %2.")
-                .arg(QString::fromLatin1(topic).mid(2), platform::ToQString(programDir / "help")));
+                .arg(QString::fromLatin1(topic).mid(2), platform::ToQString(folders.Program() / "help")));
         return;
     }
     helpWindow->ShowPage(*page);

@@ -5,6 +5,7 @@
 #include "editor/editor_dialogs.h"
 #include "editor/editor_window_ui.h"
 #include "formats/layout_file.h"
+#include "platform/data_folders.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -22,9 +23,10 @@ class HelpWindow;
 class EditorWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // programDir is where the program starts its work: the first Arbeitsordner and the folder
-    // of the help pages.
-    EditorWindow(std::filesystem::path programDir, std::unique_ptr<EditorDialogs> dialogs,
+    // The folder written into (the program folder, or the user's data folder of an installed
+    // program) is where the program starts its work, the first Arbeitsordner; the program folder
+    // holds the help pages.
+    EditorWindow(platform::DataFolders folders, std::unique_ptr<EditorDialogs> dialogs,
                  QWidget* parent = nullptr);
     ~EditorWindow() override;
 
@@ -77,7 +79,7 @@ private:
     void SetPicture(QImage image);
     QString WidgetTexts() const;
 
-    std::filesystem::path programDir;
+    platform::DataFolders folders;
     std::unique_ptr<EditorDialogs> dialogs;
     std::filesystem::path arbeitsordner;
     std::filesystem::path pictureDir; // start folder of the picture dialog

@@ -1,4 +1,5 @@
 #include "editor/editor_window.h"
+#include "platform/data_folders.h"
 #include "platform/interrupts.h"
 #include "platform/paths.h"
 #include "platform/qt_translations.h"
@@ -17,7 +18,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("VelmoraEdit"));
     platform::LoadQtGermanTranslations(app, platform::ExecutableDir());
     platform::LoadShippedFonts(platform::ExecutableDir());
-    editor::EditorWindow window(platform::ExecutableDir(), std::make_unique<editor::StandardDialogs>());
+    // Installed where the user may not write, the layouts are edited in the user's own data folder.
+    editor::EditorWindow window(platform::PrepareDataFolders(platform::ExecutableDir()),
+                                std::make_unique<editor::StandardDialogs>());
     // In the middle of the screen, where its dialogs and help window then open over it.
     const QRect screen = window.screen()->availableGeometry();
     window.move(platform::PlacedOver(screen, window.frameSize(), screen).topLeft());

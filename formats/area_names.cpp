@@ -124,8 +124,8 @@ void WoerterLesen(std::string_view liste, std::vector<Bereichsnamen::Wort>& woer
 
 } // namespace
 
-Bereichsnamen Bereichsnamen::Lesen(const std::filesystem::path& programDir) {
-    const std::filesystem::path file = platform::RequireDataFile(programDir, kDatei);
+Bereichsnamen Bereichsnamen::Lesen(const platform::DataFolders& folders) {
+    const std::filesystem::path file = platform::RequireDataFile(folders, kDatei);
     return AusZeilen(platform::LineList::Load(file), file);
 }
 

@@ -3,6 +3,7 @@
 // stairwells and shafts, concealed areas (false ceiling, raised floor) and remote indicators,
 // and the longest label the fire brigade's display shows. The lists, the Prüfplan and the route
 // cards ask it; the format is described in data/LSN/README.md.
+#include "platform/data_folders.h"
 #include "platform/line_list.h"
 
 #include <filesystem>
@@ -22,7 +23,7 @@ public:
     // naming file, line and value for a line that is not "Schlüssel:Wörter", an unknown key, an
     // empty word, a word given twice under one key or a display length that is no number from 1
     // to 200 or is given twice.
-    static Bereichsnamen Lesen(const std::filesystem::path& programDir);
+    static Bereichsnamen Lesen(const platform::DataFolders& folders);
     static Bereichsnamen AusZeilen(const platform::LineList& lines, const std::filesystem::path& file);
 
     // The floors a text names, each by the first word of its line, in the order they are first

@@ -36,8 +36,8 @@ std::string Gueltig(std::string_view art) {
 
 } // namespace
 
-ElementArten ElementArten::Lesen(const std::filesystem::path& programDir) {
-    const std::filesystem::path file = platform::RequireDataFile(programDir, kDatei);
+ElementArten ElementArten::Lesen(const platform::DataFolders& folders) {
+    const std::filesystem::path file = platform::RequireDataFile(folders, kDatei);
     return AusZeilen(platform::LineList::Load(file), file);
 }
 

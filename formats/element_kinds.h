@@ -4,6 +4,7 @@
 // without regard to case), the kind one of A, M, St, E and "-". Lines that are empty or begin
 // with ";" are comments. The format is described in data/LSN/README.md.
 #include "platform/cp1252.h"
+#include "platform/data_folders.h"
 #include "platform/line_list.h"
 
 #include <filesystem>
@@ -31,7 +32,7 @@ public:
     // Throws platform::FileError when "LSN\elementarten.kon" is missing, platform::PlatformError
     // naming file, line and value for a line that is not "TYPE:Kind", an unknown kind or a
     // type given twice.
-    static ElementArten Lesen(const std::filesystem::path& programDir);
+    static ElementArten Lesen(const platform::DataFolders& folders);
     static ElementArten AusZeilen(const platform::LineList& lines, const std::filesystem::path& file);
 
     // The kind of a type, "?" for a type without a line.

@@ -43,10 +43,9 @@ std::optional<fs::path> FindEntry(const fs::path& dir, const QString& name) {
     }
     return std::nullopt;
 }
-} // namespace
 
-std::optional<fs::path> FindDataFile(const fs::path& programDir, std::string_view storedName) {
-    fs::path current = programDir;
+std::optional<fs::path> FindBelow(const fs::path& folder, std::string_view storedName) {
+    fs::path current = folder;
     for (const auto& part : SplitStoredName(storedName)) {
         if (part == ".") continue;
         // Names come from data files and the export; none may lead out of the program folder
@@ -59,28 +58,52 @@ std::optional<fs::path> FindDataFile(const fs::path& programDir, std::string_vie
     return current;
 }
 
-fs::path DataFilePath(const fs::path& programDir, std::string_view storedName) {
-    if (auto found = FindDataFile(programDir, storedName)) return *found;
-    // The folders that exist in their case on disk, the rest as stored: the message then shows
-    // the very place an installer would look.
+// The path of a name that is not there: the folders that exist in their case on disk, the rest as
+// stored, so a message shows the very place an installer would look. `depth` receives how many
+// of the name's parts exist.
+fs::path NearestPath(const fs::path& folder, std::string_view storedName, size_t& depth) {
     const auto parts = SplitStoredName(storedName);
-    fs::path current = programDir;
+    fs::path current = folder;
     size_t i = 0;
+    depth = 0;
     for (; i < parts.size(); ++i) {
         if (parts[i] == ".") continue;
         if (parts[i] == ".." || parts[i].find(':') != std::string::npos) break;
         auto next = FindEntry(current, FromCp1252(parts[i]));
         if (!next) break;
         current = *next;
+        ++depth;
     }
     return NaturalPath(current, {parts.begin() + static_cast<std::ptrdiff_t>(i), parts.end()});
 }
 
-fs::path RequireDataFile(const fs::path& programDir, std::string_view storedName) {
-    auto found = FindDataFile(programDir, storedName);
+} // namespace
+
+std::optional<fs::path> FindDataFile(const DataFolders& folders, std::string_view storedName) {
+    if (!folders.User().empty())
+        if (auto found = FindBelow(folders.User(), storedName)) return found;
+    return FindBelow(folders.Program(), storedName);
+}
+
+fs::path DataFilePath(const DataFolders& folders, std::string_view storedName) {
+    if (auto found = FindDataFile(folders, storedName)) return *found;
+    size_t programDepth = 0;
+    fs::path inProgram = NearestPath(folders.Program(), storedName, programDepth);
+    if (folders.User().empty()) return inProgram;
+    size_t userDepth = 0;
+    fs::path inUser = NearestPath(folders.User(), storedName, userDepth);
+    return userDepth >= programDepth ? inUser : inProgram;
+}
+
+fs::path RequireDataFile(const DataFolders& folders, std::string_view storedName) {
+    auto found = FindDataFile(folders, storedName);
     if (!found || !IsRegularFile(*found))
-        throw FileError("Datei nicht gefunden", found ? *found : DataFilePath(programDir, storedName));
+        throw FileError("Datei nicht gefunden", found ? *found : DataFilePath(folders, storedName));
     return *found;
+}
+
+fs::path DataFileToWrite(const DataFolders& folders, std::string_view storedName) {
+    return DataFilePath(folders.ForWriting(), storedName);
 }
 
 bool IsRegularFile(const fs::path& file) {

@@ -19,12 +19,11 @@ bool IsFolder(const fs::path& folder) {
 }
 } // namespace
 
-DialogFolders::DialogFolders(fs::path programDir) : programDir(std::move(programDir)) {}
+DialogFolders::DialogFolders(platform::DataFolders folders) : folders(std::move(folders)) {}
 
 fs::path DialogFolders::ExportStart() const {
     if (fs::path last = Read(kExportKey); IsFolder(last)) return last;
-    if (fs::path examples = platform::DataFilePath(programDir, "examples"); IsFolder(examples))
-        return examples;
+    if (fs::path examples = platform::DataFilePath(folders, "examples"); IsFolder(examples)) return examples;
     return {};
 }
 
@@ -42,14 +41,14 @@ void DialogFolders::PdfWritten(const fs::path& pdf) {
 }
 
 fs::path DialogFolders::Read(const char* key) const {
-    const QSettings file(platform::ToQString(platform::DataFilePath(programDir, "Velm\\Dialoge.ini")),
+    const QSettings file(platform::ToQString(platform::DataFilePath(folders, "Velm\\Dialoge.ini")),
                          QSettings::IniFormat);
     return platform::FromQString(file.value(QLatin1String(key)).toString());
 }
 
 void DialogFolders::Write(const char* key, const fs::path& folder) const {
     // Only a convenience: a program folder that cannot be written keeps the dialogs where they were.
-    QSettings file(platform::ToQString(platform::DataFilePath(programDir, "Velm\\Dialoge.ini")),
+    QSettings file(platform::ToQString(platform::DataFileToWrite(folders, "Velm\\Dialoge.ini")),
                    QSettings::IniFormat);
     file.setValue(QLatin1String(key), platform::ToQString(folder));
 }

@@ -4,6 +4,7 @@
 #include "generator/app/main_window.h"
 #include "generator/app/program_start.h"
 #include "generator/app/widget_dialogs.h"
+#include "platform/data_folders.h"
 #include "platform/interrupts.h"
 #include "platform/paths.h"
 #include "platform/shipped_fonts.h"
@@ -22,11 +23,13 @@ int main(int argc, char* argv[]) {
     const std::filesystem::path programDir = platform::ExecutableDir();
     app::PrepareApplication(application, programDir);
     platform::LoadShippedFonts(programDir);
+    // Installed where the user may not write, the data go into the user's own folder.
+    const platform::DataFolders folders = platform::PrepareDataFolders(programDir);
     const app::LanguageTexts texts;
-    const auto lock = app::ClaimProgramFolder(programDir, *app::MakeWidgetDialogs(texts));
+    const auto lock = app::ClaimProgramFolder(folders, *app::MakeWidgetDialogs(texts));
     if (!lock) return 1;
 
-    app::MainWindow window(programDir);
+    app::MainWindow window(folders);
     // In the middle of the screen, where its dialogs and help windows then open over it.
     const QRect screen = window.screen()->availableGeometry();
     window.move(platform::PlacedOver(screen, window.frameSize(), screen).topLeft());

@@ -40,14 +40,14 @@ constexpr int kClientHeight = 670;
 
 } // namespace
 
-MainWindow::MainWindow(fs::path programDir, std::unique_ptr<Dialogs> injected, QWidget* parent)
-    : QMainWindow(parent), programDir(std::move(programDir)), dialogs(std::move(injected)),
-      dialogFolders(this->programDir), installation(std::make_unique<core::Installation>()) {
+MainWindow::MainWindow(platform::DataFolders folders, std::unique_ptr<Dialogs> injected, QWidget* parent)
+    : QMainWindow(parent), folders(std::move(folders)), dialogs(std::move(injected)),
+      dialogFolders(this->folders), installation(std::make_unique<core::Installation>()) {
     if (!dialogs) dialogs = MakeWidgetDialogs(texts);
     setObjectName(QStringLiteral("MainWindow"));
     setWindowIcon(GeneratorIcon());
     setAcceptDrops(true);
-    installation->ProgrammPfad = this->programDir;
+    installation->ProgrammPfad = this->folders;
 
     ui.Build(*this);
     ConnectCommands();
@@ -109,7 +109,7 @@ void MainWindow::StartUp() {
     LoadLanguageFile();
     captions = texts.RunCaptions();
     try {
-        templates = std::make_unique<core::PageTemplates>(programDir);
+        templates = std::make_unique<core::PageTemplates>(folders);
         std::map<std::string, pdf::TPRLabel*, std::less<>> fixed;
         for (const std::string& page : core::PageTemplates::PageNames())
             for (pdf::TPRLabel* label : templates->FixedTextLabels(page))
@@ -133,13 +133,13 @@ void MainWindow::StartUp() {
     ApplyTexts();
     LoadWorkingLists();
     LoadOptionsFiles();
-    const auto helpText = platform::FindDataFile(programDir, "Help.rtf");
+    const auto helpText = platform::FindDataFile(folders, "Help.rtf");
     hilfeRtf = helpText && platform::IsRegularFile(*helpText);
     UpdateEnabled();
 }
 
 void MainWindow::LoadLanguageFile() {
-    auto file = FirstLanguageFile(programDir);
+    auto file = FirstLanguageFile(folders.Program());
     if (!file) return;
     try {
         texts.Apply(platform::LineList::Load(*file));
@@ -152,7 +152,7 @@ void MainWindow::LoadWorkingLists() {
     for (const auto& [name, list] : {std::pair<const char*, platform::LineList*>{"LSN\\namen.kon", &namenKon},
                                      std::pair<const char*, platform::LineList*>{"posi.ini", &posi}}) {
         try {
-            *list = platform::LineList::Load(platform::RequireDataFile(programDir, name));
+            *list = platform::LineList::Load(platform::RequireDataFile(folders, name));
         } catch (const platform::PlatformError& e) {
             ReportError(texts.Get(T::FehlerStart), Utf8(e.what()));
         }
@@ -164,7 +164,7 @@ void MainWindow::LoadOptionsFiles() {
     defaults.Ueberschrift1 = texts.Raw(static_cast<int>(T::UeberschriftStandard1));
     defaults.Ueberschrift2 = texts.Raw(static_cast<int>(T::UeberschriftStandard2));
     try {
-        core::LeseOptionen(programDir, defaults);
+        core::LeseOptionen(folders, defaults);
     } catch (const platform::PlatformError& e) {
         ReportError(texts.Get(T::FehlerLogo), Utf8(e.what()));
     }
@@ -176,7 +176,7 @@ void MainWindow::LoadOptionsFiles() {
 
     core::DocumentOptions additions;
     try {
-        additions = core::ReadDocumentOptions(programDir);
+        additions = core::ReadDocumentOptions(folders);
     } catch (const std::exception& e) {
         ReportError(texts.Get(T::FehlerOptionen), Utf8(e.what()));
     }
@@ -292,19 +292,19 @@ HelpTextWindow& MainWindow::HelpText() {
 }
 
 void MainWindow::ShowHelpTopic(const char* topic) {
-    const auto page = platform::HelpTopicFile(programDir, topic);
+    const auto page = platform::HelpTopicFile(folders.Program(), topic);
     if (!page) {
         std::string name = topic;
         if (auto sep = name.rfind("::"); sep != std::string::npos) name = name.substr(sep + 2);
         ReportError(texts.Get(T::FehlerHilfe),
-                    platform::ToQString(platform::DataFilePath(programDir, "help\\" + name)));
+                    platform::ToQString(platform::DataFilePath(folders.Program(), "help\\" + name)));
         return;
     }
     Help().ShowTopic(*page);
 }
 
 void MainWindow::ShowHelpText() {
-    const auto file = platform::FindDataFile(programDir, "Help.rtf");
+    const auto file = platform::FindDataFile(folders, "Help.rtf");
     if (!hilfeRtf || !file) return;
     try {
         HelpText().Load(*file);

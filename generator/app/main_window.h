@@ -42,7 +42,7 @@ public:
     // Runs the start-up in the window's order: language file, names table and position file,
     // options, help text. Missing files are reported through `dialogs`; the window opens anyway.
     // Without `dialogs` the window uses modal dialogs and message boxes.
-    explicit MainWindow(std::filesystem::path programDir, std::unique_ptr<Dialogs> dialogs = nullptr,
+    explicit MainWindow(platform::DataFolders folders, std::unique_ptr<Dialogs> dialogs = nullptr,
                         QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -168,7 +168,7 @@ private:
     bool CoverChanged() const;                  // since the export was opened or its cover saved
     bool MayLeaveCover();                       // "Deckblatt speichern?"; false keeps the export
 
-    std::filesystem::path programDir;
+    platform::DataFolders folders;
     std::unique_ptr<Dialogs> dialogs;
     DialogFolders dialogFolders;
     LanguageTexts texts;

@@ -73,12 +73,12 @@ bool MainWindow::OpenExport(const QString& file) {
 
     // Read beside the open export, which stays, with its comparison, until the new one is taken.
     auto read = std::make_unique<core::Installation>();
-    read->ProgrammPfad = programDir;
+    read->ProgrammPfad = folders;
     read->Debug = installation->Debug;
     read->Debug.SlotLog.clear();
     read->Debug.ModelDump.clear();
     read->ResetModel();
-    const fs::path project = core::ProjektDatei(programDir, path);
+    const fs::path project = core::ProjektDatei(folders, path);
     core::CoverData cover = CollectCover();
     bool hasProject = false;
     std::string projectAnlage;
@@ -193,7 +193,7 @@ void MainWindow::ShowEarlierExport() {
 
 bool MainWindow::SaveCoverData() {
     if (!ExportGeladen()) return true;
-    const fs::path project = core::ProjektDatei(programDir, platform::FromQString(exportFile));
+    const fs::path project = core::ProjektDatei(folders.ForWriting(), platform::FromQString(exportFile));
     try {
         // A program folder unpacked without its empty Projekte/ must not keep the program open.
         std::error_code ignored;
@@ -226,7 +226,7 @@ bool MainWindow::CoverFieldsFilled() const {
 
 bool MainWindow::SaveCoverAtQuit() {
     if (!ExportGeladen()) return true;
-    const fs::path project = core::ProjektDatei(programDir, platform::FromQString(exportFile));
+    const fs::path project = core::ProjektDatei(folders.ForWriting(), platform::FromQString(exportFile));
     // The previous export's customer must not become this export's without a word.
     if (coverCarriedOver && !platform::IsRegularFile(project) &&
         !dialogs->Ask(this, texts.Get(T::FrageBeendenTitel),
@@ -245,7 +245,7 @@ void MainWindow::SaveOptions() {
                       Dialogs::Buttons::OkCancel))
         return;
     try {
-        core::SchreibeOptionen(programDir, CollectCover());
+        core::SchreibeOptionen(folders, CollectCover());
     } catch (const std::exception& e) {
         ReportError(texts.Get(T::FehlerOptionen), Utf8(e.what()));
         return;
@@ -255,7 +255,7 @@ void MainWindow::SaveOptions() {
 
 void MainWindow::SaveAdditions() {
     try {
-        core::WriteDocumentOptions(programDir, CollectAdditions());
+        core::WriteDocumentOptions(folders, CollectAdditions());
     } catch (const std::exception& e) {
         ReportError(texts.Get(T::FehlerOptionen), Utf8(e.what()));
     }
@@ -266,7 +266,7 @@ core::DocumentOptions MainWindow::CollectAdditions() const {
 }
 
 void MainWindow::LoadLogo() {
-    const QString start = platform::ToQString(platform::DataFilePath(programDir, "Velm"));
+    const QString start = platform::ToQString(platform::DataFilePath(folders, "Velm"));
     const QString file =
         dialogs->OpenFileName(this, texts.Get(T::DlgLogoTitel), texts.Get(T::DlgLogoFilter), start);
     if (file.isEmpty()) return;

@@ -17,8 +17,9 @@ void PrepareApplication(QApplication& application, const fs::path& programDir) {
     platform::LoadQtGermanTranslations(application, programDir);
 }
 
-std::unique_ptr<QLockFile> ClaimProgramFolder(const fs::path& programDir, Dialogs& dialogs, QWidget* parent) {
-    const QString file = platform::ToQString(platform::DataFilePath(programDir, kLockFileName));
+std::unique_ptr<QLockFile> ClaimProgramFolder(const platform::DataFolders& folders, Dialogs& dialogs,
+                                              QWidget* parent) {
+    const QString file = platform::ToQString(platform::DataFileToWrite(folders, kLockFileName));
     auto lock = std::make_unique<QLockFile>(file);
     // Held as long as the program runs: only a process that is gone makes a lock stale, never
     // its age.

@@ -3,6 +3,8 @@
 // on the program folder that keeps a second Velmora from undoing the first one's saves.
 #include "generator/app/dialogs.h"
 
+#include "platform/data_folders.h"
+
 #include <QLockFile>
 #include <filesystem>
 #include <memory>
@@ -16,7 +18,7 @@ namespace app {
 // the program's files only, and on Windows it is not writable at all.
 void PrepareApplication(QApplication& application, const std::filesystem::path& programDir);
 
-// The lock file of a running Velmora in its program folder.
+// The lock file of a running Velmora in the folder it writes into.
 inline constexpr const char* kLockFileName = "Velmora.lock";
 
 // Claims the program folder for this process. nullptr, after telling the user, when another
@@ -24,7 +26,7 @@ inline constexpr const char* kLockFileName = "Velmora.lock";
 // A lock whose process is gone (a crash, a power cut) is recognised and taken over; a folder in
 // which no lock can be made (read-only) is no reason to refuse the start, and yields a lock that
 // is not held.
-std::unique_ptr<QLockFile> ClaimProgramFolder(const std::filesystem::path& programDir, Dialogs& dialogs,
+std::unique_ptr<QLockFile> ClaimProgramFolder(const platform::DataFolders& folders, Dialogs& dialogs,
                                               QWidget* parent = nullptr);
 
 } // namespace app

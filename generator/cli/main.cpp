@@ -18,6 +18,7 @@
 #include "generator/core/run/route_cards_export.h"
 #include "pdf/source_date_epoch.h"
 #include "platform/cp1252.h"
+#include "platform/data_folders.h"
 #include "platform/errors.h"
 #include "platform/interrupts.h"
 #include "platform/paths.h"
@@ -194,14 +195,16 @@ void FileFailed(const char* heading, const std::string& cause) {
 
 int Run(const Options& options) {
     core::Installation installation;
-    installation.ProgrammPfad =
+    const fs::path programDir =
         options.ProgramDir ? platform::FromQString(*options.ProgramDir) : platform::ExecutableDir();
     const fs::path exportFile = platform::FromQString(options.Export);
     std::error_code ec;
-    if (options.ProgramDir && !fs::is_directory(installation.ProgrammPfad, ec)) {
-        Error("Programmordner nicht gefunden: " + platform::DisplayPath(installation.ProgrammPfad));
+    if (options.ProgramDir && !fs::is_directory(programDir, ec)) {
+        Error("Programmordner nicht gefunden: " + platform::DisplayPath(programDir));
         return kBadInput;
     }
+    // The data an installed program's user edited with the windows; read only, nothing made.
+    installation.ProgrammPfad = platform::DataFoldersOf(programDir);
 
     try {
         pdf::SourceDateEpoch();

@@ -138,9 +138,9 @@ private:
 };
 
 struct WindowUnderTest {
-    explicit WindowUnderTest(const fs::path& programDir) : script(std::make_shared<Script>()) {
+    explicit WindowUnderTest(const platform::DataFolders& folders) : script(std::make_shared<Script>()) {
         Application();
-        window = std::make_unique<app::MainWindow>(programDir, std::make_unique<ScriptedDialogs>(script));
+        window = std::make_unique<app::MainWindow>(folders, std::make_unique<ScriptedDialogs>(script));
     }
     std::shared_ptr<Script> script;
     std::unique_ptr<app::MainWindow> window;

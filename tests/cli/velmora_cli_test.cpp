@@ -1,4 +1,5 @@
 #include "cli_support.h"
+#include "tests/support/installed_folders.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/run_folder_fixture.h"
 #include "tests/support/run_test_support.h"
@@ -374,6 +375,34 @@ TEST_F(VelmoraCli, OptionsWinOverTheProjectFileAndTheOptionsFiles) {
         EXPECT_NE(cover.find(shown), std::string::npos) << shown << "\n" << cover;
     EXPECT_EQ(cover.find("Kunde aus Datei"), std::string::npos);
     EXPECT_EQ(cover.find("Titel aus Datei"), std::string::npos);
+}
+
+// Installed where the user may not write, the run reads what the user saved with the window in
+// the user's data folder before the program folder's, and makes no such folder itself.
+TEST_F(VelmoraCli, AnInstalledProgramFolderIsReadAfterTheUsersDataFolder) {
+    platform::LineList({"#KDaten", "Kunde des Programms"}).Save(programDir / "Projekte" / "Verbund.velm");
+    platform::LineList({"Titel des Programms"}).Save(programDir / "Velm" / "Logo1.txt");
+    const ScratchDir profile;
+    const fs::path user = profile.Path() / "velmora";
+    Lines(user / "Projekte" / "Verbund.velm", {"#KDaten", "Kunde des Benutzers"});
+    const ScratchDir emptyProfile;
+    const ReadOnlyFolder readOnly(programDir);
+    if (readOnly.Writable()) GTEST_SKIP() << "this system lets the folder be written into";
+    for (const fs::path& home : {profile.Path(), emptyProfile.Path()}) {
+        const bool own = home == profile.Path();
+        SCOPED_TRACE(own ? "with the user's data" : "without");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", ToQString(home));
+        environment.insert("APPDATA", ToQString(home));
+        const fs::path pdf = dir.Path() / "installiert.pdf";
+        const Result r = Cli(Base(pdf) << "--quiet", environment);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const std::string cover = PageText(pdf, 1);
+        EXPECT_NE(cover.find(own ? "Kunde des Benutzers" : "Kunde des Programms"), std::string::npos)
+            << cover;
+        EXPECT_NE(cover.find("Titel des Programms"), std::string::npos) << cover;
+    }
+    EXPECT_TRUE(fs::is_empty(emptyProfile.Path()));
 }
 
 // The cover prints Windows-1252: what it cannot hold is printed as "?", and the user is told.

@@ -2,6 +2,7 @@
 #include "editor/help_window.h"
 #include "platform/cp1252.h"
 #include "platform/data_files.h"
+#include "platform/data_folders.h"
 #include "platform/paths.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scratch_dir.h"
@@ -805,3 +806,34 @@ TEST_F(EditorWindowTest, UnsavedChangesShowInTheCaptionAndAreAskedForBeforeTheyA
 }
 
 } // namespace
+
+// Installed where the user may not write, the editor works in the user's copy of the shipped
+// data: its dialogs start there, and a layout and names table edited there are saved there; the
+// program folder keeps what was installed.
+TEST_F(EditorWindowTest, AnInstalledEditorEditsTheUsersCopyOfTheLayouts) {
+    WriteBytes(lsn / "Melder.dat", SampleLayout("Melder.bmp"));
+    WritePicture(lsn / "Melder.bmp", 37, 120);
+    WriteBytes(lsn / "namen.kon", "MELDER:Melder.dat\r\n");
+    const fs::path user = root / "Profil" / "velmora";
+    fs::create_directories(user);
+    platform::CopyShippedData(programDir, user);
+    auto window =
+        std::make_unique<editor::EditorWindow>(platform::DataFolders(programDir, user), std::move(fakeOwner));
+    EXPECT_EQ(window->Arbeitsordner(), user);
+
+    fake->answers.push_back(user / "LSN" / "Melder.dat");
+    Trigger(*window, "MenuOpen");
+    ASSERT_EQ(fake->choices.size(), 1u);
+    EXPECT_EQ(fake->choices[0].startDir, user / "LSN");
+    EXPECT_EQ(window->Picture().size(), QSize(37, 120));
+    Child<QLineEdit>(*window, "Edit5")->setText(QStringLiteral("Eigen"));
+    Child<QPlainTextEdit>(*window, "Memo2")->setPlainText("MELDER:Melder.dat\nNEU:Melder.dat\n");
+    fake->answers.push_back(user / "LSN" / "Melder.dat");
+    Trigger(*window, "SpeedButton3");
+    EXPECT_TRUE(fake->errors.isEmpty()) << fake->errors.join("\n").toStdString();
+
+    EXPECT_EQ(platform::LineList::Load(user / "LSN" / "Melder.dat")[5], "Eigen#MELDER;2");
+    EXPECT_EQ(ReadBytes(user / "LSN" / "namen.kon"), "MELDER:Melder.dat\r\nNEU:Melder.dat\r\n");
+    EXPECT_EQ(ReadBytes(lsn / "Melder.dat"), SampleLayout("Melder.bmp"));
+    EXPECT_EQ(ReadBytes(lsn / "namen.kon"), "MELDER:Melder.dat\r\n");
+}

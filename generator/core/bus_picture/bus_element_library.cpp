@@ -21,7 +21,7 @@ std::string Klein(std::string_view text) {
 }
 } // namespace
 
-BusElementBibliothek::BusElementBibliothek(std::filesystem::path programmPfad)
+BusElementBibliothek::BusElementBibliothek(platform::DataFolders programmPfad)
     : programmPfad(std::move(programmPfad)) {}
 
 const platform::LineList& BusElementBibliothek::NamenKon() {

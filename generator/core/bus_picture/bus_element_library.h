@@ -9,6 +9,7 @@
 #include "formats/names_table.h"
 #include "formats/position_list.h"
 #include "generator/core/bus_picture/bus_text_metric.h"
+#include "platform/data_folders.h"
 
 #include <QImage>
 #include <exception>
@@ -26,7 +27,7 @@ class BusElementBibliothek {
 public:
     // Everything is read from programmPfad when first needed: "LSN\namen.kon", "posi.ini",
     // "LSN\<layout>" and "LSN\<picture>".
-    explicit BusElementBibliothek(std::filesystem::path programmPfad);
+    explicit BusElementBibliothek(platform::DataFolders programmPfad);
 
     // The layout of an element type, through the names table ("unbekannt.dat" without an
     // entry). Throws platform::FileError naming the path when the layout file is missing.
@@ -78,7 +79,7 @@ private:
 
     // Recursive: the public lookups build on one another.
     mutable std::recursive_mutex sperre;
-    std::filesystem::path programmPfad;
+    platform::DataFolders programmPfad;
     std::optional<platform::LineList> namenKon;
     std::optional<std::vector<formats::Position>> positionen;
     std::map<std::string, std::string> layoutNamen;        // element type (lower case) -> layout file

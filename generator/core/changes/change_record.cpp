@@ -28,7 +28,7 @@ bool HatKnoten(const AnlagenStand& stand) {
 
 // The headings of every element type either export holds, from the current program folder: the
 // earlier export is named as the layout files read now, like the current one.
-Elementtypen ElementtypenBenennen(const std::filesystem::path& programmPfad,
+Elementtypen ElementtypenBenennen(const platform::DataFolders& programmPfad,
                                   std::initializer_list<const AnlagenStand*> staende) {
     BusElementBibliothek bibliothek(programmPfad);
     Elementtypen namen;

@@ -4,6 +4,7 @@
 // takes each bus as a value (BusLesen) and the run counts its pages. One instance is owned by whoever runs
 // the program (the window, the command line, a test) and passed by reference; there are no globals. All texts
 // are Windows-1252, as the export's values are after TextKorrektur.
+#include "platform/data_folders.h"
 #include "platform/line_list.h"
 
 #include <array>
@@ -55,7 +56,8 @@ struct DebugMemos {
 
 struct Installation {
     platform::LineList ExportZeilen;
-    std::filesystem::path ProgrammPfad; // program folder; data files are found below it
+    // The program folder and, installed, the user's data folder; data files are found below them.
+    platform::DataFolders ProgrammPfad;
     int KnotenAnzahl = 0;
     std::array<int, kMaxKnoten + 1> KnotenTyp{};
     std::array<std::array<TModul, kMaxSlot + 1>, kMaxKnoten + 1> Module{};

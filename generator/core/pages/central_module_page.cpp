@@ -47,7 +47,7 @@ std::string BildName(std::string_view wert) {
 
 } // namespace
 
-ModulText LeseModulText(const std::filesystem::path& programDir, const std::string& modulCode) {
+ModulText LeseModulText(const platform::DataFolders& programDir, const std::string& modulCode) {
     const std::filesystem::path file = platform::RequireDataFile(programDir, "Module\\" + modulCode + ".txt");
     const platform::LineList lines = platform::LineList::Load(file);
     ModulText text;

@@ -36,17 +36,17 @@ struct ModulText {
 
 // Throws platform::FileError naming the path when it is missing, platform::PlatformError naming
 // it when it has more rows than the table prints.
-ModulText LeseModulText(const std::filesystem::path& programDir, const std::string& modulCode);
+ModulText LeseModulText(const platform::DataFolders& programDir, const std::string& modulCode);
 
 // The module text files of one run, each read once: a large network shows the same few module
 // types on hundreds of pages. Text throws as LeseModulText does, and tries again when asked again.
 class ModulTexte {
 public:
-    explicit ModulTexte(std::filesystem::path programDir) : programDir(std::move(programDir)) {}
+    explicit ModulTexte(platform::DataFolders programDir) : programDir(std::move(programDir)) {}
     const ModulText& Text(const std::string& modulCode);
 
 private:
-    std::filesystem::path programDir;
+    platform::DataFolders programDir;
     std::map<std::string, ModulText> texte; // by module code
 };
 

@@ -355,7 +355,7 @@ const PageTable Pages[] = {
     Table(VorlagenSeiten::Buselemente, "PDF Busseite", "PRLayoutPanel2", BusElementRows),
 };
 
-QImage LoadTemplatePicture(const std::filesystem::path& programDir, const char* storedName) {
+QImage LoadTemplatePicture(const platform::DataFolders& programDir, const char* storedName) {
     auto file = platform::FindDataFile(programDir, storedName);
     if (!file || !platform::IsRegularFile(*file)) return {};
     QImageReader reader(platform::ToQString(*file));
@@ -382,7 +382,7 @@ void ApplyLine(pdf::TPRShape& shape, const Row& row) {
     shape.SetLineStyle(row.lineStyle);
 }
 
-pdf::TPRItem& MakeObject(pdf::TPRPanel& panel, const Row& row, const std::filesystem::path& programDir) {
+pdf::TPRItem& MakeObject(pdf::TPRPanel& panel, const Row& row, const platform::DataFolders& programDir) {
     switch (row.kind) {
     case TemplateKind::Rect: {
         auto& rect = MakeItem<pdf::TPRRect>(panel, row);
@@ -421,7 +421,7 @@ pdf::TPRItem& MakeObject(pdf::TPRPanel& panel, const Row& row, const std::filesy
 
 } // namespace
 
-PageTemplates::PageTemplates(const std::filesystem::path& programDir) {
+PageTemplates::PageTemplates(const platform::DataFolders& programDir) {
     for (const PageTable& table : Pages) {
         PageEntry entry;
         entry.Page = std::make_unique<pdf::TPRPage>(table.name);

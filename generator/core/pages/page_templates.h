@@ -9,6 +9,7 @@
 #include "pdf/report_image.h"
 #include "pdf/report_page.h"
 #include "pdf/shapes.h"
+#include "platform/data_folders.h"
 
 #include <filesystem>
 #include <map>
@@ -41,7 +42,7 @@ public:
     // Fixed pictures are read from the program folder ("Bilder\Vorlage_Geraet.bmp",
     // "Module\Vorlage_Modul.bmp", "Module\Vorlage_Busstruktur.bmp"); one that is missing or does
     // not load leaves its image empty.
-    explicit PageTemplates(const std::filesystem::path& programDir);
+    explicit PageTemplates(const platform::DataFolders& programDir);
     ~PageTemplates();
     PageTemplates(const PageTemplates&) = delete;
     PageTemplates& operator=(const PageTemplates&) = delete;

@@ -7,7 +7,7 @@
 
 namespace core {
 
-Programmbilder::Programmbilder(std::filesystem::path programDir) : programDir(std::move(programDir)) {}
+Programmbilder::Programmbilder(platform::DataFolders programDir) : programDir(std::move(programDir)) {}
 
 const QImage& Programmbilder::Bild(std::string_view storedName) {
     if (const auto gefunden = bilder.find(storedName); gefunden != bilder.end()) return gefunden->second;

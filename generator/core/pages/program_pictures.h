@@ -2,6 +2,8 @@
 // The program folder's pictures of the pages (node, network, module and bus structure
 // pictures), each decoded once per run: a large network shows the same few on hundreds of pages.
 // A picture handed out is shared, not copied, by every page that shows it.
+#include "platform/data_folders.h"
+
 #include <QImage>
 #include <filesystem>
 #include <map>
@@ -16,7 +18,7 @@ namespace core {
 
 class Programmbilder {
 public:
-    explicit Programmbilder(std::filesystem::path programDir);
+    explicit Programmbilder(platform::DataFolders programDir);
 
     // A picture named as the data files name it ("Module\BE.bmp"). Throws platform::FileError
     // when it is missing, platform::PictureError naming the file when it does not load, and the
@@ -24,10 +26,10 @@ public:
     // failed is tried again when asked again.
     const QImage& Bild(std::string_view storedName);
 
-    const std::filesystem::path& ProgrammPfad() const { return programDir; }
+    const platform::DataFolders& ProgrammPfad() const { return programDir; }
 
 private:
-    std::filesystem::path programDir;
+    platform::DataFolders programDir;
     std::map<std::string, QImage, std::less<>> bilder; // by the stored name as asked
 };
 

@@ -15,9 +15,9 @@ namespace {
 constexpr const char* kOptionenDatei = "Velm\\Optionen.ini";
 } // namespace
 
-DocumentOptions ReadDocumentOptions(const fs::path& programDir) {
+DocumentOptions ReadDocumentOptions(const platform::DataFolders& folders) {
     DocumentOptions options;
-    const auto file = platform::FindDataFile(programDir, kOptionenDatei);
+    const auto file = platform::FindDataFile(folders, kOptionenDatei);
     if (!file) return options;
     for (const std::string& line : platform::LineList::Load(*file)) {
         const size_t eq = line.find('=');
@@ -29,11 +29,11 @@ DocumentOptions ReadDocumentOptions(const fs::path& programDir) {
     return options;
 }
 
-void WriteDocumentOptions(const fs::path& programDir, const DocumentOptions& options) {
+void WriteDocumentOptions(const platform::DataFolders& folders, const DocumentOptions& options) {
     platform::LineList lines;
     for (const Addition& a : Additions())
         lines.push_back(std::string(a.Key) + "=" + (options.*(a.Field) ? "1" : "0"));
-    lines.Save(platform::DataFilePath(programDir, kOptionenDatei));
+    lines.Save(platform::DataFileToWrite(folders, kOptionenDatei));
 }
 
 } // namespace core

@@ -2,6 +2,8 @@
 // The additions to the document as designed, each off unless asked for: without them a run
 // prints exactly the designed pages. Each flag has its row in additions.h. The window keeps its choice in
 // "Velm\Optionen.ini", apart from the cover options, so "Logo1.txt" keeps its two-line form.
+#include "platform/data_folders.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -29,9 +31,9 @@ struct DocumentOptions {
 // "Vektor=1", "Melderliste=0", "Lesezeichen=1", "Pruefplan=1": one "key=value" a line; a missing file, line
 // or unknown key keeps the default, any value but "1" is off. Throws platform::FileError only when an
 // existing file cannot be read.
-DocumentOptions ReadDocumentOptions(const std::filesystem::path& programDir);
+DocumentOptions ReadDocumentOptions(const platform::DataFolders& folders);
 
 // Replaces the file atomically; throws platform::FileError naming it (the earlier file stays).
-void WriteDocumentOptions(const std::filesystem::path& programDir, const DocumentOptions& options);
+void WriteDocumentOptions(const platform::DataFolders& folders, const DocumentOptions& options);
 
 } // namespace core

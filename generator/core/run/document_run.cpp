@@ -241,13 +241,13 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
     }
     // The program folder's fonts first: where the system has no Liberation fonts (Windows), the
     // program brings them.
-    if (options.Archive) report.SetArchive(true, {installation.ProgrammPfad / "fonts"});
+    if (options.Archive) report.SetArchive(true, {installation.ProgrammPfad.Program() / "fonts"});
     int knoten = -1, slot = -1;
     std::string typ;
     // The number the next page gets: the cover has none, the first page after it is 1.
     int seitenNr = 0;
     try {
-        const fs::path& programDir = installation.ProgrammPfad;
+        const platform::DataFolders& programDir = installation.ProgrammPfad;
         // Each picture and module text of the program folder is read once for the whole run.
         Programmbilder bilder(programDir);
         ModulTexte modulTexte(programDir);

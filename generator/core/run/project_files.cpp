@@ -43,10 +43,19 @@ fs::path ProjektName(const fs::path& exportFile) {
     return platform::FromQString(name.left(name.indexOf(u'.')));
 }
 
-fs::path ProjektDatei(const fs::path& programDir, const fs::path& exportFile) {
+fs::path ProjektDatei(const platform::DataFolders& folders, const fs::path& exportFile) {
     fs::path name = ProjektName(exportFile);
     name += ".velm";
-    return EntryIgnoringCase(platform::DataFilePath(programDir, kProjektOrdner), name);
+    if (!folders.User().empty()) {
+        // The user's own first, then one shipped with the program, else where a save puts it.
+        for (const platform::DataFolders& one :
+             {folders.ForWriting(), platform::DataFolders(folders.Program())})
+            if (fs::path file = EntryIgnoringCase(platform::DataFilePath(one, kProjektOrdner), name);
+                platform::IsRegularFile(file))
+                return file;
+        return EntryIgnoringCase(platform::DataFileToWrite(folders, kProjektOrdner), name);
+    }
+    return EntryIgnoringCase(platform::DataFilePath(folders, kProjektOrdner), name);
 }
 
 std::string AnlagenKennung(const platform::LineList& exportZeilen, const fs::path& exportFile) {
@@ -86,7 +95,7 @@ QImage LadeLogo(const fs::path& file) {
     return platform::LoadPicture(file);
 }
 
-void LeseOptionen(const fs::path& programDir, CoverData& cover) {
+void LeseOptionen(const platform::DataFolders& programDir, CoverData& cover) {
     // The heading lines first: a logo that does not load must not cost them as well.
     if (auto text = platform::FindDataFile(programDir, kLogoText); text && platform::IsRegularFile(*text)) {
         const platform::LineList lines = platform::LineList::Load(*text);
@@ -99,18 +108,18 @@ void LeseOptionen(const fs::path& programDir, CoverData& cover) {
     }
 }
 
-void SchreibeOptionen(const fs::path& programDir, const CoverData& cover) {
+void SchreibeOptionen(const platform::DataFolders& folders, const CoverData& cover) {
     if (!cover.Logo.isNull()) {
         // Encoded in memory first, so a picture that cannot be written never touches the old file.
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        const fs::path target = platform::DataFilePath(programDir, kLogoBild);
+        const fs::path target = platform::DataFileToWrite(folders, kLogoBild);
         if (!cover.Logo.save(&buffer, "BMP")) throw platform::PictureError("Logo nicht speicherbar", target);
         platform::WriteFileAtomically(target, std::string_view(bytes.constData(), size_t(bytes.size())));
     }
     platform::LineList({cover.Ueberschrift1, cover.Ueberschrift2})
-        .Save(platform::DataFilePath(programDir, kLogoText));
+        .Save(platform::DataFileToWrite(folders, kLogoText));
 }
 
 } // namespace core

@@ -3,6 +3,7 @@
 // installation, date, author, checker) and one options set for all documents ("Velm\Logo1.bmp",
 // "Velm\Logo1.txt": logo and the two heading lines). Every write replaces its file atomically.
 #include "generator/core/pages/cover_data.h"
+#include "platform/data_folders.h"
 #include "platform/line_list.h"
 
 #include <QImage>
@@ -14,9 +15,10 @@ namespace core {
 // The export's file name without folder up to its first "." ("anlage.v2.xml" -> "anlage").
 std::filesystem::path ProjektName(const std::filesystem::path& exportFile);
 
-// Where the project file of an export lives below the program folder (an existing file is found
-// whatever the case of its name; otherwise the path where it would be written).
-std::filesystem::path ProjektDatei(const std::filesystem::path& programDir,
+// Where the project file of an export lives below the data folders (an existing file is found
+// whatever the case of its name, in the user's data folder first; otherwise the path where it
+// would be written). For the file a save replaces, ask with folders.ForWriting().
+std::filesystem::path ProjektDatei(const platform::DataFolders& folders,
                                    const std::filesystem::path& exportFile);
 
 // Which installation a project file belongs to, since two exports of one file name may be two
@@ -39,10 +41,10 @@ void SchreibeProjektDatei(const std::filesystem::path& file, const CoverData& co
 // Logo from "Velm\Logo1.bmp" and heading lines from "Velm\Logo1.txt" where they exist; a missing
 // file or line keeps what cover holds. Throws platform::PictureError when the logo does not load;
 // the heading lines are taken all the same.
-void LeseOptionen(const std::filesystem::path& programDir, CoverData& cover);
+void LeseOptionen(const platform::DataFolders& folders, CoverData& cover);
 
-// Writes both options files (the logo only when cover holds one).
-void SchreibeOptionen(const std::filesystem::path& programDir, const CoverData& cover);
+// Writes both options files (the logo only when cover holds one) into the written folder.
+void SchreibeOptionen(const platform::DataFolders& folders, const CoverData& cover);
 
 // A logo picture as a user names it. Throws platform::FileError / PictureError naming the file.
 QImage LadeLogo(const std::filesystem::path& file);
