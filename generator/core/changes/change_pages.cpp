@@ -98,12 +98,12 @@ std::vector<ListenSeite> AenderungsSeitenSetzen(const Aenderungsnachweis& nachwe
     return TabelleSetzen(form, bloecke, dateiName, ersteSeite);
 }
 
-int AenderungsSeitenDrucken(pdf::TPReport& report, const Aenderungsnachweis& nachweis, int seitenNr,
-                            const std::string& dateiName) {
+std::vector<ListenSeite> AenderungsSeitenDrucken(pdf::TPReport& report, const Aenderungsnachweis& nachweis,
+                                                 int seitenNr, const std::string& dateiName) {
     const Tabellenform form = Aenderungsform(nachweis);
-    const auto seiten = AenderungsSeitenSetzen(nachweis, form, dateiName, seitenNr);
+    std::vector<ListenSeite> seiten = AenderungsSeitenSetzen(nachweis, form, dateiName, seitenNr);
     TabellenSeitenDrucken(report, seiten, form);
-    return int(seiten.size());
+    return seiten;
 }
 
 } // namespace core

@@ -38,6 +38,7 @@ public:
         if (bloecke.empty() && !form.Leer.empty())
             Seite().Objekte.push_back(Text(form.Links, y, 600, 16, {form.Leer}, 11, false));
         for (const Tabellenblock& block : bloecke) {
+            blockNr = size_t(&block - bloecke.data());
             Spalten(block.Spalten.empty() ? form.Spalten : block.Spalten);
             if (block.AufNeueSeite && y > Oben()) NeueSeite();
             const int ersteZeile = block.Zeilen.empty() ? 1 : ZeilenAnzahl(Umbrochen(block.Zeilen.front()));
@@ -47,8 +48,10 @@ public:
             if (y > Oben() && y + brauchtMindestens > form.Unten) NeueSeite();
             ueberschrift = block.Ueberschrift;
             Koepfe(false);
-            for (const auto& zeile : block.Zeilen)
+            for (const auto& zeile : block.Zeilen) {
+                zeileNr = size_t(&zeile - block.Zeilen.data());
                 ZeileSetzen(Umbrochen(zeile), Kaesten(zeile));
+            }
             AbschnittSchliessen();
             y += 6; // air between blocks
         }
@@ -181,7 +184,7 @@ private:
         }
     }
 
-    void Platzieren(Zellen zellen, const std::vector<bool>& kaesten, int n, bool mitKasten) {
+    void Platzieren(Zellen zellen, const std::vector<bool>& kaesten, int n, bool ersterTeil) {
         auto& o = Seite().Objekte;
         const int h = n * form.Zeilenabstand + form.Zeilenrand;
         const int rand = form.Innenrand;
@@ -194,9 +197,11 @@ private:
             o.push_back(unten);
         }
         int x = form.Links;
+        std::vector<pdf::TRect> bereiche;
         for (size_t s = 0; s < spalten->size(); ++s) {
             const auto& zeilen = zellen[s];
             const int breite = (*spalten)[s].Breite;
+            bereiche.push_back({x, y, x + breite, y + h});
             if (Gerahmt()) {
                 if (!zeilen.empty()) {
                     o.push_back(Text(x + rand, y + 3, breite - 2 * rand,
@@ -211,7 +216,7 @@ private:
                 o.back().Zeilenabstand = float(form.Zeilenabstand);
                 o.back().Zelle = true;
             }
-            if (kaesten[s] && mitKasten) {
+            if (kaesten[s] && ersterTeil) {
                 ListenObjekt kasten = Rahmen(x + (breite - 9) / 2, y + 3, 9, 9, 0.75f);
                 kasten.Typ = ListenObjekt::Art::Kasten;
                 o.push_back(kasten);
@@ -219,7 +224,7 @@ private:
             x += breite;
         }
         y += h;
-        Seite().Zeilen.push_back({std::move(zellen)});
+        Seite().Zeilen.push_back({std::move(zellen), blockNr, zeileNr, !ersterTeil, std::move(bereiche)});
     }
 
     const Tabellenform& form;
@@ -230,6 +235,7 @@ private:
     int tabellenBreite = 0;
     std::vector<ListenSeite> seiten;
     std::string ueberschrift;
+    size_t blockNr = 0, zeileNr = 0; // of the row being set
     int y = 0;
     int abschnittOben = 0;
     bool abschnittOffen = false;

@@ -34,10 +34,15 @@ struct ListenObjekt {
     bool Zelle = false; // a cell of the table, not a head or a text beside it
 };
 
-// A row, or the part of one, as it stands on a page: each cell's lines.
+// A row, or the part of one, as it stands on a page: each cell's lines, and where the row and
+// each of its cells stand, so that a link can lie on what a reader clicks.
 struct ListenZeile {
     std::vector<std::vector<std::string>> Zellen;
-    size_t Hoehe() const; // lines of its tallest cell, at least 1
+    size_t Block = 0;                 // the index of its block among those set
+    size_t Nr = 0;                    // of the row within its block
+    bool Fortsetzung = false;         // the rest of a row begun on an earlier page
+    std::vector<pdf::TRect> Bereiche; // each cell's place on the page, template pixels
+    size_t Hoehe() const;             // lines of its tallest cell, at least 1
 };
 
 struct ListenSeite {

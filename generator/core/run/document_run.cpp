@@ -25,6 +25,7 @@
 #include "generator/core/run/document_links.h"
 #include "generator/core/run/document_outline.h"
 #include "generator/core/run/document_properties.h"
+#include "generator/core/run/list_links.h"
 #include "generator/core/run/route_cards_export.h"
 #include "pdf/image_deflate_pool.h"
 #include "pdf/report.h"
@@ -155,17 +156,19 @@ std::string ExportBenannt(const platform::LineList& zeilen, const std::string& d
     return name.empty() ? dateiName : dateiName + " – "_cp1252 + name;
 }
 
-void ListenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, int& seitenNr, const std::string& titel,
-                     const std::vector<ListenSeite>& seiten) {
+// Returns the index of the first page printed.
+int ListenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, int& seitenNr, const std::string& titel,
+                    const std::vector<ListenSeite>& seiten) {
     const int erste = report.PageCount();
     ListenSeitenDrucken(report, seiten);
     seitenNr += int(seiten.size());
     gliederung.Oben(titel, erste);
+    return erste;
 }
 
 // The route cards after the lists; after a comparison the page of the cards to renew first.
-void LaufkartenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, const Installation& installation,
-                         int& seitenNr, const Melderliste& melderliste,
+void LaufkartenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, Verweise& verweise,
+                         const Installation& installation, int& seitenNr, const Melderliste& melderliste,
                          const formats::Bereichsnamen& bereiche, const DocumentOptions& options,
                          const std::string& stand, const std::string& dateiName) {
     const GruppenAenderungen aenderungen =
@@ -184,6 +187,7 @@ void LaufkartenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, const In
     LaufkartenSeitenDrucken(report, gesetzt.Seiten);
     seitenNr += int(gesetzt.Seiten.size());
     gliederung.Oben("Laufkarten", erste);
+    LaufkartenZiele(verweise, karten, gesetzt, erste);
     for (size_t i = 0; i < karten.size(); ++i)
         gliederung.Unter(karten[i].Titel() + " – "_cp1252 + karten[i].Meldebereich,
                          erste + int(gesetzt.Anfang[i]));
@@ -279,8 +283,11 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
 
         if (options.Aenderungen) {
             const int erste = report.PageCount();
-            seitenNr += AenderungsSeitenDrucken(report, *options.Aenderungen, seitenNr, dateiName);
+            const std::vector<ListenSeite> seiten =
+                AenderungsSeitenDrucken(report, *options.Aenderungen, seitenNr, dateiName);
+            seitenNr += int(seiten.size());
             gliederung.Oben("Änderungsnachweis"_cp1252, erste);
+            AenderungsVerweise(verweise, options.Aenderungen->Ergebnis, seiten, erste);
         }
 
         if (installation.KnotenAnzahl > 1) {
@@ -387,11 +394,13 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
             const std::vector<Meldergruppe> gruppen =
                 Meldergruppen(melderliste, options.TestPlan ? &bereiche : nullptr);
             if (options.ElementList) {
-                ListenAnhaengen(report, gliederung, seitenNr, "Melderliste",
-                                MelderlisteSetzen(melderliste, dateiName, seitenNr));
-                const int seite = seitenNr;
-                ListenAnhaengen(report, gliederung, seitenNr, "Meldergruppenübersicht"_cp1252,
-                                MeldergruppenSetzen(gruppen, dateiName, seite));
+                const std::vector<ListenSeite> liste = MelderlisteSetzen(melderliste, dateiName, seitenNr);
+                MelderlisteZiele(verweise, melderliste, liste,
+                                 ListenAnhaengen(report, gliederung, seitenNr, "Melderliste", liste));
+                const std::vector<ListenSeite> uebersicht = MeldergruppenSetzen(gruppen, dateiName, seitenNr);
+                GruppenVerweise(verweise, gruppen, uebersicht,
+                                ListenAnhaengen(report, gliederung, seitenNr, "Meldergruppenübersicht"_cp1252,
+                                                uebersicht));
             }
             if (options.TestPlan) {
                 const PruefplanKopf kopf{cover.Kundenname, cover.Anlagenname,
@@ -408,8 +417,8 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                                                ": " + hinweis);
         }
         if (options.RouteCards) {
-            LaufkartenAnhaengen(report, gliederung, installation, seitenNr, melderliste, bereiche, options,
-                                LaufkartenStand(installation, cover.Datum), dateiName);
+            LaufkartenAnhaengen(report, gliederung, verweise, installation, seitenNr, melderliste, bereiche,
+                                options, LaufkartenStand(installation, cover.Datum), dateiName);
         }
         outcome.Pages = report.PageCount();
         outcome.SeitenNr = seitenNr;
