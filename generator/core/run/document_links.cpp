@@ -35,24 +35,28 @@ std::string LaufkartenZiel(int knoten, const std::string& gruppe) {
 
 Verweise::Verweise(pdf::TPReport& report, bool an) : report(report), an(an) {}
 
+int Verweise::Seite(int seite) const {
+    return seite < 0 ? report.PageCount() - 1 : seite;
+}
+
 void Verweise::Ziel(const std::string& ziel, int seite) {
     if (!an) return;
-    ziele.emplace(ziel, Ort{seite < 0 ? report.PageCount() - 1 : seite, false, {}});
+    ziele.emplace(ziel, Ort{Seite(seite), false, {}});
 }
 
 void Verweise::Ziel(const std::string& ziel, int seite, const pdf::TRect& stelle) {
     if (!an) return;
-    ziele.emplace(ziel, Ort{seite, true, stelle});
+    ziele.emplace(ziel, Ort{Seite(seite), true, stelle});
 }
 
 void Verweise::Verweis(const pdf::TRect& bereich, const std::string& ziel) {
     if (!an) return;
-    quellen.push_back({report.PageCount() - 1, bereich, {ziel}});
+    quellen.push_back({Seite(-1), bereich, {ziel}});
 }
 
 void Verweise::Verweis(int seite, const pdf::TRect& bereich, std::vector<std::string> ziele) {
     if (!an) return;
-    quellen.push_back({seite, bereich, std::move(ziele)});
+    quellen.push_back({Seite(seite), bereich, std::move(ziele)});
 }
 
 namespace {

@@ -32,20 +32,22 @@ public:
     // The page of that index (0-based, in print order; -1: the page printed last) draws `ziel`;
     // the first page named for a target is its page. A link to it shows the whole page.
     void Ziel(const std::string& ziel, int seite = -1);
-    // As above, at a spot of that page (template pixels, y downwards): a link to it scrolls there
-    // and keeps the reader's zoom, for a row in a long table.
+    // As above, at a spot of that page (template pixels, y downwards; -1: the page printed last):
+    // a link to it scrolls there and keeps the reader's zoom, for a row in a long table.
     void Ziel(const std::string& ziel, int seite, const pdf::TRect& stelle);
     // On the page printed last, the rectangle `bereich` (template pixels, y downwards, as the
     // template placed what it covers) links to `ziel`.
     void Verweis(const pdf::TRect& bereich, const std::string& ziel);
-    // On the page of that index, `bereich` links to the first of `ziele` that a page drew: the
-    // run does not know yet, when it prints the spot, whether a later page will draw the best one.
+    // On the page of that index (-1: the page printed last), `bereich` links to the first of
+    // `ziele` that a page drew: the run does not know yet, when it prints the spot, whether a
+    // later page will draw the best one.
     void Verweis(int seite, const pdf::TRect& bereich, std::vector<std::string> ziele);
     // Writes a link annotation for every link whose target was printed; before the document is
     // saved. Links to a target no page drew are left out.
     void Schreiben();
 
 private:
+    int Seite(int seite) const;
     struct Quelle {
         int Seite;
         pdf::TRect Bereich;

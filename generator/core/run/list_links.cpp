@@ -6,13 +6,14 @@ namespace core {
 
 namespace {
 
-// Calls `zeile(seite, row, n)` for the first part of each row set, n counting the rows of all
-// blocks in the order they were given.
-template <class F> void JedeZeile(const std::vector<ListenSeite>& seiten, int erste, F zeile) {
-    size_t n = 0;
-    for (size_t s = 0; s < seiten.size(); ++s)
-        for (const ListenZeile& z : seiten[s].Zeilen)
-            if (!z.Fortsetzung) zeile(erste + int(s), z, n++);
+// Calls `zeile(row, n)` for the first part of each row of the pages handed on, n counting the
+// rows of all blocks in the order they were set.
+template <class F> FertigeSeite JedeZeile(const Verweise& verweise, F zeile) {
+    if (!verweise.An()) return {};
+    return [zeile, n = size_t(0)](const ListenSeite& seite) mutable {
+        for (const ListenZeile& z : seite.Zeilen)
+            if (!z.Fortsetzung) zeile(z, n++);
+    };
 }
 
 // A row from its first cell's left to its last cell's right.
@@ -45,31 +46,26 @@ Genannt Wovon(AenderungsArt art) {
 
 } // namespace
 
-void MelderlisteZiele(Verweise& verweise, const Melderliste& liste, const std::vector<ListenSeite>& seiten,
-                      int erste) {
-    if (!verweise.An()) return;
-    JedeZeile(seiten, erste, [&](int seite, const ListenZeile& zeile, size_t) {
+FertigeSeite MelderlisteZiele(Verweise& verweise, const Melderliste& liste) {
+    return JedeZeile(verweise, [&verweise, &liste](const ListenZeile& zeile, size_t) {
         if (zeile.Block >= liste.size() || zeile.Nr >= liste[zeile.Block].Punkte.size()) return;
         const Meldepunkt& p = liste[zeile.Block].Punkte[zeile.Nr];
-        // The first row named for a group is its target: the rows are given in print order.
-        if (!p.Gruppe.empty())
-            verweise.Ziel(MelderlistenZiel(p.Knoten, p.Gruppe), seite, Zeilenbereich(zeile));
+        // The first row named for a group is its target: the rows come in print order.
+        if (!p.Gruppe.empty()) verweise.Ziel(MelderlistenZiel(p.Knoten, p.Gruppe), -1, Zeilenbereich(zeile));
     });
 }
 
 void LaufkartenZiele(Verweise& verweise, const std::vector<Laufkarte>& karten,
                      const Laufkartenseiten& gesetzt, int erste) {
     for (size_t i = 0; i < karten.size() && i < gesetzt.Anfang.size(); ++i)
-        verweise.Ziel(LaufkartenZiel(karten[i].Knoten, karten[i].Gruppe), erste + int(gesetzt.Anfang[i]));
+        verweise.Ziel(LaufkartenZiel(karten[i].Knoten, karten[i].Gruppe), erste + gesetzt.Anfang[i]);
 }
 
-void GruppenVerweise(Verweise& verweise, const std::vector<Meldergruppe>& gruppen,
-                     const std::vector<ListenSeite>& seiten, int erste) {
-    if (!verweise.An()) return;
-    JedeZeile(seiten, erste, [&](int seite, const ListenZeile& zeile, size_t n) {
+FertigeSeite GruppenVerweise(Verweise& verweise, const std::vector<Meldergruppe>& gruppen) {
+    return JedeZeile(verweise, [&verweise, &gruppen](const ListenZeile& zeile, size_t n) {
         if (n >= gruppen.size() || zeile.Bereiche.empty()) return;
         const Meldergruppe& g = gruppen[n];
-        verweise.Verweis(seite, zeile.Bereiche.front(),
+        verweise.Verweis(-1, zeile.Bereiche.front(),
                          {LaufkartenZiel(g.Knoten, g.Gruppe), MelderlistenZiel(g.Knoten, g.Gruppe)});
     });
 }
@@ -100,16 +96,14 @@ std::vector<std::string> AenderungsZiele(const Aenderung& a) {
     return {BusseitenZiel(a.Knoten, a.Steckplatz), BusmodulZiel(a.Knoten, a.Steckplatz)};
 }
 
-void AenderungsVerweise(Verweise& verweise, const Vergleich& vergleich,
-                        const std::vector<ListenSeite>& seiten, int erste) {
-    if (!verweise.An()) return;
-    JedeZeile(seiten, erste, [&](int seite, const ListenZeile& zeile, size_t n) {
+FertigeSeite AenderungsVerweise(Verweise& verweise, const Vergleich& vergleich) {
+    return JedeZeile(verweise, [&verweise, &vergleich](const ListenZeile& zeile, size_t n) {
         if (n >= vergleich.Aenderungen.size()) return;
         const Aenderung& a = vergleich.Aenderungen[n];
         const size_t spalte = size_t(Wovon(a.Art)); // Knoten, Steckplatz, Adresse
         std::vector<std::string> ziele = AenderungsZiele(a);
         if (ziele.empty() || spalte >= zeile.Bereiche.size()) return;
-        verweise.Verweis(seite, zeile.Bereiche[spalte], std::move(ziele));
+        verweise.Verweis(-1, zeile.Bereiche[spalte], std::move(ziele));
     });
 }
 
