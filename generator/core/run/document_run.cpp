@@ -273,7 +273,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         Gliederung gliederung(report);
         Verweise verweise(report, options.Links);
         seitenNr = 1;
-        report.PrintPage(templates.Cover());
+        report.PrintPage(templates.Deckblatt());
         gliederung.Oben("Deckblatt");
         observer.CoverPrinted();
 
@@ -285,7 +285,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
 
         if (installation.KnotenAnzahl > 1) {
             NetzwerkSeiteFuellen(templates, installation, bilder, seitenNr, dateiName);
-            report.PrintPage(templates.Network());
+            report.PrintPage(templates.Netzwerk());
             gliederung.Oben("Anlagenverbund");
             for (int n = 1; n <= std::min(installation.KnotenAnzahl, kNetzPositionen); ++n)
                 verweise.Verweis(NetzPositionBereich(templates, n), KnotenZiel(n));
@@ -300,7 +300,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
             observer.NodeStarted(knoten);
             if (auto inhalt = KnotenSeite(installation, knoten, captions)) {
                 KnotenSeiteFuellen(templates, bilder, *inhalt, knoten, seitenNr, dateiName);
-                report.PrintPage(templates.Node());
+                report.PrintPage(templates.Knoten());
                 gliederung.Knoten(knoten, KnotenTitel(knoten) + ": " + inhalt->ArtText);
                 verweise.Ziel(KnotenZiel(knoten));
                 // A used slot's row leads to its bus module page for an LSN module, else to its
@@ -324,7 +324,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 const ModulText& text = modulTexte.Text(modul.Typ);
                 const ZentralmodulInhalt inhalt = ZentralmodulSeite(installation, knoten, slot, text);
                 ZentralmodulSeiteFuellen(templates, bilder, inhalt, seitenNr, dateiName, modulVorlage);
-                report.PrintPage(templates.CentralModule());
+                report.PrintPage(templates.Zentralmodul());
                 gliederung.Knoten(knoten, KnotenTitel(knoten));
                 verweise.Ziel(KnotenZiel(knoten)); // a node without a page of its own starts here
                 verweise.Ziel(ModulZiel(knoten, slot));
@@ -351,7 +351,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 const BusmodulInhalt inhalt =
                     BusmodulSeite(lsn, slot, LsnTypText(modul.Typ), modul.Kurzinfo, captions);
                 BusmodulSeiteFuellen(templates, bilder, inhalt, seitenNr, dateiName);
-                report.PrintPage(templates.BusModule());
+                report.PrintPage(templates.Busmodul());
                 verweise.Ziel(BusmodulZiel(knoten, slot));
                 gliederung.Modul(
                     ModulTitel("Busmodul, Steckplatz ", slot, LsnTypText(modul.Typ), modul.Kurzinfo));
@@ -413,9 +413,9 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         }
         outcome.Pages = report.PageCount();
         outcome.SeitenNr = seitenNr;
-        outcome.Warnings = BezeichnungenAusserhalbCp1252(installation);
+        outcome.Warnungen = BezeichnungenAusserhalbCp1252(installation);
         for (std::string& warnung : bibliothek.Warnungen())
-            outcome.Warnings.push_back(std::move(warnung));
+            outcome.Warnungen.push_back(std::move(warnung));
         verweise.Schreiben();
         report.EndDocument(output);
         outcome.Ok = true;
