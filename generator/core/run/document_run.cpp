@@ -155,11 +155,12 @@ std::string ExportBenannt(const platform::LineList& zeilen, const std::string& d
     return name.empty() ? dateiName : dateiName + " – "_cp1252 + name;
 }
 
-void ListenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, int& seitenNr, const std::string& titel,
-                     const std::vector<ListenSeite>& seiten) {
+// A list printed page by page as it is set, under its title in the outline.
+template <class Drucken>
+void ListeAnhaengen(pdf::TPReport& report, Gliederung& gliederung, int& seitenNr, const std::string& titel,
+                    Drucken drucken) {
     const int erste = report.PageCount();
-    ListenSeitenDrucken(report, seiten);
-    seitenNr += int(seiten.size());
+    seitenNr += drucken(seitenNr);
     gliederung.Oben(titel, erste);
 }
 
@@ -172,17 +173,12 @@ void LaufkartenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, const In
         options.Aenderungen ? GeaenderteGruppen(options.Aenderungen->Ergebnis) : GruppenAenderungen();
     const std::vector<Laufkarte> karten =
         Laufkarten(melderliste, bereiche, stand, installation.KnotenAnzahl > 1, aenderungen);
-    if (options.Aenderungen) {
-        const std::vector<ListenSeite> seiten = ErneuerungsSeitenSetzen(karten, dateiName, seitenNr);
-        const int erste = report.PageCount();
-        LaufkartenSeitenDrucken(report, seiten);
-        seitenNr += int(seiten.size());
-        gliederung.Oben("Zu erneuernde Laufkarten", erste);
-    }
-    const Laufkartenseiten gesetzt = LaufkartenSetzen(karten, dateiName, seitenNr);
+    if (options.Aenderungen)
+        ListeAnhaengen(report, gliederung, seitenNr, "Zu erneuernde Laufkarten",
+                       [&](int ab) { return ErneuerungsSeitenDrucken(report, karten, dateiName, ab); });
     const int erste = report.PageCount();
-    LaufkartenSeitenDrucken(report, gesetzt.Seiten);
-    seitenNr += int(gesetzt.Seiten.size());
+    const Laufkartenseiten gesetzt = LaufkartenDrucken(report, karten, dateiName, seitenNr);
+    seitenNr += gesetzt.Seiten;
     gliederung.Oben("Laufkarten", erste);
     for (size_t i = 0; i < karten.size(); ++i)
         gliederung.Unter(karten[i].Titel() + " – "_cp1252 + karten[i].Meldebereich,
@@ -387,19 +383,20 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
             const std::vector<Meldergruppe> gruppen =
                 Meldergruppen(melderliste, options.TestPlan ? &bereiche : nullptr);
             if (options.ElementList) {
-                ListenAnhaengen(report, gliederung, seitenNr, "Melderliste",
-                                MelderlisteSetzen(melderliste, dateiName, seitenNr));
-                const int seite = seitenNr;
-                ListenAnhaengen(report, gliederung, seitenNr, "Meldergruppenübersicht"_cp1252,
-                                MeldergruppenSetzen(gruppen, dateiName, seite));
+                ListeAnhaengen(report, gliederung, seitenNr, "Melderliste", [&](int ab) {
+                    return MelderlisteDrucken(report, melderliste, dateiName, ab);
+                });
+                ListeAnhaengen(report, gliederung, seitenNr, "Meldergruppenübersicht"_cp1252,
+                               [&](int ab) { return MeldergruppenDrucken(report, gruppen, dateiName, ab); });
             }
             if (options.TestPlan) {
                 const PruefplanKopf kopf{cover.Kundenname, cover.Anlagenname,
                                          ExportBenannt(installation.ExportZeilen, dateiName),
                                          ExportDatum(installation.ExportZeilen)};
-                const int seite = seitenNr;
-                ListenAnhaengen(report, gliederung, seitenNr, "Prüfplan"_cp1252,
-                                PruefplanSetzen(melderliste, Pruefplan(melderliste), kopf, dateiName, seite));
+                const Pruefplan plan(melderliste);
+                ListeAnhaengen(report, gliederung, seitenNr, "Prüfplan"_cp1252, [&](int ab) {
+                    return PruefplanDrucken(report, melderliste, plan, kopf, dateiName, ab);
+                });
             }
             // Told where the overview that shows them is printed, as the window counts them there.
             for (const Meldergruppe& g : options.ElementList ? gruppen : std::vector<Meldergruppe>())
