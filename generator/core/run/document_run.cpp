@@ -271,7 +271,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         Gliederung gliederung(report);
         Verweise verweise(report, options.Links);
         seitenNr = 1;
-        report.PrintPage(templates.Cover());
+        report.PrintPage(templates.Deckblatt());
         gliederung.Oben("Deckblatt");
         observer.CoverPrinted();
 
@@ -284,7 +284,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
 
         if (installation.KnotenAnzahl > 1) {
             NetzwerkSeiteFuellen(templates, installation, bilder, seitenNr, dateiName);
-            report.PrintPage(templates.Network());
+            report.PrintPage(templates.Netzwerk());
             gliederung.Oben("Anlagenverbund");
             for (int n = 1; n <= std::min(installation.KnotenAnzahl, kNetzPositionen); ++n)
                 verweise.Verweis(NetzPositionBereich(templates, n), KnotenZiel(n));
@@ -299,7 +299,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
             observer.NodeStarted(knoten);
             if (auto inhalt = KnotenSeite(installation, knoten, captions)) {
                 KnotenSeiteFuellen(templates, bilder, *inhalt, knoten, seitenNr, dateiName);
-                report.PrintPage(templates.Node());
+                report.PrintPage(templates.Knoten());
                 gliederung.Knoten(knoten, KnotenTitel(knoten) + ": " + inhalt->ArtText);
                 verweise.Ziel(KnotenZiel(knoten));
                 // A used slot's row leads to its bus module page for an LSN module, else to its
@@ -323,7 +323,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 const ModulText& text = modulTexte.Text(modul.Typ);
                 const ZentralmodulInhalt inhalt = ZentralmodulSeite(installation, knoten, slot, text);
                 ZentralmodulSeiteFuellen(templates, bilder, inhalt, seitenNr, dateiName, modulVorlage);
-                report.PrintPage(templates.CentralModule());
+                report.PrintPage(templates.Zentralmodul());
                 gliederung.Knoten(knoten, KnotenTitel(knoten));
                 verweise.Ziel(KnotenZiel(knoten)); // a node without a page of its own starts here
                 verweise.Ziel(ModulZiel(knoten, slot));
@@ -350,7 +350,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 const BusmodulInhalt inhalt =
                     BusmodulSeite(lsn, slot, LsnTypText(modul.Typ), modul.Kurzinfo, captions);
                 BusmodulSeiteFuellen(templates, bilder, inhalt, seitenNr, dateiName);
-                report.PrintPage(templates.BusModule());
+                report.PrintPage(templates.Busmodul());
                 verweise.Ziel(BusmodulZiel(knoten, slot));
                 gliederung.Modul(
                     ModulTitel("Busmodul, Steckplatz ", slot, LsnTypText(modul.Typ), modul.Kurzinfo));
@@ -416,9 +416,9 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         }
         outcome.Pages = report.PageCount();
         outcome.SeitenNr = seitenNr;
-        outcome.Warnings = BezeichnungenAusserhalbCp1252(installation);
+        outcome.Warnungen = BezeichnungenAusserhalbCp1252(installation);
         for (std::string& warnung : bibliothek.Warnungen())
-            outcome.Warnings.push_back(std::move(warnung));
+            outcome.Warnungen.push_back(std::move(warnung));
         verweise.Schreiben();
         report.EndDocument(output);
         outcome.Ok = true;
