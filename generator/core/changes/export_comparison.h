@@ -48,6 +48,10 @@ struct Aenderung {
     // Which element a finding about a renumbered, moved, retyped or relabelled bus element is
     // about, as it is now ("Rauchmelder: OG Flur West"); its address alone would not tell.
     std::string Element{};
+    // Where an element of the current export stands on its bus, as BusElementStand counts it, so
+    // that a row about it can lead to its picture; 0 for a node, a module and what was removed.
+    int Anschluss = 0;
+    int Platz = 0;
     friend bool operator==(const Aenderung&, const Aenderung&) = default;
 };
 
