@@ -48,8 +48,8 @@ std::vector<ListenSeite> MelderlisteSetzen(const Melderliste& liste, const std::
         Tabellenblock block{MelderlisteBlockTitel(modul), {}, {}, false};
         for (const Meldepunkt& p : modul.Punkte)
             block.Zeilen.push_back({p.Modul(), std::to_string(p.Anschluss), std::to_string(p.Position),
-                                    p.Adresse(), p.Elementtyp, p.Art, p.Bezeichnung, ListenZelle::MitKasten(),
-                                    ""});
+                                    ListenZelle::FuerElement(p.Adresse(), p.Stelle()), p.Elementtyp, p.Art,
+                                    p.Bezeichnung, ListenZelle::MitKasten(), ""});
         bloecke.push_back(std::move(block));
     }
     return TabelleSetzen(

@@ -135,8 +135,8 @@ Laufkartenseiten LaufkartenSetzen(const std::vector<Laufkarte>& karten, const st
                                       false));
         Tabellenblock block;
         for (const LaufkartenPunkt& p : karte.Punkte)
-            block.Zeilen.push_back({p.Nummer, p.Elementtyp, p.Art, p.Bezeichnung,
-                                    p.Verdeckt ? "×"_cp1252 : "", p.Parallelanzeige});
+            block.Zeilen.push_back({ListenZelle::FuerElement(p.Nummer, p.Element), p.Elementtyp, p.Art,
+                                    p.Bezeichnung, p.Verdeckt ? "×"_cp1252 : "", p.Parallelanzeige});
         result.Anfang.push_back(result.Seiten.size());
         for (ListenSeite& seite :
              TabelleSetzen(form, {block}, dateiName, ersteSeite + int(result.Seiten.size())))

@@ -115,7 +115,8 @@ std::vector<ListenSeite> PruefplanSetzen(const Melderliste& liste, const Pruefpl
         for (const Meldepunkt& p : modul.Punkte) {
             const int quartal = plan.Quartal(p);
             if (quartal < 0) continue;
-            std::vector<ListenZelle> zeile{p.Adresse(), p.Elementtyp, p.Art, p.Bezeichnung};
+            std::vector<ListenZelle> zeile{ListenZelle::FuerElement(p.Adresse(), p.Stelle()), p.Elementtyp,
+                                           p.Art, p.Bezeichnung};
             for (int q = 1; q <= kQuartale; ++q)
                 zeile.push_back(quartal == 0 || quartal == q ? ListenZelle::MitKasten()
                                                              : ListenZelle("–"_cp1252));

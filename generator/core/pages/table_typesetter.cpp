@@ -48,7 +48,7 @@ public:
             ueberschrift = block.Ueberschrift;
             Koepfe(false);
             for (const auto& zeile : block.Zeilen)
-                ZeileSetzen(Umbrochen(zeile), Kaesten(zeile));
+                ZeileSetzen(Umbrochen(zeile), zeile);
             AbschnittSchliessen();
             y += 6; // air between blocks
         }
@@ -66,13 +66,6 @@ private:
         tabellenBreite = 0;
         for (const auto& s : neu)
             tabellenBreite += s.Breite;
-    }
-
-    std::vector<bool> Kaesten(const std::vector<ListenZelle>& zeile) const {
-        std::vector<bool> kaesten(spalten->size());
-        for (size_t s = 0; s < kaesten.size() && s < zeile.size(); ++s)
-            kaesten[s] = zeile[s].Kasten;
-        return kaesten;
     }
 
     Zellen Umbrochen(const std::vector<ListenZelle>& zeile) const {
@@ -152,13 +145,13 @@ private:
         }
     }
 
-    void ZeileSetzen(Zellen zellen, const std::vector<bool>& kaesten) {
+    void ZeileSetzen(Zellen zellen, const std::vector<ListenZelle>& quelle) {
         bool erster = true;
         while (true) {
             const int n = ZeilenAnzahl(zellen);
             const int frei = (form.Unten - y - form.Zeilenrand) / form.Zeilenabstand;
             if (n <= frei) {
-                Platzieren(std::move(zellen), kaesten, n, erster);
+                Platzieren(std::move(zellen), quelle, n, erster);
                 return;
             }
             if (n <= zeilenJeSeite || frei < 1) {
@@ -173,7 +166,7 @@ private:
                     rest[s].assign(zellen[s].begin() + frei, zellen[s].end());
                     zellen[s].resize(size_t(frei));
                 }
-            Platzieren(std::move(zellen), kaesten, frei, erster);
+            Platzieren(std::move(zellen), quelle, frei, erster);
             erster = false;
             zellen = std::move(rest);
             NeueSeite();
@@ -181,7 +174,8 @@ private:
         }
     }
 
-    void Platzieren(Zellen zellen, const std::vector<bool>& kaesten, int n, bool mitKasten) {
+    // The row's first part (`erster`) gets the boxes and reports the cells naming an element.
+    void Platzieren(Zellen zellen, const std::vector<ListenZelle>& quelle, int n, bool erster) {
         auto& o = Seite().Objekte;
         const int h = n * form.Zeilenabstand + form.Zeilenrand;
         const int rand = form.Innenrand;
@@ -211,11 +205,14 @@ private:
                 o.back().Zeilenabstand = float(form.Zeilenabstand);
                 o.back().Zelle = true;
             }
-            if (kaesten[s] && mitKasten) {
+            const ListenZelle* zelle = s < quelle.size() ? &quelle[s] : nullptr;
+            if (zelle && zelle->Kasten && erster) {
                 ListenObjekt kasten = Rahmen(x + (breite - 9) / 2, y + 3, 9, 9, 0.75f);
                 kasten.Typ = ListenObjekt::Art::Kasten;
                 o.push_back(kasten);
             }
+            if (zelle && zelle->Element.Gesetzt() && erster)
+                Seite().Elementzellen.push_back({{x, y, x + breite, y + h}, zelle->Element});
             x += breite;
         }
         y += h;

@@ -5,6 +5,7 @@
 // heading and the column heads repeated on every page as "(Fortsetzung)", texts wrapped within
 // their column and never cut, a row taller than a page split between pages.
 // Setting (pure data, so the page breaks can be looked at) is apart from printing.
+#include "generator/core/model/element_place.h"
 #include "pdf/font_widths.h"
 #include "pdf/report_item.h"
 
@@ -40,9 +41,18 @@ struct ListenZeile {
     size_t Hoehe() const; // lines of its tallest cell, at least 1
 };
 
+// A cell set on a page that names an element (ListenZelle::Element), where it lies.
+struct ElementZelle {
+    pdf::TRect Bereich; // the whole cell, template pixels on the page
+    ElementStelle Element;
+};
+
 struct ListenSeite {
     std::vector<ListenObjekt> Objekte; // frame, footer and page head first, then the table
     std::vector<ListenZeile> Zeilen;   // the rows (or parts of rows) begun on the page
+    // Row by row, the cells naming an element that the page holds; of a row split between pages
+    // the part where the row begins.
+    std::vector<ElementZelle> Elementzellen;
 };
 
 struct ListenSpalte {
@@ -55,12 +65,18 @@ struct ListenSpalte {
 struct ListenZelle {
     std::vector<std::string> Absaetze;
     bool Kasten = false;
+    ElementStelle Element{}; // the element the cell names, if any; reported where it is set
     ListenZelle(std::string text) : Absaetze{std::move(text)} {}
     ListenZelle(const char* text) : Absaetze{text} {}
     explicit ListenZelle(std::vector<std::string> absaetze) : Absaetze(std::move(absaetze)) {}
     static ListenZelle MitKasten() {
         ListenZelle zelle("");
         zelle.Kasten = true;
+        return zelle;
+    }
+    static ListenZelle FuerElement(std::string text, const ElementStelle& element) {
+        ListenZelle zelle(std::move(text));
+        zelle.Element = element;
         return zelle;
     }
 };

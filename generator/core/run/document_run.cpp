@@ -155,17 +155,18 @@ std::string ExportBenannt(const platform::LineList& zeilen, const std::string& d
     return name.empty() ? dateiName : dateiName + " – "_cp1252 + name;
 }
 
-void ListenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, int& seitenNr, const std::string& titel,
-                     const std::vector<ListenSeite>& seiten) {
+void ListenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, Verweise& verweise, int& seitenNr,
+                     const std::string& titel, const std::vector<ListenSeite>& seiten) {
     const int erste = report.PageCount();
     ListenSeitenDrucken(report, seiten);
     seitenNr += int(seiten.size());
     gliederung.Oben(titel, erste);
+    ElementZellenVerweise(verweise, seiten, erste);
 }
 
 // The route cards after the lists; after a comparison the page of the cards to renew first.
-void LaufkartenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, const Installation& installation,
-                         int& seitenNr, const Melderliste& melderliste,
+void LaufkartenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, Verweise& verweise,
+                         const Installation& installation, int& seitenNr, const Melderliste& melderliste,
                          const formats::Bereichsnamen& bereiche, const DocumentOptions& options,
                          const std::string& stand, const std::string& dateiName) {
     const GruppenAenderungen aenderungen =
@@ -184,6 +185,7 @@ void LaufkartenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, const In
     LaufkartenSeitenDrucken(report, gesetzt.Seiten);
     seitenNr += int(gesetzt.Seiten.size());
     gliederung.Oben("Laufkarten", erste);
+    ElementZellenVerweise(verweise, gesetzt.Seiten, erste);
     for (size_t i = 0; i < karten.size(); ++i)
         gliederung.Unter(karten[i].Titel() + " – "_cp1252 + karten[i].Meldebereich,
                          erste + int(gesetzt.Anfang[i]));
@@ -294,7 +296,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
 
         BusElementBibliothek bibliothek(programDir);
         std::optional<BusBilderVoraus> voraus;
-        if (zeichner > 0) voraus.emplace(installation, bibliothek, zeichner);
+        if (zeichner > 0) voraus.emplace(installation, bibliothek, zeichner, verweise.An());
         for (knoten = 0; knoten <= kMaxKnoten; ++knoten) {
             slot = -1;
             observer.NodeStarted(knoten);
@@ -361,16 +363,24 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                     verweise.Verweis(
                         PageTemplates::PlatzAufSeite(templates.Image(BusmodulObjekte::Busstruktur)),
                         BusseitenZiel(knoten, slot));
+                    // Where the drawing put each element, noted as it draws, for the links to it.
+                    BusElementOrte orte;
+                    BusElementOrte* merken = verweise.An() ? &orte : nullptr;
                     if (voraus)
-                        seitenNr += BusElementSeitenDrucken(templates, report, voraus->Seiten(knoten, slot),
-                                                            exportFileName, inhalt.Nummer, seitenNr);
+                        seitenNr +=
+                            BusElementSeitenDrucken(templates, report, voraus->Seiten(knoten, slot, merken),
+                                                    exportFileName, inhalt.Nummer, seitenNr);
                     else
                         seitenNr += BusElementSeitenDrucken(
                             installation, bus.Elemente, bibliothek, templates, report, lsn.Topologie,
                             exportFileName, inhalt.Nummer, seitenNr,
-                            options.VectorBusPictures ? BusBildForm::Vektor : BusBildForm::Bitmap);
+                            options.VectorBusPictures ? BusBildForm::Vektor : BusBildForm::Bitmap, merken);
                     gliederung.Seiten("Buselemente", erste, ersteNummer);
                     verweise.Ziel(BusseitenZiel(knoten, slot), erste);
+                    ElementZiele(verweise, knoten, slot, bus.Elemente, &orte, erste,
+                                 PageTemplates::PlatzAufSeite(templates.Image(BuselementeObjekte::BusBild)));
+                } else {
+                    ElementZiele(verweise, knoten, slot, bus.Elemente, nullptr, report.PageCount() - 1);
                 }
                 // T-tap buses too: their elements are read although no picture is drawn.
                 if (liste)
@@ -387,10 +397,10 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
             const std::vector<Meldergruppe> gruppen =
                 Meldergruppen(melderliste, options.TestPlan ? &bereiche : nullptr);
             if (options.ElementList) {
-                ListenAnhaengen(report, gliederung, seitenNr, "Melderliste",
+                ListenAnhaengen(report, gliederung, verweise, seitenNr, "Melderliste",
                                 MelderlisteSetzen(melderliste, dateiName, seitenNr));
                 const int seite = seitenNr;
-                ListenAnhaengen(report, gliederung, seitenNr, "Meldergruppenübersicht"_cp1252,
+                ListenAnhaengen(report, gliederung, verweise, seitenNr, "Meldergruppenübersicht"_cp1252,
                                 MeldergruppenSetzen(gruppen, dateiName, seite));
             }
             if (options.TestPlan) {
@@ -398,7 +408,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                                          ExportBenannt(installation.ExportZeilen, dateiName),
                                          ExportDatum(installation.ExportZeilen)};
                 const int seite = seitenNr;
-                ListenAnhaengen(report, gliederung, seitenNr, "Prüfplan"_cp1252,
+                ListenAnhaengen(report, gliederung, verweise, seitenNr, "Prüfplan"_cp1252,
                                 PruefplanSetzen(melderliste, Pruefplan(melderliste), kopf, dateiName, seite));
             }
             // Told where the overview that shows them is printed, as the window counts them there.
@@ -408,8 +418,8 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                                                ": " + hinweis);
         }
         if (options.RouteCards) {
-            LaufkartenAnhaengen(report, gliederung, installation, seitenNr, melderliste, bereiche, options,
-                                LaufkartenStand(installation, cover.Datum), dateiName);
+            LaufkartenAnhaengen(report, gliederung, verweise, installation, seitenNr, melderliste, bereiche,
+                                options, LaufkartenStand(installation, cover.Datum), dateiName);
         }
         outcome.Pages = report.PageCount();
         outcome.SeitenNr = seitenNr;
