@@ -147,10 +147,10 @@ void MainWindow::GeneratePdf() {
         return;
     }
     // A cover text cut on the page is something otherwise than asked for too.
-    outcome.Warnings.insert(outcome.Warnings.begin(), zuLang.begin(), zuLang.end());
+    outcome.Warnungen.insert(outcome.Warnungen.begin(), zuLang.begin(), zuLang.end());
     // Otherwise only on a page of the document, which may not be read before it is handed over.
     if (additions.Aenderungen && !additions.Aenderungen->Ergebnis.GemeinsamerKnoten)
-        outcome.Warnings.insert(outcome.Warnings.begin(), core::kFremdeAnlage);
+        outcome.Warnungen.insert(outcome.Warnungen.begin(), core::kFremdeAnlage);
     lastOutput = outcome.Output.empty() ? *output : outcome.Output;
     dialogFolders.PdfWritten(lastOutput);
     QString fertig =
@@ -159,16 +159,16 @@ void MainWindow::GeneratePdf() {
     if (!outcome.Hinweise.empty())
         fertig += QStringLiteral(" \u2013 %1 Hinweis(e) in der Meldergruppen\u00FCbersicht")
                       .arg(outcome.Hinweise.size());
-    if (!outcome.Warnings.empty())
-        fertig += QStringLiteral(" \u2013 ") + messages::Warnungen(int(outcome.Warnings.size()));
+    if (!outcome.Warnungen.empty())
+        fertig += QStringLiteral(" \u2013 ") + messages::Warnungen(int(outcome.Warnungen.size()));
     Status(fertig);
     // What stands in the document otherwise than asked for would not be seen among its pages.
-    if (!outcome.Warnings.empty()) {
+    if (!outcome.Warnungen.empty()) {
         QStringList zeilen;
-        for (const std::string& warnung : outcome.Warnings)
+        for (const std::string& warnung : outcome.Warnungen)
             zeilen << Utf8(warnung);
         dialogs->Tell(this, Dialogs::Level::Warning, texts.Get(T::HinweisTitel),
-                      messages::NichtWieVorgesehen(int(outcome.Warnings.size())),
+                      messages::NichtWieVorgesehen(int(outcome.Warnungen.size())),
                       zeilen.join(QLatin1Char('\n')));
     }
     ui.openFolder->setToolTip(platform::ToQString(lastOutput.parent_path()));

@@ -106,10 +106,10 @@ void MainWindowUi::BuildActions(QMainWindow& window) {
     };
     actOpen = make("actOpen", ToolIcon(ToolGlyph::Open));
     actSaveCover = make("actSaveCover", QIcon());
-    actCompare = make("actCompare", QIcon());
+    actEarlierExport = make("actEarlierExport", QIcon());
     // Not in the language file, whose entries keep the order translators rely on.
-    actCompare->setText(QStringLiteral("Vergleichen mit früherem Export…"));
-    actCompare->setStatusTip(QStringLiteral(
+    actEarlierExport->setText(QStringLiteral("Vergleichen mit früherem Export…"));
+    actEarlierExport->setStatusTip(QStringLiteral(
         "Einen früheren Export derselben Anlage wählen: das PDF beginnt dann mit einem Änderungsnachweis"));
     actExportList = make("actExportList", QIcon());
     actExportRouteCards = make("actExportRouteCards", QIcon());
@@ -132,7 +132,7 @@ void MainWindowUi::BuildActions(QMainWindow& window) {
 void MainWindowUi::BuildMenus(QMainWindow& window) {
     menuDatei = window.menuBar()->addMenu(QString());
     menuDatei->addAction(actOpen);
-    menuDatei->addAction(actCompare);
+    menuDatei->addAction(actEarlierExport);
     menuDatei->addAction(actSaveCover);
     menuDatei->addAction(actExportList);
     menuDatei->addAction(actExportRouteCards);
@@ -202,19 +202,19 @@ QWidget* MainWindowUi::BuildCoverTab() {
     // A long path is shortened in the middle rather than widening the fixed window.
     projekt->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     customer->addWidget(projekt, 0, 0, 1, 2);
-    vergleich = new QLabel(customerGroup);
-    vergleich->setObjectName(QStringLiteral("Vergleich"));
-    vergleich->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    vergleich->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    vergleichVerwerfen = new QPushButton(QStringLiteral("Nicht vergleichen"), customerGroup);
-    vergleichVerwerfen->setObjectName(QStringLiteral("VergleichVerwerfen"));
-    vergleichVerwerfen->setToolTip(
+    earlierExport = new QLabel(customerGroup);
+    earlierExport->setObjectName(QStringLiteral("Vergleich"));
+    earlierExport->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    earlierExport->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    dropEarlierExport = new QPushButton(QStringLiteral("Nicht vergleichen"), customerGroup);
+    dropEarlierExport->setObjectName(QStringLiteral("VergleichVerwerfen"));
+    dropEarlierExport->setToolTip(
         QStringLiteral("Den früheren Export verwerfen: kein Änderungsnachweis im PDF"));
-    customer->addWidget(vergleich, 1, 0);
-    customer->addWidget(vergleichVerwerfen, 1, 1);
+    customer->addWidget(earlierExport, 1, 0);
+    customer->addWidget(dropEarlierExport, 1, 1);
     customer->setColumnStretch(0, 1);
-    vergleich->setVisible(false);
-    vergleichVerwerfen->setVisible(false);
+    earlierExport->setVisible(false);
+    dropEarlierExport->setVisible(false);
     layout->addWidget(customerGroup);
 
     QGridLayout* bar = NewGroup(progressGroup, page, "GroupPdf");

@@ -25,6 +25,14 @@ std::vector<ListenSeite> MelderlisteSetzen(const Melderliste& liste, const std::
 std::vector<ListenSeite> MeldergruppenSetzen(const std::vector<Meldergruppe>& gruppen,
                                              const std::string& dateiName, int ersteSeite);
 
+// The same pages printed into the running document as each is set; return how many. The
+// Melderliste's address cells name their elements (ListenSeite::Elementzellen), told to
+// `gedruckt` with each page printed.
+int MelderlisteDrucken(pdf::TPReport& report, const Melderliste& liste, const std::string& dateiName,
+                       int ersteSeite, const GedruckteSeite& gedruckt = {});
+int MeldergruppenDrucken(pdf::TPReport& report, const std::vector<Meldergruppe>& gruppen,
+                         const std::string& dateiName, int ersteSeite);
+
 // Prints pages of a list table into the running document.
 void ListenSeitenDrucken(pdf::TPReport& report, const std::vector<ListenSeite>& seiten);
 

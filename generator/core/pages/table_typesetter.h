@@ -4,13 +4,16 @@
 // (title, export file name, page number going on from the run's), blocks of rows with their
 // heading and the column heads repeated on every page as "(Fortsetzung)", texts wrapped within
 // their column and never cut, a row taller than a page split between pages.
-// Setting (pure data, so the page breaks can be looked at) is apart from printing.
+// Setting (pure data, so the page breaks can be looked at) is apart from printing. Each page is
+// handed on as soon as it is set, so a list of thousands of pages holds one page at a time.
 #include "generator/core/model/element_place.h"
 #include "pdf/font_widths.h"
 #include "pdf/report_item.h"
 
 #include <cstdint>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -132,10 +135,84 @@ ListenObjekt Beschriftung(int x, int y, int w, int h, std::string text, float gr
 void HausRahmen(std::vector<ListenObjekt>& objekte, const std::string& titel, const std::string& dateiName,
                 int seitenNr, ListenObjekt::Art texte);
 
-// The pages set with page numbers from ersteSeite on; the footer reads the form's title and
-// dateiName.
+// Called with each page as soon as it is set; the page is gone after the call.
+using FertigeSeite = std::function<void(const ListenSeite&)>;
+
+// Sets blocks, one after the other, into pages numbered from ersteSeite on, their footers reading
+// the form's title and dateiName. The form and the name must outlive it.
+class Tabellensatz {
+public:
+    Tabellensatz(const Tabellenform& form, const std::string& dateiName, int ersteSeite, FertigeSeite fertig);
+    Tabellensatz(const Tabellensatz&) = delete;
+    Tabellensatz& operator=(const Tabellensatz&) = delete;
+
+    void Block(const Tabellenblock& block);
+    // Hands on the last page; returns how many pages were set. Nothing may be set after it.
+    int Ende();
+
+private:
+    using Zellen = std::vector<std::vector<std::string>>;
+
+    int Oben() const { return seitenAnzahl == 1 ? form.ObenErste : form.ObenFolge; }
+    bool Gerahmt() const { return form.Gitter == Tabellenform::Linien::UmJedeZeile; }
+    void Spalten(const std::vector<ListenSpalte>& neu);
+    Zellen Umbrochen(const std::vector<ListenZelle>& zeile) const;
+    void NeueSeite();
+    void Koepfe(bool fortsetzung);
+    void AbschnittSchliessen();
+    void ZeileSetzen(Zellen zellen, const std::vector<ListenZelle>& quelle);
+    // The row's first part (`erster`) gets the boxes and reports the cells naming an element.
+    void Platzieren(Zellen zellen, const std::vector<ListenZelle>& quelle, int n, bool erster);
+
+    const Tabellenform& form;
+    const std::string& dateiName;
+    int ersteSeite;
+    FertigeSeite fertig;
+    int zeilenJeSeite; // rows that hold more lines than a page with its heads never fit whole
+    const std::vector<ListenSpalte>* spalten = nullptr; // of the block being set
+    int tabellenBreite = 0;
+    ListenSeite seite; // the page being set
+    int seitenAnzahl = 0;
+    bool bloecke = false;
+    std::string ueberschrift;
+    int y = 0;
+    int abschnittOben = 0;
+    bool abschnittOffen = false;
+};
+
+// What a table holds: its blocks, set one at a time into the table given.
+using Tabelleninhalt = std::function<void(Tabellensatz&)>;
+
+// Every page of the table at once, for looking at its pages.
+std::vector<ListenSeite> TabelleSetzen(const Tabellenform& form, const Tabelleninhalt& inhalt,
+                                       const std::string& dateiName, int ersteSeite);
 std::vector<ListenSeite> TabelleSetzen(const Tabellenform& form, const std::vector<Tabellenblock>& bloecke,
                                        const std::string& dateiName, int ersteSeite);
+
+// Called with each page once it is printed: the report's last page.
+using GedruckteSeite = std::function<void(const ListenSeite&)>;
+
+// Prints pages of a table into the running document, one call a page. The form and the report
+// must outlive it.
+class Tabellendruck {
+public:
+    Tabellendruck(pdf::TPReport& report, const Tabellenform& form, GedruckteSeite gedruckt = {});
+    ~Tabellendruck();
+    Tabellendruck(const Tabellendruck&) = delete;
+    Tabellendruck& operator=(const Tabellendruck&) = delete;
+
+    void Drucken(const ListenSeite& seite);
+
+private:
+    struct Komponenten;
+    pdf::TPReport& report;
+    std::unique_ptr<Komponenten> komponenten;
+    GedruckteSeite gedruckt;
+};
+
+// Each page printed as soon as it is set; returns how many were printed.
+int TabelleDrucken(pdf::TPReport& report, const Tabellenform& form, const Tabelleninhalt& inhalt,
+                   const std::string& dateiName, int ersteSeite, const GedruckteSeite& gedruckt = {});
 
 // Prints each page into the running document.
 void TabellenSeitenDrucken(pdf::TPReport& report, const std::vector<ListenSeite>& seiten,

@@ -48,11 +48,9 @@ void Verweise::Verweis(const pdf::TRect& bereich, const std::string& ziel, int s
     quellen.push_back({seite < 0 ? report.PageCount() - 1 : seite, bereich, ziel});
 }
 
-void ElementZellenVerweise(Verweise& verweise, const std::vector<ListenSeite>& seiten, int erste) {
-    if (!verweise.An()) return;
-    for (size_t i = 0; i < seiten.size(); ++i)
-        for (const ElementZelle& zelle : seiten[i].Elementzellen)
-            verweise.Verweis(zelle.Bereich, ElementZiel(zelle.Element), erste + int(i));
+void ElementZellenVerweise(Verweise& verweise, const ListenSeite& seite) {
+    for (const ElementZelle& zelle : seite.Elementzellen)
+        verweise.Verweis(zelle.Bereich, ElementZiel(zelle.Element));
 }
 
 void ElementZiele(Verweise& verweise, int knoten, int slot, const BusElementTabelle& elemente,

@@ -64,8 +64,8 @@ private:
     std::vector<Quelle> quellen;
 };
 
-// On list pages printed from the index `erste` on, each cell naming an element links to it.
-void ElementZellenVerweise(Verweise& verweise, const std::vector<ListenSeite>& seiten, int erste);
+// On a list page just printed (the page printed last), each cell naming an element links to it.
+void ElementZellenVerweise(Verweise& verweise, const ListenSeite& seite);
 
 // The elements of one LSN module's bus as targets (ElementZiel). With the places its picture drew
 // them at, each element's target is its bus element page, counted from the index `ersteSeite` of

@@ -155,17 +155,17 @@ std::string ExportBenannt(const platform::LineList& zeilen, const std::string& d
     return name.empty() ? dateiName : dateiName + " – "_cp1252 + name;
 }
 
-void ListenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, Verweise& verweise, int& seitenNr,
-                     const std::string& titel, const std::vector<ListenSeite>& seiten) {
+// A list printed page by page as it is set, under its title in the outline.
+template <class Drucken>
+void ListeAnhaengen(pdf::TPReport& report, Gliederung& gliederung, int& seitenNr, const std::string& titel,
+                    Drucken drucken) {
     const int erste = report.PageCount();
-    ListenSeitenDrucken(report, seiten);
-    seitenNr += int(seiten.size());
+    seitenNr += drucken(seitenNr);
     gliederung.Oben(titel, erste);
-    ElementZellenVerweise(verweise, seiten, erste);
 }
 
 // The route cards after the lists; after a comparison the page of the cards to renew first.
-void LaufkartenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, Verweise& verweise,
+void LaufkartenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, const GedruckteSeite& verweisen,
                          const Installation& installation, int& seitenNr, const Melderliste& melderliste,
                          const formats::Bereichsnamen& bereiche, const DocumentOptions& options,
                          const std::string& stand, const std::string& dateiName) {
@@ -173,19 +173,13 @@ void LaufkartenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, Verweise
         options.Aenderungen ? GeaenderteGruppen(options.Aenderungen->Ergebnis) : GruppenAenderungen();
     const std::vector<Laufkarte> karten =
         Laufkarten(melderliste, bereiche, stand, installation.KnotenAnzahl > 1, aenderungen);
-    if (options.Aenderungen) {
-        const std::vector<ListenSeite> seiten = ErneuerungsSeitenSetzen(karten, dateiName, seitenNr);
-        const int erste = report.PageCount();
-        LaufkartenSeitenDrucken(report, seiten);
-        seitenNr += int(seiten.size());
-        gliederung.Oben("Zu erneuernde Laufkarten", erste);
-    }
-    const Laufkartenseiten gesetzt = LaufkartenSetzen(karten, dateiName, seitenNr);
+    if (options.Aenderungen)
+        ListeAnhaengen(report, gliederung, seitenNr, "Zu erneuernde Laufkarten",
+                       [&](int ab) { return ErneuerungsSeitenDrucken(report, karten, dateiName, ab); });
     const int erste = report.PageCount();
-    LaufkartenSeitenDrucken(report, gesetzt.Seiten);
-    seitenNr += int(gesetzt.Seiten.size());
+    const Laufkartenseiten gesetzt = LaufkartenDrucken(report, karten, dateiName, seitenNr, verweisen);
+    seitenNr += gesetzt.Seiten;
     gliederung.Oben("Laufkarten", erste);
-    ElementZellenVerweise(verweise, gesetzt.Seiten, erste);
     for (size_t i = 0; i < karten.size(); ++i)
         gliederung.Unter(karten[i].Titel() + " – "_cp1252 + karten[i].Meldebereich,
                          erste + int(gesetzt.Anfang[i]));
@@ -275,7 +269,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         Gliederung gliederung(report);
         Verweise verweise(report, options.Links);
         seitenNr = 1;
-        report.PrintPage(templates.Cover());
+        report.PrintPage(templates.Deckblatt());
         gliederung.Oben("Deckblatt");
         observer.CoverPrinted();
 
@@ -287,7 +281,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
 
         if (installation.KnotenAnzahl > 1) {
             NetzwerkSeiteFuellen(templates, installation, bilder, seitenNr, dateiName);
-            report.PrintPage(templates.Network());
+            report.PrintPage(templates.Netzwerk());
             gliederung.Oben("Anlagenverbund");
             for (int n = 1; n <= std::min(installation.KnotenAnzahl, kNetzPositionen); ++n)
                 verweise.Verweis(NetzPositionBereich(templates, n), KnotenZiel(n));
@@ -302,7 +296,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
             observer.NodeStarted(knoten);
             if (auto inhalt = KnotenSeite(installation, knoten, captions)) {
                 KnotenSeiteFuellen(templates, bilder, *inhalt, knoten, seitenNr, dateiName);
-                report.PrintPage(templates.Node());
+                report.PrintPage(templates.Knoten());
                 gliederung.Knoten(knoten, KnotenTitel(knoten) + ": " + inhalt->ArtText);
                 verweise.Ziel(KnotenZiel(knoten));
                 // A used slot's row leads to its bus module page for an LSN module, else to its
@@ -326,7 +320,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 const ModulText& text = modulTexte.Text(modul.Typ);
                 const ZentralmodulInhalt inhalt = ZentralmodulSeite(installation, knoten, slot, text);
                 ZentralmodulSeiteFuellen(templates, bilder, inhalt, seitenNr, dateiName, modulVorlage);
-                report.PrintPage(templates.CentralModule());
+                report.PrintPage(templates.Zentralmodul());
                 gliederung.Knoten(knoten, KnotenTitel(knoten));
                 verweise.Ziel(KnotenZiel(knoten)); // a node without a page of its own starts here
                 verweise.Ziel(ModulZiel(knoten, slot));
@@ -353,7 +347,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 const BusmodulInhalt inhalt =
                     BusmodulSeite(lsn, slot, LsnTypText(modul.Typ), modul.Kurzinfo, captions);
                 BusmodulSeiteFuellen(templates, bilder, inhalt, seitenNr, dateiName);
-                report.PrintPage(templates.BusModule());
+                report.PrintPage(templates.Busmodul());
                 verweise.Ziel(BusmodulZiel(knoten, slot));
                 gliederung.Modul(
                     ModulTitel("Busmodul, Steckplatz ", slot, LsnTypText(modul.Typ), modul.Kurzinfo));
@@ -392,24 +386,29 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
             fortschrittBis(kMaxSlot);
         }
         knoten = slot = -1;
+        // The address cells of the lists lead to their elements.
+        GedruckteSeite zellenVerweise;
+        if (verweise.An())
+            zellenVerweise = [&](const ListenSeite& seite) { ElementZellenVerweise(verweise, seite); };
         if (options.ElementList || options.TestPlan) {
             // With the Prüfplan the groups get the hints of an inspection too.
             const std::vector<Meldergruppe> gruppen =
                 Meldergruppen(melderliste, options.TestPlan ? &bereiche : nullptr);
             if (options.ElementList) {
-                ListenAnhaengen(report, gliederung, verweise, seitenNr, "Melderliste",
-                                MelderlisteSetzen(melderliste, dateiName, seitenNr));
-                const int seite = seitenNr;
-                ListenAnhaengen(report, gliederung, verweise, seitenNr, "Meldergruppenübersicht"_cp1252,
-                                MeldergruppenSetzen(gruppen, dateiName, seite));
+                ListeAnhaengen(report, gliederung, seitenNr, "Melderliste", [&](int ab) {
+                    return MelderlisteDrucken(report, melderliste, dateiName, ab, zellenVerweise);
+                });
+                ListeAnhaengen(report, gliederung, seitenNr, "Meldergruppenübersicht"_cp1252,
+                               [&](int ab) { return MeldergruppenDrucken(report, gruppen, dateiName, ab); });
             }
             if (options.TestPlan) {
                 const PruefplanKopf kopf{cover.Kundenname, cover.Anlagenname,
                                          ExportBenannt(installation.ExportZeilen, dateiName),
                                          ExportDatum(installation.ExportZeilen)};
-                const int seite = seitenNr;
-                ListenAnhaengen(report, gliederung, verweise, seitenNr, "Prüfplan"_cp1252,
-                                PruefplanSetzen(melderliste, Pruefplan(melderliste), kopf, dateiName, seite));
+                const Pruefplan plan(melderliste);
+                ListeAnhaengen(report, gliederung, seitenNr, "Prüfplan"_cp1252, [&](int ab) {
+                    return PruefplanDrucken(report, melderliste, plan, kopf, dateiName, ab, zellenVerweise);
+                });
             }
             // Told where the overview that shows them is printed, as the window counts them there.
             for (const Meldergruppe& g : options.ElementList ? gruppen : std::vector<Meldergruppe>())
@@ -418,14 +417,14 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                                                ": " + hinweis);
         }
         if (options.RouteCards) {
-            LaufkartenAnhaengen(report, gliederung, verweise, installation, seitenNr, melderliste, bereiche,
-                                options, LaufkartenStand(installation, cover.Datum), dateiName);
+            LaufkartenAnhaengen(report, gliederung, zellenVerweise, installation, seitenNr, melderliste,
+                                bereiche, options, LaufkartenStand(installation, cover.Datum), dateiName);
         }
         outcome.Pages = report.PageCount();
         outcome.SeitenNr = seitenNr;
-        outcome.Warnings = BezeichnungenAusserhalbCp1252(installation);
+        outcome.Warnungen = BezeichnungenAusserhalbCp1252(installation);
         for (std::string& warnung : bibliothek.Warnungen())
-            outcome.Warnings.push_back(std::move(warnung));
+            outcome.Warnungen.push_back(std::move(warnung));
         verweise.Schreiben();
         report.EndDocument(output);
         outcome.Ok = true;
