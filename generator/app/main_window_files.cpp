@@ -146,7 +146,7 @@ bool MainWindow::OpenExport(const QString& file) {
 void MainWindow::ChooseEarlierExportDialog() {
     if (running || !ExportGeladen()) return;
     const QString start = QFileInfo(earlier ? platform::ToQString(earlier->Pfad) : exportFile).absolutePath();
-    const QString file = dialogs->OpenFileName(this, QStringLiteral("Vergleichen mit früherem Export"),
+    const QString file = dialogs->OpenFileName(this, messages::VergleichenMitFrueheremExport(),
                                                texts.Get(T::DlgOeffnenFilter), start);
     if (file.isEmpty()) return;
     ChooseEarlierExport(file);
@@ -162,12 +162,11 @@ bool MainWindow::ChooseEarlierExport(const QString& file) {
                     Utf8(platform::NotEnoughMemoryToRead(platform::FromQString(file))));
         return false;
     } catch (const std::exception& e) {
-        ReportError(QStringLiteral("Der frühere Export kann nicht gelesen werden."), Utf8(e.what()));
+        ReportError(messages::FruehererExportUnlesbar(), Utf8(e.what()));
         return false;
     }
     ShowEarlierExport();
-    Status(QStringLiteral("Vergleich mit %1: das nächste PDF beginnt mit dem Änderungsnachweis")
-               .arg(platform::FromCp1252(earlier->Datei.Name)));
+    Status(messages::VergleichGewaehlt(platform::FromCp1252(earlier->Datei.Name)));
     return true;
 }
 
@@ -184,8 +183,7 @@ void MainWindow::ShowEarlierExport() {
         ui.earlierExport->setToolTip(QString());
         return;
     }
-    QString text =
-        QStringLiteral("Vergleich mit früherem Export: ") + platform::FromCp1252(earlier->Datei.Name);
+    QString text = messages::VergleichMit(platform::FromCp1252(earlier->Datei.Name));
     text += platform::FromCp1252(earlier->Datei.DatumZusatz());
     ui.earlierExport->setText(text);
     ui.earlierExport->setToolTip(platform::ToQString(earlier->Pfad));

@@ -46,7 +46,7 @@ std::optional<fs::path> MainWindow::ChooseOutput() {
         const fs::path output = core::TypedOutputName(platform::FromQString(chosen));
         const QString outputName = platform::ToQString(output);
         pdfPreset = outputName;
-        if (const auto refused = OutputRefused("PDF-Ausgabe", output)) {
+        if (const auto refused = OutputRefused(messages::kPdfAusgabe, output)) {
             ReportError(platform::FromCp1252(captions.FehlerPdf), Utf8(*refused));
             return std::nullopt;
         }
@@ -59,8 +59,8 @@ std::optional<fs::path> MainWindow::ChooseOutput() {
 
 std::optional<std::string> MainWindow::OutputRefused(const std::string& name, const fs::path& output) const {
     // The earlier export of the Änderungsnachweis is an input too.
-    std::vector<core::RunInput> inputs = {{"die Exportdatei", platform::FromQString(exportFile)}};
-    if (earlier) inputs.push_back({"der frühere Export", earlier->Pfad});
+    std::vector<core::RunInput> inputs = {{messages::kDieExportdatei, platform::FromQString(exportFile)}};
+    if (earlier) inputs.push_back({messages::kDerFruehereExport, earlier->Pfad});
     if (auto refused = core::OutputsCollide({{name, output}}, inputs)) return refused;
     try {
         platform::CheckOutputTarget(output);
@@ -157,10 +157,10 @@ void MainWindow::GeneratePdf() {
         texts.Get(T::MeldungPdfFertig, platform::ToQString(lastOutput), QString::number(outcome.Pages));
     // Findings, not errors: the document is written; the hints stand on its last pages.
     if (!outcome.Hinweise.empty())
-        fertig += QStringLiteral(" \u2013 %1 Hinweis(e) in der Meldergruppen\u00FCbersicht")
-                      .arg(outcome.Hinweise.size());
+        fertig +=
+            messages::StatusZusatz() + messages::HinweiseInDerUebersicht(qsizetype(outcome.Hinweise.size()));
     if (!outcome.Warnungen.empty())
-        fertig += QStringLiteral(" \u2013 ") + messages::Warnungen(int(outcome.Warnungen.size()));
+        fertig += messages::StatusZusatz() + messages::Warnungen(int(outcome.Warnungen.size()));
     Status(fertig);
     // What stands in the document otherwise than asked for would not be seen among its pages.
     if (!outcome.Warnungen.empty()) {

@@ -1,6 +1,6 @@
 #pragma once
-// A PDF's link annotations and word boxes as readers see them: qpdf's JSON gives each page's link
-// annotations with their rectangles and destinations, pdftotext the words and where they lie.
+// The link annotations of a PDF as readers see them: qpdf's JSON gives each page's links with
+// their rectangles and destinations, pdftotext the words they lie on.
 #include "tests/support/run_test_support.h"
 
 #include <gtest/gtest.h>
@@ -19,14 +19,16 @@ namespace testing_run {
 struct Link {
     int Seite = -1, Ziel = -1;         // 0-based page indexes
     double L = 0, B = 0, R = 0, T = 0; // PDF user space
-    std::string Art;                   // of the destination: "/Fit", "/FitR", ...
-    std::vector<double> Zahlen;        // the destination's numbers after its kind (null as -1)
+    std::string Art;                   // of the destination: "/Fit", "/XYZ", ...
+    double ZielOben = -1;              // an /XYZ destination's top; -1 for null or another kind
+    std::vector<double> Zahlen;        // the destination's numbers after its kind, null as -1
 };
 
-inline QJsonObject Wert(const QJsonObject& objects, const QJsonValue& ref) {
+inline QJsonObject PdfObjekt(const QJsonObject& objects, const QJsonValue& ref) {
     return objects["obj:" + ref.toString()].toObject()["value"].toObject();
 }
 
+// Every annotation, each expected to be a link, page by page in the order of each page's /Annots.
 inline std::vector<Link> Links(const std::filesystem::path& pdf) {
     const QString file = QString::fromStdString(pdf.string());
     const QJsonObject root =
@@ -38,18 +40,19 @@ inline std::vector<Link> Links(const std::filesystem::path& pdf) {
     const QJsonObject objects = root["qpdf"].toArray()[1].toObject();
     std::vector<Link> links;
     for (int i = 0; i < pages.size(); ++i)
-        for (const QJsonValue a : Wert(objects, pages[i].toObject()["object"])["/Annots"].toArray()) {
-            const QJsonObject value = Wert(objects, a);
+        for (const QJsonValue a : PdfObjekt(objects, pages[i].toObject()["object"])["/Annots"].toArray()) {
+            const QJsonObject value = PdfObjekt(objects, a);
             EXPECT_EQ(value["/Subtype"].toString(), "/Link");
             const QJsonArray rect = value["/Rect"].toArray();
+            const QJsonArray dest = value["/Dest"].toArray();
             Link link;
             link.Seite = i;
-            const QJsonArray dest = value["/Dest"].toArray();
             const QString ziel = dest[0].toString();
             link.Ziel = index.count(ziel) ? index[ziel] : -1;
             link.Art = dest[1].toString().toStdString();
+            if (link.Art == "/XYZ" && dest[3].isDouble()) link.ZielOben = dest[3].toDouble();
             for (qsizetype k = 2; k < dest.size(); ++k)
-                link.Zahlen.push_back(dest[k].isNull() ? -1 : dest[k].toDouble());
+                link.Zahlen.push_back(dest[k].isDouble() ? dest[k].toDouble() : -1);
             link.L = rect[0].toDouble();
             link.B = rect[1].toDouble();
             link.R = rect[2].toDouble();
@@ -79,14 +82,18 @@ inline std::vector<Wort> Woerter(const std::filesystem::path& pdf, int seite) {
     return woerter;
 }
 
-// The words whose middle lies in the link's rectangle, on a page 609 points high.
-inline std::string WoerterUnter(const std::vector<Wort>& woerter, const Link& link) {
+// The words whose middle lies in the rectangle (PDF user space), on a page 609 points high.
+inline std::string WoerterIn(const std::vector<Wort>& woerter, double l, double b, double r, double t) {
     std::string text;
     for (const Wort& w : woerter) {
         const double x = (w.X0 + w.X1) / 2, y = 609 - (w.Y0 + w.Y1) / 2;
-        if (x > link.L && x < link.R && y > link.B && y < link.T) text += (text.empty() ? "" : " ") + w.Text;
+        if (x > l && x < r && y > b && y < t) text += (text.empty() ? "" : " ") + w.Text;
     }
     return text;
+}
+
+inline std::string WoerterUnter(const std::vector<Wort>& woerter, const Link& link) {
+    return WoerterIn(woerter, link.L, link.B, link.R, link.T);
 }
 
 } // namespace testing_run

@@ -148,7 +148,7 @@ Laufkartenseiten LaufkartenSetzen(const std::vector<Laufkarte>& karten, const st
 
 Laufkartenseiten LaufkartenDrucken(pdf::TPReport& report, const std::vector<Laufkarte>& karten,
                                    const std::string& dateiName, int ersteSeite,
-                                   const GedruckteSeite& gedruckt) {
+                                   const FertigeSeite& gedruckt) {
     // Every card's page prints alike, whatever its head: the printer needs the form's print only.
     const Tabellenform form = Form(kTitel, LaufkartenSpalten());
     Tabellendruck druck(report, form, gedruckt);

@@ -32,7 +32,7 @@ Laufkartenseiten LaufkartenSetzen(const std::vector<Laufkarte>& karten, const st
 // elements, told to `gedruckt` with each page printed.
 Laufkartenseiten LaufkartenDrucken(pdf::TPReport& report, const std::vector<Laufkarte>& karten,
                                    const std::string& dateiName, int ersteSeite,
-                                   const GedruckteSeite& gedruckt = {});
+                                   const FertigeSeite& gedruckt = {});
 
 // The page(s) listing the cards to renew with the kinds of their findings.
 std::vector<ListenSeite> ErneuerungsSeitenSetzen(const std::vector<Laufkarte>& karten,

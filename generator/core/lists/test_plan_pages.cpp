@@ -145,7 +145,7 @@ std::vector<ListenSeite> PruefplanSetzen(const Melderliste& liste, const Pruefpl
 
 int PruefplanDrucken(pdf::TPReport& report, const Melderliste& liste, const Pruefplan& plan,
                      const PruefplanKopf& kopf, const std::string& dateiName, int ersteSeite,
-                     const GedruckteSeite& gedruckt) {
+                     const FertigeSeite& gedruckt) {
     return TabelleDrucken(report, PruefplanForm(kopf), PruefplanInhalt(liste, plan), dateiName, ersteSeite,
                           gedruckt);
 }

@@ -36,6 +36,6 @@ std::vector<ListenSeite> PruefplanSetzen(const Melderliste& liste, const Pruefpl
 // address cells name their elements, told to `gedruckt` with each page printed.
 int PruefplanDrucken(pdf::TPReport& report, const Melderliste& liste, const Pruefplan& plan,
                      const PruefplanKopf& kopf, const std::string& dateiName, int ersteSeite,
-                     const GedruckteSeite& gedruckt = {});
+                     const FertigeSeite& gedruckt = {});
 
 } // namespace core

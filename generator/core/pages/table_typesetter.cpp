@@ -66,8 +66,11 @@ void Tabellensatz::Block(const Tabellenblock& block) {
     if (y > Oben() && y + brauchtMindestens > form.Unten) NeueSeite();
     ueberschrift = block.Ueberschrift;
     Koepfe(false);
-    for (const auto& zeile : block.Zeilen)
+    for (const auto& zeile : block.Zeilen) {
+        zeileNr = size_t(&zeile - block.Zeilen.data());
         ZeileSetzen(Umbrochen(zeile), zeile);
+    }
+    ++blockNr;
     AbschnittSchliessen();
     y += 6; // air between blocks
     // The block's columns go with it; the next block names its own or the form's.
@@ -207,9 +210,11 @@ void Tabellensatz::Platzieren(Zellen zellen, const std::vector<ListenZelle>& que
         o.push_back(unten);
     }
     int x = form.Links;
+    std::vector<pdf::TRect> bereiche;
     for (size_t s = 0; s < spalten->size(); ++s) {
         const auto& zeilen = zellen[s];
         const int breite = (*spalten)[s].Breite;
+        bereiche.push_back({x, y, x + breite, y + h});
         if (Gerahmt()) {
             if (!zeilen.empty()) {
                 o.push_back(Text(x + rand, y + 3, breite - 2 * rand,
@@ -233,7 +238,7 @@ void Tabellensatz::Platzieren(Zellen zellen, const std::vector<ListenZelle>& que
         x += breite;
     }
     y += h;
-    seite.Zeilen.push_back({std::move(zellen)});
+    seite.Zeilen.push_back({std::move(zellen), blockNr, zeileNr, !erster, std::move(bereiche)});
 }
 
 size_t ListenZeile::Hoehe() const {
@@ -409,7 +414,7 @@ Tabellendruck::Komponenten::Komponenten(const Tabellenform& form) {
     };
 }
 
-Tabellendruck::Tabellendruck(pdf::TPReport& report, const Tabellenform& form, GedruckteSeite gedruckt)
+Tabellendruck::Tabellendruck(pdf::TPReport& report, const Tabellenform& form, FertigeSeite gedruckt)
     : report(report), komponenten(std::make_unique<Komponenten>(form)), gedruckt(std::move(gedruckt)) {}
 
 Tabellendruck::~Tabellendruck() = default;
@@ -426,7 +431,7 @@ void Tabellendruck::Drucken(const ListenSeite& seite) {
 }
 
 int TabelleDrucken(pdf::TPReport& report, const Tabellenform& form, const Tabelleninhalt& inhalt,
-                   const std::string& dateiName, int ersteSeite, const GedruckteSeite& gedruckt) {
+                   const std::string& dateiName, int ersteSeite, const FertigeSeite& gedruckt) {
     Tabellendruck druck(report, form, gedruckt);
     Tabellensatz satz(form, dateiName, ersteSeite, [&](const ListenSeite& seite) { druck.Drucken(seite); });
     inhalt(satz);

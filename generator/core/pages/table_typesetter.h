@@ -38,10 +38,15 @@ struct ListenObjekt {
     bool Zelle = false; // a cell of the table, not a head or a text beside it
 };
 
-// A row, or the part of one, as it stands on a page: each cell's lines.
+// A row, or the part of one, as it stands on a page: each cell's lines, and where the row and
+// each of its cells stand, so that a link can lie on what a reader clicks.
 struct ListenZeile {
     std::vector<std::vector<std::string>> Zellen;
-    size_t Hoehe() const; // lines of its tallest cell, at least 1
+    size_t Block = 0;                 // the index of its block among those set
+    size_t Nr = 0;                    // of the row within its block
+    bool Fortsetzung = false;         // the rest of a row begun on an earlier page
+    std::vector<pdf::TRect> Bereiche; // each cell's place on the page, template pixels
+    size_t Hoehe() const;             // lines of its tallest cell, at least 1
 };
 
 // A cell set on a page that names an element (ListenZelle::Element), where it lies.
@@ -175,6 +180,7 @@ private:
     int seitenAnzahl = 0;
     bool bloecke = false;
     std::string ueberschrift;
+    size_t blockNr = 0, zeileNr = 0; // of the row being set
     int y = 0;
     int abschnittOben = 0;
     bool abschnittOffen = false;
@@ -189,14 +195,12 @@ std::vector<ListenSeite> TabelleSetzen(const Tabellenform& form, const Tabelleni
 std::vector<ListenSeite> TabelleSetzen(const Tabellenform& form, const std::vector<Tabellenblock>& bloecke,
                                        const std::string& dateiName, int ersteSeite);
 
-// Called with each page once it is printed: the report's last page.
-using GedruckteSeite = std::function<void(const ListenSeite&)>;
-
 // Prints pages of a table into the running document, one call a page. The form and the report
 // must outlive it.
 class Tabellendruck {
 public:
-    Tabellendruck(pdf::TPReport& report, const Tabellenform& form, GedruckteSeite gedruckt = {});
+    // `gedruckt` is told each page once it is printed (the report's last page).
+    Tabellendruck(pdf::TPReport& report, const Tabellenform& form, FertigeSeite gedruckt = {});
     ~Tabellendruck();
     Tabellendruck(const Tabellendruck&) = delete;
     Tabellendruck& operator=(const Tabellendruck&) = delete;
@@ -207,12 +211,13 @@ private:
     struct Komponenten;
     pdf::TPReport& report;
     std::unique_ptr<Komponenten> komponenten;
-    GedruckteSeite gedruckt;
+    FertigeSeite gedruckt;
 };
 
-// Each page printed as soon as it is set; returns how many were printed.
+// Each page printed as soon as it is set, then handed to `gedruckt` (the report's last page is
+// then the one printed from it); returns how many were printed.
 int TabelleDrucken(pdf::TPReport& report, const Tabellenform& form, const Tabelleninhalt& inhalt,
-                   const std::string& dateiName, int ersteSeite, const GedruckteSeite& gedruckt = {});
+                   const std::string& dateiName, int ersteSeite, const FertigeSeite& gedruckt = {});
 
 // Prints each page into the running document.
 void TabellenSeitenDrucken(pdf::TPReport& report, const std::vector<ListenSeite>& seiten,

@@ -1,8 +1,11 @@
 #include "generator/core/run/document_links.h"
 
+#include "generator/core/model/address_key.h"
 #include "pdf/canvas.h"
 #include "pdf/link_annotation.h"
 #include "pdf/report.h"
+
+#include <algorithm>
 
 namespace core {
 
@@ -22,6 +25,14 @@ std::string BusseitenZiel(int knoten, int slot) {
     return "Buselemente " + std::to_string(knoten) + "/" + std::to_string(slot);
 }
 
+std::string MelderlistenZiel(int knoten, const std::string& gruppe) {
+    return "Melderliste " + std::to_string(knoten) + "/" + GruppenText(gruppe);
+}
+
+std::string LaufkartenZiel(int knoten, const std::string& gruppe) {
+    return "Laufkarte " + std::to_string(knoten) + "/" + GruppenText(gruppe);
+}
+
 std::string ElementZiel(int knoten, int slot, int anschluss, int platz) {
     return "Element " + std::to_string(knoten) + "/" + std::to_string(slot) + "/" +
            std::to_string(anschluss) + "/" + std::to_string(platz);
@@ -33,24 +44,42 @@ std::string ElementZiel(const ElementStelle& stelle) {
 
 Verweise::Verweise(pdf::TPReport& report, bool an) : report(report), an(an) {}
 
+int Verweise::Seite(int seite) const {
+    return seite < 0 ? report.PageCount() - 1 : seite;
+}
+
 void Verweise::Ziel(const std::string& ziel, int seite) {
     if (!an) return;
-    ziele.emplace(ziel, Stelle{seite < 0 ? report.PageCount() - 1 : seite, false, {}});
+    ziele.emplace(ziel, Ort{Seite(seite), Zeigt::Seite, {}});
 }
 
-void Verweise::Ziel(const std::string& ziel, int seite, const pdf::TRect& bereich) {
+void Verweise::Ziel(const std::string& ziel, int seite, const pdf::TRect& stelle) {
     if (!an) return;
-    ziele.emplace(ziel, Stelle{seite < 0 ? report.PageCount() - 1 : seite, true, bereich});
+    ziele.emplace(ziel, Ort{Seite(seite), Zeigt::Stelle, stelle});
 }
 
-void Verweise::Verweis(const pdf::TRect& bereich, const std::string& ziel, int seite) {
+void Verweise::ZielGezoomt(const std::string& ziel, int seite, const pdf::TRect& bereich) {
     if (!an) return;
-    quellen.push_back({seite < 0 ? report.PageCount() - 1 : seite, bereich, ziel});
+    ziele.emplace(ziel, Ort{Seite(seite), Zeigt::Bereich, bereich});
 }
 
-void ElementZellenVerweise(Verweise& verweise, const ListenSeite& seite) {
-    for (const ElementZelle& zelle : seite.Elementzellen)
-        verweise.Verweis(zelle.Bereich, ElementZiel(zelle.Element));
+void Verweise::Verweis(const pdf::TRect& bereich, const std::string& ziel) {
+    if (!an) return;
+    quellen.push_back({Seite(-1), bereich, {ziel}});
+}
+
+void Verweise::Verweis(int seite, const pdf::TRect& bereich, std::vector<std::string> ziele) {
+    if (!an) return;
+    quellen.push_back({Seite(seite), bereich, std::move(ziele)});
+}
+
+FertigeSeite ElementZellenVerweise(Verweise& verweise, FertigeSeite auch) {
+    if (!verweise.An()) return {};
+    return [&verweise, auch = std::move(auch)](const ListenSeite& seite) {
+        for (const ElementZelle& zelle : seite.Elementzellen)
+            verweise.Verweis(zelle.Bereich, ElementZiel(zelle.Element));
+        if (auch) auch(seite);
+    };
 }
 
 void ElementZiele(Verweise& verweise, int knoten, int slot, const BusElementTabelle& elemente,
@@ -67,8 +96,9 @@ void ElementZiele(Verweise& verweise, int knoten, int slot, const BusElementTabe
         }
         if (size_t(k) >= orte->size() || (*orte)[size_t(k)].Seite < 0) continue;
         const BusElementOrt& ort = (*orte)[size_t(k)];
-        verweise.Ziel(ziel, ersteSeite + ort.Seite,
-                      pdf::TRect{ort.Links, ort.Oben, ort.Rechts, ort.Unten}.Offset(bild.Left, bild.Top));
+        verweise.ZielGezoomt(
+            ziel, ersteSeite + ort.Seite,
+            pdf::TRect{ort.Links, ort.Oben, ort.Rechts, ort.Unten}.Offset(bild.Left, bild.Top));
     }
 }
 
@@ -88,22 +118,29 @@ float Seitenhoehe(const pdf::TPdfDictionary& seite) {
 void Verweise::Schreiben() {
     if (!an) return;
     for (const Quelle& q : quellen) {
-        const auto ziel = ziele.find(q.Ziel);
+        auto ziel = ziele.end();
+        for (const std::string& name : q.Ziele)
+            if ((ziel = ziele.find(name)) != ziele.end()) break;
         if (ziel == ziele.end()) continue;
+        const Ort& ort = ziel->second;
         pdf::TPdfDictionary* seite = report.PageAt(q.Seite);
-        const pdf::TPdfDictionary* zielSeite = report.PageAt(ziel->second.Seite);
+        const pdf::TPdfDictionary* zielSeite = report.PageAt(ort.Seite);
         if (!seite || !zielSeite) continue;
         pdf::TPdfDestination d;
         d.Page = zielSeite;
         d.Type = pdf::dtFit;
-        const Stelle& stelle = ziel->second;
-        if (stelle.Gezoomt) {
+        if (ort.Art == Zeigt::Stelle) {
+            // From the page's left edge, a little above the spot, so its top line is not cut.
+            d.Type = pdf::dtXYZ;
+            d.Left = 0;
+            d.Top = Seitenhoehe(*zielSeite) - float(std::max(0, ort.Stelle.Top - 4));
+        } else if (ort.Art == Zeigt::Bereich) {
             const float zielHoehe = Seitenhoehe(*zielSeite);
             d.Type = pdf::dtFitR;
-            d.Left = float(stelle.Bereich.Left - kRand);
-            d.Right = float(stelle.Bereich.Right + kRand);
-            d.Top = zielHoehe - float(stelle.Bereich.Top - kRand);
-            d.Bottom = zielHoehe - float(stelle.Bereich.Bottom + kRand);
+            d.Left = float(ort.Stelle.Left - kRand);
+            d.Right = float(ort.Stelle.Right + kRand);
+            d.Top = zielHoehe - float(ort.Stelle.Top - kRand);
+            d.Bottom = zielHoehe - float(ort.Stelle.Bottom + kRand);
         }
         const float h = Seitenhoehe(*seite);
         pdf::AddLink(report.Doc(), *seite, float(q.Bereich.Left), h - float(q.Bereich.Bottom),

@@ -25,6 +25,7 @@
 #include "generator/core/run/document_links.h"
 #include "generator/core/run/document_outline.h"
 #include "generator/core/run/document_properties.h"
+#include "generator/core/run/list_links.h"
 #include "generator/core/run/route_cards_export.h"
 #include "pdf/image_deflate_pool.h"
 #include "pdf/report.h"
@@ -165,7 +166,7 @@ void ListeAnhaengen(pdf::TPReport& report, Gliederung& gliederung, int& seitenNr
 }
 
 // The route cards after the lists; after a comparison the page of the cards to renew first.
-void LaufkartenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, const GedruckteSeite& verweisen,
+void LaufkartenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, Verweise& verweise,
                          const Installation& installation, int& seitenNr, const Melderliste& melderliste,
                          const formats::Bereichsnamen& bereiche, const DocumentOptions& options,
                          const std::string& stand, const std::string& dateiName) {
@@ -177,9 +178,11 @@ void LaufkartenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, const Ge
         ListeAnhaengen(report, gliederung, seitenNr, "Zu erneuernde Laufkarten",
                        [&](int ab) { return ErneuerungsSeitenDrucken(report, karten, dateiName, ab); });
     const int erste = report.PageCount();
-    const Laufkartenseiten gesetzt = LaufkartenDrucken(report, karten, dateiName, seitenNr, verweisen);
+    const Laufkartenseiten gesetzt =
+        LaufkartenDrucken(report, karten, dateiName, seitenNr, ElementZellenVerweise(verweise));
     seitenNr += gesetzt.Seiten;
     gliederung.Oben("Laufkarten", erste);
+    LaufkartenZiele(verweise, karten, gesetzt, erste);
     for (size_t i = 0; i < karten.size(); ++i)
         gliederung.Unter(karten[i].Titel() + " – "_cp1252 + karten[i].Meldebereich,
                          erste + int(gesetzt.Anfang[i]));
@@ -275,7 +278,8 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
 
         if (options.Aenderungen) {
             const int erste = report.PageCount();
-            seitenNr += AenderungsSeitenDrucken(report, *options.Aenderungen, seitenNr, dateiName);
+            seitenNr += AenderungsSeitenDrucken(report, *options.Aenderungen, seitenNr, dateiName,
+                                                AenderungsVerweise(verweise, options.Aenderungen->Ergebnis));
             gliederung.Oben("Änderungsnachweis"_cp1252, erste);
         }
 
@@ -386,20 +390,20 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
             fortschrittBis(kMaxSlot);
         }
         knoten = slot = -1;
-        // The address cells of the lists lead to their elements.
-        GedruckteSeite zellenVerweise;
-        if (verweise.An())
-            zellenVerweise = [&](const ListenSeite& seite) { ElementZellenVerweise(verweise, seite); };
         if (options.ElementList || options.TestPlan) {
             // With the Prüfplan the groups get the hints of an inspection too.
             const std::vector<Meldergruppe> gruppen =
                 Meldergruppen(melderliste, options.TestPlan ? &bereiche : nullptr);
             if (options.ElementList) {
                 ListeAnhaengen(report, gliederung, seitenNr, "Melderliste", [&](int ab) {
-                    return MelderlisteDrucken(report, melderliste, dateiName, ab, zellenVerweise);
+                    return MelderlisteDrucken(
+                        report, melderliste, dateiName, ab,
+                        ElementZellenVerweise(verweise, MelderlisteZiele(verweise, melderliste)));
                 });
-                ListeAnhaengen(report, gliederung, seitenNr, "Meldergruppenübersicht"_cp1252,
-                               [&](int ab) { return MeldergruppenDrucken(report, gruppen, dateiName, ab); });
+                ListeAnhaengen(report, gliederung, seitenNr, "Meldergruppenübersicht"_cp1252, [&](int ab) {
+                    return MeldergruppenDrucken(report, gruppen, dateiName, ab,
+                                                GruppenVerweise(verweise, gruppen));
+                });
             }
             if (options.TestPlan) {
                 const PruefplanKopf kopf{cover.Kundenname, cover.Anlagenname,
@@ -407,7 +411,8 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                                          ExportDatum(installation.ExportZeilen)};
                 const Pruefplan plan(melderliste);
                 ListeAnhaengen(report, gliederung, seitenNr, "Prüfplan"_cp1252, [&](int ab) {
-                    return PruefplanDrucken(report, melderliste, plan, kopf, dateiName, ab, zellenVerweise);
+                    return PruefplanDrucken(report, melderliste, plan, kopf, dateiName, ab,
+                                            ElementZellenVerweise(verweise));
                 });
             }
             // Told where the overview that shows them is printed, as the window counts them there.
@@ -417,8 +422,8 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                                                ": " + hinweis);
         }
         if (options.RouteCards) {
-            LaufkartenAnhaengen(report, gliederung, zellenVerweise, installation, seitenNr, melderliste,
-                                bereiche, options, LaufkartenStand(installation, cover.Datum), dateiName);
+            LaufkartenAnhaengen(report, gliederung, verweise, installation, seitenNr, melderliste, bereiche,
+                                options, LaufkartenStand(installation, cover.Datum), dateiName);
         }
         outcome.Pages = report.PageCount();
         outcome.SeitenNr = seitenNr;

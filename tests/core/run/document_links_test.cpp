@@ -3,6 +3,7 @@
 #include "generator/core/run/document_run.h"
 #include "tests/support/pdf_links.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/run_test_support.h"
 #include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
