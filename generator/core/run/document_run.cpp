@@ -25,6 +25,7 @@
 #include "generator/core/run/document_links.h"
 #include "generator/core/run/document_outline.h"
 #include "generator/core/run/document_properties.h"
+#include "generator/core/run/list_links.h"
 #include "generator/core/run/route_cards_export.h"
 #include "pdf/image_deflate_pool.h"
 #include "pdf/report.h"
@@ -165,8 +166,8 @@ void ListeAnhaengen(pdf::TPReport& report, Gliederung& gliederung, int& seitenNr
 }
 
 // The route cards after the lists; after a comparison the page of the cards to renew first.
-void LaufkartenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, const Installation& installation,
-                         int& seitenNr, const Melderliste& melderliste,
+void LaufkartenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, Verweise& verweise,
+                         const Installation& installation, int& seitenNr, const Melderliste& melderliste,
                          const formats::Bereichsnamen& bereiche, const DocumentOptions& options,
                          const std::string& stand, const std::string& dateiName) {
     const GruppenAenderungen aenderungen =
@@ -180,6 +181,7 @@ void LaufkartenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, const In
     const Laufkartenseiten gesetzt = LaufkartenDrucken(report, karten, dateiName, seitenNr);
     seitenNr += gesetzt.Seiten;
     gliederung.Oben("Laufkarten", erste);
+    LaufkartenZiele(verweise, karten, gesetzt, erste);
     for (size_t i = 0; i < karten.size(); ++i)
         gliederung.Unter(karten[i].Titel() + " – "_cp1252 + karten[i].Meldebereich,
                          erste + int(gesetzt.Anfang[i]));
@@ -283,7 +285,8 @@ RunOutcome DokumentLauf(Installation& installation, PageTemplates& templates, co
 
         if (options.Aenderungen) {
             const int erste = report.PageCount();
-            seitenNr += AenderungsSeitenDrucken(report, *options.Aenderungen, seitenNr, dateiName);
+            seitenNr += AenderungsSeitenDrucken(report, *options.Aenderungen, seitenNr, dateiName,
+                                                AenderungsVerweise(verweise, options.Aenderungen->Ergebnis));
             gliederung.Oben("Änderungsnachweis"_cp1252, erste);
         }
 
@@ -392,10 +395,13 @@ RunOutcome DokumentLauf(Installation& installation, PageTemplates& templates, co
                 Meldergruppen(melderliste, options.TestPlan ? &bereiche : nullptr);
             if (options.ElementList) {
                 ListeAnhaengen(report, gliederung, seitenNr, "Melderliste", [&](int ab) {
-                    return MelderlisteDrucken(report, melderliste, dateiName, ab);
+                    return MelderlisteDrucken(report, melderliste, dateiName, ab,
+                                              MelderlisteZiele(verweise, melderliste));
                 });
-                ListeAnhaengen(report, gliederung, seitenNr, "Meldergruppenübersicht"_cp1252,
-                               [&](int ab) { return MeldergruppenDrucken(report, gruppen, dateiName, ab); });
+                ListeAnhaengen(report, gliederung, seitenNr, "Meldergruppenübersicht"_cp1252, [&](int ab) {
+                    return MeldergruppenDrucken(report, gruppen, dateiName, ab,
+                                                GruppenVerweise(verweise, gruppen));
+                });
             }
             if (options.TestPlan) {
                 const PruefplanKopf kopf{cover.Kundenname, cover.Anlagenname,
@@ -413,8 +419,8 @@ RunOutcome DokumentLauf(Installation& installation, PageTemplates& templates, co
                                                ": " + hinweis);
         }
         if (options.RouteCards) {
-            LaufkartenAnhaengen(report, gliederung, installation, seitenNr, melderliste, bereiche, options,
-                                LaufkartenStand(installation, cover.Datum), dateiName);
+            LaufkartenAnhaengen(report, gliederung, verweise, installation, seitenNr, melderliste, bereiche,
+                                options, LaufkartenStand(installation, cover.Datum), dateiName);
         }
         outcome.Pages = report.PageCount();
         outcome.SeitenNr = seitenNr;
