@@ -1,5 +1,6 @@
 #include "generator/core/bus_picture/bus_element_library.h"
 
+#include "generator/core/model/data_error.h"
 #include "platform/data_files.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
@@ -43,11 +44,12 @@ const std::vector<formats::Position>& BusElementBibliothek::Positionen() {
     const auto datei = platform::RequireDataFile(programmPfad, formats::PositionslisteName);
     ++gelesen;
     std::vector<formats::Position> liste =
-        formats::LesePositionsliste(platform::LineList::Load(datei), datei);
+        formats::PositionslisteLesen(platform::LineList::Load(datei), datei);
     if (!formats::HatSeitenende(liste))
-        throw platform::PlatformError("Die Positionsliste " + platform::DisplayPath(PositionslistePfad()) +
-                                      " hat keine Zeile mit X = " + std::to_string(formats::SeitenendeX) +
-                                      " (Seitenende)");
+        throw DataError("Die Positionsliste " + platform::DisplayPath(PositionslistePfad()) +
+                            " hat keine Zeile mit X = " + std::to_string(formats::SeitenendeX) +
+                            " (Seitenende)",
+                        PositionslistePfad());
     positionen = std::move(liste);
     return *positionen;
 }
@@ -67,7 +69,7 @@ const formats::ElementLayout& BusElementBibliothek::Layout(std::string_view elem
     auto layout = layouts.find(schluessel);
     if (layout == layouts.end()) {
         const auto datei = platform::RequireDataFile(programmPfad, "LSN\\" + name);
-        layout = layouts.emplace(schluessel, formats::LeseLayoutDatei(datei)).first;
+        layout = layouts.emplace(schluessel, formats::LayoutDateiLesen(datei)).first;
         ++gelesen;
     }
     return layout->second;

@@ -1,5 +1,6 @@
 #include "generator/core/model/lsn_bus_reader.h"
 
+#include "generator/core/model/data_error.h"
 #include "generator/core/model/export_reader.h"
 #include "platform/convert.h"
 #include "platform/cp1252.h"
@@ -35,9 +36,10 @@ struct ElementZiel {
 // rather than documented with elements missing.
 TElement& NeuesElement(const Installation& inst, ElementZiel ziel, int modulStart) {
     if (ziel.Anzahl >= kMaxElemente)
-        throw platform::PlatformError("Export, Zeile " + std::to_string(modulStart + 1) +
-                                      ": das LSN-Modul \"" + platform::Cp1252ToUtf8(T(inst, modulStart)) +
-                                      "\" hat mehr als " + std::to_string(kMaxElemente) + " Buselemente");
+        throw DataError("Export, Zeile " + std::to_string(modulStart + 1) + ": das LSN-Modul \"" +
+                            platform::Cp1252ToUtf8(T(inst, modulStart)) + "\" hat mehr als " +
+                            std::to_string(kMaxElemente) + " Buselemente",
+                        {}, modulStart, platform::Cp1252ToUtf8(T(inst, modulStart)));
     return ziel.Elemente[size_t(++ziel.Anzahl)];
 }
 
@@ -277,13 +279,13 @@ GelesenerBus BusLesen(const Installation& installation, int start, int headerEnd
     return gelesen;
 }
 
-ElementAngaben LeseElementAngaben(const Installation& installation, const TElement& e) {
+ElementAngaben ElementAngabenLesen(const Installation& installation, const TElement& e) {
     const TagWerte werte = TagScan(installation, e.Start, ErsteElementZeile(installation, e.Start, e.Ende),
                                    " ", {"<siNumber>", "<subNumber>", "<label>", "", ""});
     return {werte[0], werte[1], werte[2]};
 }
 
-ElementPorts LeseElementPorts(const Installation& installation, const TElement& e) {
+ElementPorts ElementPortsLesen(const Installation& installation, const TElement& e) {
     ElementPorts ports;
     int i = 0;
     const int letzte = std::min(e.Ende, installation.ExportZeilen.Count() - 1);

@@ -1,5 +1,6 @@
 #include "generator/core/pages/central_module_page.h"
 
+#include "generator/core/model/data_error.h"
 #include "generator/core/model/export_reader.h"
 #include "generator/core/pages/page_columns.h"
 #include "generator/core/pages/page_templates.h"
@@ -47,7 +48,7 @@ std::string BildName(std::string_view wert) {
 
 } // namespace
 
-ModulText LeseModulText(const platform::DataFolders& programDir, const std::string& modulCode) {
+ModulText ModulTextLesen(const platform::DataFolders& programDir, const std::string& modulCode) {
     const std::filesystem::path file = platform::RequireDataFile(programDir, "Module\\" + modulCode + ".txt");
     const platform::LineList lines = platform::LineList::Load(file);
     ModulText text;
@@ -59,15 +60,16 @@ ModulText LeseModulText(const platform::DataFolders& programDir, const std::stri
     for (int i = 2; i < last; ++i)
         text.Zeilen.push_back(ZeileAus(lines[size_t(i)]));
     if (int(text.Zeilen.size()) > kModulZeilenMax)
-        throw platform::PlatformError("Modultext mit " + std::to_string(text.Zeilen.size()) +
-                                      " Zeilen, die Modulseite fasst " + std::to_string(kModulZeilenMax) +
-                                      ": " + platform::DisplayPath(file));
+        throw DataError("Modultext mit " + std::to_string(text.Zeilen.size()) +
+                            " Zeilen, die Modulseite fasst " + std::to_string(kModulZeilenMax) + ": " +
+                            platform::DisplayPath(file),
+                        file);
     return text;
 }
 
 const ModulText& ModulTexte::Text(const std::string& modulCode) {
     if (const auto gefunden = texte.find(modulCode); gefunden != texte.end()) return gefunden->second;
-    return texte.emplace(modulCode, LeseModulText(programDir, modulCode)).first->second;
+    return texte.emplace(modulCode, ModulTextLesen(programDir, modulCode)).first->second;
 }
 
 ZeilenArt ZeilenArtVon(const std::string& modulCode) {
@@ -76,7 +78,7 @@ ZeilenArt ZeilenArtVon(const std::string& modulCode) {
     return ZeilenArt::Kanaele;
 }
 
-ModulEintraege LeseModulEintraege(const Installation& installation, const TModul& modul) {
+ModulEintraege ModulEintraegeLesen(const Installation& installation, const TModul& modul) {
     ModulEintraege eintraege;
     auto& angaben = eintraege.Angaben;
     const auto& zeilen = installation.ExportZeilen;
@@ -104,7 +106,7 @@ ModulEintraege LeseModulEintraege(const Installation& installation, const TModul
     return eintraege;
 }
 
-TagWerte LesePanelParameter(const Installation& installation, int knoten) {
+TagWerte PanelParameterLesen(const Installation& installation, int knoten) {
     const TModul& panel = installation.Module[size_t(knoten)][0];
     if (panel.Start == 0) return {};
     return TagScan(installation, panel.Start + 1,
@@ -115,15 +117,16 @@ ZentralmodulInhalt ZentralmodulSeite(Installation& installation, int knoten, int
                                      const ModulText& text) {
     const TModul& modul = installation.Module[size_t(knoten)][size_t(slot)];
     const ZeilenArt art = ZeilenArtVon(modul.Typ);
-    const ModulEintraege eintraege = LeseModulEintraege(installation, modul);
-    const TagWerte panel = art == ZeilenArt::Zentrale ? LesePanelParameter(installation, knoten) : TagWerte{};
+    const ModulEintraege eintraege = ModulEintraegeLesen(installation, modul);
+    const TagWerte panel =
+        art == ZeilenArt::Zentrale ? PanelParameterLesen(installation, knoten) : TagWerte{};
     const int ersteKanalZeile = art == ZeilenArt::Zentrale ? kPanelParameter + 1 : 1;
     int zeilen = int(text.Zeilen.size());
     if (art != ZeilenArt::Busmodul) zeilen = std::max(zeilen, ersteKanalZeile - 1 + eintraege.Kanaele());
     if (zeilen > kModulZeilenMax)
-        throw platform::PlatformError("Modul mit " + std::to_string(eintraege.Kanaele()) +
-                                      " Kanälen, die Modulseite fasst " + std::to_string(kModulZeilenMax) +
-                                      " Zeilen");
+        throw DataError("Modul mit " + std::to_string(eintraege.Kanaele()) +
+                            " Kanälen, die Modulseite fasst " + std::to_string(kModulZeilenMax) + " Zeilen",
+                        {}, modul.Start, modul.Typ);
 
     ZentralmodulInhalt inhalt;
     inhalt.Nummer = std::to_string(slot);

@@ -36,10 +36,10 @@ struct ModulText {
 
 // Throws platform::FileError naming the path when it is missing, platform::PlatformError naming
 // it when it has more rows than the table prints.
-ModulText LeseModulText(const platform::DataFolders& programDir, const std::string& modulCode);
+ModulText ModulTextLesen(const platform::DataFolders& programDir, const std::string& modulCode);
 
 // The module text files of one run, each read once: a large network shows the same few module
-// types on hundreds of pages. Text throws as LeseModulText does, and tries again when asked again.
+// types on hundreds of pages. Text throws as ModulTextLesen does, and tries again when asked again.
 class ModulTexte {
 public:
     explicit ModulTexte(platform::DataFolders programDir) : programDir(std::move(programDir)) {}
@@ -66,10 +66,10 @@ struct ModulEintraege {
     std::array<ElementAngaben, kDetailAnzahl> Angaben{};
     int Kanaele() const { return Anzahl - ErsterKanal; }
 };
-ModulEintraege LeseModulEintraege(const Installation& installation, const TModul& modul);
+ModulEintraege ModulEintraegeLesen(const Installation& installation, const TModul& modul);
 
 // The five panel parameters of the node from the panel's header; all empty without a panel.
-TagWerte LesePanelParameter(const Installation& installation, int knoten);
+TagWerte PanelParameterLesen(const Installation& installation, int knoten);
 
 struct ZentralmodulInhalt {
     std::string Nummer;
@@ -81,7 +81,7 @@ struct ZentralmodulInhalt {
 
 // Reads the module's entries (and for slot 0 the panel parameters) and builds its page. Channels
 // beyond the rows of the module text get rows of their own, so none is left out; more rows than
-// the page prints throw platform::PlatformError.
+// the page prints throw DataError.
 ZentralmodulInhalt ZentralmodulSeite(Installation& installation, int knoten, int slot, const ModulText& text);
 
 // Fills PRPage1 with its page number and footer; the remarks stay empty for handwriting. A module

@@ -50,7 +50,7 @@ struct RunOutcome {
     // What the document holds otherwise than the data asked for: labels printed with "?" for
     // characters Windows-1252 cannot hold, naming the element, then the stand-ins the data files
     // allow (an element picture missing or not loading), naming the file. UTF-8, one line each.
-    std::vector<std::string> Warnings;
+    std::vector<std::string> Warnungen;
 };
 
 // The extension rule applied to the file name only, in the folder the user chose:
@@ -66,7 +66,8 @@ std::filesystem::path DefaultOutputName(const std::filesystem::path& exportFile)
 // Runs the whole documentation into `output` (written atomically at the end; on failure nothing
 // is written and an earlier file there stays as it was). The date field of `cover` is filled
 // with today's date when empty, as the window shows it afterwards. `options` adds to the designed
-// pages; the defaults print exactly those.
+// pages; the defaults print exactly those. Never throws: every failure, also of the run's set-up,
+// is the outcome's Message and Cause.
 RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, const Captions& captions,
                        CoverData& cover, const std::string& exportFileName,
                        const std::filesystem::path& output, RunObserver& observer,

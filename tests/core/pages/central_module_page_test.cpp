@@ -1,5 +1,6 @@
 #include "generator/core/pages/central_module_page.h"
 
+#include "generator/core/model/data_error.h"
 #include "generator/core/model/export_reader.h"
 #include "platform/cp1252.h"
 #include "platform/errors.h"
@@ -160,7 +161,7 @@ TEST(CentralModulePage, ChannelsBeyondTheModuleTextGetRowsOfTheirOwn) {
     core::Installation viele;
     viele.ExportZeilen = platform::LineList::FromText(lines);
     core::ExportLesen(viele);
-    EXPECT_THROW(core::ZentralmodulSeite(viele, 0, 1, Rows("IO", 8)), platform::PlatformError);
+    EXPECT_THROW(core::ZentralmodulSeite(viele, 0, 1, Rows("IO", 8)), core::DataError);
 }
 
 TEST(ModuleText, ReadsTypePictureAndRows) {
@@ -180,12 +181,12 @@ TEST(ModuleText, ReadsTypePictureAndRows) {
     };
     for (const auto& c : cases) {
         testing_support::Lines(root / "Module" / (std::string(c.code) + ".txt"), c.lines);
-        const auto text = core::LeseModulText(root, c.code);
+        const auto text = core::ModulTextLesen(root, c.code);
         EXPECT_EQ(text.TypName, c.lines[0]);
         EXPECT_EQ(text.Bild, c.bild) << c.code;
         EXPECT_EQ(text.Zeilen.front().Nr, "1");
     }
-    const auto io = core::LeseModulText(root, "ModIOP0008");
+    const auto io = core::ModulTextLesen(root, "ModIOP0008");
     ASSERT_EQ(io.Zeilen.size(), 2u) << "trailing empty lines are no rows";
     EXPECT_EQ(io.Zeilen[1].Bez, "E/A 2");
     EXPECT_EQ(io.Zeilen[1].Funktion, "");
@@ -200,9 +201,14 @@ TEST(ModuleText, MoreRowsThanThePagePrintsOrNoFileEndTheRunNamingIt) {
     testing_support::Lines(root / "Module" / "ModANI0016.txt", lines);
     for (const char* code : {"ModANI0016", "ModCZM0004"}) {
         try {
-            core::LeseModulText(root, code);
+            core::ModulTextLesen(root, code);
             FAIL() << code;
+        } catch (const core::DataError& e) {
+            EXPECT_STREQ(code, "ModANI0016") << "too many rows: " << e.what();
+            EXPECT_EQ(e.File().filename(), "ModANI0016.txt");
+            EXPECT_NE(std::string(e.what()).find(std::string(code) + ".txt"), std::string::npos) << e.what();
         } catch (const platform::PlatformError& e) {
+            EXPECT_STREQ(code, "ModCZM0004") << "no file: " << e.what();
             EXPECT_NE(std::string(e.what()).find(std::string(code) + ".txt"), std::string::npos) << e.what();
         }
     }
