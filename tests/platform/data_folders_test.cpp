@@ -52,12 +52,12 @@ protected:
     }
 
     // Read-only through and through, files too, as a package or an installer for all users
-    // leaves it.
-    void ProtectProgramFolder() {
+    // leaves it; false where the system lets this user write into it all the same.
+    bool ProtectProgramFolder() {
         for (const auto& entry : fs::recursive_directory_iterator(program))
             if (entry.is_regular_file()) fs::permissions(entry.path(), fs::perms::owner_read);
         readOnly.emplace(program);
-        if (readOnly->Writable()) GTEST_SKIP() << "this system lets the folder be written into";
+        return !readOnly->Writable();
     }
     fs::path User() const { return platform::UserDataFolder(); }
 
@@ -95,7 +95,7 @@ TEST_F(Installed, APortableProgramFolderKeepsItsDataAndMakesNothingElsewhere) {
 }
 
 TEST_F(Installed, AProgramFolderWithoutAnyWriteBitIsReadOnlyForEveryUser) {
-    ProtectProgramFolder();
+    if (!ProtectProgramFolder()) GTEST_SKIP() << "this system lets the folder be written into";
     EXPECT_FALSE(platform::ProgramFolderWritable(program));
     EXPECT_FALSE(platform::ProgramFolderWritable(program / "fehlt"));
     EXPECT_TRUE(platform::ProgramFolderWritable(home));
@@ -104,7 +104,7 @@ TEST_F(Installed, AProgramFolderWithoutAnyWriteBitIsReadOnlyForEveryUser) {
 // The first start copies the shipped layouts, names table and options; the rest is read where
 // it was installed.
 TEST_F(Installed, TheFirstStartCopiesTheShippedLsnAndVelmFoldersIntoTheUsersFolder) {
-    ProtectProgramFolder();
+    if (!ProtectProgramFolder()) GTEST_SKIP() << "this system lets the folder be written into";
     const platform::DataFolders folders = platform::PrepareDataFolders(program);
     ASSERT_EQ(folders, platform::DataFolders(program, User()));
     EXPECT_EQ(folders.Written(), User());
@@ -126,7 +126,7 @@ TEST_F(Installed, TheFirstStartCopiesTheShippedLsnAndVelmFoldersIntoTheUsersFold
 // What the user has is theirs: a later start copies nothing over it, not even what the user
 // deleted, and a folder of another case counts as the one shipped.
 TEST_F(Installed, ALaterStartLeavesTheUsersFoldersAsTheyAre) {
-    ProtectProgramFolder();
+    if (!ProtectProgramFolder()) GTEST_SKIP() << "this system lets the folder be written into";
     platform::PrepareDataFolders(program);
     Write(User() / "LSN" / "namen.kon", "Melder:Eigen.dat\r\n");
     fs::remove(User() / "LSN" / "Melder.dat");
@@ -141,7 +141,7 @@ TEST_F(Installed, ALaterStartLeavesTheUsersFoldersAsTheyAre) {
 
 // Only the programs that write make the folder; velmora-cli reads where it is, or the shipped data.
 TEST_F(Installed, LookingTheFoldersUpMakesNothing) {
-    ProtectProgramFolder();
+    if (!ProtectProgramFolder()) GTEST_SKIP() << "this system lets the folder be written into";
     EXPECT_EQ(platform::DataFoldersOf(program), platform::DataFolders(program, User()));
     EXPECT_TRUE(fs::is_empty(home));
     EXPECT_EQ(platform::FindDataFile(platform::DataFoldersOf(program), "LSN\\namen.kon"),
