@@ -10,7 +10,8 @@
 #include <string>
 
 #ifdef _WIN32
-#include <fstream>
+#include <algorithm>
+#include <windows.h>
 #else
 #include <csignal>
 #include <ctime>
@@ -64,6 +65,10 @@ std::string Cause(int error) {
 #ifdef ELOOP
     case ELOOP:
         return "Verknüpfungen im Kreis";
+#endif
+#ifdef _WIN32
+    case EBUSY: // a sharing violation: a viewer holds the file open
+        return "von einem anderen Programm geöffnet";
 #endif
     default:
         return {};
@@ -187,6 +192,73 @@ int WriteAll(int fd, const char* data, size_t left, bool pipeSafe) {
 }
 #endif
 
+#ifdef _WIN32
+// The system's error in the words of Cause(); what has none there stays unnamed.
+int ErrorOf(DWORD code) {
+    switch (code) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_FILE_TOO_LARGE:
+        return EFBIG;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+        return EACCES;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return ENOENT;
+    // A PDF open in a viewer that keeps others from replacing it.
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_UNABLE_TO_REMOVE_REPLACED:
+        return EBUSY;
+    case ERROR_NO_DATA:
+    case ERROR_BROKEN_PIPE:
+        return EPIPE;
+    default:
+        return EIO;
+    }
+}
+
+// Writes all of `data`, a piece at a time as a full disk takes it. Returns 0 or the error.
+int WriteAll(HANDLE file, const char* data, size_t left) {
+    while (left > 0) {
+        const DWORD piece = DWORD(std::min<size_t>(left, size_t(1) << 30));
+        DWORD written = 0;
+        if (!WriteFile(file, data, piece, &written, nullptr)) return ErrorOf(GetLastError());
+        if (written == 0) return ENOSPC;
+        data += written;
+        left -= written;
+    }
+    return 0;
+}
+
+// Puts the written temporary file in the target's place; 0 or the system's error, with the old
+// file as it was. ReplaceFileW keeps what the old file had besides its bytes (attributes, access
+// list, creation time); it moves the old file aside under a name of ours while the new one takes
+// its place, so that no failure on the way loses it and no name of the system's choosing is left
+// behind. Where there is no old file (or it went away meanwhile) the move is the replace.
+DWORD Replace(const fs::path& temporary, const fs::path& target, bool existing) {
+    if (existing) {
+        const fs::path aside = TemporaryName(target);
+        if (ReplaceFileW(target.c_str(), temporary.c_str(), aside.c_str(),
+                         REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr, nullptr)) {
+            DeleteFileW(aside.c_str());
+            return 0;
+        }
+        const DWORD code = GetLastError();
+        // Stopped halfway, the old file waits under the aside name: it goes back.
+        if (GetFileAttributesW(aside.c_str()) != INVALID_FILE_ATTRIBUTES &&
+            GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES)
+            MoveFileExW(aside.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
+        if (code != ERROR_FILE_NOT_FOUND) return code;
+    }
+    if (MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return 0;
+    return GetLastError();
+}
+#endif
+
 } // namespace
 
 void CheckOutputTarget(const fs::path& target) {
@@ -211,14 +283,14 @@ struct AtomicFile::Save {
     int guard = -1;
     std::string buffer;
 #ifdef _WIN32
-    std::ofstream out;
+    HANDLE file = INVALID_HANDLE_VALUE;
 #else
     int fd = -1;
 #endif
 
     bool Open() const {
 #ifdef _WIN32
-        return out.is_open();
+        return file != INVALID_HANDLE_VALUE;
 #else
         return fd >= 0;
 #endif
@@ -238,7 +310,8 @@ struct AtomicFile::Save {
     // Nothing of the save stays: the target keeps what it had.
     void Cancel() {
 #ifdef _WIN32
-        if (out.is_open()) out.close();
+        if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+        file = INVALID_HANDLE_VALUE;
 #else
         if (fd >= 0) close(fd);
         fd = -1;
@@ -255,8 +328,7 @@ struct AtomicFile::Save {
     int Flush() {
         if (buffer.empty()) return 0;
 #ifdef _WIN32
-        out.write(buffer.data(), std::streamsize(buffer.size()));
-        if (!out) return EIO;
+        if (const int error = WriteAll(file, buffer.data(), buffer.size())) return error;
 #else
         if (const int error = WriteAll(fd, buffer.data(), buffer.size(), kind == Kind::Special)) return error;
 #endif
@@ -273,19 +345,24 @@ AtomicFile::AtomicFile(const fs::path& target) : target(target), save(std::make_
     int error = 0;
 #ifdef _WIN32
     if (s.kind == Kind::Special) {
-        s.out.open(target, std::ios::binary);
-    } else {
-        for (int attempt = 0; attempt < 100 && !s.out.is_open(); ++attempt) {
-            const fs::path name = TemporaryName(s.real);
-            std::error_code ec;
-            if (fs::exists(name, ec)) continue;
-            s.Name(name); // guarded before it exists: an interrupt now removes nothing or all of it
-            s.out.open(name, std::ios::binary | std::ios::trunc);
-            if (!s.out.is_open()) s.Unname();
-            if (!s.out.is_open()) break;
-        }
+        // OPEN_EXISTING: a device or pipe is opened as it is, never made anew.
+        s.file = CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (!s.Open()) Fail("Datei kann nicht geöffnet werden", target, ErrorOf(GetLastError()));
+        return;
     }
-    if (!s.Open()) error = EACCES;
+    for (int attempt = 0; attempt < 100 && !s.Open(); ++attempt) {
+        const fs::path name = TemporaryName(s.real);
+        s.Name(name); // guarded before it exists: an interrupt now removes nothing or all of it
+        // CREATE_NEW never opens another's file; shared with no one, nothing reads it half written.
+        s.file =
+            CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (s.Open()) break;
+        const DWORD code = GetLastError();
+        s.Unname();
+        error = ErrorOf(code);
+        if (code != ERROR_FILE_EXISTS && code != ERROR_ALREADY_EXISTS) break;
+    }
 #else
     if (s.kind == Kind::Special) {
         // No O_CREAT, no O_TRUNC: a device or pipe is opened as it is, never made anew.
@@ -346,13 +423,27 @@ void AtomicFile::Commit() {
     Save& s = *save;
     if (!s.Open()) throw FileError("Datei kann nicht gespeichert werden", target);
 #ifdef _WIN32
-    const bool written = s.Flush() == 0 && s.out.flush();
-    if (written) s.out.close();
-    if (!written || s.out.fail()) {
+    // Every byte on the disk before the name moves: a crash after the replace must not leave an
+    // empty file where the old one was. A device or pipe has nothing to flush.
+    int error = s.Flush();
+    if (!error && s.kind != Kind::Special && !FlushFileBuffers(s.file)) error = ErrorOf(GetLastError());
+    if (error) {
         s.Cancel();
-        throw FileError("Fehler beim Schreiben der Datei", target);
+        Fail("Fehler beim Schreiben der Datei", target, error);
+    }
+    const bool closed = CloseHandle(s.file) != 0;
+    const DWORD closeCode = GetLastError();
+    s.file = INVALID_HANDLE_VALUE;
+    if (!closed) { // a network share may tell of a failed write only now
+        s.Cancel();
+        Fail("Fehler beim Schreiben der Datei", target, ErrorOf(closeCode));
     }
     if (s.kind == Kind::Special) return;
+    if (const DWORD code = Replace(s.temporary, s.real, s.kind == Kind::Existing)) {
+        s.Cancel();
+        Fail("Datei kann nicht gespeichert werden", target, ErrorOf(code));
+    }
+    s.Unname();
 #else
     // Every byte on the disk before the name moves: a crash after the rename must not leave an
     // empty file where the old one was.
@@ -391,7 +482,6 @@ void AtomicFile::Commit() {
         s.Cancel();
         Fail("Fehler beim Schreiben der Datei", target, error);
     }
-#endif
     std::error_code ec;
     fs::rename(s.temporary, s.real, ec);
     if (ec) {
@@ -399,6 +489,7 @@ void AtomicFile::Commit() {
         Fail("Datei kann nicht gespeichert werden", target, ec.value());
     }
     s.Unname();
+#endif
 }
 
 void WriteFileAtomically(const fs::path& target, std::string_view bytes) {

@@ -15,7 +15,12 @@
 //   that descriptor, whatever it leads to, so a file opened for appending is appended to;
 // - a folder, an empty name and a name in a folder that does not exist are refused.
 // Every FileError names the file and, where the system tells it, the cause ("schreibgeschützt",
-// "Ordner fehlt", "Datenträger voll", "Datei zu groß").
+// "Ordner fehlt", "Datenträger voll", "Datei zu groß"; on Windows "von einem anderen Programm
+// geöffnet" for a file a viewer holds).
+//
+// The bytes are on the disk (fsync, FlushFileBuffers) before the name moves. On Windows the names
+// are wide throughout, and ReplaceFileW puts the new file in the old one's place keeping its
+// attributes and access list (MoveFileExW, written through, where there is no old file).
 #include <filesystem>
 #include <memory>
 #include <string_view>
