@@ -74,9 +74,9 @@ void TPdfDoc::NewDocument() {
     CreateInfo();
     info->StampCreationDate();
     currentPages = &CreatePagesNode();
-    if (!spillFolder.empty()) {
+    if (!spillBeside.empty()) {
         try {
-            spill = std::make_unique<ObjectSpill>(spillFolder);
+            spill = std::make_unique<ObjectSpill>(spillBeside);
         } catch (const platform::FileError&) {
             // No room for a scratch file anywhere: the document is held in memory, as it was.
         }

@@ -83,12 +83,13 @@ public:
     void SetArchive(bool value) { archive = value; }
     const std::vector<std::filesystem::path>& FontFolders() const { return fontFolders; }
     void SetFontFolders(std::vector<std::filesystem::path> value) { fontFolders = std::move(value); }
-    // Empty unless set: every object is held until the save. With a folder, the documents begun
-    // after keep a scratch file there (ObjectSpill) and, whenever a page is added, move into it
-    // what no later page changes: the content of the pages before and the images made ready, so
-    // that memory does not grow with the pages. The saved file has the same bytes either way.
-    const std::filesystem::path& SpillFolder() const { return spillFolder; }
-    void SetSpillFolder(std::filesystem::path value) { spillFolder = std::move(value); }
+    // Empty unless set: every object is held until the save. With the file the document is for,
+    // the documents begun after keep a scratch file beside it (ObjectSpill) and, whenever a page
+    // is added, move into it what no later page changes: the content of the pages before and the
+    // images made ready, so that memory does not grow with the pages. The saved file has the
+    // same bytes either way.
+    const std::filesystem::path& SpillBeside() const { return spillBeside; }
+    void SetSpillBeside(std::filesystem::path target) { spillBeside = std::move(target); }
 
     // Starts a new document: 1 catalog, 2 information, 3 page tree root; with outlines the
     // outline root comes second (1 catalog, 2 outline root, 3 information, 4 page tree root).
@@ -178,7 +179,7 @@ private:
     bool archive = false;
     bool archivePrepared = false;
     std::vector<std::filesystem::path> fontFolders;
-    std::filesystem::path spillFolder;
+    std::filesystem::path spillBeside;
     std::unique_ptr<ObjectSpill> spill;
     // Objects that go to the spill once their bytes are ready; a named one stays as a stand-in.
     struct Waiting {

@@ -7,7 +7,7 @@
 
 namespace pdf {
 
-ObjectSpill::ObjectSpill(const std::filesystem::path& folder) : file(folder) {}
+ObjectSpill::ObjectSpill(const std::filesystem::path& target) : file(target.parent_path(), target) {}
 
 ObjectSpill::Range ObjectSpill::Append(const TPdfObject& indirect) {
     Range range;

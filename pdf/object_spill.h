@@ -15,8 +15,9 @@ class TPdfObject;
 
 class ObjectSpill {
 public:
-    // The scratch file in that folder (see platform::ScratchFile). Throws platform::FileError.
-    explicit ObjectSpill(const std::filesystem::path& folder);
+    // The scratch file beside target (see platform::ScratchFile), whose failures name target.
+    // Throws platform::FileError.
+    explicit ObjectSpill(const std::filesystem::path& target);
 
     struct Range {
         std::int64_t Offset = 0;

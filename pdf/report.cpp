@@ -64,8 +64,7 @@ void TPReport::BeginDocument() {
     newDoc->SetArchive(archive);
     newDoc->SetFontFolders(archiveFontFolders);
     // Finished pages wait beside the file they go into, not in memory.
-    const std::filesystem::path folder = fileName.parent_path();
-    newDoc->SetSpillFolder(folder.empty() ? std::filesystem::path(".") : folder);
+    newDoc->SetSpillBeside(fileName);
     newDoc->NewDocument();
     std::unique_ptr<TPROutlineRoot> newOutlineRoot;
     if (newDoc->UseOutlines()) newOutlineRoot = std::make_unique<TPROutlineRoot>(*newDoc);

@@ -88,7 +88,7 @@ TEST_P(SpilledDocument, SavesTheBytesOfTheDocumentHeldInMemory) {
     TPdfDoc held;
     DrawPages(held, GetParam(), 30);
     TPdfDoc spilled;
-    spilled.SetSpillFolder(scratch.Path());
+    spilled.SetSpillBeside(scratch.Path() / "doku.pdf");
     DrawPages(spilled, GetParam(), 30);
     EXPECT_EQ(Saved(spilled), Saved(held));
     // A second save of the same run (as after a failed one) copies the spilled objects again.
@@ -98,7 +98,7 @@ TEST_P(SpilledDocument, SavesTheBytesOfTheDocumentHeldInMemory) {
 TEST_P(SpilledDocument, FinishedContentLeavesMemoryAndImagesStillDraw) {
     const ScratchDir scratch;
     TPdfDoc doc;
-    doc.SetSpillFolder(scratch.Path());
+    doc.SetSpillBeside(scratch.Path() / "doku.pdf");
     DrawPages(doc, GetParam(), 5);
     const TPdfArray* kids = doc.CurrentPages()->FindArray("Kids");
     ASSERT_EQ(kids->Count(), 5u);
@@ -152,7 +152,7 @@ TEST(SpilledDocumentReaders, QpdfAcceptsItAndEveryPageReads) {
     const ScratchDir scratch;
     const fs::path file = scratch.Path() / "gestreamt.pdf";
     TPdfDoc doc;
-    doc.SetSpillFolder(scratch.Path());
+    doc.SetSpillBeside(scratch.Path() / "doku.pdf");
     DrawPages(doc, Form{"", cmFlateDecode, true, true}, 40);
     {
         std::ofstream out(file, std::ios::binary);

@@ -1,6 +1,7 @@
 #include "platform/scratch_file.h"
 
 #include "platform/errors.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/scratch_dir.h"
 
 #include <filesystem>
@@ -39,6 +40,24 @@ TEST(ScratchFile, AFolderThatCannotHoldItGivesTheTemporaryFolder) {
     file.Write("x");
     EXPECT_EQ(file.Size(), 1);
 }
+
+#ifdef __unix__
+// The installer hears of the file the bytes were for and of what stopped them, as when that
+// file itself could not be written.
+TEST(ScratchFile, AFailedWriteNamesTheFileItIsForAndTheCause) {
+    const testing_support::ScratchDir scratch;
+    ScratchFile file(scratch.Path(), scratch.Path() / "anlage.pdf");
+    const testing_support::FileSizeLimit limit(4096);
+    try {
+        file.Write(std::string(8192, 'x'));
+        FAIL() << "no error";
+    } catch (const FileError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("anlage.pdf"), std::string::npos) << message;
+        EXPECT_NE(message.find("Datei zu groß"), std::string::npos) << message;
+    }
+}
+#endif
 
 #ifndef _WIN32
 TEST(ScratchFile, LeavesNoNameInItsFolder) {
