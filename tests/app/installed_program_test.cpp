@@ -5,6 +5,7 @@
 #include "platform/line_list.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/installed_folders.h"
+#include "window_controls.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -47,9 +48,9 @@ TEST(InstalledProgram, CoverDataOptionsAndAdditionsAreKeptInTheUsersDataFolder) 
 
         WindowUnderTest w(folders);
         ASSERT_TRUE(w.window->OpenExport(ToQString(exportFile)));
-        w.window->KundeEdit().setText(QStringLiteral("Klinikum"));
-        w.window->SaveCoverAction().trigger();
-        w.window->Ueberschrift1Edit().setText(QStringLiteral("Eigene Überschrift"));
+        KundeEdit(*w.window).setText(QStringLiteral("Klinikum"));
+        SaveCoverAction(*w.window).trigger();
+        Ueberschrift1Edit(*w.window).setText(QStringLiteral("Eigene Überschrift"));
         w.window->SaveOptions();
         w.window->findChild<QCheckBox*>(QStringLiteral("ZusatzMelderliste"))->setChecked(true);
         EXPECT_TRUE(w.script->Messages.empty()) << w.script->Messages.at(0).Detail.toStdString();
@@ -62,10 +63,10 @@ TEST(InstalledProgram, CoverDataOptionsAndAdditionsAreKeptInTheUsersDataFolder) 
     EXPECT_EQ(Contents(folder.Root()), installed);
 
     WindowUnderTest again(folders);
-    EXPECT_EQ(again.window->Ueberschrift1Edit().text(), QStringLiteral("Eigene Überschrift"));
+    EXPECT_EQ(Ueberschrift1Edit(*again.window).text(), QStringLiteral("Eigene Überschrift"));
     EXPECT_TRUE(again.window->findChild<QCheckBox*>(QStringLiteral("ZusatzMelderliste"))->isChecked());
     ASSERT_TRUE(again.window->OpenExport(ToQString(exportFile)));
-    EXPECT_EQ(again.window->KundeEdit().text(), QStringLiteral("Klinikum"));
+    EXPECT_EQ(KundeEdit(*again.window).text(), QStringLiteral("Klinikum"));
     EXPECT_TRUE(again.script->Messages.empty());
 }
 
