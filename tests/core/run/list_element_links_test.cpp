@@ -63,8 +63,9 @@ std::vector<std::vector<Wort>> AlleWoerter(const fs::path& pdf) {
         if (m.captured(0) == "<page ") {
             seiten.emplace_back();
         } else if (!seiten.empty()) {
-            seiten.back().push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                                     m.captured(4).toDouble(), m.captured(5).toStdString()});
+            seiten.back().push_back({m.captured(1).toDouble(), m.captured(2).toDouble(),
+                                     m.captured(3).toDouble(), m.captured(4).toDouble(),
+                                     m.captured(5).toStdString()});
         }
     }
     return seiten;
