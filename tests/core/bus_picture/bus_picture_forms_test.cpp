@@ -138,7 +138,7 @@ TEST_F(BusPictureFormsTest, BothCanvasesDrawTheSameElementsAtTheSamePlaces) {
     ASSERT_EQ(vektor.seiten.size(), bitmap.size());
     for (size_t n = 0; n < bitmap.size(); ++n) {
         SCOPED_TRACE("page " + std::to_string(n + 1));
-        const QString inhalt = QString::fromLatin1(vektor.seiten[n].Inhalt.c_str());
+        const QString inhalt = QString::fromLatin1(vektor.seiten[n].Operators.c_str());
         QRegularExpression textOp("/\\w+ (\\d+) Tf\\n([-\\d.]+) ([-\\d.]+) Td\\n\\(");
         auto it = textOp.globalMatch(inhalt);
         std::vector<std::pair<double, double>> orte;
