@@ -109,8 +109,9 @@ std::vector<ListenSeite> AenderungsSeitenSetzen(const Aenderungsnachweis& nachwe
 }
 
 int AenderungsSeitenDrucken(pdf::TPReport& report, const Aenderungsnachweis& nachweis, int seitenNr,
-                            const std::string& dateiName) {
-    return TabelleDrucken(report, Aenderungsform(nachweis), AenderungsInhalt(nachweis), dateiName, seitenNr);
+                            const std::string& dateiName, const FertigeSeite& gedruckt) {
+    return TabelleDrucken(report, Aenderungsform(nachweis), AenderungsInhalt(nachweis), dateiName, seitenNr,
+                          gedruckt);
 }
 
 } // namespace core

@@ -94,13 +94,15 @@ std::vector<ListenSeite> MeldergruppenSetzen(const std::vector<Meldergruppe>& gr
 }
 
 int MelderlisteDrucken(pdf::TPReport& report, const Melderliste& liste, const std::string& dateiName,
-                       int ersteSeite) {
-    return TabelleDrucken(report, MelderlisteForm(), MelderlisteInhalt(liste), dateiName, ersteSeite);
+                       int ersteSeite, const FertigeSeite& gedruckt) {
+    return TabelleDrucken(report, MelderlisteForm(), MelderlisteInhalt(liste), dateiName, ersteSeite,
+                          gedruckt);
 }
 
 int MeldergruppenDrucken(pdf::TPReport& report, const std::vector<Meldergruppe>& gruppen,
-                         const std::string& dateiName, int ersteSeite) {
-    return TabelleDrucken(report, MeldergruppenForm(), MeldergruppenInhalt(gruppen), dateiName, ersteSeite);
+                         const std::string& dateiName, int ersteSeite, const FertigeSeite& gedruckt) {
+    return TabelleDrucken(report, MeldergruppenForm(), MeldergruppenInhalt(gruppen), dateiName, ersteSeite,
+                          gedruckt);
 }
 
 void ListenSeitenDrucken(pdf::TPReport& report, const std::vector<ListenSeite>& seiten) {

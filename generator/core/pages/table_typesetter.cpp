@@ -66,8 +66,11 @@ void Tabellensatz::Block(const Tabellenblock& block) {
     if (y > Oben() && y + brauchtMindestens > form.Unten) NeueSeite();
     ueberschrift = block.Ueberschrift;
     Koepfe(false);
-    for (const auto& zeile : block.Zeilen)
+    for (const auto& zeile : block.Zeilen) {
+        zeileNr = size_t(&zeile - block.Zeilen.data());
         ZeileSetzen(Umbrochen(zeile), Kaesten(zeile));
+    }
+    ++blockNr;
     AbschnittSchliessen();
     y += 6; // air between blocks
     // The block's columns go with it; the next block names its own or the form's.
@@ -201,7 +204,7 @@ void Tabellensatz::ZeileSetzen(Zellen zellen, const std::vector<bool>& kaesten) 
     }
 }
 
-void Tabellensatz::Platzieren(Zellen zellen, const std::vector<bool>& kaesten, int n, bool mitKasten) {
+void Tabellensatz::Platzieren(Zellen zellen, const std::vector<bool>& kaesten, int n, bool ersterTeil) {
     auto& o = seite.Objekte;
     const int h = n * form.Zeilenabstand + form.Zeilenrand;
     const int rand = form.Innenrand;
@@ -214,9 +217,11 @@ void Tabellensatz::Platzieren(Zellen zellen, const std::vector<bool>& kaesten, i
         o.push_back(unten);
     }
     int x = form.Links;
+    std::vector<pdf::TRect> bereiche;
     for (size_t s = 0; s < spalten->size(); ++s) {
         const auto& zeilen = zellen[s];
         const int breite = (*spalten)[s].Breite;
+        bereiche.push_back({x, y, x + breite, y + h});
         if (Gerahmt()) {
             if (!zeilen.empty()) {
                 o.push_back(Text(x + rand, y + 3, breite - 2 * rand,
@@ -229,7 +234,7 @@ void Tabellensatz::Platzieren(Zellen zellen, const std::vector<bool>& kaesten, i
             o.back().Zeilenabstand = float(form.Zeilenabstand);
             o.back().Zelle = true;
         }
-        if (kaesten[s] && mitKasten) {
+        if (kaesten[s] && ersterTeil) {
             ListenObjekt kasten = Rahmen(x + (breite - 9) / 2, y + 3, 9, 9, 0.75f);
             kasten.Typ = ListenObjekt::Art::Kasten;
             o.push_back(kasten);
@@ -237,7 +242,7 @@ void Tabellensatz::Platzieren(Zellen zellen, const std::vector<bool>& kaesten, i
         x += breite;
     }
     y += h;
-    seite.Zeilen.push_back({std::move(zellen)});
+    seite.Zeilen.push_back({std::move(zellen), blockNr, zeileNr, !ersterTeil, std::move(bereiche)});
 }
 
 size_t ListenZeile::Hoehe() const {
@@ -429,9 +434,12 @@ void Tabellendruck::Drucken(const ListenSeite& seite) {
 }
 
 int TabelleDrucken(pdf::TPReport& report, const Tabellenform& form, const Tabelleninhalt& inhalt,
-                   const std::string& dateiName, int ersteSeite) {
+                   const std::string& dateiName, int ersteSeite, const FertigeSeite& gedruckt) {
     Tabellendruck druck(report, form);
-    Tabellensatz satz(form, dateiName, ersteSeite, [&](const ListenSeite& seite) { druck.Drucken(seite); });
+    Tabellensatz satz(form, dateiName, ersteSeite, [&](const ListenSeite& seite) {
+        druck.Drucken(seite);
+        if (gedruckt) gedruckt(seite);
+    });
     inhalt(satz);
     return satz.Ende();
 }

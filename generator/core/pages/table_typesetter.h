@@ -37,10 +37,15 @@ struct ListenObjekt {
     bool Zelle = false; // a cell of the table, not a head or a text beside it
 };
 
-// A row, or the part of one, as it stands on a page: each cell's lines.
+// A row, or the part of one, as it stands on a page: each cell's lines, and where the row and
+// each of its cells stand, so that a link can lie on what a reader clicks.
 struct ListenZeile {
     std::vector<std::vector<std::string>> Zellen;
-    size_t Hoehe() const; // lines of its tallest cell, at least 1
+    size_t Block = 0;                 // the index of its block among those set
+    size_t Nr = 0;                    // of the row within its block
+    bool Fortsetzung = false;         // the rest of a row begun on an earlier page
+    std::vector<pdf::TRect> Bereiche; // each cell's place on the page, template pixels
+    size_t Hoehe() const;             // lines of its tallest cell, at least 1
 };
 
 struct ListenSeite {
@@ -146,7 +151,7 @@ private:
     void Koepfe(bool fortsetzung);
     void AbschnittSchliessen();
     void ZeileSetzen(Zellen zellen, const std::vector<bool>& kaesten);
-    void Platzieren(Zellen zellen, const std::vector<bool>& kaesten, int n, bool mitKasten);
+    void Platzieren(Zellen zellen, const std::vector<bool>& kaesten, int n, bool ersterTeil);
 
     const Tabellenform& form;
     const std::string& dateiName;
@@ -159,6 +164,7 @@ private:
     int seitenAnzahl = 0;
     bool bloecke = false;
     std::string ueberschrift;
+    size_t blockNr = 0, zeileNr = 0; // of the row being set
     int y = 0;
     int abschnittOben = 0;
     bool abschnittOffen = false;
@@ -190,9 +196,10 @@ private:
     std::unique_ptr<Komponenten> komponenten;
 };
 
-// Each page printed as soon as it is set; returns how many were printed.
+// Each page printed as soon as it is set, then handed to `gedruckt` (the report's last page is
+// then the one printed from it); returns how many were printed.
 int TabelleDrucken(pdf::TPReport& report, const Tabellenform& form, const Tabelleninhalt& inhalt,
-                   const std::string& dateiName, int ersteSeite);
+                   const std::string& dateiName, int ersteSeite, const FertigeSeite& gedruckt = {});
 
 // Prints each page into the running document.
 void TabellenSeitenDrucken(pdf::TPReport& report, const std::vector<ListenSeite>& seiten,
