@@ -1,6 +1,7 @@
 #include "generator/core/bus_picture/bus_picture.h"
 
 #include "formats/position_list.h"
+#include "generator/core/model/data_error.h"
 #include "generator/core/model/export_reader.h"
 #include "generator/core/model/lsn_bus_reader.h"
 #include "platform/data_files.h"
@@ -60,10 +61,10 @@ BusBildZeichner::BusBildZeichner(const Installation& installation, const BusElem
 int BusBildZeichner::Px(int zeile) {
     const auto& positionen = bibliothek.Positionen();
     if (zeile < 0 || zeile >= static_cast<int>(positionen.size()))
-        throw platform::PlatformError(
-            "Die Positionsliste " + platform::DisplayPath(bibliothek.PositionslistePfad()) +
-            " endet vor einer Zeile mit X = " + std::to_string(formats::SeitenendeX) + " (Zeile " +
-            std::to_string(zeile + 1) + " gesucht)");
+        throw DataError("Die Positionsliste " + platform::DisplayPath(bibliothek.PositionslistePfad()) +
+                            " endet vor einer Zeile mit X = " + std::to_string(formats::SeitenendeX) +
+                            " (Zeile " + std::to_string(zeile + 1) + " gesucht)",
+                        bibliothek.PositionslistePfad(), zeile);
     return positionen[zeile].X;
 }
 
@@ -173,13 +174,14 @@ void BusBildZeichner::ElementZeichnen(int k) {
     const int h = bild.height();
     // A picture taller than a column would run the search for its place past the position list's
     // end, and the message would blame the list.
-    if (h > kUntereGrenze - kOberkante)
-        throw platform::PlatformError("Das Elementbild " +
-                                      platform::DisplayPath(platform::DataFilePath(installation.ProgrammPfad,
-                                                                                   "LSN\\" + layout.Bitmap)) +
-                                      " ist " + std::to_string(h) +
-                                      " Pixel hoch, eine Seite des Busbilds hat Platz für " +
-                                      std::to_string(kUntereGrenze - kOberkante));
+    if (h > kUntereGrenze - kOberkante) {
+        const std::filesystem::path bildDatei =
+            platform::DataFilePath(installation.ProgrammPfad, "LSN\\" + layout.Bitmap);
+        throw DataError("Das Elementbild " + platform::DisplayPath(bildDatei) + " ist " + std::to_string(h) +
+                            " Pixel hoch, eine Seite des Busbilds hat Platz für " +
+                            std::to_string(kUntereGrenze - kOberkante),
+                        bildDatei);
+    }
     canvas.SetStift(BusStift::Durchgezogen);
 
     if (!NaechstePosition(h)) {

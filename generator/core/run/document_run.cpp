@@ -188,22 +188,28 @@ void LaufkartenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, Verweise
                          erste + int(gesetzt.Anfang[i]));
 }
 
+// A run that failed: the run's message and its cause.
+RunOutcome Gescheitert(const Captions& captions, const fs::path& output, std::string cause) {
+    RunOutcome outcome;
+    outcome.Output = output;
+    outcome.Message = captions.FehlerPdf;
+    outcome.Cause = std::move(cause);
+    return outcome;
+}
+
 } // namespace
 
 RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, const Captions& captions,
                        CoverData& cover, const std::string& exportFileName, const fs::path& output,
                        RunObserver& observer, const DocumentOptions& options) {
-    const fs::path name = OutputName(output);
+    fs::path name = output;
     // Opened first, so a target that cannot be written stops the run before its first page.
     std::optional<platform::AtomicFile> file;
     try {
+        name = OutputName(output);
         file.emplace(name);
     } catch (const std::exception& e) {
-        RunOutcome refused;
-        refused.Output = name;
-        refused.Message = captions.FehlerPdf;
-        refused.Cause = e.what();
-        return refused;
+        return Gescheitert(captions, name, e.what());
     }
     RunOutcome outcome =
         DocumentRun(installation, templates, captions, cover, exportFileName, *file, observer, options);
@@ -218,9 +224,11 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
     return outcome;
 }
 
-RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, const Captions& captions,
-                       CoverData& cover, const std::string& exportFileName, platform::AtomicFile& output,
-                       RunObserver& observer, const DocumentOptions& options) {
+namespace {
+
+RunOutcome DokumentLauf(Installation& installation, PageTemplates& templates, const Captions& captions,
+                        CoverData& cover, const std::string& exportFileName, platform::AtomicFile& output,
+                        RunObserver& observer, const DocumentOptions& options) {
     RunOutcome outcome;
     outcome.Output = output.Target();
     VorlagenStand vorlagen(templates);
@@ -451,6 +459,25 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         outcome.Cause = "Unbekannter Fehler" + Stelle(knoten, slot, typ);
     }
     return outcome;
+}
+
+} // namespace
+
+RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, const Captions& captions,
+                       CoverData& cover, const std::string& exportFileName, platform::AtomicFile& output,
+                       RunObserver& observer, const DocumentOptions& options) {
+    // Also what fails while the run is set up ends in the outcome, so no caller needs a catch of
+    // its own around the run.
+    try {
+        return DokumentLauf(installation, templates, captions, cover, exportFileName, output, observer,
+                            options);
+    } catch (const std::bad_alloc&) {
+        return Gescheitert(captions, output.Target(), "Nicht genug Arbeitsspeicher");
+    } catch (const std::exception& e) {
+        return Gescheitert(captions, output.Target(), e.what());
+    } catch (...) {
+        return Gescheitert(captions, output.Target(), "Unbekannter Fehler");
+    }
 }
 
 } // namespace core
