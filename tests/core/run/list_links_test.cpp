@@ -174,6 +174,17 @@ TEST_F(ListLinks, FindingsLeadToThePagesOfWhatTheCurrentExportHolds) {
             EXPECT_TRUE(Enthaelt(ziel, "Nummer: " + std::to_string(a.Steckplatz) + " ")) << ziel;
         }
     }
+
+    // The bitmap form breaks its pages and places its elements alike: the same links.
+    const fs::path bitmap = dir.Path() / "aenderungen-bitmap.pdf";
+    ASSERT_TRUE(MitVergleich(bitmap, {.Links = true}).Outcome.Ok);
+    const std::vector<Link> gleich = LinksAuf(bitmap, Links(bitmap), "Änderungsnachweis");
+    ASSERT_EQ(gleich.size(), links.size());
+    for (size_t i = 0; i < links.size(); ++i) {
+        EXPECT_EQ(gleich[i].Ziel, links[i].Ziel);
+        EXPECT_EQ(gleich[i].Art, links[i].Art);
+        EXPECT_EQ(gleich[i].Zahlen, links[i].Zahlen);
+    }
 }
 
 TEST(ListLinkTargets, WhatTheCurrentExportNoLongerHoldsLeadsNowhere) {
