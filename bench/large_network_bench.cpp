@@ -364,7 +364,7 @@ double BusPagesAlone(const fs::path& exportFile, const fs::path& programDir, cor
 // handed to a page of a new document, compressed where the file holds it compressed, and the
 // document written. Wall time on this thread; reading the file before is not counted.
 struct ReplayFigures {
-    double wall = 0;
+    double wall = 0, cpu = 0;
     int pages = 0;
 };
 
@@ -372,6 +372,7 @@ ReplayFigures WriterReplay(const fs::path& written) {
     std::vector<bench::PageContent> pages = bench::WrittenFile(written).Pages();
     const fs::path output = fs::temp_directory_path() / "velmora_large_network_bench_replay.pdf";
     const auto start = Clock::now();
+    const double cpuStart = ThreadCpuSeconds();
     {
         pdf::TPdfDoc doc;
         doc.NewDocument();
@@ -384,7 +385,7 @@ ReplayFigures WriterReplay(const fs::path& written) {
         pdf::StdOutputStream out(stream);
         doc.SaveToStream(out);
     }
-    ReplayFigures figures{Seconds(start, Clock::now()), int(pages.size())};
+    ReplayFigures figures{Seconds(start, Clock::now()), ThreadCpuSeconds() - cpuStart, int(pages.size())};
     std::error_code ec;
     fs::remove(output, ec);
     return figures;
@@ -474,10 +475,11 @@ int OtherFormsCompared(const fs::path& exportFile, const fs::path& programDir, c
         bitmapOutput.parent_path() /
         (bitmapOutput.stem().string() + forms[0].suffix + bitmapOutput.extension().string());
     const ReplayFigures replay = WriterReplay(vectorOutput);
-    std::printf(
-        "  the writer's replay of the vector form's %d pages: %.3f s; vector / replay = %.1f (target <= "
-        "3)\n",
-        replay.pages, replay.wall, figures[0].wall / replay.wall);
+    std::printf("  the writer's replay of the vector form's %d pages: %.3f s wall, %.3f s cpu; vector / "
+                "replay = %.1f "
+                "wall, %.1f cpu (target <= 3)\n",
+                replay.pages, replay.wall, replay.cpu, figures[0].wall / replay.wall,
+                figures[0].cpu / replay.cpu);
     if (bitmap == nullptr) return 0;
     const FormFigures& vector = figures[0];
     std::printf("vector form against bitmap form:\n");
