@@ -6,6 +6,7 @@
 // are Windows-1252, as the export's values are after TextKorrektur.
 #include "platform/data_folders.h"
 #include "platform/line_list.h"
+#include "platform/trimmed_lines.h"
 
 #include <array>
 #include <filesystem>
@@ -55,7 +56,8 @@ struct DebugMemos {
 };
 
 struct Installation {
-    platform::LineList ExportZeilen;
+    // The export, each line trimmed as every reader reads it.
+    platform::TrimmedLines ExportZeilen;
     // The program folder and, installed, the user's data folder; data files are found below them.
     platform::DataFolders ProgrammPfad;
     int KnotenAnzahl = 0;

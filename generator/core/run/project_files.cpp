@@ -58,7 +58,7 @@ fs::path ProjektDatei(const platform::DataFolders& folders, const fs::path& expo
     return EntryIgnoringCase(platform::DataFilePath(folders, kProjektOrdner), name);
 }
 
-std::string AnlagenKennung(const platform::LineList& exportZeilen, const fs::path& exportFile) {
+std::string AnlagenKennung(const platform::TrimmedLines& exportZeilen, const fs::path& exportFile) {
     std::string name = ExportKopfWert(exportZeilen, "exportName");
     if (!name.empty()) return name;
     std::error_code ec;
