@@ -7,8 +7,8 @@
 
 namespace core {
 
-std::unique_ptr<BusCanvas> BusCanvasFuer(BusBildForm form, pdf::TPdfDoc& doc, BusElementBibliothek& bibliothek,
-                                         float links, float oben) {
+std::unique_ptr<BusCanvas> BusCanvasFuer(BusBildForm form, pdf::TPdfDoc& doc,
+                                         BusElementBibliothek& bibliothek, float links, float oben) {
     switch (form) {
     case BusBildForm::Vektor:
         return std::make_unique<PdfBusCanvas>(doc, &bibliothek, links, oben);

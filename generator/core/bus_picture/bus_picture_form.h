@@ -19,7 +19,7 @@ enum class BusBildForm { Bitmap, Vektor };
 
 // The canvas of `form` for the pictures of one bus, whose top left corner lies at (links, oben)
 // on their pages of `doc` (page coordinates); the library and the document must outlive it.
-std::unique_ptr<BusCanvas> BusCanvasFuer(BusBildForm form, pdf::TPdfDoc& doc, BusElementBibliothek& bibliothek,
-                                         float links, float oben);
+std::unique_ptr<BusCanvas> BusCanvasFuer(BusBildForm form, pdf::TPdfDoc& doc,
+                                         BusElementBibliothek& bibliothek, float links, float oben);
 
 } // namespace core
