@@ -92,10 +92,12 @@ TEST_F(BusPicturesAheadTest, AModuleThatCannotBeDrawnFailsWhenItsTurnComes) {
     const size_t kaputt = erwartet.size() - 1;
     const core::TModul& modul = in.Module[size_t(erwartet[kaputt].knoten)][size_t(erwartet[kaputt].slot)];
     const core::TElement erstes = core::BusLesen(in, modul.Start, modul.HeaderEnde, modul.Ende).Elemente[1];
+    std::vector<std::string> zeilen(in.ExportZeilen.begin(), in.ExportZeilen.end());
     for (const int zeile : {erstes.Start, erstes.Ende}) {
-        std::string& text = in.ExportZeilen[size_t(zeile)];
+        std::string& text = zeilen[size_t(zeile)];
         text.replace(text.find(erstes.Name), erstes.Name.size(), "OHNE_LAYOUT");
     }
+    in.ExportZeilen = platform::LineList(std::move(zeilen));
     const std::string typ = "OHNE_LAYOUT";
 
     ScratchDir dir;
