@@ -11,6 +11,7 @@
 #include "generator/core/pages/bus_module_page.h"
 #include "platform/errors.h"
 #include "platform/line_list.h"
+#include "tests/core/bus_picture/bus_test_support.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/run_test_support.h"
 #include "tests/support/scratch_dir.h"
@@ -24,12 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::ScratchDir;
-
-class Sammler : public core::BusSeitenDrucker {
-public:
-    void SeiteDrucken(const QImage& bild) override { seiten.push_back(core::BusBildPalette(bild)); }
-    std::vector<QImage> seiten;
-};
 
 struct Gezeichnet {
     int knoten = 0, slot = 0;
@@ -47,9 +42,9 @@ std::vector<Gezeichnet> WieDerLauf(core::Installation& in) {
             if (!core::BusBildGezeichnet(bus.Modul)) continue;
             Gezeichnet g{knoten, platz.Slot, {}};
             core::QPainterBusCanvas canvas(core::kBusBildBreite, core::kBusBildHoehe);
-            Sammler sammler;
+            bustest::BildSammler sammler(core::BusBildPalette);
             core::BusBild(in, bus.Elemente, bibliothek, canvas, sammler, bus.Modul.Topologie);
-            g.seiten = std::move(sammler.seiten);
+            g.seiten = std::move(sammler.bilder);
             module.push_back(std::move(g));
         }
     return module;
