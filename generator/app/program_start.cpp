@@ -1,6 +1,7 @@
 #include "generator/app/program_start.h"
 
 #include "platform/data_files.h"
+#include "platform/lock_file.h"
 #include "platform/paths.h"
 #include "platform/qt_translations.h"
 
@@ -18,12 +19,18 @@ void PrepareApplication(QApplication& application, const fs::path& programDir) {
 }
 
 std::unique_ptr<QLockFile> ClaimProgramFolder(const fs::path& programDir, Dialogs& dialogs, QWidget* parent) {
-    const QString file = platform::ToQString(platform::DataFilePath(programDir, kLockFileName));
+    const fs::path path = platform::DataFilePath(programDir, kLockFileName);
+    const QString file = platform::ToQString(path);
     auto lock = std::make_unique<QLockFile>(file);
     // Held as long as the program runs: only a process that is gone makes a lock stale, never
     // its age.
     lock->setStaleLockTime(0);
     if (lock->tryLock(0) || lock->error() != QLockFile::LockFailedError) return lock;
+    // Qt judges by the process number, which a new process may have been given again; where the
+    // system tells that nobody holds the file any more, that answer wins.
+    if (platform::RemoveUnheldLockFile(path) &&
+        (lock->tryLock(0) || lock->error() != QLockFile::LockFailedError))
+        return lock;
     qint64 pid = 0;
     QString host, program;
     lock->getLockInfo(&pid, &host, &program);
