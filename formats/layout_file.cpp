@@ -82,7 +82,7 @@ std::string KopfZeile(const LayoutKopf& kopf) {
     return head;
 }
 
-ElementLayout ParseLayout(platform::LineList lines) {
+ElementLayout LayoutLesen(platform::LineList lines) {
     ElementLayout layout;
     layout.Zeilen = std::move(lines);
     const auto& z = layout.Zeilen;
@@ -108,11 +108,11 @@ ElementLayout ParseLayout(platform::LineList lines) {
     return layout;
 }
 
-ElementLayout LeseLayoutDatei(const std::filesystem::path& file) {
+ElementLayout LayoutDateiLesen(const std::filesystem::path& file) {
     if (!platform::IsRegularFile(file)) throw platform::FileError("Layout-Datei nicht gefunden", file);
     platform::LineList lines = platform::LineList::Load(file);
     if (LayoutInUtf8(lines)) lines = LayoutAusUtf8(lines);
-    return ParseLayout(std::move(lines));
+    return LayoutLesen(std::move(lines));
 }
 
 LayoutGrid LayoutGrid::Einlesen(const platform::LineList& fileView) {

@@ -59,9 +59,9 @@ struct ElementLayout : LayoutKopf {
     std::vector<InfoZeile> Infos; // lines 4.. with a key, in file order (none when NurKopf)
 };
 
-ElementLayout ParseLayout(platform::LineList lines);
+ElementLayout LayoutLesen(platform::LineList lines);
 // Throws platform::FileError naming the path when the file is missing.
-ElementLayout LeseLayoutDatei(const std::filesystem::path& file);
+ElementLayout LayoutDateiLesen(const std::filesystem::path& file);
 
 // ---- The editor: the file as its grid shows it, and the two directions between them.
 

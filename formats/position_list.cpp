@@ -8,7 +8,7 @@
 
 namespace formats {
 
-std::vector<Position> LesePositionsliste(const platform::LineList& posi, const std::filesystem::path& file) {
+std::vector<Position> PositionslisteLesen(const platform::LineList& posi, const std::filesystem::path& file) {
     std::vector<Position> positions;
     positions.reserve(posi.size());
     for (int i = 0; i < posi.Count(); ++i) {

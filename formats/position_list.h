@@ -18,8 +18,8 @@ struct Position {
 };
 
 // One position a line, "X,Y". Throws platform::ConversionError naming the line and value.
-std::vector<Position> LesePositionsliste(const platform::LineList& posi,
-                                         const std::filesystem::path& file = {});
+std::vector<Position> PositionslisteLesen(const platform::LineList& posi,
+                                          const std::filesystem::path& file = {});
 
 bool HatSeitenende(const std::vector<Position>& positionen);
 

@@ -68,8 +68,8 @@ bool MainWindow::ExportGeladen() const {
 void MainWindow::ConnectCommands() {
     connect(ui.actOpen, &QAction::triggered, this, &MainWindow::OpenExportDialog);
     connect(ui.actSaveCover, &QAction::triggered, this, [this] { SaveCoverData(); });
-    connect(ui.actCompare, &QAction::triggered, this, &MainWindow::ChooseEarlierExportDialog);
-    connect(ui.vergleichVerwerfen, &QPushButton::clicked, this, &MainWindow::DropEarlierExport);
+    connect(ui.actEarlierExport, &QAction::triggered, this, &MainWindow::ChooseEarlierExportDialog);
+    connect(ui.dropEarlierExport, &QPushButton::clicked, this, &MainWindow::DropEarlierExport);
     connect(ui.actQuit, &QAction::triggered, this, &MainWindow::Quit);
     connect(ui.actPdf, &QAction::triggered, this, &MainWindow::GeneratePdf);
     connect(ui.actExportList, &QAction::triggered, this, &MainWindow::ExportElementList);
@@ -164,7 +164,7 @@ void MainWindow::LoadOptionsFiles() {
     defaults.Ueberschrift1 = texts.Raw(static_cast<int>(T::UeberschriftStandard1));
     defaults.Ueberschrift2 = texts.Raw(static_cast<int>(T::UeberschriftStandard2));
     try {
-        core::LeseOptionen(programDir, defaults);
+        core::OptionenLesen(programDir, defaults);
     } catch (const platform::PlatformError& e) {
         ReportError(texts.Get(T::FehlerLogo), Utf8(e.what()));
     }
@@ -188,8 +188,8 @@ void MainWindow::UpdateEnabled() {
     const bool loaded = ExportGeladen();
     ui.actPdf->setEnabled(loaded && !running);
     ui.actSaveCover->setEnabled(loaded && !running);
-    ui.actCompare->setEnabled(loaded && !running);
-    ui.vergleichVerwerfen->setEnabled(!running);
+    ui.actEarlierExport->setEnabled(loaded && !running);
+    ui.dropEarlierExport->setEnabled(!running);
     ui.actExportList->setEnabled(loaded && !running);
     ui.actExportRouteCards->setEnabled(loaded && !running);
     ui.actExportPlan->setEnabled(loaded && !running);

@@ -106,9 +106,9 @@ public:
     QLineEdit& Ueberschrift1Edit() { return *ui.ueberschrift1; }
     QLineEdit& Ueberschrift2Edit() { return *ui.ueberschrift2; }
     QLabel& ProjektLabel() { return *ui.projekt; }
-    QLabel& VergleichLabel() { return *ui.vergleich; }
-    QPushButton& VergleichVerwerfenButton() { return *ui.vergleichVerwerfen; }
-    QAction& CompareAction() { return *ui.actCompare; }
+    QLabel& EarlierExportLabel() { return *ui.earlierExport; }
+    QPushButton& DropEarlierExportButton() { return *ui.dropEarlierExport; }
+    QAction& EarlierExportAction() { return *ui.actEarlierExport; }
     QGroupBox& ProgressGroup() { return *ui.progressGroup; }
     QProgressBar& ProgressBar() { return *ui.progress; }
     QLabel& RunNodeLabel() { return *ui.runNode; }

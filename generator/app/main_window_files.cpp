@@ -84,7 +84,7 @@ bool MainWindow::OpenExport(const QString& file) {
     std::string projectAnlage;
     try {
         read->ExportZeilen = platform::LineList::Load(path);
-        hasProject = core::LeseProjektDatei(project, cover, &projectAnlage);
+        hasProject = core::ProjektDateiLesen(project, cover, &projectAnlage);
         core::ExportLesen(*read);
         core::ExportVollstaendigPruefen(read->ExportZeilen, path);
     } catch (const std::exception& e) {
@@ -146,7 +146,7 @@ bool MainWindow::OpenExport(const QString& file) {
 void MainWindow::ChooseEarlierExportDialog() {
     if (running || !ExportGeladen()) return;
     const QString start = QFileInfo(earlier ? platform::ToQString(earlier->Pfad) : exportFile).absolutePath();
-    const QString file = dialogs->OpenFileName(this, QStringLiteral("Vergleichen mit früherem Export"),
+    const QString file = dialogs->OpenFileName(this, messages::VergleichenMitFrueheremExport(),
                                                texts.Get(T::DlgOeffnenFilter), start);
     if (file.isEmpty()) return;
     ChooseEarlierExport(file);
@@ -162,12 +162,11 @@ bool MainWindow::ChooseEarlierExport(const QString& file) {
                     Utf8(platform::NotEnoughMemoryToRead(platform::FromQString(file))));
         return false;
     } catch (const std::exception& e) {
-        ReportError(QStringLiteral("Der frühere Export kann nicht gelesen werden."), Utf8(e.what()));
+        ReportError(messages::FruehererExportUnlesbar(), Utf8(e.what()));
         return false;
     }
     ShowEarlierExport();
-    Status(QStringLiteral("Vergleich mit %1: das nächste PDF beginnt mit dem Änderungsnachweis")
-               .arg(platform::FromCp1252(earlier->Datei.Name)));
+    Status(messages::VergleichGewaehlt(platform::FromCp1252(earlier->Datei.Name)));
     return true;
 }
 
@@ -177,18 +176,17 @@ void MainWindow::DropEarlierExport() {
 }
 
 void MainWindow::ShowEarlierExport() {
-    ui.vergleich->setVisible(earlier != nullptr);
-    ui.vergleichVerwerfen->setVisible(earlier != nullptr);
+    ui.earlierExport->setVisible(earlier != nullptr);
+    ui.dropEarlierExport->setVisible(earlier != nullptr);
     if (!earlier) {
-        ui.vergleich->clear();
-        ui.vergleich->setToolTip(QString());
+        ui.earlierExport->clear();
+        ui.earlierExport->setToolTip(QString());
         return;
     }
-    QString text =
-        QStringLiteral("Vergleich mit früherem Export: ") + platform::FromCp1252(earlier->Datei.Name);
+    QString text = messages::VergleichMit(platform::FromCp1252(earlier->Datei.Name));
     text += platform::FromCp1252(earlier->Datei.DatumZusatz());
-    ui.vergleich->setText(text);
-    ui.vergleich->setToolTip(platform::ToQString(earlier->Pfad));
+    ui.earlierExport->setText(text);
+    ui.earlierExport->setToolTip(platform::ToQString(earlier->Pfad));
 }
 
 bool MainWindow::SaveCoverData() {
@@ -198,7 +196,7 @@ bool MainWindow::SaveCoverData() {
         // A program folder unpacked without its empty Projekte/ must not keep the program open.
         std::error_code ignored;
         fs::create_directories(project.parent_path(), ignored);
-        core::SchreibeProjektDatei(project, CollectCover(), anlage);
+        core::ProjektDateiSchreiben(project, CollectCover(), anlage);
     } catch (const std::exception& e) {
         ReportError(texts.Get(T::FehlerDeckblatt), Utf8(e.what()));
         return false;
@@ -245,7 +243,7 @@ void MainWindow::SaveOptions() {
                       Dialogs::Buttons::OkCancel))
         return;
     try {
-        core::SchreibeOptionen(programDir, CollectCover());
+        core::OptionenSchreiben(programDir, CollectCover());
     } catch (const std::exception& e) {
         ReportError(texts.Get(T::FehlerOptionen), Utf8(e.what()));
         return;
@@ -271,7 +269,7 @@ void MainWindow::LoadLogo() {
         dialogs->OpenFileName(this, texts.Get(T::DlgLogoTitel), texts.Get(T::DlgLogoFilter), start);
     if (file.isEmpty()) return;
     try {
-        logo = core::LadeLogo(platform::FromQString(file));
+        logo = core::LogoLaden(platform::FromQString(file));
         logoFile = platform::FromQString(file);
     } catch (const std::exception& e) {
         ReportError(texts.Get(T::FehlerLogo), Utf8(e.what()));

@@ -2,6 +2,7 @@
 // list of every addressed point, its plan for the four inspections, or a row per route card, as a
 // CSV file for a spreadsheet, read from the open export as the run reads it, without writing a PDF.
 #include "generator/app/main_window.h"
+#include "generator/app/window_messages.h"
 #include "generator/app/window_text.h"
 #include "generator/core/lists/element_list_csv.h"
 #include "generator/core/lists/test_plan_csv.h"
@@ -29,7 +30,7 @@ struct MainWindow::ListExport {
 void MainWindow::ExportList(const ListExport& list) {
     if (running || !ExportGeladen()) return;
     const QFileInfo info(exportFile);
-    QString chosen = dialogs->SaveFileName(this, list.Titel, QStringLiteral("CSV-Datei (*.csv)"),
+    QString chosen = dialogs->SaveFileName(this, list.Titel, messages::CsvFilter(),
                                            info.dir().filePath(info.completeBaseName() + list.Endung));
     if (chosen.isEmpty()) return;
     if (!chosen.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) chosen += QStringLiteral(".csv");
@@ -39,7 +40,7 @@ void MainWindow::ExportList(const ListExport& list) {
         return;
     }
     if (platform::IsRegularFile(csv) &&
-        !dialogs->Ask(this, list.Titel, QStringLiteral("%1 ersetzen?").arg(chosen), Dialogs::Buttons::YesNo))
+        !dialogs->Ask(this, list.Titel, messages::FrageErsetzen(chosen), Dialogs::Buttons::YesNo))
         return;
     try {
         list.Schreiben(*installation, csv);
@@ -47,29 +48,28 @@ void MainWindow::ExportList(const ListExport& list) {
         ReportError(list.Fehler, Utf8(e.what()));
         return;
     }
-    Status(QStringLiteral("%1 geschrieben: %2").arg(QString::fromUtf8(list.Name), chosen));
+    Status(messages::ListeGeschrieben(QString::fromUtf8(list.Name), chosen));
 }
 
 void MainWindow::ExportElementList() {
-    static const ListExport melderliste{
-        QStringLiteral("Melderliste exportieren"), QStringLiteral("Fehler beim Schreiben der Melderliste!"),
-        QStringLiteral("-melderliste.csv"), "Melderliste", core::MelderlisteExportieren};
+    static const ListExport melderliste{messages::MelderlisteExportieren(), messages::MelderlisteFehler(),
+                                        QStringLiteral("-melderliste.csv"), messages::kMelderliste,
+                                        core::MelderlisteExportieren};
     ExportList(melderliste);
 }
 
 void MainWindow::ExportTestPlan() {
-    static const ListExport pruefplan{
-        QStringLiteral("Prüfplan exportieren"), QStringLiteral("Fehler beim Schreiben des Prüfplans!"),
-        QStringLiteral("-pruefplan.csv"), "Prüfplan", core::PruefplanExportieren};
+    static const ListExport pruefplan{messages::PruefplanExportieren(), messages::PruefplanFehler(),
+                                      QStringLiteral("-pruefplan.csv"), messages::kPruefplan,
+                                      core::PruefplanExportieren};
     ExportList(pruefplan);
 }
 
 void MainWindow::ExportRouteCards() {
     // With an earlier export chosen, the cards its findings touch are marked, as in the PDF.
     const ListExport laufkarten{
-        QStringLiteral("Laufkarten-Daten exportieren"),
-        QStringLiteral("Fehler beim Schreiben der Laufkarten-Daten!"), QStringLiteral("-laufkarten.csv"),
-        "Laufkarten-Daten", [this](const core::Installation& inst, const fs::path& csv) {
+        messages::LaufkartenExportieren(), messages::LaufkartenFehler(), QStringLiteral("-laufkarten.csv"),
+        messages::kLaufkartenDaten, [this](const core::Installation& inst, const fs::path& csv) {
             std::optional<core::Aenderungsnachweis> nachweis;
             if (earlier)
                 nachweis = core::NachweisErstellen(*earlier, inst, platform::FromQString(exportFile));

@@ -46,7 +46,7 @@ std::optional<fs::path> MainWindow::ChooseOutput() {
         const fs::path output = core::TypedOutputName(platform::FromQString(chosen));
         const QString outputName = platform::ToQString(output);
         pdfPreset = outputName;
-        if (const auto refused = OutputRefused("PDF-Ausgabe", output)) {
+        if (const auto refused = OutputRefused(messages::kPdfAusgabe, output)) {
             ReportError(platform::FromCp1252(captions.FehlerPdf), Utf8(*refused));
             return std::nullopt;
         }
@@ -59,8 +59,8 @@ std::optional<fs::path> MainWindow::ChooseOutput() {
 
 std::optional<std::string> MainWindow::OutputRefused(const std::string& name, const fs::path& output) const {
     // The earlier export of the Änderungsnachweis is an input too.
-    std::vector<core::RunInput> inputs = {{"die Exportdatei", platform::FromQString(exportFile)}};
-    if (earlier) inputs.push_back({"der frühere Export", earlier->Pfad});
+    std::vector<core::RunInput> inputs = {{messages::kDieExportdatei, platform::FromQString(exportFile)}};
+    if (earlier) inputs.push_back({messages::kDerFruehereExport, earlier->Pfad});
     if (auto refused = core::OutputsCollide({{name, output}}, inputs)) return refused;
     try {
         platform::CheckOutputTarget(output);
@@ -147,28 +147,28 @@ void MainWindow::GeneratePdf() {
         return;
     }
     // A cover text cut on the page is something otherwise than asked for too.
-    outcome.Warnings.insert(outcome.Warnings.begin(), zuLang.begin(), zuLang.end());
+    outcome.Warnungen.insert(outcome.Warnungen.begin(), zuLang.begin(), zuLang.end());
     // Otherwise only on a page of the document, which may not be read before it is handed over.
     if (additions.Aenderungen && !additions.Aenderungen->Ergebnis.GemeinsamerKnoten)
-        outcome.Warnings.insert(outcome.Warnings.begin(), core::kFremdeAnlage);
+        outcome.Warnungen.insert(outcome.Warnungen.begin(), core::kFremdeAnlage);
     lastOutput = outcome.Output.empty() ? *output : outcome.Output;
     dialogFolders.PdfWritten(lastOutput);
     QString fertig =
         texts.Get(T::MeldungPdfFertig, platform::ToQString(lastOutput), QString::number(outcome.Pages));
     // Findings, not errors: the document is written; the hints stand on its last pages.
     if (!outcome.Hinweise.empty())
-        fertig += QStringLiteral(" \u2013 %1 Hinweis(e) in der Meldergruppen\u00FCbersicht")
-                      .arg(outcome.Hinweise.size());
-    if (!outcome.Warnings.empty())
-        fertig += QStringLiteral(" \u2013 ") + messages::Warnungen(int(outcome.Warnings.size()));
+        fertig +=
+            messages::StatusZusatz() + messages::HinweiseInDerUebersicht(qsizetype(outcome.Hinweise.size()));
+    if (!outcome.Warnungen.empty())
+        fertig += messages::StatusZusatz() + messages::Warnungen(int(outcome.Warnungen.size()));
     Status(fertig);
     // What stands in the document otherwise than asked for would not be seen among its pages.
-    if (!outcome.Warnings.empty()) {
+    if (!outcome.Warnungen.empty()) {
         QStringList zeilen;
-        for (const std::string& warnung : outcome.Warnings)
+        for (const std::string& warnung : outcome.Warnungen)
             zeilen << Utf8(warnung);
         dialogs->Tell(this, Dialogs::Level::Warning, texts.Get(T::HinweisTitel),
-                      messages::NichtWieVorgesehen(int(outcome.Warnings.size())),
+                      messages::NichtWieVorgesehen(int(outcome.Warnungen.size())),
                       zeilen.join(QLatin1Char('\n')));
     }
     ui.openFolder->setToolTip(platform::ToQString(lastOutput.parent_path()));

@@ -106,11 +106,10 @@ void MainWindowUi::BuildActions(QMainWindow& window) {
     };
     actOpen = make("actOpen", ToolIcon(ToolGlyph::Open));
     actSaveCover = make("actSaveCover", QIcon());
-    actCompare = make("actCompare", QIcon());
+    actEarlierExport = make("actEarlierExport", QIcon());
     // Not in the language file, whose entries keep the order translators rely on.
-    actCompare->setText(QStringLiteral("Vergleichen mit früherem Export…"));
-    actCompare->setStatusTip(QStringLiteral(
-        "Einen früheren Export derselben Anlage wählen: das PDF beginnt dann mit einem Änderungsnachweis"));
+    actEarlierExport->setText(messages::MitNachfrage(messages::VergleichenMitFrueheremExport()));
+    actEarlierExport->setStatusTip(messages::VergleichenStatus());
     actExportList = make("actExportList", QIcon());
     actExportRouteCards = make("actExportRouteCards", QIcon());
     actExportPlan = make("actExportPlan", QIcon());
@@ -132,7 +131,7 @@ void MainWindowUi::BuildActions(QMainWindow& window) {
 void MainWindowUi::BuildMenus(QMainWindow& window) {
     menuDatei = window.menuBar()->addMenu(QString());
     menuDatei->addAction(actOpen);
-    menuDatei->addAction(actCompare);
+    menuDatei->addAction(actEarlierExport);
     menuDatei->addAction(actSaveCover);
     menuDatei->addAction(actExportList);
     menuDatei->addAction(actExportRouteCards);
@@ -187,7 +186,7 @@ QWidget* MainWindowUi::BuildCoverTab() {
     row(4, geprueftLabel, geprueft, "Geprueft");
     coverHelp = new QToolButton(coverGroup);
     coverHelp->setObjectName(QStringLiteral("HilfeDeckblatt"));
-    coverHelp->setText(QStringLiteral("?"));
+    coverHelp->setText(messages::HilfeKnopf());
     coverHelp->setAutoRaise(true);
     grid->addWidget(coverHelp, 0, 3, Qt::AlignTop | Qt::AlignRight);
     grid->setColumnStretch(1, 1);
@@ -202,19 +201,18 @@ QWidget* MainWindowUi::BuildCoverTab() {
     // A long path is shortened in the middle rather than widening the fixed window.
     projekt->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     customer->addWidget(projekt, 0, 0, 1, 2);
-    vergleich = new QLabel(customerGroup);
-    vergleich->setObjectName(QStringLiteral("Vergleich"));
-    vergleich->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    vergleich->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    vergleichVerwerfen = new QPushButton(QStringLiteral("Nicht vergleichen"), customerGroup);
-    vergleichVerwerfen->setObjectName(QStringLiteral("VergleichVerwerfen"));
-    vergleichVerwerfen->setToolTip(
-        QStringLiteral("Den früheren Export verwerfen: kein Änderungsnachweis im PDF"));
-    customer->addWidget(vergleich, 1, 0);
-    customer->addWidget(vergleichVerwerfen, 1, 1);
+    earlierExport = new QLabel(customerGroup);
+    earlierExport->setObjectName(QStringLiteral("Vergleich"));
+    earlierExport->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    earlierExport->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    dropEarlierExport = new QPushButton(messages::NichtVergleichen(), customerGroup);
+    dropEarlierExport->setObjectName(QStringLiteral("VergleichVerwerfen"));
+    dropEarlierExport->setToolTip(messages::NichtVergleichenHinweis());
+    customer->addWidget(earlierExport, 1, 0);
+    customer->addWidget(dropEarlierExport, 1, 1);
     customer->setColumnStretch(0, 1);
-    vergleich->setVisible(false);
-    vergleichVerwerfen->setVisible(false);
+    earlierExport->setVisible(false);
+    dropEarlierExport->setVisible(false);
     layout->addWidget(customerGroup);
 
     QGridLayout* bar = NewGroup(progressGroup, page, "GroupPdf");
@@ -260,7 +258,7 @@ QWidget* MainWindowUi::BuildOptionsTab() {
     logoLaden->setObjectName(QStringLiteral("LogoLaden"));
     optionsHelp = new QToolButton(logoGroup);
     optionsHelp->setObjectName(QStringLiteral("HilfeOptionen"));
-    optionsHelp->setText(QStringLiteral("?"));
+    optionsHelp->setText(messages::HilfeKnopf());
     optionsHelp->setAutoRaise(true);
     logoLayout->addWidget(logoView, 0, 0, 2, 1);
     logoLayout->addWidget(logoLaden, 0, 1, Qt::AlignTop | Qt::AlignLeft);
@@ -288,7 +286,7 @@ QWidget* MainWindowUi::BuildOptionsTab() {
     // The additions to the designed document; their texts are not in the language file, whose
     // entries keep the order translators rely on.
     QGridLayout* additions = NewGroup(additionsGroup, page, "GroupZusaetze");
-    additionsGroup->setTitle(QStringLiteral("Zusätze"));
+    additionsGroup->setTitle(messages::Zusaetze());
     for (const core::Addition& a : core::Additions()) {
         auto* box = new QCheckBox(QString::fromUtf8(a.Caption), additionsGroup);
         box->setObjectName(QString::fromStdString(core::CheckBoxName(a)));
@@ -379,15 +377,12 @@ void MainWindowUi::ApplyTexts(const LanguageTexts& texts) {
         {actAbout, T::MenuUeber, T::StatusUeber, std::nullopt},
     };
     // An addition to the designed window: its texts are not among the language file's entries.
-    actExportList->setText(QStringLiteral("Melderliste exportieren…"));
-    actExportList->setStatusTip(
-        QStringLiteral("Die Melderliste des Exports als CSV-Datei für eine Tabellenkalkulation"));
-    actExportRouteCards->setText(QStringLiteral("Laufkarten-Daten exportieren…"));
-    actExportRouteCards->setStatusTip(QStringLiteral(
-        "Die Daten der Laufkarten, eine Zeile je Meldergruppe, als CSV-Datei für eine Tabellenkalkulation"));
-    actExportPlan->setText(QStringLiteral("Prüfplan exportieren…"));
-    actExportPlan->setStatusTip(
-        QStringLiteral("Der Prüfplan der vier Inspektionen als CSV-Datei für eine Tabellenkalkulation"));
+    actExportList->setText(messages::MitNachfrage(messages::MelderlisteExportieren()));
+    actExportList->setStatusTip(messages::MelderlisteStatus());
+    actExportRouteCards->setText(messages::MitNachfrage(messages::LaufkartenExportieren()));
+    actExportRouteCards->setStatusTip(messages::LaufkartenStatus());
+    actExportPlan->setText(messages::MitNachfrage(messages::PruefplanExportieren()));
+    actExportPlan->setStatusTip(messages::PruefplanStatus());
     for (const auto& a : actions) {
         a.action->setText(texts.Get(a.menu));
         a.action->setStatusTip(texts.Get(a.status));

@@ -54,8 +54,8 @@ struct MainWindowUi {
     QToolButton* coverHelp = nullptr;
     QGroupBox* customerGroup = nullptr;
     QLabel* projekt = nullptr;
-    QLabel* vergleich = nullptr;               // the earlier export chosen for the Änderungsnachweis
-    QPushButton* vergleichVerwerfen = nullptr; // drops it again
+    QLabel* earlierExport = nullptr;          // the earlier export chosen for the Änderungsnachweis
+    QPushButton* dropEarlierExport = nullptr; // drops it again
     QGroupBox* progressGroup = nullptr;
     QLabel* mark0 = nullptr;
     QLabel* mark50 = nullptr;
@@ -90,7 +90,7 @@ struct MainWindowUi {
     QToolBar* toolBar = nullptr;
     QAction* actOpen = nullptr;
     QAction* actSaveCover = nullptr;
-    QAction* actCompare = nullptr;
+    QAction* actEarlierExport = nullptr;
     QAction* actExportList = nullptr;       // "Melderliste exportieren…", the list as CSV
     QAction* actExportPlan = nullptr;       // "Prüfplan exportieren…", the plan as CSV
     QAction* actExportRouteCards = nullptr; // "Laufkarten-Daten exportieren…", a row per card

@@ -1,5 +1,6 @@
 #include "generator/app/program_start.h"
 
+#include "generator/app/window_messages.h"
 #include "platform/data_files.h"
 #include "platform/lock_file.h"
 #include "platform/paths.h"
@@ -34,15 +35,8 @@ std::unique_ptr<QLockFile> ClaimProgramFolder(const fs::path& programDir, Dialog
     qint64 pid = 0;
     QString host, program;
     lock->getLockInfo(&pid, &host, &program);
-    dialogs.Tell(parent, Dialogs::Level::Warning, QStringLiteral("Velmora"),
-                 QStringLiteral("Velmora läuft bereits mit diesem Programmordner. Zwei Fenster würden "
-                                "einander die gespeicherten Deckblattangaben überschreiben; bitte das "
-                                "laufende Velmora verwenden."),
-                 QStringLiteral("Sperrdatei %1 von Prozess %2 auf %3. Läuft dort kein Velmora mehr, kann "
-                                "die Datei gelöscht werden.")
-                     .arg(file)
-                     .arg(pid)
-                     .arg(host.isEmpty() ? QStringLiteral("diesem Rechner") : host));
+    dialogs.Tell(parent, Dialogs::Level::Warning, messages::Programmname(), messages::LaeuftBereits(),
+                 messages::Sperrdatei(file, pid, host));
     return nullptr;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// Texts of the window that came after the language file's 190 entries were fixed. They are German
-// only: the language file's order is what translators rely on, so it does not grow.
+// Every text of the window that is not one of the language file's 190 entries: the texts that came
+// after those entries were fixed. They are German only, since the language file's order is what
+// translators rely on, so it does not grow. A window file writes no German text inline: it takes
+// an entry of the language file (LanguageTexts) or one of these.
 #include <QString>
 
 namespace app::messages {
@@ -58,6 +60,115 @@ inline QString Warnungen(int count) {
 }
 inline QString PasstNicht(int fits, int length) {
     return QStringLiteral("Zu lang für das Deckblatt: es passen %1 von %2 Zeichen.").arg(fits).arg(length);
+}
+
+// The earlier export of the Änderungsnachweis.
+inline QString VergleichenMitFrueheremExport() {
+    return QStringLiteral("Vergleichen mit früherem Export");
+}
+inline QString VergleichenStatus() {
+    return QStringLiteral(
+        "Einen früheren Export derselben Anlage wählen: das PDF beginnt dann mit einem Änderungsnachweis");
+}
+inline QString FruehererExportUnlesbar() {
+    return QStringLiteral("Der frühere Export kann nicht gelesen werden.");
+}
+inline QString VergleichGewaehlt(const QString& exportName) {
+    return QStringLiteral("Vergleich mit %1: das nächste PDF beginnt mit dem Änderungsnachweis")
+        .arg(exportName);
+}
+// The "Kundendaten" area's line; the export's date follows.
+inline QString VergleichMit(const QString& exportName) {
+    return QStringLiteral("Vergleich mit früherem Export: ") + exportName;
+}
+inline QString NichtVergleichen() {
+    return QStringLiteral("Nicht vergleichen");
+}
+inline QString NichtVergleichenHinweis() {
+    return QStringLiteral("Den früheren Export verwerfen: kein Änderungsnachweis im PDF");
+}
+
+// The lists of the Datei menu, written as CSV without a PDF.
+inline QString CsvFilter() {
+    return QStringLiteral("CSV-Datei (*.csv)");
+}
+inline QString FrageErsetzen(const QString& file) {
+    return QStringLiteral("%1 ersetzen?").arg(file);
+}
+inline QString ListeGeschrieben(const QString& list, const QString& file) {
+    return QStringLiteral("%1 geschrieben: %2").arg(list, file);
+}
+inline QString MelderlisteExportieren() {
+    return QStringLiteral("Melderliste exportieren");
+}
+inline QString MelderlisteFehler() {
+    return QStringLiteral("Fehler beim Schreiben der Melderliste!");
+}
+inline QString MelderlisteStatus() {
+    return QStringLiteral("Die Melderliste des Exports als CSV-Datei für eine Tabellenkalkulation");
+}
+inline QString PruefplanExportieren() {
+    return QStringLiteral("Prüfplan exportieren");
+}
+inline QString PruefplanFehler() {
+    return QStringLiteral("Fehler beim Schreiben des Prüfplans!");
+}
+inline QString PruefplanStatus() {
+    return QStringLiteral("Der Prüfplan der vier Inspektionen als CSV-Datei für eine Tabellenkalkulation");
+}
+inline QString LaufkartenExportieren() {
+    return QStringLiteral("Laufkarten-Daten exportieren");
+}
+inline QString LaufkartenFehler() {
+    return QStringLiteral("Fehler beim Schreiben der Laufkarten-Daten!");
+}
+inline QString LaufkartenStatus() {
+    return QStringLiteral(
+        "Die Daten der Laufkarten, eine Zeile je Meldergruppe, als CSV-Datei für eine Tabellenkalkulation");
+}
+// A menu command that asks before it acts.
+inline QString MitNachfrage(const QString& command) {
+    return command + QStringLiteral("…");
+}
+
+// What the output rule names in its refusals (UTF-8, as the core's messages are).
+inline constexpr const char* kPdfAusgabe = "PDF-Ausgabe";
+inline constexpr const char* kMelderliste = "Melderliste";
+inline constexpr const char* kPruefplan = "Prüfplan";
+inline constexpr const char* kLaufkartenDaten = "Laufkarten-Daten";
+inline constexpr const char* kDieExportdatei = "die Exportdatei";
+inline constexpr const char* kDerFruehereExport = "der frühere Export";
+
+// The status line after a run: the findings and what stands otherwise than asked for.
+inline QString StatusZusatz() {
+    return QStringLiteral(" \u2013 ");
+}
+inline QString HinweiseInDerUebersicht(qsizetype count) {
+    return QStringLiteral("%1 Hinweis(e) in der Meldergruppen\u00FCbersicht").arg(count);
+}
+
+inline QString Zusaetze() {
+    return QStringLiteral("Zusätze");
+}
+inline QString HilfeKnopf() {
+    return QStringLiteral("?");
+}
+
+// A second Velmora on the same program folder.
+inline QString Programmname() {
+    return QStringLiteral("Velmora");
+}
+inline QString LaeuftBereits() {
+    return QStringLiteral("Velmora läuft bereits mit diesem Programmordner. Zwei Fenster würden "
+                          "einander die gespeicherten Deckblattangaben überschreiben; bitte das "
+                          "laufende Velmora verwenden.");
+}
+inline QString Sperrdatei(const QString& file, qint64 pid, const QString& host) {
+    return QStringLiteral("Sperrdatei %1 von Prozess %2 auf %3. Läuft dort kein Velmora mehr, kann "
+                          "die Datei gelöscht werden.")
+        .arg(file)
+        .arg(pid)
+        .arg(host.isEmpty() ? QStringLiteral("diesem Rechner") : host);
 }
 
 } // namespace app::messages

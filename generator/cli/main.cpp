@@ -283,12 +283,12 @@ int Run(const Options& options) {
     core::CoverData cover;
     try {
         try {
-            core::LeseOptionen(installation.ProgrammPfad, cover);
+            core::OptionenLesen(installation.ProgrammPfad, cover);
         } catch (const platform::PictureError&) {
             // A logo given on the command line replaces the folder's, which then need not load.
             if (!options.Logo) throw;
         }
-        core::LeseProjektDatei(core::ProjektDatei(installation.ProgrammPfad, exportFile), cover);
+        core::ProjektDateiLesen(core::ProjektDatei(installation.ProgrammPfad, exportFile), cover);
     } catch (const std::exception& e) {
         RunFailed(e.what());
         return kRunFailed;
@@ -296,7 +296,7 @@ int Run(const Options& options) {
     try {
         if (options.Logo) {
             cover.LogoDatei = platform::FromQString(*options.Logo);
-            cover.Logo = core::LadeLogo(cover.LogoDatei);
+            cover.Logo = core::LogoLaden(cover.LogoDatei);
         }
     } catch (const std::exception& e) {
         Error(e.what());
@@ -370,7 +370,7 @@ int Run(const Options& options) {
     }
 
     if (pdf) {
-        for (const std::string& warning : outcome.Warnings)
+        for (const std::string& warning : outcome.Warnungen)
             Error("Warnung: " + warning);
         if (!options.Quiet)
             std::cerr << "Geschrieben: " << platform::DisplayPath(outcome.Output) << " (" << outcome.Pages

@@ -28,8 +28,8 @@ fs::path Earlier(const ProgramFolder& folder) {
 }
 
 bool Shows(app::MainWindow& window) {
-    return window.VergleichLabel().isVisibleTo(&window) &&
-           window.VergleichVerwerfenButton().isVisibleTo(&window);
+    return window.EarlierExportLabel().isVisibleTo(&window) &&
+           window.DropEarlierExportButton().isVisibleTo(&window);
 }
 
 std::string SecondPage(WindowUnderTest& w, const fs::path& pdf) {
@@ -44,25 +44,25 @@ TEST(CompareWindow, TheEarlierExportIsShownUsedDroppedAndForgotten) {
     WindowUnderTest w(folder.Root());
     app::MainWindow& window = *w.window;
     window.show();
-    EXPECT_FALSE(window.CompareAction().isEnabled()) << "nothing to compare without an export";
+    EXPECT_FALSE(window.EarlierExportAction().isEnabled()) << "nothing to compare without an export";
     // In the Datei menu, right below "Öffnen".
     const QList<QAction*> datei = window.menuBar()->actions().front()->menu()->actions();
     ASSERT_GE(datei.size(), 2);
     EXPECT_EQ(datei[0], &window.OpenAction());
-    EXPECT_EQ(datei[1], &window.CompareAction());
-    EXPECT_EQ(window.CompareAction().text(), QStringLiteral("Vergleichen mit früherem Export…"));
+    EXPECT_EQ(datei[1], &window.EarlierExportAction());
+    EXPECT_EQ(window.EarlierExportAction().text(), QStringLiteral("Vergleichen mit früherem Export…"));
     ASSERT_TRUE(window.OpenExport(ToQString(folder.Export())));
-    EXPECT_TRUE(window.CompareAction().isEnabled());
+    EXPECT_TRUE(window.EarlierExportAction().isEnabled());
     EXPECT_FALSE(Shows(window));
 
     const fs::path earlier = Earlier(folder);
     w.script->OpenFiles.push_back(ToQString(earlier));
-    window.CompareAction().trigger();
+    window.EarlierExportAction().trigger();
     ASSERT_NE(window.EarlierExport(), nullptr);
     EXPECT_EQ(w.script->OpenTitles.back(), QStringLiteral("Vergleichen mit früherem Export"));
     EXPECT_TRUE(Shows(window));
-    EXPECT_TRUE(window.VergleichLabel().text().contains(QStringLiteral("Kleinanlage-alt.xml")))
-        << window.VergleichLabel().text().toStdString();
+    EXPECT_TRUE(window.EarlierExportLabel().text().contains(QStringLiteral("Kleinanlage-alt.xml")))
+        << window.EarlierExportLabel().text().toStdString();
     if (qEnvironmentVariableIsSet("VELMORA_SCREENSHOT_DIR"))
         window.grab().save(QDir(qEnvironmentVariable("VELMORA_SCREENSHOT_DIR")).filePath("vergleich.png"));
 
@@ -72,7 +72,7 @@ TEST(CompareWindow, TheEarlierExportIsShownUsedDroppedAndForgotten) {
     EXPECT_NE(seite.find("Bezeichnung geändert Küche Teeküche"), std::string::npos) << seite;
     EXPECT_TRUE(Shows(window)) << "kept after the run";
 
-    window.VergleichVerwerfenButton().click();
+    window.DropEarlierExportButton().click();
     EXPECT_EQ(window.EarlierExport(), nullptr);
     EXPECT_FALSE(Shows(window));
     seite = SecondPage(w, folder.Work() / "ohne.pdf");
@@ -80,7 +80,7 @@ TEST(CompareWindow, TheEarlierExportIsShownUsedDroppedAndForgotten) {
 
     // Another export opened: the earlier one belonged to the one before.
     w.script->OpenFiles.push_back(ToQString(earlier));
-    window.CompareAction().trigger();
+    window.EarlierExportAction().trigger();
     ASSERT_TRUE(Shows(window));
     ASSERT_TRUE(window.OpenExport(ToQString(folder.Export("Zweite.xml"))));
     EXPECT_EQ(window.EarlierExport(), nullptr);

@@ -86,7 +86,7 @@ TEST(CoverKeeping, UnchangedCoverDataAskNothingWhenAnotherExportOpens) {
     ProgramFolder folder;
     core::CoverData nord;
     nord.Kundenname = "Stadtwerke Nord";
-    core::SchreibeProjektDatei(folder.Root() / "Projekte" / "Nord.velm", nord);
+    core::ProjektDateiSchreiben(folder.Root() / "Projekte" / "Nord.velm", nord);
     WindowUnderTest w(folder.Root());
     ASSERT_TRUE(w.window->OpenExport(ToQString(folder.Export("Nord.xml"))));
     ASSERT_TRUE(w.window->OpenExport(ToQString(folder.Export("Sued.xml"))));
@@ -101,12 +101,12 @@ TEST(CoverKeeping, JaAtBeendenWritesNothingWhenNothingChanged) {
     const fs::path project = folder.Root() / "Projekte" / "Kleinanlage.velm";
     core::CoverData saved;
     saved.Kundenname = "Stadtwerke";
-    core::SchreibeProjektDatei(project, saved);
+    core::ProjektDateiSchreiben(project, saved);
     WindowUnderTest w(folder.Root());
     w.window->show();
     ASSERT_TRUE(w.window->OpenExport(ToQString(folder.Export())));
     saved.Kundenname = "Stadtwerke, in einem anderen Fenster gespeichert";
-    core::SchreibeProjektDatei(project, saved);
+    core::ProjektDateiSchreiben(project, saved);
     w.script->Answers = {true};
     Find<QAction>(*w.window, "actQuit").trigger();
     EXPECT_FALSE(w.window->isVisible());
@@ -136,7 +136,7 @@ TEST(CoverKeeping, AProjectFileSavedForAnotherInstallationIsMarkedBittePruefen) 
     // A project file of before, without the installation, reads as it always did.
     core::CoverData alt;
     alt.Kundenname = "Altkunde";
-    core::SchreibeProjektDatei(folder.Root() / "Projekte" / "Alt.velm", alt);
+    core::ProjektDateiSchreiben(folder.Root() / "Projekte" / "Alt.velm", alt);
     ASSERT_TRUE(w.window->OpenExport(ToQString(folder.Export("Alt.xml"))));
     EXPECT_EQ(Field(*w.window, "Kundenname"), QStringLiteral("Altkunde"));
     EXPECT_FALSE(Find<QLabel>(*w.window, "Projekt").text().contains(QStringLiteral("bitte prüfen")));
@@ -152,7 +152,7 @@ TEST(CoverKeeping, NeinForAFileWithoutNodeKeepsTheOpenExportAndItsComparison) {
     window.show();
     ASSERT_TRUE(window.OpenExport(ToQString(folder.Export())));
     w.script->OpenFiles.push_back(ToQString(folder.Export("Kleinanlage-alt.xml")));
-    Find<QAction>(window, "actCompare").trigger();
+    Find<QAction>(window, "actEarlierExport").trigger();
     ASSERT_TRUE(Find<QLabel>(window, "Vergleich").isVisibleTo(&window));
     const QString title = window.windowTitle();
 

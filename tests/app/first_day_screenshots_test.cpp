@@ -46,7 +46,7 @@ TEST(FirstDayScreenshots, ProgressCarriedOverCoverTooLongFieldAndTheStatusLine) 
     core::CoverData earlier;
     earlier.Kundenname = "Stadtwerke Nord";
     earlier.Anlagenname = "Rathaus";
-    core::SchreibeProjektDatei(folder.Root() / "Projekte" / "Nord.velm", earlier);
+    core::ProjektDateiSchreiben(folder.Root() / "Projekte" / "Nord.velm", earlier);
     WindowUnderTest w(folder.Root());
     app::MainWindow& window = *w.window;
     window.show();
@@ -127,7 +127,7 @@ TEST(FirstDayScreenshots, AProjectFileOfAnotherInstallation) {
     core::CoverData other;
     other.Kundenname = "Stadtwerke Nord";
     other.Anlagenname = "Lagerhalle West";
-    core::SchreibeProjektDatei(folder.Root() / "Projekte" / "Kleinanlage.velm", other, "Lagerhalle West");
+    core::ProjektDateiSchreiben(folder.Root() / "Projekte" / "Kleinanlage.velm", other, "Lagerhalle West");
     WindowUnderTest w(folder.Root());
     w.window->show();
     ASSERT_TRUE(w.window->OpenExport(ToQString(folder.Export())));

@@ -110,7 +110,7 @@ TEST(MainWindow, OpeningAnExportSetsCaptionCommandsAndLoadsItsProjectFile) {
     saved.Datum = "01.02.2026";
     saved.Erstellt = "A. Jäger"_cp1252;
     saved.Geprueft = "B. Groß"_cp1252;
-    core::SchreibeProjektDatei(folder.Root() / "Projekte" / "Kleinanlage.velm", saved);
+    core::ProjektDateiSchreiben(folder.Root() / "Projekte" / "Kleinanlage.velm", saved);
 
     WindowUnderTest w(folder.Root());
     app::MainWindow& window = *w.window;

@@ -24,7 +24,7 @@ TEST(OpenExport, CoverDataOfThePreviousExportIsMarkedAndNotSavedWithoutAsking) {
         ProgramFolder folder;
         core::CoverData earlier;
         earlier.Kundenname = "Stadtwerke Nord";
-        core::SchreibeProjektDatei(folder.Root() / "Projekte" / "Nord.velm", earlier);
+        core::ProjektDateiSchreiben(folder.Root() / "Projekte" / "Nord.velm", earlier);
         WindowUnderTest w(folder.Root());
         app::MainWindow& window = *w.window;
         window.show();

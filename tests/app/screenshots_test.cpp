@@ -32,7 +32,7 @@ TEST(Screenshots, BothTabsAndTheDebugViewAtTheFixedSize) {
     project.Datum = "30.12.26";
     project.Erstellt = "A. Jäger"_cp1252;
     project.Geprueft = "B. Groß"_cp1252;
-    core::SchreibeProjektDatei(folder.Root() / "Projekte" / "Kleinanlage.velm", project);
+    core::ProjektDateiSchreiben(folder.Root() / "Projekte" / "Kleinanlage.velm", project);
     WindowUnderTest w(folder.Root());
     app::MainWindow& window = *w.window;
     window.show();

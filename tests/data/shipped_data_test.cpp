@@ -156,7 +156,7 @@ TEST_P(ShippedData, EveryLayoutHas37LinesAsTheEditorWritesAndAPictureAsTallAsIts
             EXPECT_NE(lines[i].find('#'), std::string::npos) << "line " << i;
         EXPECT_EQ(std::count(lines[0].begin(), lines[0].end(), ';'), 6) << lines[0];
 
-        const formats::ElementLayout layout = formats::ParseLayout(lines);
+        const formats::ElementLayout layout = formats::LayoutLesen(lines);
         EXPECT_FALSE(layout.Ueberschrift.empty());
         EXPECT_FALSE(layout.NakGestrichelt && !layout.OeffnetNak) << "dotted only where a side line opens";
         const fs::path picture = Find("LSN\\" + layout.Bitmap);
@@ -205,7 +205,7 @@ TEST_P(ShippedData, EveryModuleTextParsesWithItsPicture) {
             EXPECT_EQ(std::count(lines[i].begin(), lines[i].end(), ';'), 3) << lines[i];
             EXPECT_EQ(lines[i].back(), ';') << lines[i];
         }
-        const core::ModulText text = core::LeseModulText(Dir(), code);
+        const core::ModulText text = core::ModulTextLesen(Dir(), code);
         EXPECT_FALSE(text.TypName.empty());
         EXPECT_EQ(text.Zeilen.size(), lines.size() - 2);
         ASSERT_FALSE(text.Bild.empty());
@@ -217,7 +217,7 @@ TEST_P(ShippedData, EveryModuleTextParsesWithItsPicture) {
 
 TEST_P(ShippedData, PositionListMeetsEveryBound) {
     const std::vector<formats::Position> rows =
-        formats::LesePositionsliste(platform::LineList::Load(Find("posi.ini")), Find("posi.ini"));
+        formats::PositionslisteLesen(platform::LineList::Load(Find("posi.ini")), Find("posi.ini"));
     ASSERT_GE(rows.size(), 6u);
     EXPECT_EQ(rows.front().X, 100);
     EXPECT_EQ(rows.front().Y, 30);
@@ -226,7 +226,7 @@ TEST_P(ShippedData, PositionListMeetsEveryBound) {
     int smallest = 1000;
     for (const std::string& layoutName : LayoutFiles()) {
         const formats::ElementLayout layout =
-            formats::ParseLayout(platform::LineList::Load(Find("LSN\\" + layoutName)));
+            formats::LayoutLesen(platform::LineList::Load(Find("LSN\\" + layoutName)));
         smallest = std::min(smallest, LoadPicture(Find("LSN\\" + layout.Bitmap)).height());
     }
 
@@ -273,7 +273,7 @@ TEST_P(ShippedData, ExampleExportsUseOnlyElementTypesOfTheNamesTable) {
     std::map<std::string, std::set<std::string>> layoutKeys; // layout file -> its info keys
     for (const std::string& layoutName : LayoutFiles())
         for (const auto& info :
-             formats::ParseLayout(platform::LineList::Load(Find("LSN\\" + layoutName))).Infos)
+             formats::LayoutLesen(platform::LineList::Load(Find("LSN\\" + layoutName))).Infos)
             layoutKeys[layoutName].insert(info.Schluessel);
 
     int exports = 0;

@@ -36,7 +36,7 @@ TEST(LayoutEncoding, VelmoraReadsAUtf8LayoutFileConverted) {
     std::ofstream(file, std::ios::binary)
         << "\xEF\xBB\xBFMelder.bmp;Melder;;;;;\r\nGrößenmelder#\r\nNr.:#\r\n#\r\n"
            "Tür 1#INPUT;1\r\n";
-    const formats::ElementLayout layout = formats::LeseLayoutDatei(file);
+    const formats::ElementLayout layout = formats::LayoutDateiLesen(file);
     EXPECT_EQ(layout.Bitmap, "Melder.bmp");
     EXPECT_EQ(layout.Ueberschrift, "Größenmelder"_cp1252);
     ASSERT_EQ(layout.Infos.size(), 1u);

@@ -27,7 +27,7 @@ std::vector<std::string> Layout(const std::string& zeile0) {
 
 } // namespace
 
-TEST(ParseLayout, ReadsTheHeadTheFlagsAndTheInfoLines) {
+TEST(LayoutLesen, ReadsTheHeadTheFlagsAndTheInfoLines) {
     struct Case {
         std::string zeile0;
         std::string bitmap, beschreibung;
@@ -47,7 +47,7 @@ TEST(ParseLayout, ReadsTheHeadTheFlagsAndTheInfoLines) {
         {"nur Name", "", "", {false, false, false, false}, 2},
     };
     for (const auto& c : cases) {
-        const auto layout = formats::ParseLayout(LineList(Layout(c.zeile0)));
+        const auto layout = formats::LayoutLesen(LineList(Layout(c.zeile0)));
         EXPECT_EQ(layout.Bitmap, c.bitmap) << c.zeile0;
         EXPECT_EQ(layout.Beschreibung, c.beschreibung) << c.zeile0;
         EXPECT_EQ((std::array{layout.NurKopf, layout.OeffnetNak, layout.GleicheZeile, layout.NakGestrichelt}),
@@ -58,7 +58,7 @@ TEST(ParseLayout, ReadsTheHeadTheFlagsAndTheInfoLines) {
         EXPECT_EQ(layout.Zeilen.Count(), 37);
         EXPECT_EQ(layout.Infos.size(), c.infos) << c.zeile0;
     }
-    const auto layout = formats::ParseLayout(LineList(Layout("a.bmp;;;;;;")));
+    const auto layout = formats::LayoutLesen(LineList(Layout("a.bmp;;;;;;")));
     ASSERT_EQ(layout.Infos.size(), 2u);
     EXPECT_EQ(layout.Infos[0].Zeile, 4);
     EXPECT_EQ(layout.Infos[0].Text, "Eingang 1");
@@ -68,11 +68,11 @@ TEST(ParseLayout, ReadsTheHeadTheFlagsAndTheInfoLines) {
     EXPECT_EQ(layout.Infos[1].Schluessel, "INPUT;2");
 }
 
-TEST(ParseLayout, ShortFilesHaveNoInfoLines) {
+TEST(LayoutLesen, ShortFilesHaveNoInfoLines) {
     for (size_t count = 0; count <= 5; ++count) {
         auto lines = Layout("a.bmp;;;;;;");
         lines.resize(count);
-        const auto layout = formats::ParseLayout(LineList(lines));
+        const auto layout = formats::LayoutLesen(LineList(lines));
         EXPECT_EQ(layout.Infos.size(), count == 5 ? 1u : 0u) << count;
         EXPECT_EQ(layout.Bitmap, count >= 1 ? "a.bmp" : "");
         EXPECT_EQ(layout.Ueberschrift, count >= 2 ? "Melder" : "");
@@ -80,7 +80,7 @@ TEST(ParseLayout, ShortFilesHaveNoInfoLines) {
     }
 }
 
-TEST(ParseLayout, TheHeadingIsTheTextBeforeItsHash) {
+TEST(LayoutLesen, TheHeadingIsTheTextBeforeItsHash) {
     struct Case {
         std::string zeile1, ueberschrift;
     } cases[] = {
@@ -90,19 +90,19 @@ TEST(ParseLayout, TheHeadingIsTheTextBeforeItsHash) {
     for (const auto& c : cases) {
         auto lines = Layout("a.bmp;;;;;;");
         lines[1] = c.zeile1;
-        EXPECT_EQ(formats::ParseLayout(LineList(lines)).Ueberschrift, c.ueberschrift) << c.zeile1;
+        EXPECT_EQ(formats::LayoutLesen(LineList(lines)).Ueberschrift, c.ueberschrift) << c.zeile1;
     }
 }
 
-TEST(ParseLayout, KeysAreCutAt255Characters) {
+TEST(LayoutLesen, KeysAreCutAt255Characters) {
     auto lines = Layout("a.bmp;;;;;;");
     lines[4] = "lang#" + std::string(300, 'k') + "  ";
-    const auto layout = formats::ParseLayout(LineList(lines));
+    const auto layout = formats::LayoutLesen(LineList(lines));
     ASSERT_FALSE(layout.Infos.empty());
     EXPECT_EQ(layout.Infos[0].Schluessel, std::string(255, 'k'));
 }
 
-TEST(LeseLayoutDatei, ReadsTheFileOrNamesTheMissingOne) {
+TEST(LayoutDateiLesen, ReadsTheFileOrNamesTheMissingOne) {
     const testing_support::ScratchDir scratch;
     const auto dir = scratch.Path();
     {
@@ -110,13 +110,13 @@ TEST(LeseLayoutDatei, ReadsTheFileOrNamesTheMissingOne) {
         for (const auto& line : Layout("Melder.bmp;Optisch;e;;;;"))
             out << line << "\r\n";
     }
-    const auto layout = formats::LeseLayoutDatei(dir / "Melder.dat");
+    const auto layout = formats::LayoutDateiLesen(dir / "Melder.dat");
     EXPECT_EQ(layout.Bitmap, "Melder.bmp");
     EXPECT_TRUE(layout.NurKopf);
     EXPECT_TRUE(layout.Infos.empty()); // "write head only": the info lines are still in the file
     EXPECT_EQ(layout.Zeilen.Count(), 37);
     try {
-        formats::LeseLayoutDatei(dir / "fehlt.dat");
+        formats::LayoutDateiLesen(dir / "fehlt.dat");
         FAIL();
     } catch (const platform::FileError& e) {
         EXPECT_EQ(e.File(), dir / "fehlt.dat");

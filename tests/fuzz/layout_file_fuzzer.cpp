@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto lines = platform::LineList::FromText(std::string_view(reinterpret_cast<const char*>(data), size));
-    const auto layout = formats::ParseLayout(lines);
+    const auto layout = formats::LayoutLesen(lines);
     FUZZ_CHECK(layout.Zeilen.Lines() == lines.Lines());
     if (layout.NurKopf) FUZZ_CHECK(layout.Infos.empty());
     int previous = 3;

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto lines =
         platform::LineList::FromText(std::string_view(reinterpret_cast<const char*>(data), size));
     try {
-        const auto positions = formats::LesePositionsliste(lines, "posi.ini");
+        const auto positions = formats::PositionslisteLesen(lines, "posi.ini");
         FUZZ_CHECK(positions.size() <= lines.size());
     } catch (const platform::ConversionError& e) {
         FUZZ_CHECK(e.Line() >= 0 && e.Line() < lines.Count());

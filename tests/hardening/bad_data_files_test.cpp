@@ -139,7 +139,7 @@ TEST(BadDataFiles, EndTheRunWithTheCauseAndKeepTheEarlierPdf) {
         if (*c.namedInCause == '\0') {
             EXPECT_TRUE(run.Outcome.Ok) << run.Outcome.Cause;
             std::string warnings;
-            for (const auto& w : run.Outcome.Warnings)
+            for (const auto& w : run.Outcome.Warnungen)
                 warnings += w + "\n";
             if (*c.warned) {
                 EXPECT_NE(warnings.find(c.warned), std::string::npos) << warnings;

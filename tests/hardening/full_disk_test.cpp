@@ -93,8 +93,8 @@ TEST_F(FullDisk, ProjectAndOptionsFilesStayAsTheyWere) {
     alt.Kundenname = "Alter Kunde";
     alt.Logo = QImage(200, 100, QImage::Format_RGB32);
     alt.Logo.fill(Qt::white);
-    core::SchreibeProjektDatei(projekt, alt);
-    core::SchreibeOptionen(programDir, alt);
+    core::ProjektDateiSchreiben(projekt, alt);
+    core::OptionenSchreiben(programDir, alt);
     const std::string projektVorher = Bytes(projekt);
     const std::string textVorher = Bytes(disk / "Velm" / "Logo1.txt");
     const std::string logoVorher = Bytes(disk / "Velm" / "Logo1.bmp");
@@ -106,9 +106,9 @@ TEST_F(FullDisk, ProjectAndOptionsFilesStayAsTheyWere) {
     neu.Logo.fill(Qt::red);
     for (const std::uintmax_t spare : {std::uintmax_t(0), std::uintmax_t(8 * 1024)}) {
         Fill(spare);
-        EXPECT_THROW(core::SchreibeProjektDatei(projekt, neu), platform::FileError);
+        EXPECT_THROW(core::ProjektDateiSchreiben(projekt, neu), platform::FileError);
         try {
-            core::SchreibeOptionen(programDir, neu);
+            core::OptionenSchreiben(programDir, neu);
             ADD_FAILURE() << "options saved on a full disk";
         } catch (const platform::FileError& e) {
             EXPECT_NE(std::string(e.what()).find("Logo1"), std::string::npos) << e.what();

@@ -89,11 +89,11 @@ std::vector<Saver> Savers() {
         {"Projektdatei",
          {fs::path("Projekte") / "anlage.velm"},
          [](const fs::path& folder, const std::string& v) {
-             core::SchreibeProjektDatei(folder / "Projekte" / "anlage.velm", Cover(v));
+             core::ProjektDateiSchreiben(folder / "Projekte" / "anlage.velm", Cover(v));
          }},
         {"Optionen",
          {fs::path("Velm") / "Logo1.bmp", fs::path("Velm") / "Logo1.txt"},
-         [](const fs::path& folder, const std::string& v) { core::SchreibeOptionen(folder, Cover(v)); }},
+         [](const fs::path& folder, const std::string& v) { core::OptionenSchreiben(folder, Cover(v)); }},
     };
 }
 

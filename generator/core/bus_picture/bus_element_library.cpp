@@ -43,7 +43,7 @@ const std::vector<formats::Position>& BusElementBibliothek::Positionen() {
     const auto datei = platform::RequireDataFile(programmPfad, formats::PositionslisteName);
     ++gelesen;
     std::vector<formats::Position> liste =
-        formats::LesePositionsliste(platform::LineList::Load(datei), datei);
+        formats::PositionslisteLesen(platform::LineList::Load(datei), datei);
     if (!formats::HatSeitenende(liste))
         throw platform::PlatformError("Die Positionsliste " + platform::DisplayPath(PositionslistePfad()) +
                                       " hat keine Zeile mit X = " + std::to_string(formats::SeitenendeX) +
@@ -67,7 +67,7 @@ const formats::ElementLayout& BusElementBibliothek::Layout(std::string_view elem
     auto layout = layouts.find(schluessel);
     if (layout == layouts.end()) {
         const auto datei = platform::RequireDataFile(programmPfad, "LSN\\" + name);
-        layout = layouts.emplace(schluessel, formats::LeseLayoutDatei(datei)).first;
+        layout = layouts.emplace(schluessel, formats::LayoutDateiLesen(datei)).first;
         ++gelesen;
     }
     return layout->second;

@@ -324,7 +324,7 @@ void BusBildZeichner::ElementTexte(int k, int x, int y, const formats::ElementLa
                                    const QImage& bild) {
     const Installation& in = installation;
     const TElement& element = elemente[size_t(k)];
-    const ElementAngaben angaben = LeseElementAngaben(in, element);
+    const ElementAngaben angaben = ElementAngabenLesen(in, element);
     const std::string nummer = layout.NummerText + " " + angaben.Adresse();
 
     canvas.Zeichnen(x, y, bild);
@@ -338,7 +338,7 @@ void BusBildZeichner::ElementTexte(int k, int x, int y, const formats::ElementLa
 
     if (layout.NurKopf) return;
 
-    const ElementPorts ports = LeseElementPorts(in, element);
+    const ElementPorts ports = ElementPortsLesen(in, element);
     for (const formats::InfoZeile& zeile : layout.Infos) {
         if (zeile.Schluessel.empty()) continue;
         const std::string info = InfoText(ports, zeile.Schluessel);

@@ -80,11 +80,14 @@ Tabellenform Aenderungsform(const Aenderungsnachweis& nachweis, const std::uint1
     return form;
 }
 
-std::vector<ListenSeite> AenderungsSeitenSetzen(const Aenderungsnachweis& nachweis, const Tabellenform& form,
-                                                const std::string& dateiName, int ersteSeite) {
-    std::vector<Tabellenblock> bloecke;
-    if (!nachweis.Ergebnis.Aenderungen.empty()) {
-        Tabellenblock& block = bloecke.emplace_back();
+namespace {
+
+// One finding's row at a time into the one block of the table.
+Tabelleninhalt AenderungsInhalt(const Aenderungsnachweis& nachweis) {
+    return [&nachweis](Tabellensatz& satz) {
+        if (nachweis.Ergebnis.Aenderungen.empty()) return;
+        Tabellenblock block;
+        block.Zeilen.reserve(nachweis.Ergebnis.Aenderungen.size());
         for (const Aenderung& aenderung : nachweis.Ergebnis.Aenderungen) {
             auto& zeile = block.Zeilen.emplace_back();
             for (std::string& text : AenderungsZellen(aenderung))
@@ -94,16 +97,21 @@ std::vector<ListenSeite> AenderungsSeitenSetzen(const Aenderungsnachweis& nachwe
             if (const std::string element = ElementInKlammern(aenderung); !element.empty())
                 zeile[3] = ListenZelle({AenderungsText(aenderung.Art), element});
         }
-    }
-    return TabelleSetzen(form, bloecke, dateiName, ersteSeite);
+        satz.Block(block);
+    };
+}
+
+} // namespace
+
+std::vector<ListenSeite> AenderungsSeitenSetzen(const Aenderungsnachweis& nachweis, const Tabellenform& form,
+                                                const std::string& dateiName, int ersteSeite) {
+    return TabelleSetzen(form, AenderungsInhalt(nachweis), dateiName, ersteSeite);
 }
 
 int AenderungsSeitenDrucken(pdf::TPReport& report, const Aenderungsnachweis& nachweis, int seitenNr,
-                            const std::string& dateiName) {
-    const Tabellenform form = Aenderungsform(nachweis);
-    const auto seiten = AenderungsSeitenSetzen(nachweis, form, dateiName, seitenNr);
-    TabellenSeitenDrucken(report, seiten, form);
-    return int(seiten.size());
+                            const std::string& dateiName, const FertigeSeite& gedruckt) {
+    return TabelleDrucken(report, Aenderungsform(nachweis), AenderungsInhalt(nachweis), dateiName, seitenNr,
+                          gedruckt);
 }
 
 } // namespace core

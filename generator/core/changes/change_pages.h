@@ -39,8 +39,9 @@ Tabellenform Aenderungsform(const Aenderungsnachweis& nachweis,
 std::vector<ListenSeite> AenderungsSeitenSetzen(const Aenderungsnachweis& nachweis, const Tabellenform& form,
                                                 const std::string& dateiName, int ersteSeite);
 
-// Prints the pages, the first numbered `seitenNr`; returns how many it printed.
+// Prints the pages, the first numbered `seitenNr`, each then handed to `gedruckt` (its rows are
+// the findings in order); returns how many it printed.
 int AenderungsSeitenDrucken(pdf::TPReport& report, const Aenderungsnachweis& nachweis, int seitenNr,
-                            const std::string& dateiName);
+                            const std::string& dateiName, const FertigeSeite& gedruckt = {});
 
 } // namespace core

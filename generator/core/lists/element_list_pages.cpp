@@ -7,8 +7,6 @@ namespace core {
 
 using namespace platform::literals;
 
-namespace {} // namespace
-
 std::string MelderlisteBlockTitel(const MelderlisteModul& modul) {
     std::string titel = "Knoten " + std::to_string(modul.Knoten) + " – Steckplatz "_cp1252 +
                         std::to_string(modul.Steckplatz) + ": " + modul.ModulTyp;
@@ -41,35 +39,70 @@ const std::vector<ListenSpalte>& MeldergruppenSpalten() {
     return spalten;
 }
 
+namespace {
+
+Tabellenform MelderlisteForm() {
+    return Listenform("Melderliste", MelderlisteSpalten(), "Keine LSN-Module mit Buselementen im Export.");
+}
+
+Tabellenform MeldergruppenForm() {
+    return Listenform("Meldergruppenübersicht"_cp1252, MeldergruppenSpalten(),
+                      "Keine Meldergruppen im Export.");
+}
+
+// One module's block at a time: the list's cells exist for one block, never for the whole list.
+Tabelleninhalt MelderlisteInhalt(const Melderliste& liste) {
+    return [&liste](Tabellensatz& satz) {
+        for (const MelderlisteModul& modul : liste) {
+            Tabellenblock block{MelderlisteBlockTitel(modul), {}, {}, false};
+            block.Zeilen.reserve(modul.Punkte.size());
+            for (const Meldepunkt& p : modul.Punkte)
+                block.Zeilen.push_back({p.Modul(), std::to_string(p.Anschluss), std::to_string(p.Position),
+                                        p.Adresse(), p.Elementtyp, p.Art, p.Bezeichnung,
+                                        ListenZelle::MitKasten(), ""});
+            satz.Block(block);
+        }
+    };
+}
+
+Tabelleninhalt MeldergruppenInhalt(const std::vector<Meldergruppe>& gruppen) {
+    return [&gruppen](Tabellensatz& satz) {
+        Tabellenblock block;
+        for (size_t i = 0; i < gruppen.size(); ++i) {
+            const Meldergruppe& g = gruppen[i];
+            if (i == 0 || g.Knoten != gruppen[i - 1].Knoten) {
+                if (i > 0) satz.Block(block);
+                block = {"Knoten " + std::to_string(g.Knoten), {}, {}, false};
+            }
+            block.Zeilen.push_back({g.Gruppe, g.Bezeichnung, g.Arten, std::to_string(g.Anzahl),
+                                    g.NummernVonBis, g.ModulAnschluss, platform::Joined(g.Hinweise, "; ")});
+        }
+        if (!gruppen.empty()) satz.Block(block);
+    };
+}
+
+} // namespace
+
 std::vector<ListenSeite> MelderlisteSetzen(const Melderliste& liste, const std::string& dateiName,
                                            int ersteSeite) {
-    std::vector<Tabellenblock> bloecke;
-    for (const MelderlisteModul& modul : liste) {
-        Tabellenblock block{MelderlisteBlockTitel(modul), {}, {}, false};
-        for (const Meldepunkt& p : modul.Punkte)
-            block.Zeilen.push_back({p.Modul(), std::to_string(p.Anschluss), std::to_string(p.Position),
-                                    p.Adresse(), p.Elementtyp, p.Art, p.Bezeichnung, ListenZelle::MitKasten(),
-                                    ""});
-        bloecke.push_back(std::move(block));
-    }
-    return TabelleSetzen(
-        Listenform("Melderliste", MelderlisteSpalten(), "Keine LSN-Module mit Buselementen im Export."),
-        bloecke, dateiName, ersteSeite);
+    return TabelleSetzen(MelderlisteForm(), MelderlisteInhalt(liste), dateiName, ersteSeite);
 }
 
 std::vector<ListenSeite> MeldergruppenSetzen(const std::vector<Meldergruppe>& gruppen,
                                              const std::string& dateiName, int ersteSeite) {
-    std::vector<Tabellenblock> bloecke;
-    for (const Meldergruppe& g : gruppen) {
-        if (bloecke.empty() || g.Knoten != gruppen[&g - gruppen.data() - 1].Knoten)
-            bloecke.push_back({"Knoten " + std::to_string(g.Knoten), {}, {}, false});
-        bloecke.back().Zeilen.push_back({g.Gruppe, g.Bezeichnung, g.Arten, std::to_string(g.Anzahl),
-                                         g.NummernVonBis, g.ModulAnschluss,
-                                         platform::Joined(g.Hinweise, "; ")});
-    }
-    return TabelleSetzen(
-        Listenform("Meldergruppenübersicht"_cp1252, MeldergruppenSpalten(), "Keine Meldergruppen im Export."),
-        bloecke, dateiName, ersteSeite);
+    return TabelleSetzen(MeldergruppenForm(), MeldergruppenInhalt(gruppen), dateiName, ersteSeite);
+}
+
+int MelderlisteDrucken(pdf::TPReport& report, const Melderliste& liste, const std::string& dateiName,
+                       int ersteSeite, const FertigeSeite& gedruckt) {
+    return TabelleDrucken(report, MelderlisteForm(), MelderlisteInhalt(liste), dateiName, ersteSeite,
+                          gedruckt);
+}
+
+int MeldergruppenDrucken(pdf::TPReport& report, const std::vector<Meldergruppe>& gruppen,
+                         const std::string& dateiName, int ersteSeite, const FertigeSeite& gedruckt) {
+    return TabelleDrucken(report, MeldergruppenForm(), MeldergruppenInhalt(gruppen), dateiName, ersteSeite,
+                          gedruckt);
 }
 
 void ListenSeitenDrucken(pdf::TPReport& report, const std::vector<ListenSeite>& seiten) {

@@ -25,6 +25,14 @@ std::vector<ListenSeite> MelderlisteSetzen(const Melderliste& liste, const std::
 std::vector<ListenSeite> MeldergruppenSetzen(const std::vector<Meldergruppe>& gruppen,
                                              const std::string& dateiName, int ersteSeite);
 
+// The same pages printed into the running document as each is set, each then handed to
+// `gedruckt`; return how many. A Melderliste block is a module of `liste`, a row one of its
+// points; the groups' rows are `gruppen` in order.
+int MelderlisteDrucken(pdf::TPReport& report, const Melderliste& liste, const std::string& dateiName,
+                       int ersteSeite, const FertigeSeite& gedruckt = {});
+int MeldergruppenDrucken(pdf::TPReport& report, const std::vector<Meldergruppe>& gruppen,
+                         const std::string& dateiName, int ersteSeite, const FertigeSeite& gedruckt = {});
+
 // Prints pages of a list table into the running document.
 void ListenSeitenDrucken(pdf::TPReport& report, const std::vector<ListenSeite>& seiten);
 

@@ -119,7 +119,7 @@ const std::vector<ListenSpalte>& LaufkartenSpalten() {
 }
 
 Laufkartenseiten LaufkartenSetzen(const std::vector<Laufkarte>& karten, const std::string& dateiName,
-                                  int ersteSeite) {
+                                  int ersteSeite, const FertigeSeite& fertig) {
     Laufkartenseiten result;
     Tabellenform form = Form(kTitel, LaufkartenSpalten());
     form.ObenFolge = kOben + 26;
@@ -134,19 +134,30 @@ Laufkartenseiten LaufkartenSetzen(const std::vector<Laufkarte>& karten, const st
                                       Hoechstens(karte.Meldebereich + " (Fortsetzung)", 1, 10, false), 10,
                                       false));
         Tabellenblock block;
+        block.Zeilen.reserve(karte.Punkte.size());
         for (const LaufkartenPunkt& p : karte.Punkte)
             block.Zeilen.push_back({p.Nummer, p.Elementtyp, p.Art, p.Bezeichnung,
                                     p.Verdeckt ? "×"_cp1252 : "", p.Parallelanzeige});
-        result.Anfang.push_back(result.Seiten.size());
-        for (ListenSeite& seite :
-             TabelleSetzen(form, {block}, dateiName, ersteSeite + int(result.Seiten.size())))
-            result.Seiten.push_back(std::move(seite));
+        result.Anfang.push_back(result.Seiten);
+        Tabellensatz satz(form, dateiName, ersteSeite + result.Seiten, fertig);
+        satz.Block(block);
+        result.Seiten += satz.Ende();
     }
     return result;
 }
 
-std::vector<ListenSeite> ErneuerungsSeitenSetzen(const std::vector<Laufkarte>& karten,
-                                                 const std::string& dateiName, int ersteSeite) {
+Laufkartenseiten LaufkartenDrucken(pdf::TPReport& report, const std::vector<Laufkarte>& karten,
+                                   const std::string& dateiName, int ersteSeite) {
+    // Every card's page prints alike, whatever its head: the printer needs the form's print only.
+    const Tabellenform form = Form(kTitel, LaufkartenSpalten());
+    Tabellendruck druck(report, form);
+    return LaufkartenSetzen(karten, dateiName, ersteSeite,
+                            [&](const ListenSeite& seite) { druck.Drucken(seite); });
+}
+
+namespace {
+
+Tabellenform ErneuerungsForm() {
     Tabellenform form =
         Form(kErneuernTitel, {{"Knoten", 50}, {"MG", 50}, {"Meldebereich", 260}, {"Änderungen"_cp1252, 529}});
     form.KopfErste.push_back(Beschriftung(kLinks, kOben, 600, 20, kErneuernTitel, 14, true));
@@ -159,18 +170,31 @@ std::vector<ListenSeite> ErneuerungsSeitenSetzen(const std::vector<Laufkarte>& k
     form.ObenErste = kOben + 46;
     form.Leer =
         "Keine Laufkarte ist zu erneuern: an den Elementen der Meldergruppen hat sich nichts geändert."_cp1252;
-    std::vector<Tabellenblock> bloecke;
-    for (const Laufkarte& karte : karten) {
-        if (karte.Erneuern.empty()) continue;
-        if (bloecke.empty()) bloecke.emplace_back();
-        bloecke.back().Zeilen.push_back({std::to_string(karte.Knoten), karte.Gruppe, karte.Meldebereich,
-                                         platform::Joined(karte.Erneuern, ", ")});
-    }
-    return TabelleSetzen(form, bloecke, dateiName, ersteSeite);
+    return form;
 }
 
-void LaufkartenSeitenDrucken(pdf::TPReport& report, const std::vector<ListenSeite>& seiten) {
-    TabellenSeitenDrucken(report, seiten, Form(kTitel, LaufkartenSpalten()));
+Tabelleninhalt ErneuerungsInhalt(const std::vector<Laufkarte>& karten) {
+    return [&karten](Tabellensatz& satz) {
+        Tabellenblock block;
+        for (const Laufkarte& karte : karten) {
+            if (karte.Erneuern.empty()) continue;
+            block.Zeilen.push_back({std::to_string(karte.Knoten), karte.Gruppe, karte.Meldebereich,
+                                    platform::Joined(karte.Erneuern, ", ")});
+        }
+        if (!block.Zeilen.empty()) satz.Block(block);
+    };
+}
+
+} // namespace
+
+std::vector<ListenSeite> ErneuerungsSeitenSetzen(const std::vector<Laufkarte>& karten,
+                                                 const std::string& dateiName, int ersteSeite) {
+    return TabelleSetzen(ErneuerungsForm(), ErneuerungsInhalt(karten), dateiName, ersteSeite);
+}
+
+int ErneuerungsSeitenDrucken(pdf::TPReport& report, const std::vector<Laufkarte>& karten,
+                             const std::string& dateiName, int ersteSeite) {
+    return TabelleDrucken(report, ErneuerungsForm(), ErneuerungsInhalt(karten), dateiName, ersteSeite);
 }
 
 } // namespace core

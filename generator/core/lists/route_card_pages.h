@@ -20,19 +20,23 @@ namespace core {
 const std::vector<ListenSpalte>& LaufkartenSpalten();
 
 struct Laufkartenseiten {
-    std::vector<ListenSeite> Seiten;
-    std::vector<size_t> Anfang; // the index in Seiten of each card's first page
+    int Seiten = 0;
+    std::vector<int> Anfang; // each card's first page, counted from the first card's
 };
 
-// The cards set with page numbers from ersteSeite on; the footer reads dateiName.
+// The cards set with page numbers from ersteSeite on, each page handed on as soon as it is set;
+// the footer reads dateiName.
 Laufkartenseiten LaufkartenSetzen(const std::vector<Laufkarte>& karten, const std::string& dateiName,
-                                  int ersteSeite);
+                                  int ersteSeite, const FertigeSeite& fertig);
+// The same pages printed into the running document.
+Laufkartenseiten LaufkartenDrucken(pdf::TPReport& report, const std::vector<Laufkarte>& karten,
+                                   const std::string& dateiName, int ersteSeite);
 
 // The page(s) listing the cards to renew with the kinds of their findings.
 std::vector<ListenSeite> ErneuerungsSeitenSetzen(const std::vector<Laufkarte>& karten,
                                                  const std::string& dateiName, int ersteSeite);
-
-// Prints pages of either kind into the running document.
-void LaufkartenSeitenDrucken(pdf::TPReport& report, const std::vector<ListenSeite>& seiten);
+// The same pages printed into the running document; returns how many.
+int ErneuerungsSeitenDrucken(pdf::TPReport& report, const std::vector<Laufkarte>& karten,
+                             const std::string& dateiName, int ersteSeite);
 
 } // namespace core

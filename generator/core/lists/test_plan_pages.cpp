@@ -75,9 +75,9 @@ std::vector<std::string> GeplanteGruppen(const Pruefplan& plan, int quartal) {
     return zeilen;
 }
 
-std::vector<ListenSeite> PruefplanSetzen(const Melderliste& liste, const Pruefplan& plan,
-                                         const PruefplanKopf& kopf, const std::string& dateiName,
-                                         int ersteSeite) {
+namespace {
+
+Tabellenform PruefplanForm(const PruefplanKopf& kopf) {
     Tabellenform form = Listenform("Prüfplan"_cp1252, PruefplanSpalten(), {});
     const std::string stand = kopf.ExportDatum.empty() ? std::string() : " (Stand " + kopf.ExportDatum + ")";
     form.KopfErste = {
@@ -90,44 +90,61 @@ std::vector<ListenSeite> PruefplanSetzen(const Melderliste& liste, const Pruefpl
                      10, false),
     };
     form.ObenErste = 124;
+    return form;
+}
 
-    std::vector<Tabellenblock> bloecke;
-    Tabellenblock geplant{
-        "Geplante Inspektionen (jede Meldergruppe ganz in einer, jeder Melder einmal im Jahr)",
-        {},
-        PlanSpalten(),
-        false};
-    Tabellenblock abnahme{"Abnahme der Inspektionen", {}, AbnahmeSpalten(), false};
-    for (int q = 1; q <= kQuartale; ++q) {
-        const std::string summe = std::to_string(plan.Punkte(q) + plan.JedeInspektion());
-        geplant.Zeilen.push_back({Inspektion(q), ListenZelle(GeplanteGruppen(plan, q)),
-                                  std::to_string(plan.Punkte(q)), std::to_string(plan.JedeInspektion()),
-                                  summe});
-        // Room to write the date and name and to sign: three lines a row.
-        abnahme.Zeilen.push_back({ListenZelle({Inspektion(q), "", ""}), "", "", "", summe, "", ""});
-    }
-    bloecke.push_back(std::move(geplant));
-    bloecke.push_back(std::move(abnahme));
-
-    bool ersterBlock = true;
-    for (const MelderlisteModul& modul : liste) {
-        Tabellenblock block{MelderlisteBlockTitel(modul), {}, {}, ersterBlock};
-        for (const Meldepunkt& p : modul.Punkte) {
-            const int quartal = plan.Quartal(p);
-            if (quartal < 0) continue;
-            std::vector<ListenZelle> zeile{p.Adresse(), p.Elementtyp, p.Art, p.Bezeichnung};
-            for (int q = 1; q <= kQuartale; ++q)
-                zeile.push_back(quartal == 0 || quartal == q ? ListenZelle::MitKasten()
-                                                             : ListenZelle("–"_cp1252));
-            zeile.emplace_back("");
-            zeile.emplace_back("");
-            block.Zeilen.push_back(std::move(zeile));
+// The overview's two blocks, then one module's block at a time.
+Tabelleninhalt PruefplanInhalt(const Melderliste& liste, const Pruefplan& plan) {
+    return [&liste, &plan](Tabellensatz& satz) {
+        Tabellenblock geplant{
+            "Geplante Inspektionen (jede Meldergruppe ganz in einer, jeder Melder einmal im Jahr)",
+            {},
+            PlanSpalten(),
+            false};
+        Tabellenblock abnahme{"Abnahme der Inspektionen", {}, AbnahmeSpalten(), false};
+        for (int q = 1; q <= kQuartale; ++q) {
+            const std::string summe = std::to_string(plan.Punkte(q) + plan.JedeInspektion());
+            geplant.Zeilen.push_back({Inspektion(q), ListenZelle(GeplanteGruppen(plan, q)),
+                                      std::to_string(plan.Punkte(q)), std::to_string(plan.JedeInspektion()),
+                                      summe});
+            // Room to write the date and name and to sign: three lines a row.
+            abnahme.Zeilen.push_back({ListenZelle({Inspektion(q), "", ""}), "", "", "", summe, "", ""});
         }
-        if (block.Zeilen.empty()) continue;
-        bloecke.push_back(std::move(block));
-        ersterBlock = false;
-    }
-    return TabelleSetzen(form, bloecke, dateiName, ersteSeite);
+        satz.Block(geplant);
+        satz.Block(abnahme);
+
+        bool ersterBlock = true;
+        for (const MelderlisteModul& modul : liste) {
+            Tabellenblock block{MelderlisteBlockTitel(modul), {}, {}, ersterBlock};
+            for (const Meldepunkt& p : modul.Punkte) {
+                const int quartal = plan.Quartal(p);
+                if (quartal < 0) continue;
+                std::vector<ListenZelle> zeile{p.Adresse(), p.Elementtyp, p.Art, p.Bezeichnung};
+                for (int q = 1; q <= kQuartale; ++q)
+                    zeile.push_back(quartal == 0 || quartal == q ? ListenZelle::MitKasten()
+                                                                 : ListenZelle("–"_cp1252));
+                zeile.emplace_back("");
+                zeile.emplace_back("");
+                block.Zeilen.push_back(std::move(zeile));
+            }
+            if (block.Zeilen.empty()) continue;
+            satz.Block(block);
+            ersterBlock = false;
+        }
+    };
+}
+
+} // namespace
+
+std::vector<ListenSeite> PruefplanSetzen(const Melderliste& liste, const Pruefplan& plan,
+                                         const PruefplanKopf& kopf, const std::string& dateiName,
+                                         int ersteSeite) {
+    return TabelleSetzen(PruefplanForm(kopf), PruefplanInhalt(liste, plan), dateiName, ersteSeite);
+}
+
+int PruefplanDrucken(pdf::TPReport& report, const Melderliste& liste, const Pruefplan& plan,
+                     const PruefplanKopf& kopf, const std::string& dateiName, int ersteSeite) {
+    return TabelleDrucken(report, PruefplanForm(kopf), PruefplanInhalt(liste, plan), dateiName, ersteSeite);
 }
 
 } // namespace core

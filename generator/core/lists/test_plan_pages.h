@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace pdf {
+class TPReport;
+}
+
 namespace core {
 
 // What the plan's first page says about the installation (Windows-1252).
@@ -27,5 +31,9 @@ std::vector<std::string> GeplanteGruppen(const Pruefplan& plan, int quartal);
 std::vector<ListenSeite> PruefplanSetzen(const Melderliste& liste, const Pruefplan& plan,
                                          const PruefplanKopf& kopf, const std::string& dateiName,
                                          int ersteSeite);
+
+// The same pages printed into the running document as each is set; returns how many.
+int PruefplanDrucken(pdf::TPReport& report, const Melderliste& liste, const Pruefplan& plan,
+                     const PruefplanKopf& kopf, const std::string& dateiName, int ersteSeite);
 
 } // namespace core

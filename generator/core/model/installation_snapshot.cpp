@@ -18,7 +18,7 @@ BusStand BusDesModuls(const Installation& inst, const TModul& modul) {
     for (int k = 1; k <= gelesen.ElementAnzahl && !gelesen.Elemente[k].Name.empty(); ++k) {
         const TElement& e = gelesen.Elemente[k];
         // The element's own numbers, as its bus picture reads them.
-        const ElementAngaben angaben = LeseElementAngaben(inst, e);
+        const ElementAngaben angaben = ElementAngabenLesen(inst, e);
         BusElementStand stand;
         stand.Typ = e.Name;
         stand.Adresse = angaben.Adresse();

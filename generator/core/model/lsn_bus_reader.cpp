@@ -277,13 +277,13 @@ GelesenerBus BusLesen(const Installation& installation, int start, int headerEnd
     return gelesen;
 }
 
-ElementAngaben LeseElementAngaben(const Installation& installation, const TElement& e) {
+ElementAngaben ElementAngabenLesen(const Installation& installation, const TElement& e) {
     const TagWerte werte = TagScan(installation, e.Start, ErsteElementZeile(installation, e.Start, e.Ende),
                                    " ", {"<siNumber>", "<subNumber>", "<label>", "", ""});
     return {werte[0], werte[1], werte[2]};
 }
 
-ElementPorts LeseElementPorts(const Installation& installation, const TElement& e) {
+ElementPorts ElementPortsLesen(const Installation& installation, const TElement& e) {
     ElementPorts ports;
     int i = 0;
     const int letzte = std::min(e.Ende, installation.ExportZeilen.Count() - 1);

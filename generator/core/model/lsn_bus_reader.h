@@ -45,7 +45,7 @@ struct ElementAngaben {
 };
 
 // Element e's own numbers and label: the lines from its opening line to its first child.
-ElementAngaben LeseElementAngaben(const Installation& installation, const TElement& e);
+ElementAngaben ElementAngabenLesen(const Installation& installation, const TElement& e);
 
 // A port of a bus element: a child element with the numbers, label and port value below it.
 struct ElementPort : ElementAngaben {
@@ -57,7 +57,7 @@ struct ElementPort : ElementAngaben {
 using ElementPorts = std::array<ElementPort, kDetailAnzahl>;
 
 // The ports of element e, from its first child to its end or the next "<LSN_BUS" line.
-ElementPorts LeseElementPorts(const Installation& installation, const TElement& e);
+ElementPorts ElementPortsLesen(const Installation& installation, const TElement& e);
 
 // Appends the element list of a bus to the trace.
 void ElementeAuflisten(platform::LineList& spur, const BusElementTabelle& elemente);

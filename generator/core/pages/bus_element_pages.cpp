@@ -34,14 +34,14 @@ void BusSeitenDruckerPdf::SeiteDrucken(const QImage& bild) {
     templates.Label(BuselementeObjekte::ModulNummer).SetCaption(modulNummer);
     templates.Label(BuselementeObjekte::DateiName).SetCaption(dateiName);
     if (vektor == nullptr) {
-        report.PrintPage(templates.BusElements());
+        report.PrintPage(templates.Buselemente());
     } else {
         // The field stays empty; the drawing goes where it would put the bitmap. Nothing else of
         // the page lies under that place, so the order of the two on the page does not show.
         const bool druckbar = bildFeld.Printable();
         bildFeld.SetPrintable(false);
         try {
-            report.PrintPage(templates.BusElements());
+            report.PrintPage(templates.Buselemente());
         } catch (...) {
             bildFeld.SetPrintable(druckbar);
             throw;
@@ -89,7 +89,7 @@ void BusBildOrt(PageTemplates& templates, float& links, float& oben) {
         x += control->Left();
         y += control->Top();
     }
-    const int seitenHoehe = templates.BusElements().Height();
+    const int seitenHoehe = templates.Buselemente().Height();
     links = static_cast<float>(x);
     oben = static_cast<float>(seitenHoehe - y);
 }

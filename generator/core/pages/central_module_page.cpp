@@ -47,7 +47,7 @@ std::string BildName(std::string_view wert) {
 
 } // namespace
 
-ModulText LeseModulText(const std::filesystem::path& programDir, const std::string& modulCode) {
+ModulText ModulTextLesen(const std::filesystem::path& programDir, const std::string& modulCode) {
     const std::filesystem::path file = platform::RequireDataFile(programDir, "Module\\" + modulCode + ".txt");
     const platform::LineList lines = platform::LineList::Load(file);
     ModulText text;
@@ -67,7 +67,7 @@ ModulText LeseModulText(const std::filesystem::path& programDir, const std::stri
 
 const ModulText& ModulTexte::Text(const std::string& modulCode) {
     if (const auto gefunden = texte.find(modulCode); gefunden != texte.end()) return gefunden->second;
-    return texte.emplace(modulCode, LeseModulText(programDir, modulCode)).first->second;
+    return texte.emplace(modulCode, ModulTextLesen(programDir, modulCode)).first->second;
 }
 
 ZeilenArt ZeilenArtVon(const std::string& modulCode) {
@@ -76,7 +76,7 @@ ZeilenArt ZeilenArtVon(const std::string& modulCode) {
     return ZeilenArt::Kanaele;
 }
 
-ModulEintraege LeseModulEintraege(const Installation& installation, const TModul& modul) {
+ModulEintraege ModulEintraegeLesen(const Installation& installation, const TModul& modul) {
     ModulEintraege eintraege;
     auto& angaben = eintraege.Angaben;
     const auto& zeilen = installation.ExportZeilen;
@@ -104,7 +104,7 @@ ModulEintraege LeseModulEintraege(const Installation& installation, const TModul
     return eintraege;
 }
 
-TagWerte LesePanelParameter(const Installation& installation, int knoten) {
+TagWerte PanelParameterLesen(const Installation& installation, int knoten) {
     const TModul& panel = installation.Module[size_t(knoten)][0];
     if (panel.Start == 0) return {};
     return TagScan(installation, panel.Start + 1,
@@ -115,8 +115,9 @@ ZentralmodulInhalt ZentralmodulSeite(Installation& installation, int knoten, int
                                      const ModulText& text) {
     const TModul& modul = installation.Module[size_t(knoten)][size_t(slot)];
     const ZeilenArt art = ZeilenArtVon(modul.Typ);
-    const ModulEintraege eintraege = LeseModulEintraege(installation, modul);
-    const TagWerte panel = art == ZeilenArt::Zentrale ? LesePanelParameter(installation, knoten) : TagWerte{};
+    const ModulEintraege eintraege = ModulEintraegeLesen(installation, modul);
+    const TagWerte panel =
+        art == ZeilenArt::Zentrale ? PanelParameterLesen(installation, knoten) : TagWerte{};
     const int ersteKanalZeile = art == ZeilenArt::Zentrale ? kPanelParameter + 1 : 1;
     int zeilen = int(text.Zeilen.size());
     if (art != ZeilenArt::Busmodul) zeilen = std::max(zeilen, ersteKanalZeile - 1 + eintraege.Kanaele());

@@ -36,10 +36,10 @@ struct ModulText {
 
 // Throws platform::FileError naming the path when it is missing, platform::PlatformError naming
 // it when it has more rows than the table prints.
-ModulText LeseModulText(const std::filesystem::path& programDir, const std::string& modulCode);
+ModulText ModulTextLesen(const std::filesystem::path& programDir, const std::string& modulCode);
 
 // The module text files of one run, each read once: a large network shows the same few module
-// types on hundreds of pages. Text throws as LeseModulText does, and tries again when asked again.
+// types on hundreds of pages. Text throws as ModulTextLesen does, and tries again when asked again.
 class ModulTexte {
 public:
     explicit ModulTexte(std::filesystem::path programDir) : programDir(std::move(programDir)) {}
@@ -66,10 +66,10 @@ struct ModulEintraege {
     std::array<ElementAngaben, kDetailAnzahl> Angaben{};
     int Kanaele() const { return Anzahl - ErsterKanal; }
 };
-ModulEintraege LeseModulEintraege(const Installation& installation, const TModul& modul);
+ModulEintraege ModulEintraegeLesen(const Installation& installation, const TModul& modul);
 
 // The five panel parameters of the node from the panel's header; all empty without a panel.
-TagWerte LesePanelParameter(const Installation& installation, int knoten);
+TagWerte PanelParameterLesen(const Installation& installation, int knoten);
 
 struct ZentralmodulInhalt {
     std::string Nummer;

@@ -61,12 +61,12 @@ public:
     pdf::TPRRect& Rect(std::string_view name) const;
     pdf::TPREllipse& Ellipse(std::string_view name) const;
 
-    pdf::TPRPage& Cover() const { return Page(VorlagenSeiten::Deckblatt); }
-    pdf::TPRPage& Network() const { return Page(VorlagenSeiten::Netzwerk); }
-    pdf::TPRPage& Node() const { return Page(VorlagenSeiten::Knoten); }
-    pdf::TPRPage& CentralModule() const { return Page(VorlagenSeiten::Zentralmodul); }
-    pdf::TPRPage& BusModule() const { return Page(VorlagenSeiten::Busmodul); }
-    pdf::TPRPage& BusElements() const { return Page(VorlagenSeiten::Buselemente); }
+    pdf::TPRPage& Deckblatt() const { return Page(VorlagenSeiten::Deckblatt); }
+    pdf::TPRPage& Netzwerk() const { return Page(VorlagenSeiten::Netzwerk); }
+    pdf::TPRPage& Knoten() const { return Page(VorlagenSeiten::Knoten); }
+    pdf::TPRPage& Zentralmodul() const { return Page(VorlagenSeiten::Zentralmodul); }
+    pdf::TPRPage& Busmodul() const { return Page(VorlagenSeiten::Busmodul); }
+    pdf::TPRPage& Buselemente() const { return Page(VorlagenSeiten::Buselemente); }
 
     // Where an object of a template prints on its page (template pixels, y downwards): its
     // bounds moved by the panels it sits on.

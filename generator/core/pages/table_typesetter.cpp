@@ -21,219 +21,12 @@ float Abstand(float groesse) {
     return groesse + 2;
 }
 
-using Zellen = std::vector<std::vector<std::string>>;
-
-// Lays out blocks of rows over as many pages as they need.
-class Setzer {
-public:
-    Setzer(const Tabellenform& form, const std::string& dateiName, int ersteSeite)
-        : form(form), dateiName(dateiName), ersteSeite(ersteSeite),
-          zeilenJeSeite((form.Unten - form.ObenFolge - form.Blockkopf - form.Kopfhoehe - form.Zeilenrand) /
-                        form.Zeilenabstand) {
-        Spalten(form.Spalten);
-    }
-
-    std::vector<ListenSeite> Setzen(const std::vector<Tabellenblock>& bloecke) {
-        NeueSeite();
-        if (bloecke.empty() && !form.Leer.empty())
-            Seite().Objekte.push_back(Text(form.Links, y, 600, 16, {form.Leer}, 11, false));
-        for (const Tabellenblock& block : bloecke) {
-            Spalten(block.Spalten.empty() ? form.Spalten : block.Spalten);
-            if (block.AufNeueSeite && y > Oben()) NeueSeite();
-            const int ersteZeile = block.Zeilen.empty() ? 1 : ZeilenAnzahl(Umbrochen(block.Zeilen.front()));
-            const int brauchtMindestens = form.Blockkopf + form.Kopfhoehe +
-                                          std::min(ersteZeile, zeilenJeSeite) * form.Zeilenabstand +
-                                          form.Zeilenrand;
-            if (y > Oben() && y + brauchtMindestens > form.Unten) NeueSeite();
-            ueberschrift = block.Ueberschrift;
-            Koepfe(false);
-            for (const auto& zeile : block.Zeilen)
-                ZeileSetzen(Umbrochen(zeile), Kaesten(zeile));
-            AbschnittSchliessen();
-            y += 6; // air between blocks
-        }
-        AbschnittSchliessen();
-        return std::move(seiten);
-    }
-
-private:
-    ListenSeite& Seite() { return seiten.back(); }
-    int Oben() const { return seiten.size() == 1 ? form.ObenErste : form.ObenFolge; }
-    bool Gerahmt() const { return form.Gitter == Tabellenform::Linien::UmJedeZeile; }
-
-    void Spalten(const std::vector<ListenSpalte>& neu) {
-        spalten = &neu;
-        tabellenBreite = 0;
-        for (const auto& s : neu)
-            tabellenBreite += s.Breite;
-    }
-
-    std::vector<bool> Kaesten(const std::vector<ListenZelle>& zeile) const {
-        std::vector<bool> kaesten(spalten->size());
-        for (size_t s = 0; s < kaesten.size() && s < zeile.size(); ++s)
-            kaesten[s] = zeile[s].Kasten;
-        return kaesten;
-    }
-
-    Zellen Umbrochen(const std::vector<ListenZelle>& zeile) const {
-        Zellen zellen(spalten->size());
-        const Schriftmass mass{form.Breiten, form.Schrift};
-        for (size_t s = 0; s < spalten->size(); ++s) {
-            const float breite = float((*spalten)[s].Breite - 2 * form.Innenrand);
-            if (s >= zeile.size()) {
-                zellen[s] = TextUmbrechen("", breite, mass);
-                continue;
-            }
-            for (const std::string& absatz : zeile[s].Absaetze)
-                for (std::string& z : TextUmbrechen(absatz, breite, mass))
-                    zellen[s].push_back(std::move(z));
-        }
-        return zellen;
-    }
-    static int ZeilenAnzahl(const Zellen& zellen) {
-        size_t n = 1;
-        for (const auto& z : zellen)
-            n = std::max(n, z.size());
-        return int(n);
-    }
-
-    void NeueSeite() {
-        AbschnittSchliessen();
-        seiten.emplace_back();
-        y = Oben();
-        auto& o = Seite().Objekte;
-        HausRahmen(o, form.Titel, dateiName, ersteSeite + int(seiten.size()) - 1, form.Fusstexte);
-        const auto& kopf = seiten.size() == 1 ? form.KopfErste : form.KopfFolge;
-        o.insert(o.end(), kopf.begin(), kopf.end());
-    }
-
-    void Koepfe(bool fortsetzung) {
-        auto& o = Seite().Objekte;
-        if (form.Blockkopf > 0) {
-            const std::string text = fortsetzung ? ueberschrift + " (Fortsetzung)" : ueberschrift;
-            o.push_back(Text(form.Links, y + 4, kSeitenBreite - 2 * form.Links, form.Blockkopf - 4, {text},
-                             11, true));
-            y += form.Blockkopf;
-        }
-        abschnittOben = y;
-        int x = form.Links;
-        if (Gerahmt()) o.push_back(Rahmen(x, y, tabellenBreite, form.Kopfhoehe, 1, form.Kopffarbe));
-        for (const ListenSpalte& spalte : (*spalten)) {
-            const int rand = form.Innenrand;
-            if (Gerahmt()) {
-                o.push_back(Beschriftung(x + rand, y + 2, spalte.Breite - rand, form.Kopfhoehe - 2,
-                                         spalte.Kopf, form.Schrift, true));
-            } else {
-                // One pixel more, so neighbouring cells share their edge instead of drawing two lines.
-                o.push_back(Rahmen(x, y, spalte.Breite + 1, form.Kopfhoehe + 1, 0.5f, form.Kopffarbe));
-                o.push_back(Text(x + rand - 1, y + 3, spalte.Breite - 2 * rand + 2, form.Kopfhoehe - 3,
-                                 {spalte.Kopf}, form.Schrift, true));
-                o.back().Zeilenabstand = float(form.Zeilenabstand);
-            }
-            x += spalte.Breite;
-        }
-        y += form.Kopfhoehe;
-        abschnittOffen = true;
-    }
-
-    // The column lines of the table part on this page, from its heads to its last row.
-    void AbschnittSchliessen() {
-        if (!abschnittOffen) return;
-        abschnittOffen = false;
-        auto& o = Seite().Objekte;
-        if (!Gerahmt())
-            o.push_back(Rahmen(form.Links, abschnittOben, tabellenBreite + 1, y - abschnittOben + 1, 0.5f));
-        int x = form.Links;
-        for (size_t s = 0; s + 1 < spalten->size(); ++s) {
-            x += (*spalten)[s].Breite;
-            ListenObjekt linie = Rahmen(x, abschnittOben, 1, y - abschnittOben, 0.5f);
-            linie.Typ = ListenObjekt::Art::Linie;
-            o.push_back(linie);
-        }
-    }
-
-    void ZeileSetzen(Zellen zellen, const std::vector<bool>& kaesten) {
-        bool erster = true;
-        while (true) {
-            const int n = ZeilenAnzahl(zellen);
-            const int frei = (form.Unten - y - form.Zeilenrand) / form.Zeilenabstand;
-            if (n <= frei) {
-                Platzieren(std::move(zellen), kaesten, n, erster);
-                return;
-            }
-            if (n <= zeilenJeSeite || frei < 1) {
-                NeueSeite();
-                Koepfe(true);
-                continue;
-            }
-            // Taller than a page: as many lines as fit here, the rest on the next page.
-            Zellen rest(zellen.size());
-            for (size_t s = 0; s < zellen.size(); ++s)
-                if (int(zellen[s].size()) > frei) {
-                    rest[s].assign(zellen[s].begin() + frei, zellen[s].end());
-                    zellen[s].resize(size_t(frei));
-                }
-            Platzieren(std::move(zellen), kaesten, frei, erster);
-            erster = false;
-            zellen = std::move(rest);
-            NeueSeite();
-            Koepfe(true);
-        }
-    }
-
-    void Platzieren(Zellen zellen, const std::vector<bool>& kaesten, int n, bool mitKasten) {
-        auto& o = Seite().Objekte;
-        const int h = n * form.Zeilenabstand + form.Zeilenrand;
-        const int rand = form.Innenrand;
-        if (Gerahmt()) {
-            o.push_back(Rahmen(form.Links, y, tabellenBreite, h, 0.5f));
-        } else {
-            // The line below the row; the section's frame and column lines close it at the sides.
-            ListenObjekt unten = Rahmen(form.Links, y + h, tabellenBreite + 1, 1, 0.5f);
-            unten.Typ = ListenObjekt::Art::Linie;
-            o.push_back(unten);
-        }
-        int x = form.Links;
-        for (size_t s = 0; s < spalten->size(); ++s) {
-            const auto& zeilen = zellen[s];
-            const int breite = (*spalten)[s].Breite;
-            if (Gerahmt()) {
-                if (!zeilen.empty()) {
-                    o.push_back(Text(x + rand, y + 3, breite - 2 * rand,
-                                     int(zeilen.size()) * form.Zeilenabstand + 2, zeilen, form.Schrift,
-                                     false));
-                    o.back().Zeilenabstand = float(form.Zeilenabstand);
-                    o.back().Zelle = true;
-                }
-            } else if (!std::all_of(zeilen.begin(), zeilen.end(), [](const auto& z) { return z.empty(); })) {
-                o.push_back(
-                    Text(x + rand - 1, y + 2, breite - 2 * rand + 2, h - 2, zeilen, form.Schrift, false));
-                o.back().Zeilenabstand = float(form.Zeilenabstand);
-                o.back().Zelle = true;
-            }
-            if (kaesten[s] && mitKasten) {
-                ListenObjekt kasten = Rahmen(x + (breite - 9) / 2, y + 3, 9, 9, 0.75f);
-                kasten.Typ = ListenObjekt::Art::Kasten;
-                o.push_back(kasten);
-            }
-            x += breite;
-        }
-        y += h;
-        Seite().Zeilen.push_back({std::move(zellen)});
-    }
-
-    const Tabellenform& form;
-    const std::string& dateiName;
-    int ersteSeite;
-    int zeilenJeSeite; // rows that hold more lines than a page with its heads never fit whole
-    const std::vector<ListenSpalte>* spalten = nullptr; // of the block being set
-    int tabellenBreite = 0;
-    std::vector<ListenSeite> seiten;
-    std::string ueberschrift;
-    int y = 0;
-    int abschnittOben = 0;
-    bool abschnittOffen = false;
-};
+int ZeilenAnzahl(const std::vector<std::vector<std::string>>& zellen) {
+    size_t n = 1;
+    for (const auto& z : zellen)
+        n = std::max(n, z.size());
+    return int(n);
+}
 
 void Umriss(pdf::TPdfCanvas& canvas, const ListenObjekt& o) {
     // Through the outermost pixel rows and columns, as the rectangle component draws.
@@ -253,6 +46,204 @@ void Umriss(pdf::TPdfCanvas& canvas, const ListenObjekt& o) {
 }
 
 } // namespace
+
+Tabellensatz::Tabellensatz(const Tabellenform& form, const std::string& dateiName, int ersteSeite,
+                           FertigeSeite fertig)
+    : form(form), dateiName(dateiName), ersteSeite(ersteSeite), fertig(std::move(fertig)),
+      zeilenJeSeite((form.Unten - form.ObenFolge - form.Blockkopf - form.Kopfhoehe - form.Zeilenrand) /
+                    form.Zeilenabstand) {
+    Spalten(form.Spalten);
+    NeueSeite();
+}
+
+void Tabellensatz::Block(const Tabellenblock& block) {
+    bloecke = true;
+    Spalten(block.Spalten.empty() ? form.Spalten : block.Spalten);
+    if (block.AufNeueSeite && y > Oben()) NeueSeite();
+    const int ersteZeile = block.Zeilen.empty() ? 1 : ZeilenAnzahl(Umbrochen(block.Zeilen.front()));
+    const int brauchtMindestens = form.Blockkopf + form.Kopfhoehe +
+                                  std::min(ersteZeile, zeilenJeSeite) * form.Zeilenabstand + form.Zeilenrand;
+    if (y > Oben() && y + brauchtMindestens > form.Unten) NeueSeite();
+    ueberschrift = block.Ueberschrift;
+    Koepfe(false);
+    for (const auto& zeile : block.Zeilen) {
+        zeileNr = size_t(&zeile - block.Zeilen.data());
+        ZeileSetzen(Umbrochen(zeile), Kaesten(zeile));
+    }
+    ++blockNr;
+    AbschnittSchliessen();
+    y += 6; // air between blocks
+    // The block's columns go with it; the next block names its own or the form's.
+    Spalten(form.Spalten);
+}
+
+int Tabellensatz::Ende() {
+    if (!bloecke && !form.Leer.empty())
+        seite.Objekte.push_back(Text(form.Links, y, 600, 16, {form.Leer}, 11, false));
+    AbschnittSchliessen();
+    fertig(seite);
+    seite = {};
+    return seitenAnzahl;
+}
+
+void Tabellensatz::Spalten(const std::vector<ListenSpalte>& neu) {
+    spalten = &neu;
+    tabellenBreite = 0;
+    for (const auto& s : neu)
+        tabellenBreite += s.Breite;
+}
+
+std::vector<bool> Tabellensatz::Kaesten(const std::vector<ListenZelle>& zeile) const {
+    std::vector<bool> kaesten(spalten->size());
+    for (size_t s = 0; s < kaesten.size() && s < zeile.size(); ++s)
+        kaesten[s] = zeile[s].Kasten;
+    return kaesten;
+}
+
+Tabellensatz::Zellen Tabellensatz::Umbrochen(const std::vector<ListenZelle>& zeile) const {
+    Zellen zellen(spalten->size());
+    const Schriftmass mass{form.Breiten, form.Schrift};
+    for (size_t s = 0; s < spalten->size(); ++s) {
+        const float breite = float((*spalten)[s].Breite - 2 * form.Innenrand);
+        if (s >= zeile.size()) {
+            zellen[s] = TextUmbrechen("", breite, mass);
+            continue;
+        }
+        for (const std::string& absatz : zeile[s].Absaetze)
+            for (std::string& z : TextUmbrechen(absatz, breite, mass))
+                zellen[s].push_back(std::move(z));
+    }
+    return zellen;
+}
+
+void Tabellensatz::NeueSeite() {
+    AbschnittSchliessen();
+    if (seitenAnzahl > 0) {
+        fertig(seite);
+        seite = {};
+    }
+    ++seitenAnzahl;
+    y = Oben();
+    auto& o = seite.Objekte;
+    HausRahmen(o, form.Titel, dateiName, ersteSeite + seitenAnzahl - 1, form.Fusstexte);
+    const auto& kopf = seitenAnzahl == 1 ? form.KopfErste : form.KopfFolge;
+    o.insert(o.end(), kopf.begin(), kopf.end());
+}
+
+void Tabellensatz::Koepfe(bool fortsetzung) {
+    auto& o = seite.Objekte;
+    if (form.Blockkopf > 0) {
+        const std::string text = fortsetzung ? ueberschrift + " (Fortsetzung)" : ueberschrift;
+        o.push_back(
+            Text(form.Links, y + 4, kSeitenBreite - 2 * form.Links, form.Blockkopf - 4, {text}, 11, true));
+        y += form.Blockkopf;
+    }
+    abschnittOben = y;
+    int x = form.Links;
+    if (Gerahmt()) o.push_back(Rahmen(x, y, tabellenBreite, form.Kopfhoehe, 1, form.Kopffarbe));
+    for (const ListenSpalte& spalte : (*spalten)) {
+        const int rand = form.Innenrand;
+        if (Gerahmt()) {
+            o.push_back(Beschriftung(x + rand, y + 2, spalte.Breite - rand, form.Kopfhoehe - 2, spalte.Kopf,
+                                     form.Schrift, true));
+        } else {
+            // One pixel more, so neighbouring cells share their edge instead of drawing two lines.
+            o.push_back(Rahmen(x, y, spalte.Breite + 1, form.Kopfhoehe + 1, 0.5f, form.Kopffarbe));
+            o.push_back(Text(x + rand - 1, y + 3, spalte.Breite - 2 * rand + 2, form.Kopfhoehe - 3,
+                             {spalte.Kopf}, form.Schrift, true));
+            o.back().Zeilenabstand = float(form.Zeilenabstand);
+        }
+        x += spalte.Breite;
+    }
+    y += form.Kopfhoehe;
+    abschnittOffen = true;
+}
+
+// The column lines of the table part on this page, from its heads to its last row.
+void Tabellensatz::AbschnittSchliessen() {
+    if (!abschnittOffen) return;
+    abschnittOffen = false;
+    auto& o = seite.Objekte;
+    if (!Gerahmt())
+        o.push_back(Rahmen(form.Links, abschnittOben, tabellenBreite + 1, y - abschnittOben + 1, 0.5f));
+    int x = form.Links;
+    for (size_t s = 0; s + 1 < spalten->size(); ++s) {
+        x += (*spalten)[s].Breite;
+        ListenObjekt linie = Rahmen(x, abschnittOben, 1, y - abschnittOben, 0.5f);
+        linie.Typ = ListenObjekt::Art::Linie;
+        o.push_back(linie);
+    }
+}
+
+void Tabellensatz::ZeileSetzen(Zellen zellen, const std::vector<bool>& kaesten) {
+    bool erster = true;
+    while (true) {
+        const int n = ZeilenAnzahl(zellen);
+        const int frei = (form.Unten - y - form.Zeilenrand) / form.Zeilenabstand;
+        if (n <= frei) {
+            Platzieren(std::move(zellen), kaesten, n, erster);
+            return;
+        }
+        if (n <= zeilenJeSeite || frei < 1) {
+            NeueSeite();
+            Koepfe(true);
+            continue;
+        }
+        // Taller than a page: as many lines as fit here, the rest on the next page.
+        Zellen rest(zellen.size());
+        for (size_t s = 0; s < zellen.size(); ++s)
+            if (int(zellen[s].size()) > frei) {
+                rest[s].assign(zellen[s].begin() + frei, zellen[s].end());
+                zellen[s].resize(size_t(frei));
+            }
+        Platzieren(std::move(zellen), kaesten, frei, erster);
+        erster = false;
+        zellen = std::move(rest);
+        NeueSeite();
+        Koepfe(true);
+    }
+}
+
+void Tabellensatz::Platzieren(Zellen zellen, const std::vector<bool>& kaesten, int n, bool ersterTeil) {
+    auto& o = seite.Objekte;
+    const int h = n * form.Zeilenabstand + form.Zeilenrand;
+    const int rand = form.Innenrand;
+    if (Gerahmt()) {
+        o.push_back(Rahmen(form.Links, y, tabellenBreite, h, 0.5f));
+    } else {
+        // The line below the row; the section's frame and column lines close it at the sides.
+        ListenObjekt unten = Rahmen(form.Links, y + h, tabellenBreite + 1, 1, 0.5f);
+        unten.Typ = ListenObjekt::Art::Linie;
+        o.push_back(unten);
+    }
+    int x = form.Links;
+    std::vector<pdf::TRect> bereiche;
+    for (size_t s = 0; s < spalten->size(); ++s) {
+        const auto& zeilen = zellen[s];
+        const int breite = (*spalten)[s].Breite;
+        bereiche.push_back({x, y, x + breite, y + h});
+        if (Gerahmt()) {
+            if (!zeilen.empty()) {
+                o.push_back(Text(x + rand, y + 3, breite - 2 * rand,
+                                 int(zeilen.size()) * form.Zeilenabstand + 2, zeilen, form.Schrift, false));
+                o.back().Zeilenabstand = float(form.Zeilenabstand);
+                o.back().Zelle = true;
+            }
+        } else if (!std::all_of(zeilen.begin(), zeilen.end(), [](const auto& z) { return z.empty(); })) {
+            o.push_back(Text(x + rand - 1, y + 2, breite - 2 * rand + 2, h - 2, zeilen, form.Schrift, false));
+            o.back().Zeilenabstand = float(form.Zeilenabstand);
+            o.back().Zelle = true;
+        }
+        if (kaesten[s] && ersterTeil) {
+            ListenObjekt kasten = Rahmen(x + (breite - 9) / 2, y + 3, 9, 9, 0.75f);
+            kasten.Typ = ListenObjekt::Art::Kasten;
+            o.push_back(kasten);
+        }
+        x += breite;
+    }
+    y += h;
+    seite.Zeilen.push_back({std::move(zellen), blockNr, zeileNr, !ersterTeil, std::move(bereiche)});
+}
 
 size_t ListenZeile::Hoehe() const {
     size_t hoehe = 1;
@@ -306,59 +297,83 @@ void HausRahmen(std::vector<ListenObjekt>& objekte, const std::string& titel, co
     fuss(873, 45, std::to_string(seitenNr), 12, false);
 }
 
-std::vector<ListenSeite> TabelleSetzen(const Tabellenform& form, const std::vector<Tabellenblock>& bloecke,
+std::vector<ListenSeite> TabelleSetzen(const Tabellenform& form, const Tabelleninhalt& inhalt,
                                        const std::string& dateiName, int ersteSeite) {
-    return Setzer(form, dateiName, ersteSeite).Setzen(bloecke);
+    std::vector<ListenSeite> seiten;
+    Tabellensatz satz(form, dateiName, ersteSeite,
+                      [&](const ListenSeite& seite) { seiten.push_back(seite); });
+    inhalt(satz);
+    satz.Ende();
+    return seiten;
 }
 
-void TabellenSeitenDrucken(pdf::TPReport& report, const std::vector<ListenSeite>& seiten,
-                           const Tabellenform& form) {
-    // One page with one component of each kind, set anew for every object: a list of thousands of
-    // pages would otherwise build and free the same components for each of them.
-    pdf::TPRPage page("PRListe");
+std::vector<ListenSeite> TabelleSetzen(const Tabellenform& form, const std::vector<Tabellenblock>& bloecke,
+                                       const std::string& dateiName, int ersteSeite) {
+    return TabelleSetzen(
+        form,
+        [&](Tabellensatz& satz) {
+            for (const Tabellenblock& block : bloecke)
+                satz.Block(block);
+        },
+        dateiName, ersteSeite);
+}
+
+// One page with one component of each kind, set anew for every object: a list of thousands of
+// pages would otherwise build and free the same components for each of them.
+struct Tabellendruck::Komponenten {
+    explicit Komponenten(const Tabellenform& form);
+
+    pdf::TPRPage page{"PRListe"};
+    pdf::TPRText* text = nullptr;
+    pdf::TPRLabel* label = nullptr;
+    pdf::TPRRect* rahmen = nullptr;
+    const ListenSeite* seite = nullptr; // the page being printed
+};
+
+Tabellendruck::Komponenten::Komponenten(const Tabellenform& form) {
     page.SetBounds(0, 0, kSeitenBreite, kSeitenHoehe);
     auto& panel = page.Add<pdf::TPRLayoutPanel>("PRListePanel");
     panel.SetBounds(0, 0, kSeitenBreite, kSeitenHoehe);
-    auto& text = panel.Add<pdf::TPRText>("PRListeText");
-    text.SetFontName(pdf::TPRFontName::fnArial);
-    text.SetPrintable(false);
-    auto& label = panel.Add<pdf::TPRLabel>("PRListeBeschriftung");
-    label.SetFontName(pdf::TPRFontName::fnArial);
-    label.SetPrintable(false);
-    auto& rahmen = panel.Add<pdf::TPRRect>("PRListeRahmen");
-    rahmen.SetPrintable(false);
+    text = &panel.Add<pdf::TPRText>("PRListeText");
+    text->SetFontName(pdf::TPRFontName::fnArial);
+    text->SetPrintable(false);
+    label = &panel.Add<pdf::TPRLabel>("PRListeBeschriftung");
+    label->SetFontName(pdf::TPRFontName::fnArial);
+    label->SetPrintable(false);
+    rahmen = &panel.Add<pdf::TPRRect>("PRListeRahmen");
+    rahmen->SetPrintable(false);
 
     const bool gebuendelt = form.Druck == Druckweise::Gebuendelt;
     const float zellenGroesse = form.Schrift;
-    const ListenSeite* seite = nullptr;
-    auto zelle = [&](const ListenObjekt& o) { return gebuendelt && o.Zelle; };
-    auto umriss = [&](const ListenObjekt& o) {
+    auto zelle = [gebuendelt](const ListenObjekt& o) { return gebuendelt && o.Zelle; };
+    auto umriss = [gebuendelt](const ListenObjekt& o) {
         return gebuendelt && o.Typ != ListenObjekt::Art::Text && o.Typ != ListenObjekt::Art::Beschriftung &&
                o.Fuellung == pdf::clNone;
     };
-    page.OnPrintPage = [&](pdf::TPRPage&, pdf::TPRCanvas& canvas) {
+    page.OnPrintPage = [this, gebuendelt, zellenGroesse, zelle, umriss](pdf::TPRPage&,
+                                                                        pdf::TPRCanvas& canvas) {
         pdf::TPdfCanvas& pdfCanvas = canvas.PdfCanvas();
         for (const ListenObjekt& o : seite->Objekte) {
             if (zelle(o) || umriss(o)) continue;
             if (o.Typ == ListenObjekt::Art::Text) {
-                text.SetBounds(o.Rect.Left, o.Rect.Top, o.Rect.Width(), o.Rect.Height());
-                text.SetFontSize(o.Groesse);
-                text.SetFontBold(o.Fett);
-                text.SetLeading(o.Zeilenabstand);
-                text.Lines() = o.Zeilen;
-                text.Print(canvas, o.Rect);
+                text->SetBounds(o.Rect.Left, o.Rect.Top, o.Rect.Width(), o.Rect.Height());
+                text->SetFontSize(o.Groesse);
+                text->SetFontBold(o.Fett);
+                text->SetLeading(o.Zeilenabstand);
+                text->Lines() = o.Zeilen;
+                text->Print(canvas, o.Rect);
             } else if (o.Typ == ListenObjekt::Art::Beschriftung) {
-                label.SetBounds(o.Rect.Left, o.Rect.Top, o.Rect.Width(), o.Rect.Height());
-                label.SetFontSize(o.Groesse);
-                label.SetFontBold(o.Fett);
-                label.SetFontColor(o.Farbe);
-                label.SetCaption(o.Zeilen.empty() ? std::string() : o.Zeilen.front());
-                label.Print(canvas, o.Rect);
+                label->SetBounds(o.Rect.Left, o.Rect.Top, o.Rect.Width(), o.Rect.Height());
+                label->SetFontSize(o.Groesse);
+                label->SetFontBold(o.Fett);
+                label->SetFontColor(o.Farbe);
+                label->SetCaption(o.Zeilen.empty() ? std::string() : o.Zeilen.front());
+                label->Print(canvas, o.Rect);
             } else {
-                rahmen.SetBounds(o.Rect.Left, o.Rect.Top, o.Rect.Width(), o.Rect.Height());
-                rahmen.SetLineWidth(o.Linienbreite);
-                rahmen.SetFillColor(o.Fuellung);
-                rahmen.Print(canvas, o.Rect);
+                rahmen->SetBounds(o.Rect.Left, o.Rect.Top, o.Rect.Width(), o.Rect.Height());
+                rahmen->SetLineWidth(o.Linienbreite);
+                rahmen->SetFillColor(o.Fuellung);
+                rahmen->Print(canvas, o.Rect);
             }
         }
         if (!gebuendelt) return;
@@ -401,14 +416,39 @@ void TabellenSeitenDrucken(pdf::TPReport& report, const std::vector<ListenSeite>
         }
         pdfCanvas.EndText();
     };
-    for (const ListenSeite& s : seiten) {
-        seite = &s;
-        report.PrintPage(page);
-        // Pages after the designed ones are compressed: a long list is most of the file otherwise.
-        // Their many repeated cell texts make level 1 the best for time by size (32 panels'
-        // lists: 0.06 s for 3.8 MB, where level 6 takes 0.13 s for 3.5 MB).
-        pdf::CompressPageContent(report.Doc().GetCanvas().GetPage(), 1);
-    }
+}
+
+Tabellendruck::Tabellendruck(pdf::TPReport& report, const Tabellenform& form)
+    : report(report), komponenten(std::make_unique<Komponenten>(form)) {}
+
+Tabellendruck::~Tabellendruck() = default;
+
+void Tabellendruck::Drucken(const ListenSeite& seite) {
+    komponenten->seite = &seite;
+    report.PrintPage(komponenten->page);
+    komponenten->seite = nullptr;
+    // Pages after the designed ones are compressed: a long list is most of the file otherwise.
+    // Their many repeated cell texts make level 1 the best for time by size (32 panels'
+    // lists: 0.06 s for 3.8 MB, where level 6 takes 0.13 s for 3.5 MB).
+    pdf::CompressPageContent(report.Doc().GetCanvas().GetPage(), 1);
+}
+
+int TabelleDrucken(pdf::TPReport& report, const Tabellenform& form, const Tabelleninhalt& inhalt,
+                   const std::string& dateiName, int ersteSeite, const FertigeSeite& gedruckt) {
+    Tabellendruck druck(report, form);
+    Tabellensatz satz(form, dateiName, ersteSeite, [&](const ListenSeite& seite) {
+        druck.Drucken(seite);
+        if (gedruckt) gedruckt(seite);
+    });
+    inhalt(satz);
+    return satz.Ende();
+}
+
+void TabellenSeitenDrucken(pdf::TPReport& report, const std::vector<ListenSeite>& seiten,
+                           const Tabellenform& form) {
+    Tabellendruck druck(report, form);
+    for (const ListenSeite& seite : seiten)
+        druck.Drucken(seite);
 }
 
 } // namespace core

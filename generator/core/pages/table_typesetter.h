@@ -4,12 +4,15 @@
 // (title, export file name, page number going on from the run's), blocks of rows with their
 // heading and the column heads repeated on every page as "(Fortsetzung)", texts wrapped within
 // their column and never cut, a row taller than a page split between pages.
-// Setting (pure data, so the page breaks can be looked at) is apart from printing.
+// Setting (pure data, so the page breaks can be looked at) is apart from printing. Each page is
+// handed on as soon as it is set, so a list of thousands of pages holds one page at a time.
 #include "pdf/font_widths.h"
 #include "pdf/report_item.h"
 
 #include <cstdint>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,10 +37,15 @@ struct ListenObjekt {
     bool Zelle = false; // a cell of the table, not a head or a text beside it
 };
 
-// A row, or the part of one, as it stands on a page: each cell's lines.
+// A row, or the part of one, as it stands on a page: each cell's lines, and where the row and
+// each of its cells stand, so that a link can lie on what a reader clicks.
 struct ListenZeile {
     std::vector<std::vector<std::string>> Zellen;
-    size_t Hoehe() const; // lines of its tallest cell, at least 1
+    size_t Block = 0;                 // the index of its block among those set
+    size_t Nr = 0;                    // of the row within its block
+    bool Fortsetzung = false;         // the rest of a row begun on an earlier page
+    std::vector<pdf::TRect> Bereiche; // each cell's place on the page, template pixels
+    size_t Hoehe() const;             // lines of its tallest cell, at least 1
 };
 
 struct ListenSeite {
@@ -116,10 +124,82 @@ ListenObjekt Beschriftung(int x, int y, int w, int h, std::string text, float gr
 void HausRahmen(std::vector<ListenObjekt>& objekte, const std::string& titel, const std::string& dateiName,
                 int seitenNr, ListenObjekt::Art texte);
 
-// The pages set with page numbers from ersteSeite on; the footer reads the form's title and
-// dateiName.
+// Called with each page as soon as it is set; the page is gone after the call.
+using FertigeSeite = std::function<void(const ListenSeite&)>;
+
+// Sets blocks, one after the other, into pages numbered from ersteSeite on, their footers reading
+// the form's title and dateiName. The form and the name must outlive it.
+class Tabellensatz {
+public:
+    Tabellensatz(const Tabellenform& form, const std::string& dateiName, int ersteSeite, FertigeSeite fertig);
+    Tabellensatz(const Tabellensatz&) = delete;
+    Tabellensatz& operator=(const Tabellensatz&) = delete;
+
+    void Block(const Tabellenblock& block);
+    // Hands on the last page; returns how many pages were set. Nothing may be set after it.
+    int Ende();
+
+private:
+    using Zellen = std::vector<std::vector<std::string>>;
+
+    int Oben() const { return seitenAnzahl == 1 ? form.ObenErste : form.ObenFolge; }
+    bool Gerahmt() const { return form.Gitter == Tabellenform::Linien::UmJedeZeile; }
+    void Spalten(const std::vector<ListenSpalte>& neu);
+    std::vector<bool> Kaesten(const std::vector<ListenZelle>& zeile) const;
+    Zellen Umbrochen(const std::vector<ListenZelle>& zeile) const;
+    void NeueSeite();
+    void Koepfe(bool fortsetzung);
+    void AbschnittSchliessen();
+    void ZeileSetzen(Zellen zellen, const std::vector<bool>& kaesten);
+    void Platzieren(Zellen zellen, const std::vector<bool>& kaesten, int n, bool ersterTeil);
+
+    const Tabellenform& form;
+    const std::string& dateiName;
+    int ersteSeite;
+    FertigeSeite fertig;
+    int zeilenJeSeite; // rows that hold more lines than a page with its heads never fit whole
+    const std::vector<ListenSpalte>* spalten = nullptr; // of the block being set
+    int tabellenBreite = 0;
+    ListenSeite seite; // the page being set
+    int seitenAnzahl = 0;
+    bool bloecke = false;
+    std::string ueberschrift;
+    size_t blockNr = 0, zeileNr = 0; // of the row being set
+    int y = 0;
+    int abschnittOben = 0;
+    bool abschnittOffen = false;
+};
+
+// What a table holds: its blocks, set one at a time into the table given.
+using Tabelleninhalt = std::function<void(Tabellensatz&)>;
+
+// Every page of the table at once, for looking at its pages.
+std::vector<ListenSeite> TabelleSetzen(const Tabellenform& form, const Tabelleninhalt& inhalt,
+                                       const std::string& dateiName, int ersteSeite);
 std::vector<ListenSeite> TabelleSetzen(const Tabellenform& form, const std::vector<Tabellenblock>& bloecke,
                                        const std::string& dateiName, int ersteSeite);
+
+// Prints pages of a table into the running document, one call a page. The form and the report
+// must outlive it.
+class Tabellendruck {
+public:
+    Tabellendruck(pdf::TPReport& report, const Tabellenform& form);
+    ~Tabellendruck();
+    Tabellendruck(const Tabellendruck&) = delete;
+    Tabellendruck& operator=(const Tabellendruck&) = delete;
+
+    void Drucken(const ListenSeite& seite);
+
+private:
+    struct Komponenten;
+    pdf::TPReport& report;
+    std::unique_ptr<Komponenten> komponenten;
+};
+
+// Each page printed as soon as it is set, then handed to `gedruckt` (the report's last page is
+// then the one printed from it); returns how many were printed.
+int TabelleDrucken(pdf::TPReport& report, const Tabellenform& form, const Tabelleninhalt& inhalt,
+                   const std::string& dateiName, int ersteSeite, const FertigeSeite& gedruckt = {});
 
 // Prints each page into the running document.
 void TabellenSeitenDrucken(pdf::TPReport& report, const std::vector<ListenSeite>& seiten,

@@ -19,6 +19,9 @@ std::string KnotenZiel(int knoten);
 std::string ModulZiel(int knoten, int slot);     // the central-module page
 std::string BusmodulZiel(int knoten, int slot);  // the LSN bus module page
 std::string BusseitenZiel(int knoten, int slot); // the first bus element page
+// A group of a node, its number spelt as GruppenText spells it ("01" is group 1).
+std::string MelderlistenZiel(int knoten, const std::string& gruppe); // its first Melderliste row
+std::string LaufkartenZiel(int knoten, const std::string& gruppe);   // its route card
 
 class Verweise {
 public:
@@ -27,24 +30,37 @@ public:
 
     bool An() const { return an; }
     // The page of that index (0-based, in print order; -1: the page printed last) draws `ziel`;
-    // the first page named for a target is its page.
+    // the first page named for a target is its page. A link to it shows the whole page.
     void Ziel(const std::string& ziel, int seite = -1);
+    // As above, at a spot of that page (template pixels, y downwards; -1: the page printed last):
+    // a link to it scrolls there and keeps the reader's zoom, for a row in a long table.
+    void Ziel(const std::string& ziel, int seite, const pdf::TRect& stelle);
     // On the page printed last, the rectangle `bereich` (template pixels, y downwards, as the
     // template placed what it covers) links to `ziel`.
     void Verweis(const pdf::TRect& bereich, const std::string& ziel);
+    // On the page of that index (-1: the page printed last), `bereich` links to the first of
+    // `ziele` that a page drew: the run does not know yet, when it prints the spot, whether a
+    // later page will draw the best one.
+    void Verweis(int seite, const pdf::TRect& bereich, std::vector<std::string> ziele);
     // Writes a link annotation for every link whose target was printed; before the document is
     // saved. Links to a target no page drew are left out.
     void Schreiben();
 
 private:
+    int Seite(int seite) const;
     struct Quelle {
         int Seite;
         pdf::TRect Bereich;
-        std::string Ziel;
+        std::vector<std::string> Ziele;
+    };
+    struct Ort {
+        int Seite;
+        bool AnStelle; // else the whole page
+        pdf::TRect Stelle;
     };
     pdf::TPReport& report;
     bool an;
-    std::map<std::string, int> ziele;
+    std::map<std::string, Ort> ziele;
     std::vector<Quelle> quellen;
 };
 

@@ -25,6 +25,7 @@
 #include "generator/core/run/document_links.h"
 #include "generator/core/run/document_outline.h"
 #include "generator/core/run/document_properties.h"
+#include "generator/core/run/list_links.h"
 #include "generator/core/run/route_cards_export.h"
 #include "pdf/image_deflate_pool.h"
 #include "pdf/report.h"
@@ -155,35 +156,32 @@ std::string ExportBenannt(const platform::LineList& zeilen, const std::string& d
     return name.empty() ? dateiName : dateiName + " – "_cp1252 + name;
 }
 
-void ListenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, int& seitenNr, const std::string& titel,
-                     const std::vector<ListenSeite>& seiten) {
+// A list printed page by page as it is set, under its title in the outline.
+template <class Drucken>
+void ListeAnhaengen(pdf::TPReport& report, Gliederung& gliederung, int& seitenNr, const std::string& titel,
+                    Drucken drucken) {
     const int erste = report.PageCount();
-    ListenSeitenDrucken(report, seiten);
-    seitenNr += int(seiten.size());
+    seitenNr += drucken(seitenNr);
     gliederung.Oben(titel, erste);
 }
 
 // The route cards after the lists; after a comparison the page of the cards to renew first.
-void LaufkartenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, const Installation& installation,
-                         int& seitenNr, const Melderliste& melderliste,
+void LaufkartenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, Verweise& verweise,
+                         const Installation& installation, int& seitenNr, const Melderliste& melderliste,
                          const formats::Bereichsnamen& bereiche, const DocumentOptions& options,
                          const std::string& stand, const std::string& dateiName) {
     const GruppenAenderungen aenderungen =
         options.Aenderungen ? GeaenderteGruppen(options.Aenderungen->Ergebnis) : GruppenAenderungen();
     const std::vector<Laufkarte> karten =
         Laufkarten(melderliste, bereiche, stand, installation.KnotenAnzahl > 1, aenderungen);
-    if (options.Aenderungen) {
-        const std::vector<ListenSeite> seiten = ErneuerungsSeitenSetzen(karten, dateiName, seitenNr);
-        const int erste = report.PageCount();
-        LaufkartenSeitenDrucken(report, seiten);
-        seitenNr += int(seiten.size());
-        gliederung.Oben("Zu erneuernde Laufkarten", erste);
-    }
-    const Laufkartenseiten gesetzt = LaufkartenSetzen(karten, dateiName, seitenNr);
+    if (options.Aenderungen)
+        ListeAnhaengen(report, gliederung, seitenNr, "Zu erneuernde Laufkarten",
+                       [&](int ab) { return ErneuerungsSeitenDrucken(report, karten, dateiName, ab); });
     const int erste = report.PageCount();
-    LaufkartenSeitenDrucken(report, gesetzt.Seiten);
-    seitenNr += int(gesetzt.Seiten.size());
+    const Laufkartenseiten gesetzt = LaufkartenDrucken(report, karten, dateiName, seitenNr);
+    seitenNr += gesetzt.Seiten;
     gliederung.Oben("Laufkarten", erste);
+    LaufkartenZiele(verweise, karten, gesetzt, erste);
     for (size_t i = 0; i < karten.size(); ++i)
         gliederung.Unter(karten[i].Titel() + " – "_cp1252 + karten[i].Meldebereich,
                          erste + int(gesetzt.Anfang[i]));
@@ -273,19 +271,20 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         Gliederung gliederung(report);
         Verweise verweise(report, options.Links);
         seitenNr = 1;
-        report.PrintPage(templates.Cover());
+        report.PrintPage(templates.Deckblatt());
         gliederung.Oben("Deckblatt");
         observer.CoverPrinted();
 
         if (options.Aenderungen) {
             const int erste = report.PageCount();
-            seitenNr += AenderungsSeitenDrucken(report, *options.Aenderungen, seitenNr, dateiName);
+            seitenNr += AenderungsSeitenDrucken(report, *options.Aenderungen, seitenNr, dateiName,
+                                                AenderungsVerweise(verweise, options.Aenderungen->Ergebnis));
             gliederung.Oben("Änderungsnachweis"_cp1252, erste);
         }
 
         if (installation.KnotenAnzahl > 1) {
             NetzwerkSeiteFuellen(templates, installation, bilder, seitenNr, dateiName);
-            report.PrintPage(templates.Network());
+            report.PrintPage(templates.Netzwerk());
             gliederung.Oben("Anlagenverbund");
             for (int n = 1; n <= std::min(installation.KnotenAnzahl, kNetzPositionen); ++n)
                 verweise.Verweis(NetzPositionBereich(templates, n), KnotenZiel(n));
@@ -300,7 +299,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
             observer.NodeStarted(knoten);
             if (auto inhalt = KnotenSeite(installation, knoten, captions)) {
                 KnotenSeiteFuellen(templates, bilder, *inhalt, knoten, seitenNr, dateiName);
-                report.PrintPage(templates.Node());
+                report.PrintPage(templates.Knoten());
                 gliederung.Knoten(knoten, KnotenTitel(knoten) + ": " + inhalt->ArtText);
                 verweise.Ziel(KnotenZiel(knoten));
                 // A used slot's row leads to its bus module page for an LSN module, else to its
@@ -324,7 +323,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 const ModulText& text = modulTexte.Text(modul.Typ);
                 const ZentralmodulInhalt inhalt = ZentralmodulSeite(installation, knoten, slot, text);
                 ZentralmodulSeiteFuellen(templates, bilder, inhalt, seitenNr, dateiName, modulVorlage);
-                report.PrintPage(templates.CentralModule());
+                report.PrintPage(templates.Zentralmodul());
                 gliederung.Knoten(knoten, KnotenTitel(knoten));
                 verweise.Ziel(KnotenZiel(knoten)); // a node without a page of its own starts here
                 verweise.Ziel(ModulZiel(knoten, slot));
@@ -351,7 +350,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 const BusmodulInhalt inhalt =
                     BusmodulSeite(lsn, slot, LsnTypText(modul.Typ), modul.Kurzinfo, captions);
                 BusmodulSeiteFuellen(templates, bilder, inhalt, seitenNr, dateiName);
-                report.PrintPage(templates.BusModule());
+                report.PrintPage(templates.Busmodul());
                 verweise.Ziel(BusmodulZiel(knoten, slot));
                 gliederung.Modul(
                     ModulTitel("Busmodul, Steckplatz ", slot, LsnTypText(modul.Typ), modul.Kurzinfo));
@@ -387,19 +386,23 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
             const std::vector<Meldergruppe> gruppen =
                 Meldergruppen(melderliste, options.TestPlan ? &bereiche : nullptr);
             if (options.ElementList) {
-                ListenAnhaengen(report, gliederung, seitenNr, "Melderliste",
-                                MelderlisteSetzen(melderliste, dateiName, seitenNr));
-                const int seite = seitenNr;
-                ListenAnhaengen(report, gliederung, seitenNr, "Meldergruppenübersicht"_cp1252,
-                                MeldergruppenSetzen(gruppen, dateiName, seite));
+                ListeAnhaengen(report, gliederung, seitenNr, "Melderliste", [&](int ab) {
+                    return MelderlisteDrucken(report, melderliste, dateiName, ab,
+                                              MelderlisteZiele(verweise, melderliste));
+                });
+                ListeAnhaengen(report, gliederung, seitenNr, "Meldergruppenübersicht"_cp1252, [&](int ab) {
+                    return MeldergruppenDrucken(report, gruppen, dateiName, ab,
+                                                GruppenVerweise(verweise, gruppen));
+                });
             }
             if (options.TestPlan) {
                 const PruefplanKopf kopf{cover.Kundenname, cover.Anlagenname,
                                          ExportBenannt(installation.ExportZeilen, dateiName),
                                          ExportDatum(installation.ExportZeilen)};
-                const int seite = seitenNr;
-                ListenAnhaengen(report, gliederung, seitenNr, "Prüfplan"_cp1252,
-                                PruefplanSetzen(melderliste, Pruefplan(melderliste), kopf, dateiName, seite));
+                const Pruefplan plan(melderliste);
+                ListeAnhaengen(report, gliederung, seitenNr, "Prüfplan"_cp1252, [&](int ab) {
+                    return PruefplanDrucken(report, melderliste, plan, kopf, dateiName, ab);
+                });
             }
             // Told where the overview that shows them is printed, as the window counts them there.
             for (const Meldergruppe& g : options.ElementList ? gruppen : std::vector<Meldergruppe>())
@@ -408,14 +411,14 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                                                ": " + hinweis);
         }
         if (options.RouteCards) {
-            LaufkartenAnhaengen(report, gliederung, installation, seitenNr, melderliste, bereiche, options,
-                                LaufkartenStand(installation, cover.Datum), dateiName);
+            LaufkartenAnhaengen(report, gliederung, verweise, installation, seitenNr, melderliste, bereiche,
+                                options, LaufkartenStand(installation, cover.Datum), dateiName);
         }
         outcome.Pages = report.PageCount();
         outcome.SeitenNr = seitenNr;
-        outcome.Warnings = BezeichnungenAusserhalbCp1252(installation);
+        outcome.Warnungen = BezeichnungenAusserhalbCp1252(installation);
         for (std::string& warnung : bibliothek.Warnungen())
-            outcome.Warnings.push_back(std::move(warnung));
+            outcome.Warnungen.push_back(std::move(warnung));
         verweise.Schreiben();
         report.EndDocument(output);
         outcome.Ok = true;

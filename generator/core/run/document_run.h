@@ -50,7 +50,7 @@ struct RunOutcome {
     // What the document holds otherwise than the data asked for: labels printed with "?" for
     // characters Windows-1252 cannot hold, naming the element, then the stand-ins the data files
     // allow (an element picture missing or not loading), naming the file. UTF-8, one line each.
-    std::vector<std::string> Warnings;
+    std::vector<std::string> Warnungen;
 };
 
 // The extension rule applied to the file name only, in the folder the user chose:

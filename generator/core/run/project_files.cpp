@@ -57,7 +57,7 @@ std::string AnlagenKennung(const platform::LineList& exportZeilen, const fs::pat
     return platform::ToCp1252(platform::ToQString((ec ? exportFile : absolute).lexically_normal()));
 }
 
-bool LeseProjektDatei(const fs::path& file, CoverData& cover, std::string* anlage) {
+bool ProjektDateiLesen(const fs::path& file, CoverData& cover, std::string* anlage) {
     if (!platform::IsRegularFile(file)) return false;
     const platform::LineList lines = platform::LineList::Load(file);
     std::string* fields[] = {&cover.Kundenname, &cover.Anlagenname, &cover.Datum, &cover.Erstellt,
@@ -72,7 +72,7 @@ bool LeseProjektDatei(const fs::path& file, CoverData& cover, std::string* anlag
     return true;
 }
 
-void SchreibeProjektDatei(const fs::path& file, const CoverData& cover, const std::string& anlage) {
+void ProjektDateiSchreiben(const fs::path& file, const CoverData& cover, const std::string& anlage) {
     std::vector<std::string> lines{kKennung,    cover.Kundenname, cover.Anlagenname,
                                    cover.Datum, cover.Erstellt,   cover.Geprueft};
     if (!anlage.empty()) {
@@ -82,11 +82,11 @@ void SchreibeProjektDatei(const fs::path& file, const CoverData& cover, const st
     platform::LineList(std::move(lines)).Save(file);
 }
 
-QImage LadeLogo(const fs::path& file) {
+QImage LogoLaden(const fs::path& file) {
     return platform::LoadPicture(file);
 }
 
-void LeseOptionen(const fs::path& programDir, CoverData& cover) {
+void OptionenLesen(const fs::path& programDir, CoverData& cover) {
     // The heading lines first: a logo that does not load must not cost them as well.
     if (auto text = platform::FindDataFile(programDir, kLogoText); text && platform::IsRegularFile(*text)) {
         const platform::LineList lines = platform::LineList::Load(*text);
@@ -94,12 +94,12 @@ void LeseOptionen(const fs::path& programDir, CoverData& cover) {
         if (lines.Count() > 1) cover.Ueberschrift2 = lines[1];
     }
     if (auto logo = platform::FindDataFile(programDir, kLogoBild); logo && platform::IsRegularFile(*logo)) {
-        cover.Logo = LadeLogo(*logo);
+        cover.Logo = LogoLaden(*logo);
         cover.LogoDatei = *logo;
     }
 }
 
-void SchreibeOptionen(const fs::path& programDir, const CoverData& cover) {
+void OptionenSchreiben(const fs::path& programDir, const CoverData& cover) {
     if (!cover.Logo.isNull()) {
         // Encoded in memory first, so a picture that cannot be written never touches the old file.
         QByteArray bytes;

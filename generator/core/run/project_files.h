@@ -28,23 +28,23 @@ std::string AnlagenKennung(const platform::LineList& exportZeilen, const std::fi
 // shorter file fills the fields it has lines for. False (cover untouched) when the file is missing.
 // `anlage`, when given, receives the installation the file was saved for (empty in a file saved
 // before it was remembered).
-bool LeseProjektDatei(const std::filesystem::path& file, CoverData& cover, std::string* anlage = nullptr);
+bool ProjektDateiLesen(const std::filesystem::path& file, CoverData& cover, std::string* anlage = nullptr);
 
 // "#KDaten" and the five fields, then, when `anlage` is not empty, "#Anlage" and `anlage`; CR LF,
 // Windows-1252. A missing "Projekte" folder throws platform::FileError naming the path, as does
 // any failed write (the earlier file then stays).
-void SchreibeProjektDatei(const std::filesystem::path& file, const CoverData& cover,
-                          const std::string& anlage = {});
+void ProjektDateiSchreiben(const std::filesystem::path& file, const CoverData& cover,
+                           const std::string& anlage = {});
 
 // Logo from "Velm\Logo1.bmp" and heading lines from "Velm\Logo1.txt" where they exist; a missing
 // file or line keeps what cover holds. Throws platform::PictureError when the logo does not load;
 // the heading lines are taken all the same.
-void LeseOptionen(const std::filesystem::path& programDir, CoverData& cover);
+void OptionenLesen(const std::filesystem::path& programDir, CoverData& cover);
 
 // Writes both options files (the logo only when cover holds one).
-void SchreibeOptionen(const std::filesystem::path& programDir, const CoverData& cover);
+void OptionenSchreiben(const std::filesystem::path& programDir, const CoverData& cover);
 
 // A logo picture as a user names it. Throws platform::FileError / PictureError naming the file.
-QImage LadeLogo(const std::filesystem::path& file);
+QImage LogoLaden(const std::filesystem::path& file);
 
 } // namespace core

@@ -156,6 +156,44 @@ TEST(ListPages, ARowTallerThanAPageGoesOnOverTheNextPageNothingCut) {
     EXPECT_EQ(Texte(seiten.back(), "Flur 2").size(), 1u);
 }
 
+// A link lies on a cell only if the typesetter tells where it set the cell: each row says which
+// block and row it is, and each cell's place holds the text printed for it.
+TEST(ListPages, EachRowSaysWhichRowItIsAndWhereItsCellsStand) {
+    std::string riesig;
+    for (int i = 0; i < 400; ++i)
+        riesig += "Wort" + std::to_string(i) + " ";
+    auto liste = Liste(3, 40);
+    liste[1].Punkte[5].Bezeichnung = riesig; // taller than a page: set in parts
+    const auto seiten = core::MelderlisteSetzen(liste, "Anlage.xml", 1);
+    size_t anfaenge = 0, teile = 0;
+    for (const ListenSeite& s : seiten)
+        for (const core::ListenZeile& z : s.Zeilen) {
+            ASSERT_EQ(z.Bereiche.size(), core::MelderlisteSpalten().size());
+            ASSERT_LT(z.Block, liste.size());
+            ASSERT_LT(z.Nr, liste[z.Block].Punkte.size());
+            const core::Meldepunkt& p = liste[z.Block].Punkte[z.Nr];
+            if (z.Fortsetzung) {
+                ++teile;
+                EXPECT_EQ(&p, &liste[1].Punkte[5]);
+                continue;
+            }
+            ++anfaenge;
+            // The address cell: its text is printed inside it, and the cells sit side by side.
+            const auto adressen = Texte(s, p.Adresse());
+            const auto gedruckt = std::find_if(adressen.begin(), adressen.end(), [&](const ListenObjekt* o) {
+                return o->Zeilen.size() == 1 && o->Zeilen.front() == p.Adresse() &&
+                       o->Rect.Top >= z.Bereiche[3].Top && o->Rect.Bottom <= z.Bereiche[3].Bottom;
+            });
+            ASSERT_NE(gedruckt, adressen.end()) << p.Adresse();
+            EXPECT_GE((*gedruckt)->Rect.Left, z.Bereiche[3].Left);
+            EXPECT_LE((*gedruckt)->Rect.Right, z.Bereiche[3].Right);
+            for (size_t c = 1; c < z.Bereiche.size(); ++c)
+                EXPECT_EQ(z.Bereiche[c].Left, z.Bereiche[c - 1].Right);
+        }
+    EXPECT_EQ(anfaenge, 120u);
+    EXPECT_GE(teile, 1u);
+}
+
 TEST(ListPages, TheGroupOverviewHasOneBlockPerNodeWithItsHints) {
     std::vector<core::Meldergruppe> gruppen(3);
     gruppen[0] = {1, "10", "Foyer", "A", 6, "1–6"_cp1252, "2/1", {}};

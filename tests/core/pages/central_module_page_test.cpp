@@ -180,12 +180,12 @@ TEST(ModuleText, ReadsTypePictureAndRows) {
     };
     for (const auto& c : cases) {
         testing_support::Lines(root / "Module" / (std::string(c.code) + ".txt"), c.lines);
-        const auto text = core::LeseModulText(root, c.code);
+        const auto text = core::ModulTextLesen(root, c.code);
         EXPECT_EQ(text.TypName, c.lines[0]);
         EXPECT_EQ(text.Bild, c.bild) << c.code;
         EXPECT_EQ(text.Zeilen.front().Nr, "1");
     }
-    const auto io = core::LeseModulText(root, "ModIOP0008");
+    const auto io = core::ModulTextLesen(root, "ModIOP0008");
     ASSERT_EQ(io.Zeilen.size(), 2u) << "trailing empty lines are no rows";
     EXPECT_EQ(io.Zeilen[1].Bez, "E/A 2");
     EXPECT_EQ(io.Zeilen[1].Funktion, "");
@@ -200,7 +200,7 @@ TEST(ModuleText, MoreRowsThanThePagePrintsOrNoFileEndTheRunNamingIt) {
     testing_support::Lines(root / "Module" / "ModANI0016.txt", lines);
     for (const char* code : {"ModANI0016", "ModCZM0004"}) {
         try {
-            core::LeseModulText(root, code);
+            core::ModulTextLesen(root, code);
             FAIL() << code;
         } catch (const platform::PlatformError& e) {
             EXPECT_NE(std::string(e.what()).find(std::string(code) + ".txt"), std::string::npos) << e.what();

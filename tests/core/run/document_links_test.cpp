@@ -1,89 +1,19 @@
 // The links of a run with --links as readers see them: qpdf's JSON gives each page's link
 // annotations with their rectangles and destination pages, pdftotext the words they lie on.
 #include "generator/core/run/document_run.h"
+#include "tests/support/pdf_links.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/run_test_support.h"
 #include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QRegularExpression>
 #include <map>
 
 namespace fs = std::filesystem;
 using namespace testing_run;
 
 namespace {
-
-struct Link {
-    int Seite = -1, Ziel = -1;         // 0-based page indexes
-    double L = 0, B = 0, R = 0, T = 0; // PDF user space
-};
-
-QJsonObject Wert(const QJsonObject& objects, const QJsonValue& ref) {
-    return objects["obj:" + ref.toString()].toObject()["value"].toObject();
-}
-
-std::vector<Link> Links(const fs::path& pdf) {
-    const QString file = QString::fromStdString(pdf.string());
-    const QJsonObject root =
-        QJsonDocument::fromJson(QByteArray::fromStdString(Tool("qpdf", {"--json", file}))).object();
-    const QJsonArray pages = root["pages"].toArray();
-    std::map<QString, int> index;
-    for (int i = 0; i < pages.size(); ++i)
-        index[pages[i].toObject()["object"].toString()] = i;
-    const QJsonObject objects = root["qpdf"].toArray()[1].toObject();
-    std::vector<Link> links;
-    for (int i = 0; i < pages.size(); ++i)
-        for (const QJsonValue a : Wert(objects, pages[i].toObject()["object"])["/Annots"].toArray()) {
-            const QJsonObject value = Wert(objects, a);
-            EXPECT_EQ(value["/Subtype"].toString(), "/Link");
-            const QJsonArray rect = value["/Rect"].toArray();
-            Link link;
-            link.Seite = i;
-            const QString ziel = value["/Dest"].toArray()[0].toString();
-            link.Ziel = index.count(ziel) ? index[ziel] : -1;
-            link.L = rect[0].toDouble();
-            link.B = rect[1].toDouble();
-            link.R = rect[2].toDouble();
-            link.T = rect[3].toDouble();
-            links.push_back(link);
-        }
-    return links;
-}
-
-struct Wort {
-    double X0, Y0, X1, Y1; // from the page's top left, as pdftotext gives them
-    std::string Text;
-};
-
-std::vector<Wort> Woerter(const fs::path& pdf, int seite) {
-    const QString n = QString::number(seite + 1);
-    const QString html = QString::fromStdString(
-        Tool("pdftotext", {"-bbox", "-f", n, "-l", n, QString::fromStdString(pdf.string()), "-"}));
-    static const QRegularExpression word(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    std::vector<Wort> woerter;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        woerter.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                           m.captured(4).toDouble(), m.captured(5).toStdString()});
-    }
-    return woerter;
-}
-
-// The words whose middle lies in the link's rectangle, on a page 609 points high.
-std::string WoerterUnter(const std::vector<Wort>& woerter, const Link& link) {
-    std::string text;
-    for (const Wort& w : woerter) {
-        const double x = (w.X0 + w.X1) / 2, y = 609 - (w.Y0 + w.Y1) / 2;
-        if (x > link.L && x < link.R && y > link.B && y < link.T) text += (text.empty() ? "" : " ") + w.Text;
-    }
-    return text;
-}
 
 class DocumentLinks : public ::testing::Test {
 protected:

@@ -49,12 +49,12 @@ TEST(ProjectFile, IsWrittenAsSixWindows1252LinesAndReadBack) {
     testing_support::ScratchDir dir;
     fs::create_directories(dir.Path() / "Projekte");
     const fs::path file = core::ProjektDatei(dir.Path(), "/daten/Anlage.xml");
-    core::SchreibeProjektDatei(file, Sample());
+    core::ProjektDateiSchreiben(file, Sample());
     EXPECT_EQ(Bytes(file), "#KDaten\r\nStadtwerke Münster\r\nVerwaltung Nord\r\n01.02.2026\r\nA. Muster\r\n"
                            "B. Prüfer\r\n"_cp1252);
 
     core::CoverData read;
-    ASSERT_TRUE(core::LeseProjektDatei(file, read));
+    ASSERT_TRUE(core::ProjektDateiLesen(file, read));
     EXPECT_EQ(read.Kundenname, Sample().Kundenname);
     EXPECT_EQ(read.Anlagenname, Sample().Anlagenname);
     EXPECT_EQ(read.Datum, Sample().Datum);
@@ -67,13 +67,13 @@ TEST(ProjectFile, AShortFileFillsTheFieldsItHasLinesForAndAMissingOneNothing) {
     const fs::path file = dir.Path() / "kurz.velm";
     platform::LineList({"irgendwas", "Kunde", "Anlage"}).Save(file);
     core::CoverData cover = Sample();
-    ASSERT_TRUE(core::LeseProjektDatei(file, cover));
+    ASSERT_TRUE(core::ProjektDateiLesen(file, cover));
     EXPECT_EQ(cover.Kundenname, "Kunde");
     EXPECT_EQ(cover.Anlagenname, "Anlage");
     EXPECT_EQ(cover.Datum, Sample().Datum);
 
     core::CoverData untouched = Sample();
-    EXPECT_FALSE(core::LeseProjektDatei(dir.Path() / "fehlt.velm", untouched));
+    EXPECT_FALSE(core::ProjektDateiLesen(dir.Path() / "fehlt.velm", untouched));
     EXPECT_EQ(untouched.Kundenname, Sample().Kundenname);
 }
 
@@ -82,7 +82,7 @@ TEST(ProjectFile, IsFoundWhateverTheCaseOfItsName) {
     fs::create_directories(dir.Path() / "projekte");
     platform::LineList({"#KDaten", "Kunde"}).Save(dir.Path() / "projekte" / "ANLAGE.VELM");
     core::CoverData cover;
-    EXPECT_TRUE(core::LeseProjektDatei(core::ProjektDatei(dir.Path(), "/x/anlage.xml"), cover));
+    EXPECT_TRUE(core::ProjektDateiLesen(core::ProjektDatei(dir.Path(), "/x/anlage.xml"), cover));
     EXPECT_EQ(cover.Kundenname, "Kunde");
 }
 
@@ -90,7 +90,7 @@ TEST(ProjectFile, WithoutTheProjectFolderTheSaveFailsNamingThePath) {
     testing_support::ScratchDir dir;
     const fs::path file = core::ProjektDatei(dir.Path(), "/daten/anlage.xml");
     try {
-        core::SchreibeProjektDatei(file, Sample());
+        core::ProjektDateiSchreiben(file, Sample());
         FAIL() << "saved without a Projekte folder";
     } catch (const platform::FileError& e) {
         EXPECT_NE(std::string(e.what()).find("anlage.velm"), std::string::npos) << e.what();
@@ -107,12 +107,12 @@ TEST(Options, LogoAndHeadingLinesAreWrittenAndReadBack) {
     cover.Logo = QImage(30, 12, QImage::Format_RGB32);
     cover.Logo.fill(QColor(200, 20, 20));
     cover.Logo.setPixelColor(3, 4, QColor(0, 0, 255));
-    core::SchreibeOptionen(dir.Path(), cover);
+    core::OptionenSchreiben(dir.Path(), cover);
     EXPECT_EQ(Bytes(dir.Path() / "Velm" / "Logo1.txt"), "Dokumentation\r\nBrandmeldeanlage Süd\r\n"_cp1252);
     EXPECT_EQ(Bytes(dir.Path() / "Velm" / "Logo1.bmp").substr(0, 2), "BM");
 
     core::CoverData read;
-    core::LeseOptionen(dir.Path(), read);
+    core::OptionenLesen(dir.Path(), read);
     EXPECT_EQ(read.Ueberschrift1, cover.Ueberschrift1);
     EXPECT_EQ(read.Ueberschrift2, cover.Ueberschrift2);
     ASSERT_EQ(read.Logo.size(), cover.Logo.size());
@@ -123,14 +123,14 @@ TEST(Options, LogoAndHeadingLinesAreWrittenAndReadBack) {
 TEST(Options, AMissingFileOrLineKeepsTheDefaults) {
     testing_support::ScratchDir dir;
     core::CoverData cover;
-    core::LeseOptionen(dir.Path(), cover);
+    core::OptionenLesen(dir.Path(), cover);
     EXPECT_EQ(cover.Ueberschrift1, "Anlagendokumentation");
     EXPECT_EQ(cover.Ueberschrift2, "Brandmeldeanlage");
     EXPECT_TRUE(cover.Logo.isNull());
 
     fs::create_directories(dir.Path() / "Velm");
     platform::LineList({"Nur eine Zeile"}).Save(dir.Path() / "Velm" / "Logo1.txt");
-    core::LeseOptionen(dir.Path(), cover);
+    core::OptionenLesen(dir.Path(), cover);
     EXPECT_EQ(cover.Ueberschrift1, "Nur eine Zeile");
     EXPECT_EQ(cover.Ueberschrift2, "Brandmeldeanlage");
 }
@@ -142,14 +142,14 @@ TEST(Options, ALogoThatIsNoPictureIsRefusedNamingTheFile) {
     platform::LineList({"Anlagenbuch", "Sprinkleranlage"}).Save(dir.Path() / "Velm" / "Logo1.txt");
     core::CoverData cover;
     try {
-        core::LeseOptionen(dir.Path(), cover);
+        core::OptionenLesen(dir.Path(), cover);
         FAIL() << "a text file loaded as a logo";
     } catch (const platform::PictureError& e) {
         EXPECT_NE(std::string(e.what()).find("Logo1.bmp"), std::string::npos) << e.what();
     }
     EXPECT_EQ(cover.Ueberschrift1, "Anlagenbuch") << "the heading lines do not depend on the logo";
     EXPECT_EQ(cover.Ueberschrift2, "Sprinkleranlage");
-    EXPECT_THROW(core::LadeLogo(dir.Path() / "fehlt.bmp"), platform::FileError);
+    EXPECT_THROW(core::LogoLaden(dir.Path() / "fehlt.bmp"), platform::FileError);
 }
 
 } // namespace

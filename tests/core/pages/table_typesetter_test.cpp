@@ -1,0 +1,84 @@
+#include "generator/core/pages/table_typesetter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+core::Tabellenform Form() {
+    core::Tabellenform form;
+    form.Titel = "Liste";
+    form.Spalten = {{"A", 100}, {"B", 200}};
+    form.Leer = "Nichts";
+    return form;
+}
+
+core::Tabellenblock Block(const std::string& name, int zeilen) {
+    core::Tabellenblock block{name, {}, {}, false};
+    for (int i = 0; i < zeilen; ++i)
+        block.Zeilen.push_back({std::to_string(i), name});
+    return block;
+}
+
+// The footer's page number, as the house frame sets it last.
+std::string Nummer(const core::ListenSeite& seite) {
+    return seite.Objekte.at(5).Zeilen.at(0);
+}
+
+TEST(TableTypesetter, HandsOnEachPageAsSoonAsTheNextBegins) {
+    const core::Tabellenform form = Form();
+    std::vector<std::string> gesehen;
+    core::Tabellensatz satz(form, "a.xml", 7,
+                            [&](const core::ListenSeite& s) { gesehen.push_back(Nummer(s)); });
+    satz.Block(Block("eins", 100)); // more rows than two pages hold
+    const size_t vorDemEnde = gesehen.size();
+    EXPECT_GE(vorDemEnde, 2u) << "the pages before the block's last are handed on while it is set";
+    const int seiten = satz.Ende();
+    ASSERT_EQ(gesehen.size(), size_t(seiten));
+    EXPECT_EQ(gesehen.size(), vorDemEnde + 1);
+    for (int i = 0; i < seiten; ++i)
+        EXPECT_EQ(gesehen[size_t(i)], std::to_string(7 + i));
+}
+
+TEST(TableTypesetter, SetBlockByBlockAsFromAllBlocksAtOnce) {
+    const core::Tabellenform form = Form();
+    const std::vector<core::Tabellenblock> bloecke = {Block("eins", 30), Block("zwei", 70), Block("drei", 5)};
+    const auto alle = core::TabelleSetzen(form, bloecke, "a.xml", 1);
+    std::vector<core::ListenSeite> einzeln;
+    core::Tabellensatz satz(form, "a.xml", 1, [&](const core::ListenSeite& s) { einzeln.push_back(s); });
+    for (const auto& block : bloecke)
+        satz.Block(block);
+    satz.Ende();
+    ASSERT_EQ(einzeln.size(), alle.size());
+    for (size_t i = 0; i < alle.size(); ++i) {
+        ASSERT_EQ(einzeln[i].Objekte.size(), alle[i].Objekte.size()) << i;
+        for (size_t k = 0; k < alle[i].Objekte.size(); ++k)
+            EXPECT_EQ(einzeln[i].Objekte[k].Zeilen, alle[i].Objekte[k].Zeilen) << i << " " << k;
+        ASSERT_EQ(einzeln[i].Zeilen.size(), alle[i].Zeilen.size()) << i;
+    }
+    // A block that goes on on the next page repeats its heading there.
+    bool fortsetzung = false;
+    for (const auto& seite : alle)
+        for (const auto& o : seite.Objekte)
+            fortsetzung = fortsetzung || (!o.Zeilen.empty() && o.Zeilen[0] == "zwei (Fortsetzung)");
+    EXPECT_TRUE(fortsetzung);
+}
+
+TEST(TableTypesetter, ATableWithoutBlocksIsOnePageSayingSo) {
+    const core::Tabellenform form = Form();
+    int aufrufe = 0;
+    bool leer = false;
+    core::Tabellensatz satz(form, "a.xml", 3, [&](const core::ListenSeite& s) {
+        ++aufrufe;
+        for (const auto& o : s.Objekte)
+            leer = leer || (!o.Zeilen.empty() && o.Zeilen[0] == "Nichts");
+    });
+    EXPECT_EQ(aufrufe, 0) << "the only page is handed on at the end";
+    EXPECT_EQ(satz.Ende(), 1);
+    EXPECT_EQ(aufrufe, 1);
+    EXPECT_TRUE(leer);
+}
+
+} // namespace
