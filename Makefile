@@ -33,7 +33,7 @@ demo: build
 	$(DEMO_EPOCH) $(BUILD)/bin/velmora-cli $(DEMO_EXPORT) -o out/Beispielanlage-archiv.pdf --quiet --vector --archive \
 	  $(DEMO_COVER)
 	$(DEMO_EPOCH) $(BUILD)/bin/velmora-cli $(DEMO_EXPORT) -o out/Beispielanlage-aenderungen.pdf --quiet \
-	  --route-cards --compare $(DEMO_EARLIER) --changes out/Beispielanlage-aenderungen.csv $(DEMO_COVER)
+	  --route-cards --links --compare $(DEMO_EARLIER) --changes out/Beispielanlage-aenderungen.csv $(DEMO_COVER)
 	@echo "Written: out/Beispielanlage.pdf, out/Beispielanlage-vektor.pdf (bus pictures as vector drawings),"
 	@echo "         out/Beispielanlage-erweitert.pdf (every addition, the Prüfplan too),"
 	@echo "         out/Beispielanlage-melderliste.csv, out/Beispielanlage-pruefplan.csv,"

@@ -120,14 +120,8 @@ void MainWindow::GeneratePdf() {
     Status(texts.Get(T::MeldungLaeuft));
     {
         WaitCursor wait;
-        try {
-            outcome = core::DocumentRun(*installation, *templates, captions, cover, exportName, *output,
-                                        observer, additions);
-        } catch (const std::exception& e) {
-            outcome.Ok = false;
-            outcome.Message = captions.FehlerPdf;
-            outcome.Cause = e.what();
-        }
+        outcome = core::DocumentRun(*installation, *templates, captions, cover, exportName, *output, observer,
+                                    additions);
     }
     activeRun = nullptr;
     running = false;

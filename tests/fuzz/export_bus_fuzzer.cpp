@@ -4,6 +4,7 @@
 // from each opening line, so a faster lookup in the readers cannot drift from the rules.
 #include "fuzz_target.h"
 
+#include "generator/core/model/data_error.h"
 #include "generator/core/model/export_reader.h"
 #include "generator/core/model/lsn_bus_reader.h"
 #include "platform/convert.h"
@@ -237,8 +238,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool abgelehnt = false, referenzAbgelehnt = false;
     try {
         core::ExportLesen(*inst);
-    } catch (const platform::PlatformError&) {
+    } catch (const core::DataError&) {
         // Refused exports keep what was read; the bus reader must cope with that too.
+        abgelehnt = true;
+    } catch (const platform::PlatformError&) {
         abgelehnt = true;
     }
     try {
@@ -261,6 +264,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 *gelesen = core::BusLesen(*inst, slot.Start, slot.HeaderEnde, slot.Ende);
             } catch (const platform::ConversionError&) {
                 continue; // the parameters are refused before any element is looked for
+            } catch (const core::DataError&) {
+                voll = true;
             } catch (const platform::PlatformError&) {
                 voll = true;
             }

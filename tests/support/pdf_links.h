@@ -21,6 +21,7 @@ struct Link {
     double L = 0, B = 0, R = 0, T = 0; // PDF user space
     std::string Art;                   // of the destination: "/Fit", "/XYZ", ...
     double ZielOben = -1;              // an /XYZ destination's top; -1 for null or another kind
+    std::vector<double> Zahlen;        // the destination's numbers after its kind, null as -1
 };
 
 inline QJsonObject PdfObjekt(const QJsonObject& objects, const QJsonValue& ref) {
@@ -50,6 +51,8 @@ inline std::vector<Link> Links(const std::filesystem::path& pdf) {
             link.Ziel = index.count(ziel) ? index[ziel] : -1;
             link.Art = dest[1].toString().toStdString();
             if (link.Art == "/XYZ" && dest[3].isDouble()) link.ZielOben = dest[3].toDouble();
+            for (qsizetype k = 2; k < dest.size(); ++k)
+                link.Zahlen.push_back(dest[k].isDouble() ? dest[k].toDouble() : -1);
             link.L = rect[0].toDouble();
             link.B = rect[1].toDouble();
             link.R = rect[2].toDouble();

@@ -1,5 +1,6 @@
 #include "generator/core/bus_picture/bus_element_library.h"
 
+#include "generator/core/model/data_error.h"
 #include "platform/data_files.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
@@ -45,9 +46,10 @@ const std::vector<formats::Position>& BusElementBibliothek::Positionen() {
     std::vector<formats::Position> liste =
         formats::PositionslisteLesen(platform::LineList::Load(datei), datei);
     if (!formats::HatSeitenende(liste))
-        throw platform::PlatformError("Die Positionsliste " + platform::DisplayPath(PositionslistePfad()) +
-                                      " hat keine Zeile mit X = " + std::to_string(formats::SeitenendeX) +
-                                      " (Seitenende)");
+        throw DataError("Die Positionsliste " + platform::DisplayPath(PositionslistePfad()) +
+                            " hat keine Zeile mit X = " + std::to_string(formats::SeitenendeX) +
+                            " (Seitenende)",
+                        PositionslistePfad());
     positionen = std::move(liste);
     return *positionen;
 }

@@ -1,6 +1,7 @@
 #include "generator/core/bus_picture/bus_picture.h"
 
 #include "formats/position_list.h"
+#include "generator/core/model/data_error.h"
 #include "generator/core/model/export_reader.h"
 #include "generator/core/model/lsn_bus_reader.h"
 #include "platform/data_files.h"
@@ -60,10 +61,10 @@ BusBildZeichner::BusBildZeichner(const Installation& installation, const BusElem
 int BusBildZeichner::Px(int zeile) {
     const auto& positionen = bibliothek.Positionen();
     if (zeile < 0 || zeile >= static_cast<int>(positionen.size()))
-        throw platform::PlatformError(
-            "Die Positionsliste " + platform::DisplayPath(bibliothek.PositionslistePfad()) +
-            " endet vor einer Zeile mit X = " + std::to_string(formats::SeitenendeX) + " (Zeile " +
-            std::to_string(zeile + 1) + " gesucht)");
+        throw DataError("Die Positionsliste " + platform::DisplayPath(bibliothek.PositionslistePfad()) +
+                            " endet vor einer Zeile mit X = " + std::to_string(formats::SeitenendeX) +
+                            " (Zeile " + std::to_string(zeile + 1) + " gesucht)",
+                        bibliothek.PositionslistePfad(), zeile);
     return positionen[zeile].X;
 }
 
@@ -74,6 +75,24 @@ int BusBildZeichner::Py(int zeile) {
 
 BusStift BusBildZeichner::NakStift() const {
     return Zustand.NakGestrichelt ? BusStift::Gepunktet : BusStift::Durchgezogen;
+}
+
+void BusBildZeichner::Drucken() {
+    drucker.SeiteDrucken(canvas.Bild());
+    ++gedruckt;
+}
+
+void BusBildZeichner::Umfassen(int k, int x, int y, int w, int h) {
+    if (size_t(k) >= orte->size()) orte->resize(size_t(k) + 1);
+    BusElementOrt& ort = (*orte)[size_t(k)];
+    if (ort.Seite != gedruckt) {
+        ort = {gedruckt, x, y, x + w, y + h};
+        return;
+    }
+    ort.Links = std::min(ort.Links, x);
+    ort.Oben = std::min(ort.Oben, y);
+    ort.Rechts = std::max(ort.Rechts, x + w);
+    ort.Unten = std::max(ort.Unten, y + h);
 }
 
 void BusBildZeichner::SeiteBeginnen() {
@@ -96,6 +115,7 @@ void BusBildZeichner::SeiteBeginnen() {
 void BusBildZeichner::BusBild(const std::string& topologie) {
     if (elemente[1].Name.empty()) return;
     Zustand = BusZeichenZustand{};
+    gedruckt = 0;
     SeiteBeginnen();
     int anschluss = elemente[1].Anschluss;
     // The first page's label and every later connection's label look the same: bold 12 black.
@@ -113,8 +133,8 @@ void BusBildZeichner::BusBild(const std::string& topologie) {
             canvas.SetStift(BusStift::Durchgezogen);
         }
         if (element.Anschluss != anschluss && element.Anschluss < 3) {
-            // SeiteDrucken advances the page number; nothing else does.
-            drucker.SeiteDrucken(canvas.Bild());
+            // Printing advances the page number; nothing else does.
+            Drucken();
             SeiteBeginnen();
             anschluss = element.Anschluss;
             anschlussText();
@@ -142,7 +162,7 @@ void BusBildZeichner::BusBild(const std::string& topologie) {
         canvas.SetFarbe(BusFarbe::Schwarz);
         canvas.TextOut(kAnschlussTextX, kRingTextY, "LSN: 2");
     }
-    drucker.SeiteDrucken(canvas.Bild());
+    Drucken();
 }
 
 void BusBildZeichner::ElementZeichnen(int k) {
@@ -154,13 +174,14 @@ void BusBildZeichner::ElementZeichnen(int k) {
     const int h = bild.height();
     // A picture taller than a column would run the search for its place past the position list's
     // end, and the message would blame the list.
-    if (h > kUntereGrenze - kOberkante)
-        throw platform::PlatformError("Das Elementbild " +
-                                      platform::DisplayPath(platform::DataFilePath(installation.ProgrammPfad,
-                                                                                   "LSN\\" + layout.Bitmap)) +
-                                      " ist " + std::to_string(h) +
-                                      " Pixel hoch, eine Seite des Busbilds hat Platz für " +
-                                      std::to_string(kUntereGrenze - kOberkante));
+    if (h > kUntereGrenze - kOberkante) {
+        const std::filesystem::path bildDatei =
+            platform::DataFilePath(installation.ProgrammPfad, "LSN\\" + layout.Bitmap);
+        throw DataError("Das Elementbild " + platform::DisplayPath(bildDatei) + " ist " + std::to_string(h) +
+                            " Pixel hoch, eine Seite des Busbilds hat Platz für " +
+                            std::to_string(kUntereGrenze - kOberkante),
+                        bildDatei);
+    }
     canvas.SetStift(BusStift::Durchgezogen);
 
     if (!NaechstePosition(h)) {
@@ -172,7 +193,7 @@ void BusBildZeichner::ElementZeichnen(int k) {
             canvas.MoveTo(z.VorX + kLinie + kNak, z.VorY);
             canvas.LineTo(z.VorX + kLinie + kNak, kUntenQuerNak);
         }
-        drucker.SeiteDrucken(canvas.Bild());
+        Drucken();
         z.VorX = kErsteSpalteX;
         z.VorY = kOberkante;
         canvas.Fuellen();
@@ -327,14 +348,22 @@ void BusBildZeichner::ElementTexte(int k, int x, int y, const formats::ElementLa
     const ElementAngaben angaben = ElementAngabenLesen(in, element);
     const std::string nummer = layout.NummerText + " " + angaben.Adresse();
 
+    // The element's place is what its picture and texts cover as drawn here: each text by its
+    // width in the font it is drawn in and a line's height, ascent and descent with room to spare.
+    const auto text = [&](int tx, int ty, const std::string& t, int zeilenHoehe) {
+        canvas.TextOut(tx, ty, t);
+        if (orte != nullptr && !t.empty()) Umfassen(k, tx, ty, canvas.TextBreite(t), zeilenHoehe);
+    };
+    constexpr int kHoehe12 = 15, kHoehe14 = 18;
     canvas.Zeichnen(x, y, bild);
+    if (orte != nullptr) Umfassen(k, x, y, bild.width(), bild.height());
     canvas.SetSchrift(BusSchrift::Fett14);
     canvas.SetFarbe(BusFarbe::Schwarz);
-    canvas.TextOut(x + kTextX, y + kUeberschriftY, layout.Ueberschrift);
+    text(x + kTextX, y + kUeberschriftY, layout.Ueberschrift, kHoehe14);
     canvas.SetSchrift(BusSchrift::Normal12);
-    canvas.TextOut(x + kTextX, y + kNummerY, nummer);
+    text(x + kTextX, y + kNummerY, nummer, kHoehe12);
     canvas.SetFarbe(BusFarbe::Gruen);
-    canvas.TextOut(x + kTextX, y + kBezeichnungY, Kuerzen(0, angaben.Bezeichnung));
+    text(x + kTextX, y + kBezeichnungY, Kuerzen(0, angaben.Bezeichnung), kHoehe12);
 
     if (layout.NurKopf) return;
 
@@ -345,17 +374,17 @@ void BusBildZeichner::ElementTexte(int k, int x, int y, const formats::ElementLa
         const size_t q = info.find(' ');
         const std::string wert = q == std::string::npos ? std::string() : info.substr(0, q + 1);
         const std::string label = (q == std::string::npos ? info : info.substr(q + 1)).substr(0, 50);
-        const std::string text = zeile.Text + " " + wert;
+        const std::string infoText = zeile.Text + " " + wert;
         const int zeileY = y + (zeile.Zeile - 1) * kInfoZeile;
         canvas.SetSchrift(BusSchrift::Normal12);
         canvas.SetFarbe(BusFarbe::Schwarz);
-        canvas.TextOut(x + kTextX, zeileY, text);
+        text(x + kTextX, zeileY, infoText, kHoehe12);
         canvas.SetFarbe(BusFarbe::Gruen);
         if (layout.GleicheZeile) {
-            const int w = canvas.TextBreite(text);
-            canvas.TextOut(x + kTextX + kWertAbstand + w, zeileY, Kuerzen(w, label));
+            const int w = canvas.TextBreite(infoText);
+            text(x + kTextX + kWertAbstand + w, zeileY, Kuerzen(w, label), kHoehe12);
         } else {
-            canvas.TextOut(x + kTextX, zeileY + kInfoZeile, Kuerzen(0, label));
+            text(x + kTextX, zeileY + kInfoZeile, Kuerzen(0, label), kHoehe12);
         }
     }
 }
@@ -392,8 +421,10 @@ std::string BusBildZeichner::Kuerzen(int w, std::string s) {
 
 void BusBild(const Installation& installation, const BusElementTabelle& elemente,
              BusElementBibliothek& bibliothek, BusCanvas& canvas, BusSeitenDrucker& drucker,
-             const std::string& topologie) {
-    BusBildZeichner(installation, elemente, bibliothek, canvas, drucker).BusBild(topologie);
+             const std::string& topologie, BusElementOrte* orte) {
+    BusBildZeichner zeichner(installation, elemente, bibliothek, canvas, drucker);
+    if (orte != nullptr) zeichner.OrteMerken(*orte);
+    zeichner.BusBild(topologie);
 }
 
 } // namespace core

@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <string>
+#include <vector>
 
 namespace core {
 
@@ -22,6 +23,15 @@ public:
     virtual ~BusSeitenDrucker() = default;
     virtual void SeiteDrucken(const QImage& bild) = 0;
 };
+
+// Where the picture drew an element: the page of the picture it is on (0 for the first) and the
+// box its picture and texts cover, in picture pixels (right and bottom exclusive).
+struct BusElementOrt {
+    int Seite = -1; // -1: not drawn
+    int Links = 0, Oben = 0, Rechts = 0, Unten = 0;
+};
+// Indexed as the element table, entry 0 unused.
+using BusElementOrte = std::vector<BusElementOrt>;
 
 struct BusZeichenZustand {
     int PosiZeile = -1; // current row of the position list
@@ -46,6 +56,10 @@ public:
     // only read, so pictures of several modules may be drawn at once on threads of their own.
     BusBildZeichner(const Installation& installation, const BusElementTabelle& elemente,
                     BusElementBibliothek& bibliothek, BusCanvas& canvas, BusSeitenDrucker& drucker);
+
+    // From now on each element drawn notes in `orte` where it lands; the table grows as needed.
+    // Costs a measure of every text, so it is asked for only where the places are wanted.
+    void OrteMerken(BusElementOrte& orte) { this->orte = &orte; }
 
     // Draws all elements and hands every page to the printer;
     // nothing at all when the first entry has no name. A topology containing "LOOP" closes
@@ -81,17 +95,23 @@ private:
     // The place found lies in the column after the bus's end so far.
     bool NeueSpalte() const;
     BusStift NakStift() const;
+    // Hands the page to the printer and counts it.
+    void Drucken();
+    // Widens element k's place by the box (x, y, w, h).
+    void Umfassen(int k, int x, int y, int w, int h);
 
     const Installation& installation;
     const BusElementTabelle& elemente;
     BusElementBibliothek& bibliothek;
     BusCanvas& canvas;
     BusSeitenDrucker& drucker;
+    BusElementOrte* orte = nullptr;
+    int gedruckt = 0; // pages handed to the printer
 };
 
-// Convenience: one drawing run with fresh state.
+// Convenience: one drawing run with fresh state; with `orte`, where each element lands.
 void BusBild(const Installation& installation, const BusElementTabelle& elemente,
              BusElementBibliothek& bibliothek, BusCanvas& canvas, BusSeitenDrucker& drucker,
-             const std::string& topologie);
+             const std::string& topologie, BusElementOrte* orte = nullptr);
 
 } // namespace core

@@ -38,8 +38,8 @@ int BusBilderVoraus::StandardZeichner() {
 }
 
 BusBilderVoraus::BusBilderVoraus(const Installation& installation, BusElementBibliothek& bibliothek,
-                                 int zeichner)
-    : installation(installation), bibliothek(bibliothek) {
+                                 int zeichner, bool orteMerken)
+    : installation(installation), bibliothek(bibliothek), orteMerken(orteMerken) {
     for (int knoten = 0; knoten <= kMaxKnoten; ++knoten)
         for (const LsnSteckplatz& platz : LsnModule(installation, knoten)) {
             Modul& eintrag = module.emplace_back();
@@ -115,12 +115,14 @@ void BusBilderVoraus::Freigeben(size_t i) {
     arbeit.notify_one();
 }
 
-std::vector<QImage> BusBilderVoraus::Zeichnen(const GelesenerBus& bus) const {
+std::vector<QImage> BusBilderVoraus::Zeichnen(const GelesenerBus& bus, BusElementOrte& orte) const {
     std::vector<QImage> seiten;
     // A canvas of its own for each module, as the run draws each on a fresh one.
     QPainterBusCanvas canvas(kBusBildBreite, kBusBildHoehe, &bibliothek.Breiten());
     SeitenSammler sammler(seiten);
-    BusBildZeichner(installation, bus.Elemente, bibliothek, canvas, sammler).BusBild(bus.Modul.Topologie);
+    BusBildZeichner zeichner(installation, bus.Elemente, bibliothek, canvas, sammler);
+    if (orteMerken) zeichner.OrteMerken(orte);
+    zeichner.BusBild(bus.Modul.Topologie);
     return seiten;
 }
 
@@ -137,15 +139,17 @@ void BusBilderVoraus::Arbeiten() {
         }
         Modul& modul = module[i];
         std::vector<QImage> seiten;
+        BusElementOrte orte;
         std::exception_ptr fehler;
         try {
-            seiten = Zeichnen(*modul.bus);
+            seiten = Zeichnen(*modul.bus, orte);
         } catch (...) {
             fehler = std::current_exception();
         }
         {
             std::lock_guard lock(mutex);
             modul.seiten = std::move(seiten);
+            modul.orte = std::move(orte);
             modul.fehler = fehler;
             modul.stand = Stand::Fertig;
         }
@@ -153,7 +157,7 @@ void BusBilderVoraus::Arbeiten() {
     }
 }
 
-std::vector<QImage> BusBilderVoraus::Seiten(int knoten, int slot) {
+std::vector<QImage> BusBilderVoraus::Seiten(int knoten, int slot, BusElementOrte* orte) {
     size_t i = naechstes;
     while (i < module.size() && (module[i].Knoten != knoten || module[i].Slot != slot))
         ++i;
@@ -169,6 +173,7 @@ std::vector<QImage> BusBilderVoraus::Seiten(int knoten, int slot) {
                 warteschlange.erase(std::find(warteschlange.begin(), warteschlange.end(), j));
             if (module[j].stand != Stand::Zeichnet) {
                 module[j].seiten.clear();
+                module[j].orte = {};
                 module[j].bus.reset();
             }
         }
@@ -189,11 +194,13 @@ std::vector<QImage> BusBilderVoraus::Seiten(int knoten, int slot) {
                                      : BusLesen(installation, modul.Start, modul.HeaderEnde, modul.Ende);
         modul.bus.reset();
         if (!BusBildGezeichnet(bus.Modul)) return {};
-        return Zeichnen(bus);
+        BusElementOrte eigene;
+        return Zeichnen(bus, orte != nullptr ? *orte : eigene);
     }
     fertig.wait(lock, [&] { return modul.stand == Stand::Fertig; });
     modul.bus.reset();
     if (modul.fehler) std::rethrow_exception(modul.fehler);
+    if (orte != nullptr) *orte = std::move(modul.orte);
     return std::move(modul.seiten);
 }
 

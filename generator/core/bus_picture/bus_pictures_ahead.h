@@ -4,6 +4,7 @@
 // the bus pictures is what the run waits for; the pages stay the run's to print, in its order, so
 // the document holds exactly the pages it holds when the run draws them itself.
 #include "generator/core/bus_picture/bus_element_library.h"
+#include "generator/core/bus_picture/bus_picture.h"
 #include "generator/core/model/lsn_bus_reader.h"
 #include "generator/core/model/model.h"
 
@@ -32,7 +33,9 @@ public:
     // must not change; the library is shared with them. Modules are read and their data files
     // loaded on the calling thread, in the run's order, a few modules ahead of the one last
     // taken, so the library reads each file, and warns of each picture, as the run itself would.
-    BusBilderVoraus(const Installation& installation, BusElementBibliothek& bibliothek, int zeichner);
+    // With `orteMerken` each drawing notes where its elements land (BusBildZeichner::OrteMerken).
+    BusBilderVoraus(const Installation& installation, BusElementBibliothek& bibliothek, int zeichner,
+                    bool orteMerken = false);
     // Stops the threads after the module each one is drawing; pictures not taken are dropped.
     ~BusBilderVoraus();
     BusBilderVoraus(const BusBilderVoraus&) = delete;
@@ -42,8 +45,8 @@ public:
     // each already the 8-bit copy the page prints (BusBildPalette). The run asks for the modules
     // whose pictures it prints, in its order; a module it passes over is dropped. Waits for the
     // module's drawing; a module not drawn ahead (no threads, or one asked for out of order) is
-    // drawn here. Throws what its drawing threw.
-    std::vector<QImage> Seiten(int knoten, int slot);
+    // drawn here. Throws what its drawing threw. With places noted, `orte` gets the module's.
+    std::vector<QImage> Seiten(int knoten, int slot, BusElementOrte* orte = nullptr);
 
     int Zeichner() const { return int(threads.size()); }
 
@@ -55,16 +58,18 @@ private:
         Stand stand = Stand::Offen;
         std::optional<GelesenerBus> bus;
         std::vector<QImage> seiten;
+        BusElementOrte orte;
         std::exception_ptr fehler;
     };
 
     // Reads module i, loads what its picture needs and hands it to the threads; on this thread.
     void Freigeben(size_t i);
     void Arbeiten();
-    std::vector<QImage> Zeichnen(const GelesenerBus& bus) const;
+    std::vector<QImage> Zeichnen(const GelesenerBus& bus, BusElementOrte& orte) const;
 
     const Installation& installation;
     BusElementBibliothek& bibliothek;
+    bool orteMerken;
     std::vector<Modul> module;
     size_t naechstes = 0;   // first module not yet taken or passed over
     size_t freigegeben = 0; // modules from 0 up to here are read and handed over

@@ -1,6 +1,7 @@
 #include "generator/core/changes/change_record.h"
 
 #include "generator/core/bus_picture/bus_element_library.h"
+#include "generator/core/model/data_error.h"
 #include "generator/core/model/export_check.h"
 #include "generator/core/model/export_header.h"
 #include "generator/core/model/export_reader.h"
@@ -90,12 +91,16 @@ FruehererExport FruehererExportLesen(const fs::path& file) {
         throw; // names the file already
     } catch (const std::bad_alloc&) {
         throw; // says nothing against the file
+    } catch (const DataError& e) {
+        if (!e.File().empty()) throw; // names the file already
+        // The reader knows the line, not which of the two exports it read.
+        throw DataError(platform::DisplayPath(file) + ": " + e.what(), file, e.Line(), e.Element());
     } catch (const std::exception& e) {
-        throw platform::PlatformError(platform::DisplayPath(file) + ": " + e.what());
+        throw DataError(platform::DisplayPath(file) + ": " + e.what(), file);
     }
     if (!HatKnoten(frueher.Stand))
-        throw platform::PlatformError(platform::DisplayPath(file) +
-                                      ": kein Knoten gefunden, kein Export einer Anlage");
+        throw DataError(platform::DisplayPath(file) + ": kein Knoten gefunden, kein Export einer Anlage",
+                        file);
     frueher.Datei = ExportAngaben(file, installation.ExportZeilen);
     return frueher;
 }

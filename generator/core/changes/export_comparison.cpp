@@ -212,6 +212,7 @@ private:
     void Befund(double platz, AenderungsArt art, size_t n, std::string vorher, std::string nachher) {
         Aenderung befund{art, knoten, slot, neu[n].Adresse, std::move(vorher), std::move(nachher)};
         if (art != AenderungsArt::ElementHinzugefuegt) befund.Element = ElementName(neu[n], namen);
+        befund.Stelle = {knoten, slot, neu[n].Anschluss, neu[n].Platz};
         befunde.emplace_back(platz, std::move(befund));
     }
 

@@ -4,6 +4,7 @@
 // bus elements by node, slot and address; an element renumbered with its type and label kept is
 // one finding "Adresse geändert", not a removal and an addition. The names of the element types
 // only word the texts; they are given, never looked up here.
+#include "generator/core/model/element_place.h"
 #include "generator/core/model/installation_snapshot.h"
 
 #include <map>
@@ -48,6 +49,9 @@ struct Aenderung {
     // Which element a finding about a renumbered, moved, retyped or relabelled bus element is
     // about, as it is now ("Rauchmelder: OG Flur West"); its address alone would not tell.
     std::string Element{};
+    // Where an element of the current export stands, so that a row about it can lead to its
+    // picture; not set for a node, a module and what was removed.
+    ElementStelle Stelle{};
     friend bool operator==(const Aenderung&, const Aenderung&) = default;
 };
 

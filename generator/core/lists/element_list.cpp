@@ -239,6 +239,7 @@ MelderlisteModul MelderlisteModulLesen(const Installation& installation, int kno
     block.ModulTyp = LsnTypText(modul.Typ);
     block.Kurzinfo = modul.Kurzinfo;
     int position[3] = {0, 0, 0};
+    PlatzZaehler platz;
     // The open conventional zone: an element whose layout opens a side line without LSN, and the
     // last line of its range. The elements inside that range hang on the side line, as the bus
     // picture draws them: the zone's detectors.
@@ -249,6 +250,7 @@ MelderlisteModul MelderlisteModulLesen(const Installation& installation, int kno
         if (e.Start > zoneEnde) zone = 0;
         const bool aufZone = zone != 0;
         const int pos = aufZone ? zone : anschluss >= 1 && anschluss <= 2 ? ++position[anschluss] : k;
+        const int elementPlatz = platz.Naechster(anschluss);
         const formats::ElementLayout& layout = bibliothek.Layout(e.Name);
         const bool oeffnetZone = !aufZone && layout.OeffnetNak && layout.NakGestrichelt;
         if (oeffnetZone) {
@@ -272,6 +274,7 @@ MelderlisteModul MelderlisteModulLesen(const Installation& installation, int kno
         punkt.BezeichnungUtf8 = w.BezeichnungUtf8;
         punkt.Zone = aufZone ? zone : 0;
         punkt.AufZone = aufZone;
+        punkt.Platz = elementPlatz;
         const std::string elementArt = punkt.Art;
         block.Punkte.push_back(punkt);
 

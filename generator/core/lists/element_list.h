@@ -6,6 +6,7 @@
 // Texts are Windows-1252 (but for the label's UTF-8 copy).
 #include "formats/area_names.h"
 #include "formats/element_kinds.h"
+#include "generator/core/model/element_place.h"
 #include "generator/core/model/lsn_bus_reader.h"
 #include "generator/core/model/model.h"
 
@@ -36,9 +37,13 @@ struct Meldepunkt {
     // place here; 0 for every other point.
     int Zone = 0;
     bool AufZone = false; // a detector on a zone's line
+    // The place of its element along its connection as ElementStelle counts it: every element has
+    // one of its own, a zone's detectors too; a port has its element's.
+    int Platz = 0;
 
     std::string Adresse() const { return Nummer.empty() ? Gruppe : Gruppe + "/" + Nummer; }
     std::string Modul() const { return std::to_string(Steckplatz) + ": " + ModulTyp; }
+    ElementStelle Stelle() const { return {Knoten, Steckplatz, PlatzZaehler::Anschluss(Anschluss), Platz}; }
 };
 
 struct MelderlisteModul {

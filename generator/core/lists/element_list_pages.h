@@ -27,7 +27,8 @@ std::vector<ListenSeite> MeldergruppenSetzen(const std::vector<Meldergruppe>& gr
 
 // The same pages printed into the running document as each is set, each then handed to
 // `gedruckt`; return how many. A Melderliste block is a module of `liste`, a row one of its
-// points; the groups' rows are `gruppen` in order.
+// points; the groups' rows are `gruppen` in order. The Melderliste's address cells name their
+// elements (ListenSeite::Elementzellen).
 int MelderlisteDrucken(pdf::TPReport& report, const Melderliste& liste, const std::string& dateiName,
                        int ersteSeite, const FertigeSeite& gedruckt = {});
 int MeldergruppenDrucken(pdf::TPReport& report, const std::vector<Meldergruppe>& gruppen,

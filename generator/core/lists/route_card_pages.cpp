@@ -136,8 +136,8 @@ Laufkartenseiten LaufkartenSetzen(const std::vector<Laufkarte>& karten, const st
         Tabellenblock block;
         block.Zeilen.reserve(karte.Punkte.size());
         for (const LaufkartenPunkt& p : karte.Punkte)
-            block.Zeilen.push_back({p.Nummer, p.Elementtyp, p.Art, p.Bezeichnung,
-                                    p.Verdeckt ? "×"_cp1252 : "", p.Parallelanzeige});
+            block.Zeilen.push_back({ListenZelle::FuerElement(p.Nummer, p.Element), p.Elementtyp, p.Art,
+                                    p.Bezeichnung, p.Verdeckt ? "×"_cp1252 : "", p.Parallelanzeige});
         result.Anfang.push_back(result.Seiten);
         Tabellensatz satz(form, dateiName, ersteSeite + result.Seiten, fertig);
         satz.Block(block);
@@ -147,10 +147,11 @@ Laufkartenseiten LaufkartenSetzen(const std::vector<Laufkarte>& karten, const st
 }
 
 Laufkartenseiten LaufkartenDrucken(pdf::TPReport& report, const std::vector<Laufkarte>& karten,
-                                   const std::string& dateiName, int ersteSeite) {
+                                   const std::string& dateiName, int ersteSeite,
+                                   const FertigeSeite& gedruckt) {
     // Every card's page prints alike, whatever its head: the printer needs the form's print only.
     const Tabellenform form = Form(kTitel, LaufkartenSpalten());
-    Tabellendruck druck(report, form);
+    Tabellendruck druck(report, form, gedruckt);
     return LaufkartenSetzen(karten, dateiName, ersteSeite,
                             [&](const ListenSeite& seite) { druck.Drucken(seite); });
 }

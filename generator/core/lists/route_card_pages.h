@@ -28,9 +28,11 @@ struct Laufkartenseiten {
 // the footer reads dateiName.
 Laufkartenseiten LaufkartenSetzen(const std::vector<Laufkarte>& karten, const std::string& dateiName,
                                   int ersteSeite, const FertigeSeite& fertig);
-// The same pages printed into the running document.
+// The same pages printed into the running document. The points' number cells name their
+// elements, told to `gedruckt` with each page printed.
 Laufkartenseiten LaufkartenDrucken(pdf::TPReport& report, const std::vector<Laufkarte>& karten,
-                                   const std::string& dateiName, int ersteSeite);
+                                   const std::string& dateiName, int ersteSeite,
+                                   const FertigeSeite& gedruckt = {});
 
 // The page(s) listing the cards to renew with the kinds of their findings.
 std::vector<ListenSeite> ErneuerungsSeitenSetzen(const std::vector<Laufkarte>& karten,

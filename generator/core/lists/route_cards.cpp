@@ -65,6 +65,7 @@ Laufkarte Karte(const std::vector<const Meldepunkt*>& punkte, const formats::Ber
         punkt.Elementtyp = p->Elementtyp;
         punkt.Art = p->Art;
         punkt.Bezeichnung = p->Bezeichnung;
+        punkt.Element = p->Stelle();
         if (IstMelder(*p)) {
             ++karte.Anzahl;
             auto art =

@@ -22,6 +22,7 @@ struct LaufkartenPunkt {
     // For a concealed point: the addresses of the group's remote indicators ("13/6", several
     // joined by ", "), or "laut Bezeichnung" where its own label names one.
     std::string Parallelanzeige;
+    ElementStelle Element{}; // where its element stands
 };
 
 struct Melderart {

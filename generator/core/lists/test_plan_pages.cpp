@@ -119,7 +119,8 @@ Tabelleninhalt PruefplanInhalt(const Melderliste& liste, const Pruefplan& plan) 
             for (const Meldepunkt& p : modul.Punkte) {
                 const int quartal = plan.Quartal(p);
                 if (quartal < 0) continue;
-                std::vector<ListenZelle> zeile{p.Adresse(), p.Elementtyp, p.Art, p.Bezeichnung};
+                std::vector<ListenZelle> zeile{ListenZelle::FuerElement(p.Adresse(), p.Stelle()),
+                                               p.Elementtyp, p.Art, p.Bezeichnung};
                 for (int q = 1; q <= kQuartale; ++q)
                     zeile.push_back(quartal == 0 || quartal == q ? ListenZelle::MitKasten()
                                                                  : ListenZelle("–"_cp1252));
@@ -143,8 +144,10 @@ std::vector<ListenSeite> PruefplanSetzen(const Melderliste& liste, const Pruefpl
 }
 
 int PruefplanDrucken(pdf::TPReport& report, const Melderliste& liste, const Pruefplan& plan,
-                     const PruefplanKopf& kopf, const std::string& dateiName, int ersteSeite) {
-    return TabelleDrucken(report, PruefplanForm(kopf), PruefplanInhalt(liste, plan), dateiName, ersteSeite);
+                     const PruefplanKopf& kopf, const std::string& dateiName, int ersteSeite,
+                     const FertigeSeite& gedruckt) {
+    return TabelleDrucken(report, PruefplanForm(kopf), PruefplanInhalt(liste, plan), dateiName, ersteSeite,
+                          gedruckt);
 }
 
 } // namespace core

@@ -32,8 +32,10 @@ std::vector<ListenSeite> PruefplanSetzen(const Melderliste& liste, const Pruefpl
                                          const PruefplanKopf& kopf, const std::string& dateiName,
                                          int ersteSeite);
 
-// The same pages printed into the running document as each is set; returns how many.
+// The same pages printed into the running document as each is set; returns how many. The points'
+// address cells name their elements, told to `gedruckt` with each page printed.
 int PruefplanDrucken(pdf::TPReport& report, const Melderliste& liste, const Pruefplan& plan,
-                     const PruefplanKopf& kopf, const std::string& dateiName, int ersteSeite);
+                     const PruefplanKopf& kopf, const std::string& dateiName, int ersteSeite,
+                     const FertigeSeite& gedruckt = {});
 
 } // namespace core

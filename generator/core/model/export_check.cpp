@@ -1,5 +1,6 @@
 #include "generator/core/model/export_check.h"
 
+#include "generator/core/model/data_error.h"
 #include "platform/errors.h"
 
 #include <string_view>
@@ -25,13 +26,15 @@ void ExportPruefen(const Installation& installation, const std::filesystem::path
     if (!zeilen.empty()) {
         const std::string_view first = zeilen[0];
         if (first.starts_with("\xFF\xFE") || first.starts_with("\xFE\xFF"))
-            throw platform::PlatformError(platform::DisplayPath(exportFile) +
-                                          " ist als UTF-16 gespeichert; der Export wird als 8-Bit-Text "
-                                          "(UTF-8 oder Windows-1252) gelesen");
+            throw DataError(platform::DisplayPath(exportFile) +
+                                " ist als UTF-16 gespeichert; der Export wird als 8-Bit-Text "
+                                "(UTF-8 oder Windows-1252) gelesen",
+                            exportFile, 0);
     }
     if (installation.KnotenAnzahl == 0)
-        throw platform::PlatformError(platform::DisplayPath(exportFile) +
-                                      " enthält keinen Knoten – ist es ein Export der Anlage?");
+        throw DataError(platform::DisplayPath(exportFile) +
+                            " enthält keinen Knoten – ist es ein Export der Anlage?",
+                        exportFile);
     ExportVollstaendigPruefen(zeilen, exportFile);
 }
 
@@ -53,7 +56,9 @@ void ExportVollstaendigPruefen(const platform::LineList& zeilen, const std::file
         // A complete export closes its root on its last line: looked for from the end.
         for (int i = zeilen.Count() - 1; i > wurzel; --i)
             if (Schliesst(platform::Trim(zeilen[size_t(i)]), schluss)) return;
-        throw platform::FileError("Export unvollständig: endet vor " + schluss + ">", exportFile);
+        const std::string fehler = "Export unvollständig: endet vor " + schluss + ">";
+        throw DataError(exportFile.empty() ? fehler : fehler + ": " + platform::DisplayPath(exportFile),
+                        exportFile);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "generator/core/model/export_reader.h"
 
+#include "generator/core/model/data_error.h"
 #include "platform/convert.h"
 #include "platform/cp1252.h"
-#include "platform/errors.h"
 
 #include <algorithm>
 #include <charconv>
@@ -168,8 +168,9 @@ void ModulLesen(Installation& inst, ZeilenIndex& index, SlotLog& log, int n, siz
             log.Zeile(wert, modul.Code);
             const int s = platform::StrToInt(wert, {}, b);
             if (s < 0 || s > kMaxSlot)
-                throw platform::PlatformError("Export, " + Zeile(b) + ": Steckplatz " + std::to_string(s) +
-                                              " liegt außerhalb von 0.." + std::to_string(kMaxSlot));
+                throw DataError("Export, " + Zeile(b) + ": Steckplatz " + std::to_string(s) +
+                                    " liegt außerhalb von 0.." + std::to_string(kMaxSlot),
+                                {}, b);
             slot = &inst.Module[n][s];
             slot->Typ = modul.Code;
             slot->Start = i;
@@ -287,10 +288,10 @@ void ExportLesen(Installation& installation) {
             if (!t.starts_with('<')) continue;
             if (t.starts_with("<NODE ")) {
                 if (inst.KnotenAnzahl == kMaxKnoten)
-                    throw platform::PlatformError("Export, " + Zeile(i) + ": Knoten " +
-                                                  std::to_string(kMaxKnoten + 1) + " (\"" +
-                                                  platform::Cp1252ToUtf8(t) + "\"), höchstens " +
-                                                  std::to_string(kMaxKnoten) + " Knoten werden unterstützt");
+                    throw DataError("Export, " + Zeile(i) + ": Knoten " + std::to_string(kMaxKnoten + 1) +
+                                        " (\"" + platform::Cp1252ToUtf8(t) + "\"), höchstens " +
+                                        std::to_string(kMaxKnoten) + " Knoten werden unterstützt",
+                                    {}, i);
                 ++inst.KnotenAnzahl;
             }
             if (t.starts_with("<nodeTyp")) inst.KnotenTyp[inst.KnotenAnzahl] = KnotenArt(WertAusZeile(t));

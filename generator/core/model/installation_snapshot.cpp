@@ -1,5 +1,6 @@
 #include "generator/core/model/installation_snapshot.h"
 
+#include "generator/core/model/element_place.h"
 #include "generator/core/model/export_reader.h"
 #include "generator/core/model/lsn_bus_reader.h"
 #include "generator/core/model/lsn_modules.h"
@@ -14,7 +15,7 @@ BusStand BusDesModuls(const Installation& inst, const TModul& modul) {
     bus.Modus = gelesen.Modul.Modus;
     bus.Topologie = gelesen.Modul.Topologie;
     bus.Redundanz = gelesen.Modul.Redundanz;
-    int platz[3] = {0, 0, 0};
+    PlatzZaehler platz;
     for (int k = 1; k <= gelesen.ElementAnzahl && !gelesen.Elemente[k].Name.empty(); ++k) {
         const TElement& e = gelesen.Elemente[k];
         // The element's own numbers, as its bus picture reads them.
@@ -23,8 +24,8 @@ BusStand BusDesModuls(const Installation& inst, const TModul& modul) {
         stand.Typ = e.Name;
         stand.Adresse = angaben.Adresse();
         stand.Bezeichnung = angaben.Bezeichnung;
-        stand.Anschluss = e.Anschluss == 2 ? 2 : 1;
-        stand.Platz = ++platz[stand.Anschluss];
+        stand.Anschluss = PlatzZaehler::Anschluss(e.Anschluss);
+        stand.Platz = platz.Naechster(e.Anschluss);
         bus.Elemente.push_back(std::move(stand));
     }
     return bus;

@@ -1,5 +1,6 @@
 #include "generator/core/model/lsn_bus_reader.h"
 
+#include "generator/core/model/data_error.h"
 #include "generator/core/model/export_reader.h"
 #include "platform/convert.h"
 #include "platform/cp1252.h"
@@ -35,9 +36,10 @@ struct ElementZiel {
 // rather than documented with elements missing.
 TElement& NeuesElement(const Installation& inst, ElementZiel ziel, int modulStart) {
     if (ziel.Anzahl >= kMaxElemente)
-        throw platform::PlatformError("Export, Zeile " + std::to_string(modulStart + 1) +
-                                      ": das LSN-Modul \"" + platform::Cp1252ToUtf8(T(inst, modulStart)) +
-                                      "\" hat mehr als " + std::to_string(kMaxElemente) + " Buselemente");
+        throw DataError("Export, Zeile " + std::to_string(modulStart + 1) + ": das LSN-Modul \"" +
+                            platform::Cp1252ToUtf8(T(inst, modulStart)) + "\" hat mehr als " +
+                            std::to_string(kMaxElemente) + " Buselemente",
+                        {}, modulStart, platform::Cp1252ToUtf8(T(inst, modulStart)));
     return ziel.Elemente[size_t(++ziel.Anzahl)];
 }
 

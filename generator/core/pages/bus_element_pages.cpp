@@ -56,18 +56,19 @@ void BusSeitenDruckerPdf::SeiteDrucken(const QImage& bild) {
 int BusElementSeitenDrucken(const Installation& installation, const BusElementTabelle& elemente,
                             BusElementBibliothek& bibliothek, PageTemplates& templates, pdf::TPReport& report,
                             const std::string& topologie, const std::string& exportFileName,
-                            const std::string& modulNummer, int seitenNr, BusBildForm form) {
+                            const std::string& modulNummer, int seitenNr, BusBildForm form,
+                            BusElementOrte* orte) {
     if (form == BusBildForm::Vektor) {
         float links = 0, oben = 0;
         BusBildOrt(templates, links, oben);
         PdfBusCanvas canvas(report.Doc(), &bibliothek, links, oben);
         BusSeitenDruckerPdf drucker(templates, report, exportFileName, modulNummer, seitenNr, &canvas);
-        BusBild(installation, elemente, bibliothek, canvas, drucker, topologie);
+        BusBild(installation, elemente, bibliothek, canvas, drucker, topologie, orte);
         return drucker.GedruckteSeiten();
     }
     QPainterBusCanvas canvas(kBusBildBreite, kBusBildHoehe, &bibliothek.Breiten());
     BusSeitenDruckerPdf drucker(templates, report, exportFileName, modulNummer, seitenNr);
-    BusBild(installation, elemente, bibliothek, canvas, drucker, topologie);
+    BusBild(installation, elemente, bibliothek, canvas, drucker, topologie, orte);
     return drucker.GedruckteSeiten();
 }
 

@@ -44,13 +44,14 @@ private:
 // Draws the bus picture of one LSN module's elements and prints its pages, numbered from
 // `seitenNr`; returns how many it printed. The document run calls it after the bus module page,
 // only when the module has elements and its mode does not contain "TTAP". `exportFileName` may
-// carry a folder; the footer shows the name only, beside the module number. Throws what the
-// library throws for missing data files.
+// carry a folder; the footer shows the name only, beside the module number. With `orte`, where
+// each element lands (BusBildZeichner::OrteMerken). Throws what the library throws for missing
+// data files.
 int BusElementSeitenDrucken(const Installation& installation, const BusElementTabelle& elemente,
                             BusElementBibliothek& bibliothek, PageTemplates& templates, pdf::TPReport& report,
                             const std::string& topologie, const std::string& exportFileName,
                             const std::string& modulNummer, int seitenNr,
-                            BusBildForm form = BusBildForm::Bitmap);
+                            BusBildForm form = BusBildForm::Bitmap, BusElementOrte* orte = nullptr);
 
 // Prints pages of a bus picture drawn before (BusBilderVoraus), as the drawing above prints them.
 int BusElementSeitenDrucken(PageTemplates& templates, pdf::TPReport& report,

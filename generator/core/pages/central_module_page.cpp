@@ -1,5 +1,6 @@
 #include "generator/core/pages/central_module_page.h"
 
+#include "generator/core/model/data_error.h"
 #include "generator/core/model/export_reader.h"
 #include "generator/core/pages/page_columns.h"
 #include "generator/core/pages/page_templates.h"
@@ -59,9 +60,10 @@ ModulText ModulTextLesen(const std::filesystem::path& programDir, const std::str
     for (int i = 2; i < last; ++i)
         text.Zeilen.push_back(ZeileAus(lines[size_t(i)]));
     if (int(text.Zeilen.size()) > kModulZeilenMax)
-        throw platform::PlatformError("Modultext mit " + std::to_string(text.Zeilen.size()) +
-                                      " Zeilen, die Modulseite fasst " + std::to_string(kModulZeilenMax) +
-                                      ": " + platform::DisplayPath(file));
+        throw DataError("Modultext mit " + std::to_string(text.Zeilen.size()) +
+                            " Zeilen, die Modulseite fasst " + std::to_string(kModulZeilenMax) + ": " +
+                            platform::DisplayPath(file),
+                        file);
     return text;
 }
 
@@ -122,9 +124,9 @@ ZentralmodulInhalt ZentralmodulSeite(Installation& installation, int knoten, int
     int zeilen = int(text.Zeilen.size());
     if (art != ZeilenArt::Busmodul) zeilen = std::max(zeilen, ersteKanalZeile - 1 + eintraege.Kanaele());
     if (zeilen > kModulZeilenMax)
-        throw platform::PlatformError("Modul mit " + std::to_string(eintraege.Kanaele()) +
-                                      " Kanälen, die Modulseite fasst " + std::to_string(kModulZeilenMax) +
-                                      " Zeilen");
+        throw DataError("Modul mit " + std::to_string(eintraege.Kanaele()) +
+                            " Kanälen, die Modulseite fasst " + std::to_string(kModulZeilenMax) + " Zeilen",
+                        {}, modul.Start, modul.Typ);
 
     ZentralmodulInhalt inhalt;
     inhalt.Nummer = std::to_string(slot);

@@ -81,7 +81,7 @@ struct ZentralmodulInhalt {
 
 // Reads the module's entries (and for slot 0 the panel parameters) and builds its page. Channels
 // beyond the rows of the module text get rows of their own, so none is left out; more rows than
-// the page prints throw platform::PlatformError.
+// the page prints throw DataError.
 ZentralmodulInhalt ZentralmodulSeite(Installation& installation, int knoten, int slot, const ModulText& text);
 
 // Fills PRPage1 with its page number and footer; the remarks stay empty for handwriting. A module

@@ -68,7 +68,7 @@ void Tabellensatz::Block(const Tabellenblock& block) {
     Koepfe(false);
     for (const auto& zeile : block.Zeilen) {
         zeileNr = size_t(&zeile - block.Zeilen.data());
-        ZeileSetzen(Umbrochen(zeile), Kaesten(zeile));
+        ZeileSetzen(Umbrochen(zeile), zeile);
     }
     ++blockNr;
     AbschnittSchliessen();
@@ -91,13 +91,6 @@ void Tabellensatz::Spalten(const std::vector<ListenSpalte>& neu) {
     tabellenBreite = 0;
     for (const auto& s : neu)
         tabellenBreite += s.Breite;
-}
-
-std::vector<bool> Tabellensatz::Kaesten(const std::vector<ListenZelle>& zeile) const {
-    std::vector<bool> kaesten(spalten->size());
-    for (size_t s = 0; s < kaesten.size() && s < zeile.size(); ++s)
-        kaesten[s] = zeile[s].Kasten;
-    return kaesten;
 }
 
 Tabellensatz::Zellen Tabellensatz::Umbrochen(const std::vector<ListenZelle>& zeile) const {
@@ -175,13 +168,13 @@ void Tabellensatz::AbschnittSchliessen() {
     }
 }
 
-void Tabellensatz::ZeileSetzen(Zellen zellen, const std::vector<bool>& kaesten) {
+void Tabellensatz::ZeileSetzen(Zellen zellen, const std::vector<ListenZelle>& quelle) {
     bool erster = true;
     while (true) {
         const int n = ZeilenAnzahl(zellen);
         const int frei = (form.Unten - y - form.Zeilenrand) / form.Zeilenabstand;
         if (n <= frei) {
-            Platzieren(std::move(zellen), kaesten, n, erster);
+            Platzieren(std::move(zellen), quelle, n, erster);
             return;
         }
         if (n <= zeilenJeSeite || frei < 1) {
@@ -196,7 +189,7 @@ void Tabellensatz::ZeileSetzen(Zellen zellen, const std::vector<bool>& kaesten) 
                 rest[s].assign(zellen[s].begin() + frei, zellen[s].end());
                 zellen[s].resize(size_t(frei));
             }
-        Platzieren(std::move(zellen), kaesten, frei, erster);
+        Platzieren(std::move(zellen), quelle, frei, erster);
         erster = false;
         zellen = std::move(rest);
         NeueSeite();
@@ -204,7 +197,7 @@ void Tabellensatz::ZeileSetzen(Zellen zellen, const std::vector<bool>& kaesten) 
     }
 }
 
-void Tabellensatz::Platzieren(Zellen zellen, const std::vector<bool>& kaesten, int n, bool ersterTeil) {
+void Tabellensatz::Platzieren(Zellen zellen, const std::vector<ListenZelle>& quelle, int n, bool erster) {
     auto& o = seite.Objekte;
     const int h = n * form.Zeilenabstand + form.Zeilenrand;
     const int rand = form.Innenrand;
@@ -234,15 +227,18 @@ void Tabellensatz::Platzieren(Zellen zellen, const std::vector<bool>& kaesten, i
             o.back().Zeilenabstand = float(form.Zeilenabstand);
             o.back().Zelle = true;
         }
-        if (kaesten[s] && ersterTeil) {
+        const ListenZelle* zelle = s < quelle.size() ? &quelle[s] : nullptr;
+        if (zelle && zelle->Kasten && erster) {
             ListenObjekt kasten = Rahmen(x + (breite - 9) / 2, y + 3, 9, 9, 0.75f);
             kasten.Typ = ListenObjekt::Art::Kasten;
             o.push_back(kasten);
         }
+        if (zelle && zelle->Element.Gesetzt() && erster)
+            seite.Elementzellen.push_back({{x, y, x + breite, y + h}, zelle->Element});
         x += breite;
     }
     y += h;
-    seite.Zeilen.push_back({std::move(zellen), blockNr, zeileNr, !ersterTeil, std::move(bereiche)});
+    seite.Zeilen.push_back({std::move(zellen), blockNr, zeileNr, !erster, std::move(bereiche)});
 }
 
 size_t ListenZeile::Hoehe() const {
@@ -418,8 +414,8 @@ Tabellendruck::Komponenten::Komponenten(const Tabellenform& form) {
     };
 }
 
-Tabellendruck::Tabellendruck(pdf::TPReport& report, const Tabellenform& form)
-    : report(report), komponenten(std::make_unique<Komponenten>(form)) {}
+Tabellendruck::Tabellendruck(pdf::TPReport& report, const Tabellenform& form, FertigeSeite gedruckt)
+    : report(report), komponenten(std::make_unique<Komponenten>(form)), gedruckt(std::move(gedruckt)) {}
 
 Tabellendruck::~Tabellendruck() = default;
 
@@ -431,15 +427,13 @@ void Tabellendruck::Drucken(const ListenSeite& seite) {
     // Their many repeated cell texts make level 1 the best for time by size (32 panels'
     // lists: 0.06 s for 3.8 MB, where level 6 takes 0.13 s for 3.5 MB).
     pdf::CompressPageContent(report.Doc().GetCanvas().GetPage(), 1);
+    if (gedruckt) gedruckt(seite);
 }
 
 int TabelleDrucken(pdf::TPReport& report, const Tabellenform& form, const Tabelleninhalt& inhalt,
                    const std::string& dateiName, int ersteSeite, const FertigeSeite& gedruckt) {
-    Tabellendruck druck(report, form);
-    Tabellensatz satz(form, dateiName, ersteSeite, [&](const ListenSeite& seite) {
-        druck.Drucken(seite);
-        if (gedruckt) gedruckt(seite);
-    });
+    Tabellendruck druck(report, form, gedruckt);
+    Tabellensatz satz(form, dateiName, ersteSeite, [&](const ListenSeite& seite) { druck.Drucken(seite); });
     inhalt(satz);
     return satz.Ende();
 }

@@ -6,6 +6,7 @@
 // their column and never cut, a row taller than a page split between pages.
 // Setting (pure data, so the page breaks can be looked at) is apart from printing. Each page is
 // handed on as soon as it is set, so a list of thousands of pages holds one page at a time.
+#include "generator/core/model/element_place.h"
 #include "pdf/font_widths.h"
 #include "pdf/report_item.h"
 
@@ -48,9 +49,18 @@ struct ListenZeile {
     size_t Hoehe() const;             // lines of its tallest cell, at least 1
 };
 
+// A cell set on a page that names an element (ListenZelle::Element), where it lies.
+struct ElementZelle {
+    pdf::TRect Bereich; // the whole cell, template pixels on the page
+    ElementStelle Element;
+};
+
 struct ListenSeite {
     std::vector<ListenObjekt> Objekte; // frame, footer and page head first, then the table
     std::vector<ListenZeile> Zeilen;   // the rows (or parts of rows) begun on the page
+    // Row by row, the cells naming an element that the page holds; of a row split between pages
+    // the part where the row begins.
+    std::vector<ElementZelle> Elementzellen;
 };
 
 struct ListenSpalte {
@@ -63,12 +73,18 @@ struct ListenSpalte {
 struct ListenZelle {
     std::vector<std::string> Absaetze;
     bool Kasten = false;
+    ElementStelle Element{}; // the element the cell names, if any; reported where it is set
     ListenZelle(std::string text) : Absaetze{std::move(text)} {}
     ListenZelle(const char* text) : Absaetze{text} {}
     explicit ListenZelle(std::vector<std::string> absaetze) : Absaetze(std::move(absaetze)) {}
     static ListenZelle MitKasten() {
         ListenZelle zelle("");
         zelle.Kasten = true;
+        return zelle;
+    }
+    static ListenZelle FuerElement(std::string text, const ElementStelle& element) {
+        ListenZelle zelle(std::move(text));
+        zelle.Element = element;
         return zelle;
     }
 };
@@ -145,13 +161,13 @@ private:
     int Oben() const { return seitenAnzahl == 1 ? form.ObenErste : form.ObenFolge; }
     bool Gerahmt() const { return form.Gitter == Tabellenform::Linien::UmJedeZeile; }
     void Spalten(const std::vector<ListenSpalte>& neu);
-    std::vector<bool> Kaesten(const std::vector<ListenZelle>& zeile) const;
     Zellen Umbrochen(const std::vector<ListenZelle>& zeile) const;
     void NeueSeite();
     void Koepfe(bool fortsetzung);
     void AbschnittSchliessen();
-    void ZeileSetzen(Zellen zellen, const std::vector<bool>& kaesten);
-    void Platzieren(Zellen zellen, const std::vector<bool>& kaesten, int n, bool ersterTeil);
+    void ZeileSetzen(Zellen zellen, const std::vector<ListenZelle>& quelle);
+    // The row's first part (`erster`) gets the boxes and reports the cells naming an element.
+    void Platzieren(Zellen zellen, const std::vector<ListenZelle>& quelle, int n, bool erster);
 
     const Tabellenform& form;
     const std::string& dateiName;
@@ -183,7 +199,8 @@ std::vector<ListenSeite> TabelleSetzen(const Tabellenform& form, const std::vect
 // must outlive it.
 class Tabellendruck {
 public:
-    Tabellendruck(pdf::TPReport& report, const Tabellenform& form);
+    // `gedruckt` is told each page once it is printed (the report's last page).
+    Tabellendruck(pdf::TPReport& report, const Tabellenform& form, FertigeSeite gedruckt = {});
     ~Tabellendruck();
     Tabellendruck(const Tabellendruck&) = delete;
     Tabellendruck& operator=(const Tabellendruck&) = delete;
@@ -194,6 +211,7 @@ private:
     struct Komponenten;
     pdf::TPReport& report;
     std::unique_ptr<Komponenten> komponenten;
+    FertigeSeite gedruckt;
 };
 
 // Each page printed as soon as it is set, then handed to `gedruckt` (the report's last page is

@@ -26,8 +26,9 @@ constexpr std::array kAdditions = {
              "Archivform PDF/A-1b: Schriften eingebettet, sRGB-Farbprofil, Metadaten; zur Ablage", "Archiv",
              "Archivform PDF/A-1b (Schriften eingebettet)"},
     Addition{&DocumentOptions::Links, "--links",
-             "Verweise im PDF: Anlagenverbund → Knoten, Knotenseite → Modulseiten, Busmodul → Busbilder",
-             "Verweise", "Verweise im PDF (Übersicht → Knoten → Module → Busbilder)"},
+             "Verweise im PDF: Übersicht → Knoten → Module, Listen und Änderungen → Busbilder, "
+             "Meldergruppen → Laufkarten",
+             "Verweise", "Verweise im PDF (Listen → Busbilder)"},
 };
 } // namespace
 

@@ -33,6 +33,15 @@ std::string LaufkartenZiel(int knoten, const std::string& gruppe) {
     return "Laufkarte " + std::to_string(knoten) + "/" + GruppenText(gruppe);
 }
 
+std::string ElementZiel(int knoten, int slot, int anschluss, int platz) {
+    return "Element " + std::to_string(knoten) + "/" + std::to_string(slot) + "/" +
+           std::to_string(anschluss) + "/" + std::to_string(platz);
+}
+
+std::string ElementZiel(const ElementStelle& stelle) {
+    return ElementZiel(stelle.Knoten, stelle.Steckplatz, stelle.Anschluss, stelle.Platz);
+}
+
 Verweise::Verweise(pdf::TPReport& report, bool an) : report(report), an(an) {}
 
 int Verweise::Seite(int seite) const {
@@ -41,12 +50,17 @@ int Verweise::Seite(int seite) const {
 
 void Verweise::Ziel(const std::string& ziel, int seite) {
     if (!an) return;
-    ziele.emplace(ziel, Ort{Seite(seite), false, {}});
+    ziele.emplace(ziel, Ort{Seite(seite), Zeigt::Seite, {}});
 }
 
 void Verweise::Ziel(const std::string& ziel, int seite, const pdf::TRect& stelle) {
     if (!an) return;
-    ziele.emplace(ziel, Ort{Seite(seite), true, stelle});
+    ziele.emplace(ziel, Ort{Seite(seite), Zeigt::Stelle, stelle});
+}
+
+void Verweise::ZielGezoomt(const std::string& ziel, int seite, const pdf::TRect& bereich) {
+    if (!an) return;
+    ziele.emplace(ziel, Ort{Seite(seite), Zeigt::Bereich, bereich});
 }
 
 void Verweise::Verweis(const pdf::TRect& bereich, const std::string& ziel) {
@@ -59,7 +73,39 @@ void Verweise::Verweis(int seite, const pdf::TRect& bereich, std::vector<std::st
     quellen.push_back({Seite(seite), bereich, std::move(ziele)});
 }
 
+FertigeSeite ElementZellenVerweise(Verweise& verweise, FertigeSeite auch) {
+    if (!verweise.An()) return {};
+    return [&verweise, auch = std::move(auch)](const ListenSeite& seite) {
+        for (const ElementZelle& zelle : seite.Elementzellen)
+            verweise.Verweis(zelle.Bereich, ElementZiel(zelle.Element));
+        if (auch) auch(seite);
+    };
+}
+
+void ElementZiele(Verweise& verweise, int knoten, int slot, const BusElementTabelle& elemente,
+                  const BusElementOrte* orte, int ersteSeite, const pdf::TRect& bild) {
+    if (!verweise.An()) return;
+    PlatzZaehler platz;
+    for (int k = 1; k <= kMaxElemente && !elemente[size_t(k)].Name.empty(); ++k) {
+        const int anschluss = elemente[size_t(k)].Anschluss;
+        const std::string ziel =
+            ElementZiel(knoten, slot, PlatzZaehler::Anschluss(anschluss), platz.Naechster(anschluss));
+        if (orte == nullptr) {
+            verweise.Ziel(ziel, ersteSeite);
+            continue;
+        }
+        if (size_t(k) >= orte->size() || (*orte)[size_t(k)].Seite < 0) continue;
+        const BusElementOrt& ort = (*orte)[size_t(k)];
+        verweise.ZielGezoomt(
+            ziel, ersteSeite + ort.Seite,
+            pdf::TRect{ort.Links, ort.Oben, ort.Rechts, ort.Unten}.Offset(bild.Left, bild.Top));
+    }
+}
+
 namespace {
+
+// Around a zoomed target, so that what it shows does not touch the window's edge.
+constexpr int kRand = 8;
 
 float Seitenhoehe(const pdf::TPdfDictionary& seite) {
     const pdf::TPdfArray* box = seite.FindArray("MediaBox");
@@ -83,11 +129,18 @@ void Verweise::Schreiben() {
         pdf::TPdfDestination d;
         d.Page = zielSeite;
         d.Type = pdf::dtFit;
-        if (ort.AnStelle) {
+        if (ort.Art == Zeigt::Stelle) {
             // From the page's left edge, a little above the spot, so its top line is not cut.
             d.Type = pdf::dtXYZ;
             d.Left = 0;
             d.Top = Seitenhoehe(*zielSeite) - float(std::max(0, ort.Stelle.Top - 4));
+        } else if (ort.Art == Zeigt::Bereich) {
+            const float zielHoehe = Seitenhoehe(*zielSeite);
+            d.Type = pdf::dtFitR;
+            d.Left = float(ort.Stelle.Left - kRand);
+            d.Right = float(ort.Stelle.Right + kRand);
+            d.Top = zielHoehe - float(ort.Stelle.Top - kRand);
+            d.Bottom = zielHoehe - float(ort.Stelle.Bottom + kRand);
         }
         const float h = Seitenhoehe(*seite);
         pdf::AddLink(report.Doc(), *seite, float(q.Bereich.Left), h - float(q.Bereich.Bottom),

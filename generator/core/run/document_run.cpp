@@ -178,7 +178,8 @@ void LaufkartenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, Verweise
         ListeAnhaengen(report, gliederung, seitenNr, "Zu erneuernde Laufkarten",
                        [&](int ab) { return ErneuerungsSeitenDrucken(report, karten, dateiName, ab); });
     const int erste = report.PageCount();
-    const Laufkartenseiten gesetzt = LaufkartenDrucken(report, karten, dateiName, seitenNr);
+    const Laufkartenseiten gesetzt =
+        LaufkartenDrucken(report, karten, dateiName, seitenNr, ElementZellenVerweise(verweise));
     seitenNr += gesetzt.Seiten;
     gliederung.Oben("Laufkarten", erste);
     LaufkartenZiele(verweise, karten, gesetzt, erste);
@@ -187,22 +188,28 @@ void LaufkartenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, Verweise
                          erste + int(gesetzt.Anfang[i]));
 }
 
+// A run that failed: the run's message and its cause.
+RunOutcome Gescheitert(const Captions& captions, const fs::path& output, std::string cause) {
+    RunOutcome outcome;
+    outcome.Output = output;
+    outcome.Message = captions.FehlerPdf;
+    outcome.Cause = std::move(cause);
+    return outcome;
+}
+
 } // namespace
 
 RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, const Captions& captions,
                        CoverData& cover, const std::string& exportFileName, const fs::path& output,
                        RunObserver& observer, const DocumentOptions& options) {
-    const fs::path name = OutputName(output);
+    fs::path name = output;
     // Opened first, so a target that cannot be written stops the run before its first page.
     std::optional<platform::AtomicFile> file;
     try {
+        name = OutputName(output);
         file.emplace(name);
     } catch (const std::exception& e) {
-        RunOutcome refused;
-        refused.Output = name;
-        refused.Message = captions.FehlerPdf;
-        refused.Cause = e.what();
-        return refused;
+        return Gescheitert(captions, name, e.what());
     }
     RunOutcome outcome =
         DocumentRun(installation, templates, captions, cover, exportFileName, *file, observer, options);
@@ -217,9 +224,11 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
     return outcome;
 }
 
-RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, const Captions& captions,
-                       CoverData& cover, const std::string& exportFileName, platform::AtomicFile& output,
-                       RunObserver& observer, const DocumentOptions& options) {
+namespace {
+
+RunOutcome DokumentLauf(Installation& installation, PageTemplates& templates, const Captions& captions,
+                        CoverData& cover, const std::string& exportFileName, platform::AtomicFile& output,
+                        RunObserver& observer, const DocumentOptions& options) {
     RunOutcome outcome;
     outcome.Output = output.Target();
     VorlagenStand vorlagen(templates);
@@ -293,7 +302,7 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
 
         BusElementBibliothek bibliothek(programDir);
         std::optional<BusBilderVoraus> voraus;
-        if (zeichner > 0) voraus.emplace(installation, bibliothek, zeichner);
+        if (zeichner > 0) voraus.emplace(installation, bibliothek, zeichner, verweise.An());
         for (knoten = 0; knoten <= kMaxKnoten; ++knoten) {
             slot = -1;
             observer.NodeStarted(knoten);
@@ -360,16 +369,24 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                     verweise.Verweis(
                         PageTemplates::PlatzAufSeite(templates.Image(BusmodulObjekte::Busstruktur)),
                         BusseitenZiel(knoten, slot));
+                    // Where the drawing put each element, noted as it draws, for the links to it.
+                    BusElementOrte orte;
+                    BusElementOrte* merken = verweise.An() ? &orte : nullptr;
                     if (voraus)
-                        seitenNr += BusElementSeitenDrucken(templates, report, voraus->Seiten(knoten, slot),
-                                                            exportFileName, inhalt.Nummer, seitenNr);
+                        seitenNr +=
+                            BusElementSeitenDrucken(templates, report, voraus->Seiten(knoten, slot, merken),
+                                                    exportFileName, inhalt.Nummer, seitenNr);
                     else
                         seitenNr += BusElementSeitenDrucken(
                             installation, bus.Elemente, bibliothek, templates, report, lsn.Topologie,
                             exportFileName, inhalt.Nummer, seitenNr,
-                            options.VectorBusPictures ? BusBildForm::Vektor : BusBildForm::Bitmap);
+                            options.VectorBusPictures ? BusBildForm::Vektor : BusBildForm::Bitmap, merken);
                     gliederung.Seiten("Buselemente", erste, ersteNummer);
                     verweise.Ziel(BusseitenZiel(knoten, slot), erste);
+                    ElementZiele(verweise, knoten, slot, bus.Elemente, &orte, erste,
+                                 PageTemplates::PlatzAufSeite(templates.Image(BuselementeObjekte::BusBild)));
+                } else {
+                    ElementZiele(verweise, knoten, slot, bus.Elemente, nullptr, report.PageCount() - 1);
                 }
                 // T-tap buses too: their elements are read although no picture is drawn.
                 if (liste)
@@ -387,8 +404,9 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                 Meldergruppen(melderliste, options.TestPlan ? &bereiche : nullptr);
             if (options.ElementList) {
                 ListeAnhaengen(report, gliederung, seitenNr, "Melderliste", [&](int ab) {
-                    return MelderlisteDrucken(report, melderliste, dateiName, ab,
-                                              MelderlisteZiele(verweise, melderliste));
+                    return MelderlisteDrucken(
+                        report, melderliste, dateiName, ab,
+                        ElementZellenVerweise(verweise, MelderlisteZiele(verweise, melderliste)));
                 });
                 ListeAnhaengen(report, gliederung, seitenNr, "Meldergruppenübersicht"_cp1252, [&](int ab) {
                     return MeldergruppenDrucken(report, gruppen, dateiName, ab,
@@ -401,7 +419,8 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
                                          ExportDatum(installation.ExportZeilen)};
                 const Pruefplan plan(melderliste);
                 ListeAnhaengen(report, gliederung, seitenNr, "Prüfplan"_cp1252, [&](int ab) {
-                    return PruefplanDrucken(report, melderliste, plan, kopf, dateiName, ab);
+                    return PruefplanDrucken(report, melderliste, plan, kopf, dateiName, ab,
+                                            ElementZellenVerweise(verweise));
                 });
             }
             // Told where the overview that shows them is printed, as the window counts them there.
@@ -440,6 +459,25 @@ RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, con
         outcome.Cause = "Unbekannter Fehler" + Stelle(knoten, slot, typ);
     }
     return outcome;
+}
+
+} // namespace
+
+RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, const Captions& captions,
+                       CoverData& cover, const std::string& exportFileName, platform::AtomicFile& output,
+                       RunObserver& observer, const DocumentOptions& options) {
+    // Also what fails while the run is set up ends in the outcome, so no caller needs a catch of
+    // its own around the run.
+    try {
+        return DokumentLauf(installation, templates, captions, cover, exportFileName, output, observer,
+                            options);
+    } catch (const std::bad_alloc&) {
+        return Gescheitert(captions, output.Target(), "Nicht genug Arbeitsspeicher");
+    } catch (const std::exception& e) {
+        return Gescheitert(captions, output.Target(), e.what());
+    } catch (...) {
+        return Gescheitert(captions, output.Target(), "Unbekannter Fehler");
+    }
 }
 
 } // namespace core

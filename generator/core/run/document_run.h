@@ -66,7 +66,8 @@ std::filesystem::path DefaultOutputName(const std::filesystem::path& exportFile)
 // Runs the whole documentation into `output` (written atomically at the end; on failure nothing
 // is written and an earlier file there stays as it was). The date field of `cover` is filled
 // with today's date when empty, as the window shows it afterwards. `options` adds to the designed
-// pages; the defaults print exactly those.
+// pages; the defaults print exactly those. Never throws: every failure, also of the run's set-up,
+// is the outcome's Message and Cause.
 RunOutcome DocumentRun(Installation& installation, PageTemplates& templates, const Captions& captions,
                        CoverData& cover, const std::string& exportFileName,
                        const std::filesystem::path& output, RunObserver& observer,

@@ -92,8 +92,10 @@ std::vector<std::string> AenderungsZiele(const Aenderung& a) {
     case Genannt::Element:
         break;
     }
-    // An element on a T-tap bus has no bus element page: its bus module page shows its bus.
-    return {BusseitenZiel(a.Knoten, a.Steckplatz), BusmodulZiel(a.Knoten, a.Steckplatz)};
+    if (!a.Stelle.Gesetzt()) return {};
+    // Its place on its bus element page (on a T-tap bus, which has no picture, its bus module page).
+    return {ElementZiel(a.Stelle), BusseitenZiel(a.Knoten, a.Steckplatz),
+            BusmodulZiel(a.Knoten, a.Steckplatz)};
 }
 
 FertigeSeite AenderungsVerweise(Verweise& verweise, const Vergleich& vergleich) {

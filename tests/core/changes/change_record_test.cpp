@@ -1,4 +1,5 @@
 #include "generator/core/changes/change_record.h"
+#include "generator/core/model/data_error.h"
 #include "platform/errors.h"
 
 #include "tests/support/run_folder_fixture.h"
@@ -166,7 +167,15 @@ TEST_F(ChangeRecordTest, AnEarlierExportThatCannotBeReadIsRefusedNamingTheFile) 
         try {
             core::FruehererExportLesen(c.file);
             ADD_FAILURE() << c.file << " was read";
+        } catch (const core::DataError& e) {
+            // What the file says is its fault; a file that is not there is the platform's.
+            EXPECT_NE(c.file, out / "fehlt.xml") << e.what();
+            EXPECT_EQ(e.File(), c.file) << e.what();
+            const std::string message = e.what();
+            EXPECT_NE(message.find(c.file.string()), std::string::npos) << message;
+            EXPECT_NE(message.find(c.cause), std::string::npos) << message;
         } catch (const platform::PlatformError& e) {
+            EXPECT_EQ(c.file, out / "fehlt.xml") << e.what();
             const std::string message = e.what();
             EXPECT_NE(message.find(c.file.string()), std::string::npos) << message;
             EXPECT_NE(message.find(c.cause), std::string::npos) << message;

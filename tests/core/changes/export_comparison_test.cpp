@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -300,6 +301,25 @@ TEST(ExportComparison, RenumberedElementIsOneAddressFindingEvenOntoUsedAddresses
     EXPECT_EQ(w.Anzahl(AenderungsGruppe::Geaendert), 2);
     EXPECT_EQ(w.Anzahl(AenderungsGruppe::Hinzugefuegt), 1);
     EXPECT_EQ(w.Anzahl(AenderungsGruppe::Entfernt), 1);
+}
+
+// A row about an element leads to its picture only if the finding says where the element now
+// stands: its connection and place on the current bus; what was removed stands nowhere.
+TEST(ExportComparison, FindingsAboutCurrentElementsSayWhereTheyStandNow) {
+    const Bus vorher{kRing, {{"OPTICAL_DETECTOR", "20", "1", "Keller"}}};
+    std::vector<El> eins = Ohne(kRing, 2);                              // Kueche removed
+    eins.insert(eins.begin() + 1, {"HEAT_DETECTOR", "10", "9", "Neu"}); // added at place 2
+    const Bus nachher{eins, {{"OPTICAL_DETECTOR", "20", "1", "Keller Ost"}}};
+    const core::Vergleich v = Vergleiche(MitBus(vorher), MitBus(nachher));
+    std::map<std::string, core::ElementStelle> stellen;
+    for (const core::Aenderung& a : v.Aenderungen)
+        stellen[core::AenderungsText(a.Art) + " " + a.Adresse] = a.Stelle;
+    const std::map<std::string, core::ElementStelle> expected = {
+        {core::AenderungsText(AenderungsArt::ElementHinzugefuegt) + " 10/9", {1, 2, 1, 2}},
+        {core::AenderungsText(AenderungsArt::ElementEntfernt) + " 10/3", {}},
+        {core::AenderungsText(AenderungsArt::BezeichnungGeaendert) + " 20/1", {1, 2, 2, 1}},
+    };
+    EXPECT_EQ(stellen, expected);
 }
 
 TEST(ExportComparison, SameTypeAndLabelTwiceArePairedInBusOrder) {

@@ -1,3 +1,4 @@
+#include "generator/core/model/data_error.h"
 #include "generator/core/model/export_check.h"
 #include "platform/errors.h"
 
@@ -40,7 +41,7 @@ TEST(ExportCheck, AnExportBrokenOffBeforeItsRootIsClosedIsRefused) {
         try {
             core::ExportVollstaendigPruefen(lines, "/tmp/anlage.xml");
             ADD_FAILURE() << "taken";
-        } catch (const platform::FileError& e) {
+        } catch (const core::DataError& e) {
             EXPECT_EQ(std::string(e.what()),
                       std::string("Export unvollständig: endet vor ") + c.refused + ": /tmp/anlage.xml");
             EXPECT_EQ(e.File(), "/tmp/anlage.xml");

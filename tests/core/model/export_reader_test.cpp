@@ -1,3 +1,4 @@
+#include "generator/core/model/data_error.h"
 #include "generator/core/model/export_reader.h"
 #include "platform/cp1252.h"
 #include "platform/errors.h"
@@ -332,22 +333,31 @@ TEST(ExportLesen, RefusesWhatTheTablesCannotHold) {
     std::vector<std::string> nodes32(nodes.begin(), nodes.end() - 1);
     EXPECT_EQ(Lies(nodes32)->KnotenAnzahl, 32);
 
+    // A line index of -1: no number at all, which the platform's conversion refuses.
     struct Case {
         std::vector<std::string> lines;
         std::vector<std::string> inMessage;
+        int line;
     } cases[] = {
-        {nodes, {"Zeile 33", "Knoten 33", "<NODE id=\"33\">", "32"}},
+        {nodes, {"Zeile 33", "Knoten 33", "<NODE id=\"33\">", "32"}, 32},
         {{"<NODE 1>", "<NAC_MODULE x>", "<slot>51</slot>", "</NAC_MODULE>"},
-         {"Zeile 3", "Steckplatz 51", "0..50"}},
-        {{"<NODE 1>", "<NAC_MODULE x>", "<slot>-1</slot>", "</NAC_MODULE>"}, {"Zeile 3", "Steckplatz -1"}},
+         {"Zeile 3", "Steckplatz 51", "0..50"},
+         2},
+        {{"<NODE 1>", "<NAC_MODULE x>", "<slot>-1</slot>", "</NAC_MODULE>"}, {"Zeile 3", "Steckplatz -1"}, 2},
         {{"<NODE 1>", "<NAC_MODULE x>", "<slot>99999999999</slot>", "</NAC_MODULE>"},
-         {"Zeile 3", "99999999999"}},
+         {"Zeile 3", "99999999999"},
+         -1},
     };
     for (const auto& c : cases) {
         try {
             Lies(c.lines);
             ADD_FAILURE() << c.lines[2];
+        } catch (const core::DataError& e) {
+            EXPECT_EQ(e.Line(), c.line) << e.what();
+            for (const auto& part : c.inMessage)
+                EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what() << " / " << part;
         } catch (const platform::PlatformError& e) {
+            EXPECT_EQ(c.line, -1) << e.what();
             for (const auto& part : c.inMessage)
                 EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what() << " / " << part;
         }

@@ -1,3 +1,4 @@
+#include "generator/core/model/data_error.h"
 #include "generator/core/model/export_reader.h"
 #include "generator/core/model/lsn_bus_reader.h"
 #include "platform/cp1252.h"
@@ -256,8 +257,10 @@ TEST(BusLesen, MoreElementsThanTheTableHoldsAreReportedWithTheModule) {
         try {
             BusVon(lines);
             FAIL();
-        } catch (const platform::PlatformError& e) {
+        } catch (const core::DataError& e) {
             const std::string what = e.what();
+            EXPECT_EQ(e.Line(), 1) << what;
+            EXPECT_EQ(e.Element(), "<LSN300_MODULE id=\"m1\">") << what;
             EXPECT_NE(what.find("Zeile 2"), std::string::npos) << what;
             EXPECT_NE(what.find("<LSN300_MODULE id=\"m1\">"), std::string::npos) << what;
             EXPECT_NE(what.find("256"), std::string::npos) << what;

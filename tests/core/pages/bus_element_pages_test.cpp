@@ -1,6 +1,7 @@
 // The bus element pages: the element library's loading and its failures, and whole buses
 // printed into a PDF through the real report and page templates.
 #include "generator/core/bus_picture/qpainter_bus_canvas.h"
+#include "generator/core/model/data_error.h"
 #include "generator/core/pages/bus_element_pages.h"
 #include "generator/core/pages/page_templates.h"
 #include "pdf/report.h"
@@ -127,6 +128,13 @@ TEST_F(BusElementLibraryTest, MissingDataEndsTheRunNamingTheFile) {
         try {
             core::BusBild(inst, b.Elemente(), bibliothek, rec, rec, "LSN_STUB");
             ADD_FAILURE() << "no exception";
+        } catch (const core::DataError& e) {
+            // A position list that is there but useless is a fault of the data; the rest are
+            // files the platform cannot give.
+            EXPECT_STREQ(fall.name, "position list without end row") << e.what();
+            EXPECT_NE(platform::DisplayPath(e.File()).find(fall.imText), std::string::npos) << e.what();
+            const std::string text = e.what();
+            EXPECT_NE(text.find(platform::DisplayPath(o.Pfad())), std::string::npos) << text;
         } catch (const platform::PlatformError& e) {
             const std::string text = e.what();
             EXPECT_NE(text.find(fall.imText), std::string::npos) << text;

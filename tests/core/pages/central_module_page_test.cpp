@@ -1,5 +1,6 @@
 #include "generator/core/pages/central_module_page.h"
 
+#include "generator/core/model/data_error.h"
 #include "generator/core/model/export_reader.h"
 #include "platform/cp1252.h"
 #include "platform/errors.h"
@@ -160,7 +161,7 @@ TEST(CentralModulePage, ChannelsBeyondTheModuleTextGetRowsOfTheirOwn) {
     core::Installation viele;
     viele.ExportZeilen = platform::LineList::FromText(lines);
     core::ExportLesen(viele);
-    EXPECT_THROW(core::ZentralmodulSeite(viele, 0, 1, Rows("IO", 8)), platform::PlatformError);
+    EXPECT_THROW(core::ZentralmodulSeite(viele, 0, 1, Rows("IO", 8)), core::DataError);
 }
 
 TEST(ModuleText, ReadsTypePictureAndRows) {
@@ -202,7 +203,12 @@ TEST(ModuleText, MoreRowsThanThePagePrintsOrNoFileEndTheRunNamingIt) {
         try {
             core::ModulTextLesen(root, code);
             FAIL() << code;
+        } catch (const core::DataError& e) {
+            EXPECT_STREQ(code, "ModANI0016") << "too many rows: " << e.what();
+            EXPECT_EQ(e.File().filename(), "ModANI0016.txt");
+            EXPECT_NE(std::string(e.what()).find(std::string(code) + ".txt"), std::string::npos) << e.what();
         } catch (const platform::PlatformError& e) {
+            EXPECT_STREQ(code, "ModCZM0004") << "no file: " << e.what();
             EXPECT_NE(std::string(e.what()).find(std::string(code) + ".txt"), std::string::npos) << e.what();
         }
     }

@@ -140,7 +140,8 @@ TEST_F(ListLinks, GroupNumbersLeadToTheirRouteCardElseToTheirFirstMelderlisteRow
 // no longer holds gets no link.
 TEST_F(ListLinks, FindingsLeadToThePagesOfWhatTheCurrentExportHolds) {
     const fs::path pdf = dir.Path() / "aenderungen.pdf";
-    const RunResult run = MitVergleich(pdf, {.Links = true});
+    // The vector form, whose bus pictures print their texts where pdftotext finds them.
+    const RunResult run = MitVergleich(pdf, {.VectorBusPictures = true, .Links = true});
     ASSERT_TRUE(run.Outcome.Ok) << run.Outcome.Cause;
 
     std::vector<core::Aenderung> verlinkt;
@@ -161,10 +162,28 @@ TEST_F(ListLinks, FindingsLeadToThePagesOfWhatTheCurrentExportHolds) {
         EXPECT_EQ(WoerterUnter(Woerter(pdf, l.Seite), l), element ? a.Adresse : std::to_string(a.Steckplatz));
         EXPECT_GT(l.Ziel, l.Seite);
         const std::string ziel = PageText(pdf, l.Ziel + 1);
-        if (element)
+        if (element) {
             EXPECT_TRUE(Enthaelt(ziel, "Buselemente, Modul: " + std::to_string(a.Steckplatz) + " ")) << ziel;
-        else
+            // Zoomed to the element: the box shows its address as its picture prints it.
+            ASSERT_EQ(l.Art, "/FitR");
+            ASSERT_EQ(l.Zahlen.size(), 4u);
+            const std::string gezeigt =
+                WoerterIn(Woerter(pdf, l.Ziel), l.Zahlen[0], l.Zahlen[1], l.Zahlen[2], l.Zahlen[3]);
+            EXPECT_TRUE(Enthaelt(gezeigt, "Adr. " + a.Adresse)) << gezeigt;
+        } else {
             EXPECT_TRUE(Enthaelt(ziel, "Nummer: " + std::to_string(a.Steckplatz) + " ")) << ziel;
+        }
+    }
+
+    // The bitmap form breaks its pages and places its elements alike: the same links.
+    const fs::path bitmap = dir.Path() / "aenderungen-bitmap.pdf";
+    ASSERT_TRUE(MitVergleich(bitmap, {.Links = true}).Outcome.Ok);
+    const std::vector<Link> gleich = LinksAuf(bitmap, Links(bitmap), "Änderungsnachweis");
+    ASSERT_EQ(gleich.size(), links.size());
+    for (size_t i = 0; i < links.size(); ++i) {
+        EXPECT_EQ(gleich[i].Ziel, links[i].Ziel);
+        EXPECT_EQ(gleich[i].Art, links[i].Art);
+        EXPECT_EQ(gleich[i].Zahlen, links[i].Zahlen);
     }
 }
 
@@ -177,9 +196,13 @@ TEST(ListLinkTargets, WhatTheCurrentExportNoLongerHoldsLeadsNowhere) {
               core::ModulZiel(1, 4));
     EXPECT_EQ(core::AenderungsZiele({A::TopologieGeaendert, 1, 4, "", "a", "b"}).front(),
               core::BusmodulZiel(1, 4));
-    // An element on a T-tap bus has no bus element pages: its bus module page next.
-    EXPECT_EQ(core::AenderungsZiele({A::AdresseGeaendert, 1, 4, "10/2", "10/1", "10/2"}).back(),
-              core::BusmodulZiel(1, 4));
+    core::Aenderung umnummeriert{A::AdresseGeaendert, 1, 4, "10/2", "10/1", "10/2"};
+    umnummeriert.Stelle = {1, 4, 2, 7};
+    const std::vector<std::string> ziele = core::AenderungsZiele(umnummeriert);
+    ASSERT_FALSE(ziele.empty());
+    EXPECT_EQ(ziele.front(), core::ElementZiel(1, 4, 2, 7));
+    // Should no picture have drawn it, its bus's pages next.
+    EXPECT_EQ(ziele.back(), core::BusmodulZiel(1, 4));
 }
 
 TEST_F(ListLinks, WithoutTheOptionNoTablePageHasAnAnnotation) {
