@@ -435,7 +435,7 @@ QStringList EditorWindow::NamesTableNotes(const fs::path& layoutToBeSaved) const
                                 "(in einem anderen Fenster?); Speichern ersetzt diese Änderungen.")
                      .arg(platform::ToQString(arbeitsordner));
     for (const formats::NamenTabellenBefund& befund :
-         formats::PruefeNamenTabelle(table, arbeitsordner, layoutToBeSaved)) {
+         formats::NamenTabellePruefen(table, arbeitsordner, layoutToBeSaved)) {
         const QString line = platform::FromCp1252(befund.Text);
         if (befund.OhneDoppelpunkt)
             notes << QStringLiteral(

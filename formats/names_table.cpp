@@ -33,9 +33,9 @@ std::string LayoutDateiName(const platform::LineList& namenKon, std::string_view
     return std::string(UnbekanntLayout);
 }
 
-std::vector<NamenTabellenBefund> PruefeNamenTabelle(const platform::LineList& namenKon,
-                                                    const std::filesystem::path& lsnOrdner,
-                                                    const std::filesystem::path& gespeichert) {
+std::vector<NamenTabellenBefund> NamenTabellePruefen(const platform::LineList& namenKon,
+                                                     const std::filesystem::path& lsnOrdner,
+                                                     const std::filesystem::path& gespeichert) {
     std::vector<NamenTabellenBefund> befunde;
     int zeile = 0;
     for (const auto& line : namenKon) {

@@ -28,8 +28,8 @@ struct NamenTabellenBefund {
     std::string Text;  // the line, trimmed
     std::string Datei; // the layout file named, when it is missing
 };
-std::vector<NamenTabellenBefund> PruefeNamenTabelle(const platform::LineList& namenKon,
-                                                    const std::filesystem::path& lsnOrdner,
-                                                    const std::filesystem::path& gespeichert = {});
+std::vector<NamenTabellenBefund> NamenTabellePruefen(const platform::LineList& namenKon,
+                                                     const std::filesystem::path& lsnOrdner,
+                                                     const std::filesystem::path& gespeichert = {});
 
 } // namespace formats

@@ -10,6 +10,7 @@
 #include "pdf/number_format.h"
 #include "pdf/output_stream.h"
 #include "pdf/type1_fonts.h"
+#include "platform/errors.h"
 
 namespace pdf {
 
@@ -73,6 +74,13 @@ void TPdfDoc::NewDocument() {
     CreateInfo();
     info->StampCreationDate();
     currentPages = &CreatePagesNode();
+    if (!spillBeside.empty()) {
+        try {
+            spill = std::make_unique<ObjectSpill>(spillBeside);
+        } catch (const platform::FileError&) {
+            // No room for a scratch file anywhere: the document is held in memory, as it was.
+        }
+    }
     static std::atomic<std::uint64_t> documentsMade{0};
     serial = ++documentsMade;
     hasDocument = true;
@@ -118,6 +126,8 @@ void TPdfDoc::ReleaseDocument() {
     if (!hasDocument) return;
     xObjectsByName.clear();
     pictureImages.clear();
+    waiting.clear();
+    spill.reset();
     xObjectList.reset();
     while (!fontList.empty())
         fontList.pop_back();
@@ -246,7 +256,9 @@ TPdfXObject& TPdfDoc::AddImage(const std::string& name, std::unique_ptr<TPdfObje
         throw Exception("AddImage --the image is not valid TPdfImage..");
     if (!hasDocument) throw EPdfInvalidOperation("AddImage --document is null.");
     xref->AddObject(std::move(image));
-    return RegisterXObject(*xObject, name);
+    TPdfXObject& registered = RegisterXObject(*xObject, name);
+    if (spill) waiting.push_back({registered.ObjectNumber(), true});
+    return registered;
 }
 
 TPdfDictionary& TPdfDoc::AddPage() {
@@ -271,7 +283,11 @@ TPdfDictionary& TPdfDoc::AddPage() {
     auto& contents = xref->Register(std::make_unique<TPdfStream>(xref.get()));
     if (compressionMethod == cmFlateDecode) contents.AddFilter("FlateDecode");
     page.Put("Contents", contents);
-    canvas->SetPage(&page);
+    canvas->SetPage(&page); // the canvas leaves the page before, which is finished from now on
+    if (spill) {
+        SpillFinished();
+        waiting.push_back({contents.ObjectNumber(), false});
+    }
     return page;
 }
 
@@ -298,14 +314,48 @@ void TPdfDoc::SaveToStream(OutputStream& out) {
     out.Flush();
 }
 
+void TPdfDoc::SpillFinished() {
+    std::size_t kept = 0;
+    for (const Waiting& w : waiting) {
+        TPdfXrefEntry& entry = xref->Items(static_cast<std::size_t>(w.Number));
+        auto* stream = dynamic_cast<TPdfStream*>(entry.Value.get());
+        // A picture still being compressed waits for a later page rather than holding up this one.
+        if (stream != nullptr && !stream->DataReady()) {
+            waiting[kept++] = w;
+            continue;
+        }
+        const ObjectSpill::Range range = spill->Append(*entry.Value);
+        entry.SpillOffset = range.Offset;
+        entry.SpillLength = range.Length;
+        if (w.Named && stream != nullptr)
+            stream->Release();
+        else
+            entry.Value.reset();
+    }
+    waiting.resize(kept);
+}
+
 void TPdfDoc::WriteBody(OutputStream& out) {
     const std::int64_t start = out.Position();
     header->WriteToStream(out);
     const std::size_t count = xref->ItemCount();
-    for (std::size_t i = 1; i < count; ++i) {
+    for (std::size_t i = 1; i < count;) {
         TPdfXrefEntry& entry = xref->Items(i);
         entry.ByteOffset = out.Position() - start;
-        WriteIndirect(*entry.Value, out);
+        if (entry.SpillOffset < 0) {
+            WriteIndirect(*entry.Value, out);
+            ++i;
+            continue;
+        }
+        // Objects spilled one after the other are copied in one go.
+        ObjectSpill::Range run{entry.SpillOffset, entry.SpillLength};
+        for (++i; i < count; ++i) {
+            TPdfXrefEntry& next = xref->Items(i);
+            if (next.SpillOffset != run.Offset + run.Length) break;
+            next.ByteOffset = entry.ByteOffset + run.Length;
+            run.Length += next.SpillLength;
+        }
+        spill->CopyTo(run, out);
     }
     trailer->XrefAddress = out.Position() - start;
     std::string table = "xref\r\n0 ";

@@ -8,6 +8,7 @@
 #include "pdf/canvas.h"
 #include "pdf/document_views.h"
 #include "pdf/font.h"
+#include "pdf/object_spill.h"
 #include "pdf/objects.h"
 #include "pdf/outlines.h"
 #include "pdf/output_stream.h"
@@ -82,6 +83,13 @@ public:
     void SetArchive(bool value) { archive = value; }
     const std::vector<std::filesystem::path>& FontFolders() const { return fontFolders; }
     void SetFontFolders(std::vector<std::filesystem::path> value) { fontFolders = std::move(value); }
+    // Empty unless set: every object is held until the save. With the file the document is for,
+    // the documents begun after keep a scratch file beside it (ObjectSpill) and, whenever a page
+    // is added, move into it what no later page changes: the content of the pages before and the
+    // images made ready, so that memory does not grow with the pages. The saved file has the
+    // same bytes either way.
+    const std::filesystem::path& SpillBeside() const { return spillBeside; }
+    void SetSpillBeside(std::filesystem::path target) { spillBeside = std::move(target); }
 
     // Starts a new document: 1 catalog, 2 information, 3 page tree root; with outlines the
     // outline root comes second (1 catalog, 2 outline root, 3 information, 4 page tree root).
@@ -121,7 +129,9 @@ public:
     const std::string* PictureImage(std::int64_t cacheKey, std::uintptr_t form) const;
     void SetPictureImage(std::int64_t cacheKey, std::uintptr_t form, const std::string& name);
 
-    // Appends a page to CurrentPages and hands it to the canvas.
+    // Appends a page to CurrentPages and hands it to the canvas. With a spill folder, what the
+    // pages before left finished goes to the spill: their content streams are gone from the
+    // registry after, and the images are stand-ins (TPdfStream::Release) that still draw.
     TPdfDictionary& AddPage();
     TPdfDictionary* CurrentPages() const { return currentPages; }
     TPdfArray* XObjectList() const { return xObjectList.get(); }
@@ -143,6 +153,8 @@ private:
     TPdfDictionary& CreatePagesNode();
     // Header, objects and cross-reference table, offsets counted from the stream's position.
     void WriteBody(OutputStream& out);
+    // Moves each waiting object whose bytes are ready into the spill.
+    void SpillFinished();
 
     std::unique_ptr<TPdfCanvas> canvas;
     std::unique_ptr<TPdfXref> xref;
@@ -167,6 +179,14 @@ private:
     bool archive = false;
     bool archivePrepared = false;
     std::vector<std::filesystem::path> fontFolders;
+    std::filesystem::path spillBeside;
+    std::unique_ptr<ObjectSpill> spill;
+    // Objects that go to the spill once their bytes are ready; a named one stays as a stand-in.
+    struct Waiting {
+        std::int32_t Number;
+        bool Named;
+    };
+    std::vector<Waiting> waiting;
 };
 
 // Adds kid to the node's "Kids" and sets "Count" to their number.

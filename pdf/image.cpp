@@ -4,6 +4,8 @@
 #include "pdf/image_deflate_pool.h"
 
 #include <QColor>
+#include <chrono>
+#include <future>
 #include <map>
 #include <memory>
 #include <new>
@@ -109,6 +111,9 @@ public:
         });
         colorSpace = std::move(slot);
         AddFilter("FlateDecode");
+    }
+    bool DataReady() const override {
+        return !pending.valid() || pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }
     void WriteValue(OutputStream& out) const override {
         if (pending.valid()) {

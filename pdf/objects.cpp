@@ -271,6 +271,12 @@ void TPdfDictionary::Remove(std::string_view key) {
     if (it != items.end()) items.erase(it);
 }
 
+void TPdfDictionary::KeepOnly(std::initializer_list<std::string_view> keys) {
+    std::erase_if(items, [&](const TPdfDictionaryElement& e) {
+        return std::find(keys.begin(), keys.end(), e.Key) == keys.end();
+    });
+}
+
 TPdfObject* TPdfDictionary::Find(std::string_view key) const {
     for (const auto& element : items)
         if (element.Key == key) return Resolve(element.Value.get(), registry);
@@ -317,6 +323,11 @@ void TPdfStream::SetEncodedData(std::string zlibBytes) {
     data = std::move(zlibBytes);
     dataEncoded = true;
     AddFilter("FlateDecode");
+}
+
+void TPdfStream::Release() {
+    std::string().swap(data); // assigning an empty string would keep the capacity
+    attributes.KeepOnly({"Type", "Subtype", "Name"});
 }
 
 void TPdfStream::WriteValue(OutputStream& out) const {

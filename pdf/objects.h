@@ -8,6 +8,7 @@
 #include "pdf/pdf_errors.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -204,6 +205,8 @@ public:
     // value known only after later entries were put.
     void Replace(std::string_view key, std::unique_ptr<TPdfObject> value);
     void Remove(std::string_view key);
+    // Removes every entry whose key is not one of keys.
+    void KeepOnly(std::initializer_list<std::string_view> keys);
 
     // Shorthands for the common direct values.
     void PutName(std::string_view key, std::string value);
@@ -254,6 +257,12 @@ public:
     void SetEncodedData(std::string zlibBytes);
     bool IsDataEncoded() const { return dataEncoded; }
     void AddFilter(std::string name);
+    // Whether writing now would find the data made; a stream whose bytes are still being made
+    // elsewhere says no until they are (writing it would wait for them).
+    virtual bool DataReady() const { return true; }
+    // After the stream was written for good: frees the data and every attribute but what it is
+    // and its name, which is all that those who draw it again still ask of it.
+    void Release();
 
     void WriteValue(OutputStream& out) const override;
 

@@ -63,6 +63,8 @@ void TPReport::BeginDocument() {
     newDoc->SetCompressionMethod(compressionMethod);
     newDoc->SetArchive(archive);
     newDoc->SetFontFolders(archiveFontFolders);
+    // Finished pages wait beside the file they go into, not in memory.
+    newDoc->SetSpillBeside(fileName);
     newDoc->NewDocument();
     std::unique_ptr<TPROutlineRoot> newOutlineRoot;
     if (newDoc->UseOutlines()) newOutlineRoot = std::make_unique<TPROutlineRoot>(*newDoc);

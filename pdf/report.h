@@ -51,7 +51,8 @@ public:
     TPReport();
     ~TPReport() override; // discards an open document
 
-    // Starts a run; an open run is discarded first.
+    // Starts a run; an open run is discarded first. The finished pages of the run wait in a
+    // scratch file in FileName's folder (TPdfDoc::SetSpillBeside) until the file is written.
     void BeginDocument();
     // Adds one page and prints the template onto it.
     void PrintPage(TPRPage& page);

@@ -13,6 +13,10 @@ struct TPdfXrefEntry {
     std::int64_t ByteOffset = -1; // 64-bit: the table has room for 10 digits
     std::int32_t GenerationNumber = 0;
     std::unique_ptr<TPdfObject> Value; // owned by an 'n' entry
+    // Where the object's bytes wait in the document's spill once they were written there early
+    // (Value is then gone, or a stand-in for those who still refer to it); -1 before.
+    std::int64_t SpillOffset = -1;
+    std::int64_t SpillLength = 0;
 };
 
 class TPdfXref final : public TPdfObjectMgr {

@@ -38,41 +38,8 @@ fs::path TemporaryName(const fs::path& target) {
     return name;
 }
 
-// What the installer can do something about, in the words the messages use beside the path.
-std::string Cause(int error) {
-    switch (error) {
-    case ENOSPC:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-        return "Datenträger voll";
-    case EFBIG:
-        return "Datei zu groß";
-    case EACCES:
-    case EPERM:
-#ifdef EROFS
-    case EROFS:
-#endif
-        return "schreibgeschützt";
-    case ENOENT:
-    case ENOTDIR:
-        return "Ordner fehlt";
-    case EISDIR:
-        return "ist ein Ordner";
-    case EPIPE:
-        return "der Empfänger liest nicht mehr";
-#ifdef ELOOP
-    case ELOOP:
-        return "Verknüpfungen im Kreis";
-#endif
-    default:
-        return {};
-    }
-}
-
 [[noreturn]] void Fail(const std::string& what, const fs::path& file, int error) {
-    const std::string cause = Cause(error);
-    throw FileError(cause.empty() ? what : what + " (" + cause + ")", file);
+    ThrowFileError(what, file, error);
 }
 
 enum class Kind { New, Existing, Special };

@@ -1,8 +1,51 @@
 #include "platform/errors.h"
 
+#include <cerrno>
+
 #include "platform/printable.h"
 
 namespace platform {
+
+namespace {
+
+// What the installer can do something about, in the words the messages use beside the path.
+std::string CauseOf(int error) {
+    switch (error) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return "Datenträger voll";
+    case EFBIG:
+        return "Datei zu groß";
+    case EACCES:
+    case EPERM:
+#ifdef EROFS
+    case EROFS:
+#endif
+        return "schreibgeschützt";
+    case ENOENT:
+    case ENOTDIR:
+        return "Ordner fehlt";
+    case EISDIR:
+        return "ist ein Ordner";
+    case EPIPE:
+        return "der Empfänger liest nicht mehr";
+#ifdef ELOOP
+    case ELOOP:
+        return "Verknüpfungen im Kreis";
+#endif
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+void ThrowFileError(const std::string& what, const std::filesystem::path& file, int error) {
+    const std::string cause = CauseOf(error);
+    throw FileError(cause.empty() ? what : what + " (" + cause + ")", file);
+}
 
 std::string DisplayPath(const std::filesystem::path& file) {
 #ifdef _WIN32

@@ -22,6 +22,10 @@ private:
     std::filesystem::path file;
 };
 
+// FileError for what failed on file, with the system's error number told in the installer's
+// words ("Datenträger voll", "schreibgeschützt", …) where it is one of those.
+[[noreturn]] void ThrowFileError(const std::string& what, const std::filesystem::path& file, int error);
+
 // A text that should be a number and is not. Line is a 0-based index (as the line lists count),
 // -1 when unknown; the message counts from 1 ("Zeile 1" is the first line), as an editor shows it.
 // Messages are UTF-8; values taken from Windows-1252 data are converted before they get here.

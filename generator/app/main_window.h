@@ -96,37 +96,7 @@ public:
     void CheckCoverFit();
     core::DocumentOptions CollectAdditions() const;
 
-    // Controls, for tests and screenshots.
-    QTabWidget& Tabs() { return *ui.tabs; }
-    QLineEdit& KundeEdit() { return *ui.kunde; }
-    QLineEdit& AnlageEdit() { return *ui.anlage; }
-    QLineEdit& DatumEdit() { return *ui.datum; }
-    QLineEdit& ErstelltEdit() { return *ui.erstellt; }
-    QLineEdit& GeprueftEdit() { return *ui.geprueft; }
-    QLineEdit& Ueberschrift1Edit() { return *ui.ueberschrift1; }
-    QLineEdit& Ueberschrift2Edit() { return *ui.ueberschrift2; }
-    QLabel& ProjektLabel() { return *ui.projekt; }
-    QLabel& EarlierExportLabel() { return *ui.earlierExport; }
-    QPushButton& DropEarlierExportButton() { return *ui.dropEarlierExport; }
-    QAction& EarlierExportAction() { return *ui.actEarlierExport; }
-    QGroupBox& ProgressGroup() { return *ui.progressGroup; }
-    QProgressBar& ProgressBar() { return *ui.progress; }
-    QLabel& RunNodeLabel() { return *ui.runNode; }
-    QProgressBar& RunWholeBar() { return *ui.runWhole; }
-    QPushButton& CancelButton() { return *ui.runCancel; }
-    QPushButton& OpenFolderButton() { return *ui.openFolder; }
-    QAction& OpenAction() { return *ui.actOpen; }
-    QAction& SaveCoverAction() { return *ui.actSaveCover; }
-    QAction& QuitAction() { return *ui.actQuit; }
-    QAction& PdfAction() { return *ui.actPdf; }
-    QAction& ExportListAction() { return *ui.actExportList; }
-    QAction& ExportRouteCardsAction() { return *ui.actExportRouteCards; }
-    QAction& ExportPlanAction() { return *ui.actExportPlan; }
-    QAction& HelpAction() { return *ui.actHelp; }
-    QAction& HelpTextAction() { return *ui.actHelpText; }
-    QAction& InfoAction() { return *ui.actInfo; }
-    QAction& DebugAction() { return *ui.actDebug; }
-    QAction& AboutAction() { return *ui.actAbout; }
+    // The child windows, for tests and screenshots; the controls are found by their object names.
     DebugView& Debug() { return *debugView; }
     HelpWindow& Help();
     HelpTextWindow& HelpText();

@@ -28,13 +28,13 @@ fs::path Earlier(const ProgramFolder& folder) {
 }
 
 bool Shows(app::MainWindow& window) {
-    return window.EarlierExportLabel().isVisibleTo(&window) &&
-           window.DropEarlierExportButton().isVisibleTo(&window);
+    return EarlierExportLabel(window).isVisibleTo(&window) &&
+           DropEarlierExportButton(window).isVisibleTo(&window);
 }
 
 std::string SecondPage(WindowUnderTest& w, const fs::path& pdf) {
     w.script->SaveFiles.push_back(ToQString(pdf));
-    w.window->PdfAction().trigger();
+    PdfAction(*w.window).trigger();
     EXPECT_TRUE(w.script->Messages.empty()) << w.script->Messages.front().Detail.toStdString();
     return testing_run::PageText(pdf, 2);
 }
@@ -44,25 +44,25 @@ TEST(CompareWindow, TheEarlierExportIsShownUsedDroppedAndForgotten) {
     WindowUnderTest w(folder.Root());
     app::MainWindow& window = *w.window;
     window.show();
-    EXPECT_FALSE(window.EarlierExportAction().isEnabled()) << "nothing to compare without an export";
+    EXPECT_FALSE(EarlierExportAction(window).isEnabled()) << "nothing to compare without an export";
     // In the Datei menu, right below "Öffnen".
     const QList<QAction*> datei = window.menuBar()->actions().front()->menu()->actions();
     ASSERT_GE(datei.size(), 2);
-    EXPECT_EQ(datei[0], &window.OpenAction());
-    EXPECT_EQ(datei[1], &window.EarlierExportAction());
-    EXPECT_EQ(window.EarlierExportAction().text(), QStringLiteral("Vergleichen mit früherem Export…"));
+    EXPECT_EQ(datei[0], &OpenAction(window));
+    EXPECT_EQ(datei[1], &EarlierExportAction(window));
+    EXPECT_EQ(EarlierExportAction(window).text(), QStringLiteral("Vergleichen mit früherem Export…"));
     ASSERT_TRUE(window.OpenExport(ToQString(folder.Export())));
-    EXPECT_TRUE(window.EarlierExportAction().isEnabled());
+    EXPECT_TRUE(EarlierExportAction(window).isEnabled());
     EXPECT_FALSE(Shows(window));
 
     const fs::path earlier = Earlier(folder);
     w.script->OpenFiles.push_back(ToQString(earlier));
-    window.EarlierExportAction().trigger();
+    EarlierExportAction(window).trigger();
     ASSERT_NE(window.EarlierExport(), nullptr);
     EXPECT_EQ(w.script->OpenTitles.back(), QStringLiteral("Vergleichen mit früherem Export"));
     EXPECT_TRUE(Shows(window));
-    EXPECT_TRUE(window.EarlierExportLabel().text().contains(QStringLiteral("Kleinanlage-alt.xml")))
-        << window.EarlierExportLabel().text().toStdString();
+    EXPECT_TRUE(EarlierExportLabel(window).text().contains(QStringLiteral("Kleinanlage-alt.xml")))
+        << EarlierExportLabel(window).text().toStdString();
     if (qEnvironmentVariableIsSet("VELMORA_SCREENSHOT_DIR"))
         window.grab().save(QDir(qEnvironmentVariable("VELMORA_SCREENSHOT_DIR")).filePath("vergleich.png"));
 
@@ -72,7 +72,7 @@ TEST(CompareWindow, TheEarlierExportIsShownUsedDroppedAndForgotten) {
     EXPECT_NE(seite.find("Bezeichnung geändert Küche Teeküche"), std::string::npos) << seite;
     EXPECT_TRUE(Shows(window)) << "kept after the run";
 
-    window.DropEarlierExportButton().click();
+    DropEarlierExportButton(window).click();
     EXPECT_EQ(window.EarlierExport(), nullptr);
     EXPECT_FALSE(Shows(window));
     seite = SecondPage(w, folder.Work() / "ohne.pdf");
@@ -80,7 +80,7 @@ TEST(CompareWindow, TheEarlierExportIsShownUsedDroppedAndForgotten) {
 
     // Another export opened: the earlier one belonged to the one before.
     w.script->OpenFiles.push_back(ToQString(earlier));
-    window.EarlierExportAction().trigger();
+    EarlierExportAction(window).trigger();
     ASSERT_TRUE(Shows(window));
     ASSERT_TRUE(window.OpenExport(ToQString(folder.Export("Zweite.xml"))));
     EXPECT_EQ(window.EarlierExport(), nullptr);
@@ -114,7 +114,7 @@ TEST(CompareWindow, ThePdfIsNeverWrittenOverTheEarlierExport) {
     fs::rename(earlier, folder.Work() / "Kleinanlage-alt.pdf");
     ASSERT_TRUE(window.ChooseEarlierExport(ToQString(folder.Work() / "Kleinanlage-alt.pdf")));
     w.script->SaveFiles.push_back(ToQString(folder.Work() / "Kleinanlage-alt.pdf"));
-    window.PdfAction().trigger();
+    PdfAction(window).trigger();
     ASSERT_FALSE(w.script->Messages.empty());
     EXPECT_TRUE(w.script->Messages.back().Detail.contains(QStringLiteral("Kleinanlage-alt.pdf")))
         << w.script->Messages.back().Detail.toStdString();
@@ -173,7 +173,7 @@ TEST(CompareWindow, AnEarlierExportOfAnotherInstallationIsSaidAfterTheRun) {
         w.script->Messages.clear();
         ASSERT_TRUE(window.ChooseEarlierExport(ToQString(andere ? fremd : Earlier(folder))));
         w.script->SaveFiles.push_back(ToQString(folder.Work() / "mit.pdf"));
-        window.PdfAction().trigger();
+        PdfAction(window).trigger();
         const bool told =
             std::any_of(w.script->Messages.begin(), w.script->Messages.end(), [](const auto& m) {
                 return m.Level == app::Dialogs::Level::Warning &&
@@ -198,9 +198,9 @@ TEST(CompareWindow, WriteProtectedOutputsAndTheEarlierExportByAnotherNameAreRefu
     std::ofstream(liste, std::ios::binary) << "frueher";
     fs::permissions(liste, fs::perms::owner_read);
     w.script->SaveFiles.push_back(ToQString(geschuetzt));
-    window.PdfAction().trigger();
+    PdfAction(window).trigger();
     w.script->SaveFiles.push_back(ToQString(liste));
-    window.ExportListAction().trigger();
+    ExportListAction(window).trigger();
     ASSERT_EQ(w.script->Messages.size(), 2u);
     for (const auto& message : w.script->Messages)
         EXPECT_TRUE(message.Detail.contains(QStringLiteral("schreibgeschützt")))
@@ -216,7 +216,7 @@ TEST(CompareWindow, WriteProtectedOutputsAndTheEarlierExportByAnotherNameAreRefu
     const std::string before = testing_run::Bytes(earlier);
     w.script->Messages.clear();
     w.script->SaveFiles.push_back(ToQString(folder.Work() / "sub" / ".." / "Kleinanlage-alt.pdf"));
-    window.PdfAction().trigger();
+    PdfAction(window).trigger();
     ASSERT_EQ(w.script->Messages.size(), 1u);
     EXPECT_TRUE(w.script->Messages[0].Detail.contains(QStringLiteral("der frühere Export")))
         << w.script->Messages[0].Detail.toStdString();

@@ -14,12 +14,6 @@ using namespace velmora_test;
 
 namespace {
 
-template <class Widget> Widget& Find(QWidget& window, const char* name) {
-    auto* widget = window.findChild<Widget*>(QString::fromLatin1(name));
-    if (!widget) throw std::runtime_error(std::string("no widget ") + name);
-    return *widget;
-}
-
 QString Field(QWidget& window, const char* name) {
     return Find<QLineEdit>(window, name).text();
 }

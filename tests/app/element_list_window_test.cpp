@@ -25,7 +25,7 @@ TEST(ElementListWindow, TheDateiMenuExportsTheListOnceAnExportIsOpen) {
     ProgramFolder folder;
     WindowUnderTest w(folder.Root());
     app::MainWindow& window = *w.window;
-    QAction& exportieren = window.ExportListAction();
+    QAction& exportieren = ExportListAction(window);
     EXPECT_EQ(exportieren.text(), QStringLiteral("Melderliste exportieren…"));
     EXPECT_TRUE(window.menuBar()->actions().front()->menu()->actions().contains(&exportieren));
     EXPECT_FALSE(exportieren.isEnabled());
@@ -50,7 +50,7 @@ TEST(ElementListWindow, AListThatCannotBeReadIsReportedWithItsCauseAndWritesNoth
     ASSERT_TRUE(w.window->OpenExport(ToQString(folder.Export())));
     const fs::path csv = folder.Work() / "Liste.csv";
     w.script->SaveFiles.push_back(ToQString(csv));
-    w.window->ExportListAction().trigger();
+    ExportListAction(*w.window).trigger();
     ASSERT_EQ(w.script->Messages.size(), 1u);
     EXPECT_EQ(w.script->Messages[0].Text, QStringLiteral("Fehler beim Schreiben der Melderliste!"));
     EXPECT_TRUE(w.script->Messages[0].Detail.contains(QStringLiteral("elementarten.kon")));
@@ -59,7 +59,7 @@ TEST(ElementListWindow, AListThatCannotBeReadIsReportedWithItsCauseAndWritesNoth
     // The export itself is never written over.
     w.script->SaveFiles.push_back(ToQString(folder.Work() / "Kleinanlage.xml"));
     const std::string before = Bytes(folder.Work() / "Kleinanlage.xml");
-    w.window->ExportListAction().trigger();
+    ExportListAction(*w.window).trigger();
     EXPECT_EQ(w.script->Messages.size(), 2u);
     EXPECT_EQ(Bytes(folder.Work() / "Kleinanlage.xml"), before);
 }
@@ -71,7 +71,7 @@ TEST(ElementListWindow, TheCheckedAdditionsPutTheListsAndTheOutlineIntoThePdf) {
     w.window->findChild<QCheckBox*>(QStringLiteral("ZusatzMelderliste"))->setChecked(true);
     w.window->findChild<QCheckBox*>(QStringLiteral("ZusatzLesezeichen"))->setChecked(true);
     w.script->SaveFiles.push_back(ToQString(folder.Work() / "Doku.pdf"));
-    w.window->PdfAction().trigger();
+    PdfAction(*w.window).trigger();
     ASSERT_TRUE(w.script->Messages.empty()) << w.script->Messages.front().Detail.toStdString();
     const std::string pdf = Bytes(folder.Work() / "Doku.pdf");
     EXPECT_NE(pdf.find("/PageMode /UseOutlines"), std::string::npos);
@@ -88,7 +88,7 @@ TEST(ElementListWindow, TheStatusLineCountsTheHintsOfTheGroupOverview) {
     ASSERT_TRUE(w.window->OpenExport(ToQString(beispiel)));
     w.window->findChild<QCheckBox*>(QStringLiteral("ZusatzMelderliste"))->setChecked(true);
     w.script->SaveFiles.push_back(ToQString(folder.Work() / "Doku.pdf"));
-    w.window->PdfAction().trigger();
+    PdfAction(*w.window).trigger();
     ASSERT_TRUE(w.script->Messages.empty()) << w.script->Messages.front().Detail.toStdString();
     // Findings, not errors: the document is written and shown, the status line says how many.
     EXPECT_EQ(w.script->Shown.size(), 1u);
@@ -101,7 +101,7 @@ TEST(ElementListWindow, TheDateiMenuExportsThePlanAndItsCheckBoxPutsItIntoThePdf
     ProgramFolder folder;
     WindowUnderTest w(folder.Root());
     app::MainWindow& window = *w.window;
-    QAction& exportieren = window.ExportPlanAction();
+    QAction& exportieren = ExportPlanAction(window);
     EXPECT_EQ(exportieren.text(), QStringLiteral("Prüfplan exportieren…"));
     EXPECT_TRUE(window.menuBar()->actions().front()->menu()->actions().contains(&exportieren));
     EXPECT_FALSE(exportieren.isEnabled());
@@ -123,7 +123,7 @@ TEST(ElementListWindow, TheDateiMenuExportsThePlanAndItsCheckBoxPutsItIntoThePdf
     EXPECT_EQ(box->text(), QStringLiteral("Prüfplan für die Inspektionen anhängen"));
     box->setChecked(true);
     w.script->SaveFiles.push_back(ToQString(folder.Work() / "Doku.pdf"));
-    w.window->PdfAction().trigger();
+    PdfAction(*w.window).trigger();
     ASSERT_TRUE(w.script->Messages.empty()) << w.script->Messages.front().Detail.toStdString();
     // The page's footer names it.
     EXPECT_NE(testing_support::PdfText(folder.Work() / "Doku.pdf").find("Prüfplan"), std::string::npos);

@@ -52,14 +52,14 @@ TEST(FirstDayScreenshots, ProgressCarriedOverCoverTooLongFieldAndTheStatusLine) 
     window.show();
     ASSERT_TRUE(window.OpenExport(ToQString(folder.Export("Nord.xml"))));
     ASSERT_TRUE(window.OpenExport(ToQString(folder.Export("Beispielanlage.xml", "Beispielanlage.xml"))));
-    window.AnlageEdit().setText(QString::fromUtf8(
+    AnlageEdit(window).setText(QString::fromUtf8(
         "Verwaltungsgebäude Süd mit Tiefgarage, Kantine und Rechenzentrum im zweiten Untergeschoss"));
     Shot(window, QStringLiteral("erster_tag_uebernommen_zu_lang.png"));
 
-    window.Tabs().setCurrentIndex(1);
+    Tabs(window).setCurrentIndex(1);
     bool grabbed = false;
-    QObject::connect(&window.RunWholeBar(), &QProgressBar::valueChanged, [&](int value) {
-        if (grabbed || value < window.RunWholeBar().maximum() / 2) return;
+    QObject::connect(&RunWholeBar(window), &QProgressBar::valueChanged, [&](int value) {
+        if (grabbed || value < RunWholeBar(window).maximum() / 2) return;
         grabbed = true;
         Shot(window, QStringLiteral("erster_tag_fortschritt_optionen.png"));
     });

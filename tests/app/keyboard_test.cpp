@@ -28,11 +28,11 @@ TEST(Keyboard, MenusHaveMnemonicsAndTheCommandsTheirShortcuts) {
         QAction& action;
         QKeySequence keys;
     };
-    for (const Case& c : {Case{window.OpenAction(), QKeySequence(Qt::CTRL | Qt::Key_O)},
-                          Case{window.SaveCoverAction(), QKeySequence(Qt::CTRL | Qt::Key_S)},
-                          Case{window.PdfAction(), QKeySequence(Qt::CTRL | Qt::Key_P)},
-                          Case{window.QuitAction(), QKeySequence(Qt::CTRL | Qt::Key_X)},
-                          Case{window.HelpAction(), QKeySequence(Qt::Key_F1)}})
+    for (const Case& c : {Case{OpenAction(window), QKeySequence(Qt::CTRL | Qt::Key_O)},
+                          Case{SaveCoverAction(window), QKeySequence(Qt::CTRL | Qt::Key_S)},
+                          Case{PdfAction(window), QKeySequence(Qt::CTRL | Qt::Key_P)},
+                          Case{QuitAction(window), QKeySequence(Qt::CTRL | Qt::Key_X)},
+                          Case{HelpAction(window), QKeySequence(Qt::Key_F1)}})
         EXPECT_EQ(c.action.shortcut(), c.keys) << c.action.objectName().toStdString();
 
     // Typed, not only set: Ctrl+O opens the dialog.
@@ -49,9 +49,9 @@ TEST(Keyboard, TheCustomerFieldHasTheFocusAtStart) {
     w.window->show();
     w.window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
-    EXPECT_EQ(QApplication::focusWidget(), &w.window->KundeEdit());
+    EXPECT_EQ(QApplication::focusWidget(), &KundeEdit(*w.window));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Stadtwerke"));
-    EXPECT_EQ(w.window->KundeEdit().text(), QStringLiteral("Stadtwerke"));
+    EXPECT_EQ(KundeEdit(*w.window).text(), QStringLiteral("Stadtwerke"));
 }
 
 // Ctrl+X quits as designed, Ctrl+Q as in every other program; "Nein" is the default of the question,

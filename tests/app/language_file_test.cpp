@@ -132,17 +132,17 @@ TEST(LanguageFile, TheFirstSprOfTheProgramFolderTranslatesWindowPagesAndRun) {
     app::MainWindow& window = *w.window;
     EXPECT_TRUE(w.script->Messages.empty());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Velmora"));
-    EXPECT_EQ(window.Tabs().tabText(0), QStringLiteral("General"));
-    EXPECT_EQ(window.OpenAction().text(), QStringLiteral("Open"));
-    EXPECT_EQ(window.OpenAction().iconText(), QStringLiteral("Open file"));
-    EXPECT_EQ(window.QuitAction().text(), QStringLiteral("Exit"));
+    EXPECT_EQ(Tabs(window).tabText(0), QStringLiteral("General"));
+    EXPECT_EQ(OpenAction(window).text(), QStringLiteral("Open"));
+    EXPECT_EQ(OpenAction(window).iconText(), QStringLiteral("Open file"));
+    EXPECT_EQ(QuitAction(window).text(), QStringLiteral("Exit"));
     EXPECT_EQ(window.RunCaptions().FehlerPdf, "Error while creating the PDF!");
     EXPECT_EQ(window.RunCaptions().Zentrale, "Panel");
     ASSERT_NE(window.Templates(), nullptr);
     EXPECT_EQ(window.Templates()->Label("PRLabel22").Caption(), "Customer:");
     EXPECT_EQ(window.Templates()->Label("PRLabel38").Caption(), "Bus elements, module:");
     // Logo1.txt of the program folder still wins over the language's default headings.
-    EXPECT_FALSE(window.Ueberschrift1Edit().text().isEmpty());
+    EXPECT_FALSE(Ueberschrift1Edit(window).text().isEmpty());
 
     ASSERT_TRUE(window.OpenExport(ToQString(folder.Export())));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Velmora  [Kleinanlage.xml]"));

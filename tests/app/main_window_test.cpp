@@ -39,18 +39,18 @@ TEST(MainWindow, StartsWithTheCommandsOfAWindowWithoutExport) {
     app::MainWindow& window = *w.window;
     EXPECT_TRUE(w.script->Messages.empty()) << w.script->Messages.front().Detail.toStdString();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Velmora"));
-    EXPECT_TRUE(window.OpenAction().isEnabled());
-    EXPECT_TRUE(window.QuitAction().isEnabled());
-    EXPECT_FALSE(window.PdfAction().isEnabled());
-    EXPECT_FALSE(window.SaveCoverAction().isEnabled());
-    EXPECT_FALSE(window.ProgressGroup().isVisibleTo(&window));
-    EXPECT_EQ(window.ProgressBar().maximum(), 110);
-    EXPECT_EQ(window.QuitAction().shortcut(), QKeySequence(QStringLiteral("Ctrl+X")));
-    EXPECT_EQ(window.HelpAction().shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_EQ(window.Tabs().tabText(0), QStringLiteral("Allg. Angaben"));
-    EXPECT_EQ(window.Tabs().tabText(1), QStringLiteral("Optionen"));
-    EXPECT_EQ(window.Ueberschrift1Edit().text(), QStringLiteral("Anlagendokumentation"));
-    EXPECT_EQ(window.Ueberschrift2Edit().text(), QStringLiteral("Brandmeldeanlage"));
+    EXPECT_TRUE(OpenAction(window).isEnabled());
+    EXPECT_TRUE(QuitAction(window).isEnabled());
+    EXPECT_FALSE(PdfAction(window).isEnabled());
+    EXPECT_FALSE(SaveCoverAction(window).isEnabled());
+    EXPECT_FALSE(ProgressGroup(window).isVisibleTo(&window));
+    EXPECT_EQ(ProgressBar(window).maximum(), 110);
+    EXPECT_EQ(QuitAction(window).shortcut(), QKeySequence(QStringLiteral("Ctrl+X")));
+    EXPECT_EQ(HelpAction(window).shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(Tabs(window).tabText(0), QStringLiteral("Allg. Angaben"));
+    EXPECT_EQ(Tabs(window).tabText(1), QStringLiteral("Optionen"));
+    EXPECT_EQ(Ueberschrift1Edit(window).text(), QStringLiteral("Anlagendokumentation"));
+    EXPECT_EQ(Ueberschrift2Edit(window).text(), QStringLiteral("Brandmeldeanlage"));
     EXPECT_FALSE(window.Logo().isNull()) << "the shipped Velm\\Logo1.bmp";
 
     // The tool bar's four buttons are the menu's actions, not copies of them.
@@ -58,10 +58,10 @@ TEST(MainWindow, StartsWithTheCommandsOfAWindowWithoutExport) {
     ASSERT_NE(bar, nullptr);
     const QList<QAction*> tools = bar->actions();
     ASSERT_EQ(tools.size(), 4);
-    EXPECT_EQ(tools[0], &window.OpenAction());
-    EXPECT_EQ(tools[1], &window.PdfAction());
-    EXPECT_EQ(tools[2], &window.HelpAction());
-    EXPECT_EQ(tools[3], &window.QuitAction());
+    EXPECT_EQ(tools[0], &OpenAction(window));
+    EXPECT_EQ(tools[1], &PdfAction(window));
+    EXPECT_EQ(tools[2], &HelpAction(window));
+    EXPECT_EQ(tools[3], &QuitAction(window));
     const char* captions[] = {"Datei öffnen", "PDF erzeugen", "Hilfe anzeigen", "Beenden"};
     for (int i = 0; i < 4; ++i) {
         auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(tools[i]));
@@ -70,12 +70,12 @@ TEST(MainWindow, StartsWithTheCommandsOfAWindowWithoutExport) {
         EXPECT_EQ(button->text(), QString::fromUtf8(captions[i]));
         EXPECT_EQ(tools[i]->toolTip(), QString::fromUtf8(captions[i]));
     }
-    EXPECT_EQ(window.OpenAction().text(), QString::fromUtf8("Öffnen"));
-    EXPECT_EQ(window.SaveCoverAction().text(), QStringLiteral("Speichern Deckblatt"));
-    EXPECT_EQ(window.AboutAction().text(), QString::fromUtf8("über"));
+    EXPECT_EQ(OpenAction(window).text(), QString::fromUtf8("Öffnen"));
+    EXPECT_EQ(SaveCoverAction(window).text(), QStringLiteral("Speichern Deckblatt"));
+    EXPECT_EQ(AboutAction(window).text(), QString::fromUtf8("über"));
 
     window.FillToday();
-    EXPECT_FALSE(window.DatumEdit().text().isEmpty());
+    EXPECT_FALSE(DatumEdit(window).text().isEmpty());
 }
 
 TEST(MainWindow, ReportsMissingWorkingListsWithTheirPathAndOpensAllTheSame) {
@@ -88,7 +88,7 @@ TEST(MainWindow, ReportsMissingWorkingListsWithTheirPathAndOpensAllTheSame) {
         << w.script->Messages[0].Detail.toStdString();
     EXPECT_TRUE(w.script->Messages[0].Detail.contains(QStringLiteral("namen.kon")));
     EXPECT_TRUE(w.script->Messages[1].Detail.contains(ToQString(folder.Root() / "posi.ini")));
-    EXPECT_TRUE(w.window->OpenAction().isEnabled());
+    EXPECT_TRUE(OpenAction(*w.window).isEnabled());
 
     // A run that needs the missing table fails with the run's message and that cause.
     ASSERT_TRUE(w.window->OpenExport(ToQString(folder.Export())));
@@ -115,23 +115,23 @@ TEST(MainWindow, OpeningAnExportSetsCaptionCommandsAndLoadsItsProjectFile) {
     WindowUnderTest w(folder.Root());
     app::MainWindow& window = *w.window;
     w.script->OpenFiles.push_back(ToQString(folder.Export()));
-    window.OpenAction().trigger();
+    OpenAction(window).trigger();
 
     EXPECT_EQ(w.script->OpenFilters.at(0), QStringLiteral("XML (*.xml)"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Velmora  [Kleinanlage.xml]"));
-    EXPECT_TRUE(window.PdfAction().isEnabled());
-    EXPECT_TRUE(window.SaveCoverAction().isEnabled());
+    EXPECT_TRUE(PdfAction(window).isEnabled());
+    EXPECT_TRUE(SaveCoverAction(window).isEnabled());
     EXPECT_TRUE(window.ExportGeladen());
     EXPECT_GE(window.Model().KnotenAnzahl, 1);
-    EXPECT_EQ(window.KundeEdit().text(), QString::fromUtf8("Stadtwerke Mühlheim"));
-    EXPECT_EQ(window.AnlageEdit().text(), QStringLiteral("Rathaus"));
-    EXPECT_EQ(window.DatumEdit().text(), QStringLiteral("01.02.2026"));
-    EXPECT_EQ(window.ErstelltEdit().text(), QString::fromUtf8("A. Jäger"));
-    EXPECT_EQ(window.GeprueftEdit().text(), QString::fromUtf8("B. Groß"));
-    EXPECT_TRUE(window.ProjektLabel().text().endsWith(QStringLiteral("Kleinanlage.velm")));
+    EXPECT_EQ(KundeEdit(window).text(), QString::fromUtf8("Stadtwerke Mühlheim"));
+    EXPECT_EQ(AnlageEdit(window).text(), QStringLiteral("Rathaus"));
+    EXPECT_EQ(DatumEdit(window).text(), QStringLiteral("01.02.2026"));
+    EXPECT_EQ(ErstelltEdit(window).text(), QString::fromUtf8("A. Jäger"));
+    EXPECT_EQ(GeprueftEdit(window).text(), QString::fromUtf8("B. Groß"));
+    EXPECT_TRUE(ProjektLabel(window).text().endsWith(QStringLiteral("Kleinanlage.velm")));
 
     // Cancelling the dialog changes nothing.
-    window.OpenAction().trigger();
+    OpenAction(window).trigger();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Velmora  [Kleinanlage.xml]"));
 }
 
@@ -142,7 +142,7 @@ TEST(MainWindow, AnExportThatCannotBeReadLeavesNoExportOpen) {
     ASSERT_EQ(w.script->Messages.size(), 1u);
     EXPECT_TRUE(w.script->Messages[0].Detail.contains(QStringLiteral("fehlt.xml")));
     EXPECT_EQ(w.window->windowTitle(), QStringLiteral("Velmora"));
-    EXPECT_FALSE(w.window->PdfAction().isEnabled());
+    EXPECT_FALSE(PdfAction(*w.window).isEnabled());
 }
 
 // A copy broken off would be documented as if it were the whole installation.
@@ -162,7 +162,7 @@ TEST(MainWindow, AnExportBrokenOffIsAnErrorAndLeavesNoExportOpen) {
         << w.script->Messages[0].Detail.toStdString();
     EXPECT_TRUE(w.script->Messages[0].Detail.contains(QStringLiteral("abgebrochen.xml")));
     EXPECT_EQ(w.window->windowTitle(), QStringLiteral("Velmora"));
-    EXPECT_FALSE(w.window->PdfAction().isEnabled());
+    EXPECT_FALSE(PdfAction(*w.window).isEnabled());
 }
 
 TEST(MainWindow, GeneratesThePdfShowsProgressAndHandsItToTheViewer) {
@@ -183,15 +183,15 @@ TEST(MainWindow, GeneratesThePdfShowsProgressAndHandsItToTheViewer) {
         }
     } counter;
     counter.window = &window;
-    window.ProgressBar().installEventFilter(&counter);
+    ProgressBar(window).installEventFilter(&counter);
     bool groupShownWhileMoving = false;
     int highest = 0;
-    QObject::connect(&window.ProgressBar(), &QProgressBar::valueChanged, [&](int value) {
+    QObject::connect(&ProgressBar(window), &QProgressBar::valueChanged, [&](int value) {
         highest = std::max(highest, value);
-        if (value > 0) groupShownWhileMoving = window.ProgressGroup().isVisibleTo(&window);
+        if (value > 0) groupShownWhileMoving = ProgressGroup(window).isVisibleTo(&window);
     });
-    window.DatumEdit().clear();
-    window.PdfAction().trigger();
+    DatumEdit(window).clear();
+    PdfAction(window).trigger();
 
     ASSERT_TRUE(w.script->Messages.empty()) << w.script->Messages.front().Text.toStdString() << ": "
                                             << w.script->Messages.front().Detail.toStdString();
@@ -206,15 +206,15 @@ TEST(MainWindow, GeneratesThePdfShowsProgressAndHandsItToTheViewer) {
     EXPECT_TRUE(groupShownWhileMoving);
     EXPECT_GT(highest, 0);
     EXPECT_GE(counter.paintsWhileRunning, 1);
-    EXPECT_FALSE(window.ProgressGroup().isVisibleTo(&window));
-    EXPECT_FALSE(window.DatumEdit().text().isEmpty()) << "the run fills an empty date";
-    EXPECT_TRUE(window.PdfAction().isEnabled());
+    EXPECT_FALSE(ProgressGroup(window).isVisibleTo(&window));
+    EXPECT_FALSE(DatumEdit(window).text().isEmpty()) << "the run fills an empty date";
+    EXPECT_TRUE(PdfAction(window).isEnabled());
 
     // The next run offers the last name, and replacing the file is asked for.
     w.script->SaveFiles.push_back(ToQString(pdf));
     w.script->Answers.push_back(false);
     const auto before = fs::last_write_time(pdf);
-    window.PdfAction().trigger();
+    PdfAction(window).trigger();
     EXPECT_EQ(w.script->SavePresets.at(1), ToQString(pdf));
     ASSERT_EQ(w.script->Questions.size(), 1u);
     EXPECT_TRUE(w.script->Questions[0].contains(QStringLiteral("Doku.pdf")));
@@ -229,7 +229,7 @@ TEST(MainWindow, AFailedRunShowsTheRunsMessageWithItsCauseAndWritesNothing) {
     app::MainWindow& window = *w.window;
     ASSERT_TRUE(window.OpenExport(ToQString(folder.Export())));
     w.script->SaveFiles.push_back(ToQString(folder.Work() / "Doku.pdf"));
-    window.PdfAction().trigger();
+    PdfAction(window).trigger();
 
     ASSERT_EQ(w.script->Messages.size(), 1u);
     EXPECT_EQ(w.script->Messages[0].Level, app::Dialogs::Level::Critical);
@@ -238,8 +238,8 @@ TEST(MainWindow, AFailedRunShowsTheRunsMessageWithItsCauseAndWritesNothing) {
         << w.script->Messages[0].Detail.toStdString();
     EXPECT_FALSE(fs::exists(folder.Work() / "Doku.pdf"));
     EXPECT_TRUE(w.script->Shown.empty());
-    EXPECT_FALSE(window.ProgressGroup().isVisibleTo(&window));
-    EXPECT_TRUE(window.PdfAction().isEnabled());
+    EXPECT_FALSE(ProgressGroup(window).isVisibleTo(&window));
+    EXPECT_TRUE(PdfAction(window).isEnabled());
 }
 
 // A PDF name that leads to the export itself (here a link beside it) is refused before anything
@@ -253,7 +253,7 @@ TEST(MainWindow, RefusesToWriteThePdfOverTheExportItself) {
     fs::create_symlink(exportFile, folder.Work() / "Doku.pdf");
     ASSERT_TRUE(window.OpenExport(ToQString(exportFile)));
     w.script->SaveFiles.push_back(ToQString(folder.Work() / "Doku.pdf"));
-    window.PdfAction().trigger();
+    PdfAction(window).trigger();
 
     ASSERT_EQ(w.script->Messages.size(), 1u);
     EXPECT_EQ(w.script->Messages[0].Level, app::Dialogs::Level::Critical);
@@ -266,7 +266,7 @@ TEST(MainWindow, RefusesToWriteThePdfOverTheExportItself) {
     EXPECT_TRUE(w.script->Shown.empty());
     EXPECT_EQ(platform::LineList::Load(exportFile).Text(), before);
     EXPECT_TRUE(fs::is_symlink(folder.Work() / "Doku.pdf"));
-    EXPECT_TRUE(window.PdfAction().isEnabled());
+    EXPECT_TRUE(PdfAction(window).isEnabled());
 }
 
 TEST(MainWindow, SavesTheProjectFileAndReadsItBack) {
@@ -275,12 +275,12 @@ TEST(MainWindow, SavesTheProjectFileAndReadsItBack) {
     {
         WindowUnderTest w(folder.Root());
         ASSERT_TRUE(w.window->OpenExport(ToQString(exportFile)));
-        w.window->KundeEdit().setText(QString::fromUtf8("Müller & Söhne"));
-        w.window->AnlageEdit().setText(QStringLiteral("Halle 3"));
-        w.window->DatumEdit().setText(QStringLiteral("24.12.2026"));
-        w.window->ErstelltEdit().setText(QStringLiteral("Anna"));
-        w.window->GeprueftEdit().setText(QStringLiteral("Bernd"));
-        w.window->SaveCoverAction().trigger();
+        KundeEdit(*w.window).setText(QString::fromUtf8("Müller & Söhne"));
+        AnlageEdit(*w.window).setText(QStringLiteral("Halle 3"));
+        DatumEdit(*w.window).setText(QStringLiteral("24.12.2026"));
+        ErstelltEdit(*w.window).setText(QStringLiteral("Anna"));
+        GeprueftEdit(*w.window).setText(QStringLiteral("Bernd"));
+        SaveCoverAction(*w.window).trigger();
         EXPECT_TRUE(w.script->Messages.empty());
     }
     // Named after the export up to its first ".".
@@ -292,8 +292,8 @@ TEST(MainWindow, SavesTheProjectFileAndReadsItBack) {
                                         "Bernd", "#Anlage", "Kleinanlage"}));
     WindowUnderTest again(folder.Root());
     ASSERT_TRUE(again.window->OpenExport(ToQString(exportFile)));
-    EXPECT_EQ(again.window->KundeEdit().text(), QString::fromUtf8("Müller & Söhne"));
-    EXPECT_EQ(again.window->GeprueftEdit().text(), QStringLiteral("Bernd"));
+    EXPECT_EQ(KundeEdit(*again.window).text(), QString::fromUtf8("Müller & Söhne"));
+    EXPECT_EQ(GeprueftEdit(*again.window).text(), QStringLiteral("Bernd"));
 }
 
 TEST(MainWindow, QuitAsksSavesAndStaysOpenWhenTheSaveFails) {
@@ -332,10 +332,10 @@ TEST(MainWindow, QuitAsksSavesAndStaysOpenWhenTheSaveFails) {
         WindowUnderTest w(folder.Root());
         w.window->show();
         ASSERT_TRUE(w.window->OpenExport(ToQString(folder.Export())));
-        w.window->KundeEdit().setText(QStringLiteral("Kunde"));
+        KundeEdit(*w.window).setText(QStringLiteral("Kunde"));
         for (bool answer : c.answers)
             w.script->Answers.push_back(answer);
-        w.window->QuitAction().trigger();
+        QuitAction(*w.window).trigger();
         EXPECT_EQ(w.script->Questions.at(0), QStringLiteral("Velmora jetzt beenden?"));
         EXPECT_EQ(w.script->Questions.size(), c.answers.size());
         EXPECT_EQ(!w.window->isVisible(), c.expectClosed);
@@ -355,8 +355,8 @@ TEST(MainWindow, SavesTheOptionsOnlyAfterOk) {
         fs::remove(folder.Root() / "Velm" / "Logo1.txt");
         {
             WindowUnderTest w(folder.Root());
-            w.window->Ueberschrift1Edit().setText(QString::fromUtf8("Gebäudedokumentation"));
-            w.window->Ueberschrift2Edit().setText(QStringLiteral("Halle 3"));
+            Ueberschrift1Edit(*w.window).setText(QString::fromUtf8("Gebäudedokumentation"));
+            Ueberschrift2Edit(*w.window).setText(QStringLiteral("Halle 3"));
             w.script->Answers.push_back(ok);
             w.window->SaveOptions();
             EXPECT_EQ(w.script->Questions.at(0),
@@ -364,7 +364,7 @@ TEST(MainWindow, SavesTheOptionsOnlyAfterOk) {
         }
         ASSERT_EQ(fs::exists(folder.Root() / "Velm" / "Logo1.txt"), ok);
         WindowUnderTest again(folder.Root());
-        EXPECT_EQ(again.window->Ueberschrift1Edit().text(),
+        EXPECT_EQ(Ueberschrift1Edit(*again.window).text(),
                   ok ? QString::fromUtf8("Gebäudedokumentation") : QStringLiteral("Anlagendokumentation"));
         EXPECT_FALSE(again.window->Logo().isNull());
     }
@@ -377,26 +377,26 @@ TEST(MainWindow, TheDebugWordShowsTheMemosAndTheTemplates) {
     ASSERT_TRUE(window.OpenExport(ToQString(folder.Export())));
     for (const char* wrong : {"debug", " "}) {
         w.script->TextAnswers.push_back(QString::fromLatin1(wrong));
-        window.DebugAction().trigger();
-        EXPECT_EQ(window.Tabs().count(), 2) << wrong;
+        DebugAction(window).trigger();
+        EXPECT_EQ(Tabs(window).count(), 2) << wrong;
     }
     w.script->TextAnswers.push_back(QString());
-    window.DebugAction().trigger();
-    EXPECT_EQ(window.Tabs().count(), 2);
+    DebugAction(window).trigger();
+    EXPECT_EQ(Tabs(window).count(), 2);
     EXPECT_EQ(w.script->Questions.at(0), QStringLiteral("Command:"));
 
     w.script->TextAnswers.push_back(QStringLiteral(" diagnose "));
-    window.DebugAction().trigger();
-    ASSERT_EQ(window.Tabs().count(), 4);
-    EXPECT_EQ(window.Tabs().tabText(2), QStringLiteral("Debug"));
-    EXPECT_EQ(window.Tabs().tabText(3), QStringLiteral("Entwurf"));
+    DebugAction(window).trigger();
+    ASSERT_EQ(Tabs(window).count(), 4);
+    EXPECT_EQ(Tabs(window).tabText(2), QStringLiteral("Debug"));
+    EXPECT_EQ(Tabs(window).tabText(3), QStringLiteral("Entwurf"));
     EXPECT_EQ(window.Debug().DesignTabs().count(), 6);
     EXPECT_EQ(window.Debug().DesignTabs().tabText(3), QStringLiteral("Z.Module"));
     EXPECT_TRUE(window.Debug().SlotMemo().toPlainText().contains(QStringLiteral("Slot:")));
     EXPECT_FALSE(window.Debug().ModelMemo().toPlainText().isEmpty());
 
     window.Debug().HideButton().click();
-    EXPECT_EQ(window.Tabs().count(), 2);
+    EXPECT_EQ(Tabs(window).count(), 2);
 }
 
 TEST(MainWindow, AnExportOnTheCommandLineOpensAsFromTheDialog) {
@@ -435,7 +435,7 @@ TEST(MainWindow, HelpTopicsOpenTheShippedPagesAndAMissingOneIsReported) {
     w.window->ShowHelpTopic("::Deckblatt.htm");
     EXPECT_TRUE(w.script->Messages.empty());
     EXPECT_TRUE(w.window->Help().isVisible());
-    w.window->InfoAction().trigger();
+    InfoAction(*w.window).trigger();
     ASSERT_EQ(w.script->Messages.size(), 1u);
     EXPECT_TRUE(w.script->Messages[0].Detail.endsWith(QStringLiteral("info.htm")));
 }
@@ -472,8 +472,8 @@ TEST(MainWindow, TheDebugViewShowsTheLsnTraceOfARunMadeWhileItIsShown) {
     w.script->SaveFiles.push_back(ToQString(folder.Work() / "ohne.pdf"));
     window.GeneratePdf();
     w.script->TextAnswers.push_back(QStringLiteral("diagnose"));
-    window.DebugAction().trigger();
-    ASSERT_EQ(window.Tabs().count(), 4);
+    DebugAction(window).trigger();
+    ASSERT_EQ(Tabs(window).count(), 4);
     EXPECT_TRUE(window.Debug().LsnMemo().toPlainText().isEmpty());
 
     w.script->SaveFiles.push_back(ToQString(folder.Work() / "mit.pdf"));

@@ -29,11 +29,11 @@ TEST(OpenExport, CoverDataOfThePreviousExportIsMarkedAndNotSavedWithoutAsking) {
         app::MainWindow& window = *w.window;
         window.show();
         ASSERT_TRUE(window.OpenExport(ToQString(folder.Export("Nord.xml"))));
-        EXPECT_FALSE(window.ProjektLabel().text().contains(QStringLiteral("übernommen")));
+        EXPECT_FALSE(ProjektLabel(window).text().contains(QStringLiteral("übernommen")));
 
         ASSERT_TRUE(window.OpenExport(ToQString(folder.Export("Sued.xml"))));
-        EXPECT_EQ(window.KundeEdit().text(), QStringLiteral("Stadtwerke Nord"));
-        EXPECT_EQ(window.ProjektLabel().text(),
+        EXPECT_EQ(KundeEdit(window).text(), QStringLiteral("Stadtwerke Nord"));
+        EXPECT_EQ(ProjektLabel(window).text(),
                   QStringLiteral("Angaben vom vorigen Export übernommen – bitte prüfen"));
 
         w.script->Answers = {true, c.saveThem}; // "beenden?", then "trotzdem speichern?"
@@ -51,8 +51,8 @@ TEST(OpenExport, AnExportWithItsOwnProjectFileOrEmptyFieldsAsksNothingAtQuit) {
     WindowUnderTest w(folder.Root());
     w.window->show();
     ASSERT_TRUE(w.window->OpenExport(ToQString(folder.Export("Leer.xml"))));
-    EXPECT_TRUE(w.window->ProjektLabel().text().isEmpty()) << "nothing was carried over";
-    w.window->KundeEdit().setText(QStringLiteral("Neu getippt"));
+    EXPECT_TRUE(ProjektLabel(*w.window).text().isEmpty()) << "nothing was carried over";
+    KundeEdit(*w.window).setText(QStringLiteral("Neu getippt"));
     w.window->Quit();
     EXPECT_EQ(w.script->Questions.size(), 1u);
     EXPECT_TRUE(fs::exists(folder.Root() / "Projekte" / "Leer.velm"));
@@ -75,7 +75,7 @@ TEST(OpenExport, AFileWithoutANodeAsksWhetherToGoOn) {
             << w.script->Questions[0].toStdString();
         EXPECT_TRUE(w.script->Questions[0].contains(QStringLiteral("Notizen.xml")));
         EXPECT_EQ(w.window->ExportGeladen(), goOn);
-        EXPECT_EQ(w.window->PdfAction().isEnabled(), goOn);
+        EXPECT_EQ(PdfAction(*w.window).isEnabled(), goOn);
         EXPECT_EQ(w.window->windowTitle(),
                   goOn ? QStringLiteral("Velmora  [Notizen.xml]") : QStringLiteral("Velmora"));
     }
@@ -123,7 +123,7 @@ namespace {
 TEST(CoverFields, AFieldTheCoverCannotShowWholeIsMarkedWithHowMuchFits) {
     ProgramFolder folder;
     WindowUnderTest w(folder.Root());
-    QLineEdit& kunde = w.window->KundeEdit();
+    QLineEdit& kunde = KundeEdit(*w.window);
     kunde.setText(QStringLiteral("Stadtwerke Nord"));
     EXPECT_FALSE(kunde.property("zuLang").toBool());
     const QString zuLang = QString::fromUtf8(
@@ -133,15 +133,15 @@ TEST(CoverFields, AFieldTheCoverCannotShowWholeIsMarkedWithHowMuchFits) {
     EXPECT_TRUE(kunde.toolTip().contains(QStringLiteral("es passen "))) << kunde.toolTip().toStdString();
     EXPECT_TRUE(kunde.toolTip().contains(QStringLiteral(" von %1 Zeichen").arg(zuLang.size())))
         << kunde.toolTip().toStdString();
-    EXPECT_FALSE(w.window->AnlageEdit().property("zuLang").toBool());
+    EXPECT_FALSE(AnlageEdit(*w.window).property("zuLang").toBool());
     kunde.setText(QStringLiteral("Stadtwerke Nord"));
     EXPECT_FALSE(kunde.property("zuLang").toBool());
     EXPECT_FALSE(kunde.toolTip().contains(QStringLiteral("es passen ")));
 
     // The headings of the options tab too.
-    w.window->Ueberschrift1Edit().setText(
+    Ueberschrift1Edit(*w.window).setText(
         QString::fromUtf8("Anlagendokumentation der Brandmeldeanlage Nordflügel"));
-    EXPECT_TRUE(w.window->Ueberschrift1Edit().property("zuLang").toBool());
+    EXPECT_TRUE(Ueberschrift1Edit(*w.window).property("zuLang").toBool());
 }
 
 } // namespace

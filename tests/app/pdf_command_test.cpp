@@ -54,16 +54,16 @@ TEST(PdfCommand, ProgressOverTheWholeRunShowsOnEveryTab) {
     const int nodes = window.Model().KnotenAnzahl;
     ASSERT_GE(nodes, 2);
     window.show();
-    window.Tabs().setCurrentIndex(1);
+    Tabs(window).setCurrentIndex(1);
     QStringList texts;
     int highest = 0;
     bool visibleOnOptions = false;
-    QObject::connect(&window.RunWholeBar(), &QProgressBar::valueChanged, [&](int value) {
+    QObject::connect(&RunWholeBar(window), &QProgressBar::valueChanged, [&](int value) {
         highest = std::max(highest, value);
-        if (texts.isEmpty() || texts.back() != window.RunNodeLabel().text())
-            texts << window.RunNodeLabel().text();
-        visibleOnOptions = window.Tabs().currentIndex() == 1 && window.RunWholeBar().isVisible() &&
-                           window.RunNodeLabel().isVisible() && window.CancelButton().isVisible();
+        if (texts.isEmpty() || texts.back() != RunNodeLabel(window).text())
+            texts << RunNodeLabel(window).text();
+        visibleOnOptions = Tabs(window).currentIndex() == 1 && RunWholeBar(window).isVisible() &&
+                           RunNodeLabel(window).isVisible() && CancelButton(window).isVisible();
     });
     w.script->SaveFiles.push_back(ToQString(folder.Work() / "Doku.pdf"));
     window.GeneratePdf();
@@ -74,10 +74,10 @@ TEST(PdfCommand, ProgressOverTheWholeRunShowsOnEveryTab) {
         << texts.join('|').toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("Knoten %1 von %1").arg(nodes)))
         << texts.join('|').toStdString();
-    EXPECT_GT(highest, window.RunWholeBar().maximum() / 2) << "the whole run, not one node";
-    EXPECT_FALSE(window.CancelButton().isVisible());
-    EXPECT_FALSE(window.RunWholeBar().isVisible());
-    EXPECT_TRUE(window.Tabs().isEnabled());
+    EXPECT_GT(highest, RunWholeBar(window).maximum() / 2) << "the whole run, not one node";
+    EXPECT_FALSE(CancelButton(window).isVisible());
+    EXPECT_FALSE(RunWholeBar(window).isVisible());
+    EXPECT_TRUE(Tabs(window).isEnabled());
 }
 
 TEST(PdfCommand, AbbrechenStopsTheRunAndWritesNothing) {
@@ -91,10 +91,10 @@ TEST(PdfCommand, AbbrechenStopsTheRunAndWritesNothing) {
     w.script->SaveFiles.push_back(ToQString(earlier));
     w.script->Answers.push_back(true); // replace it
     bool tabsDisabled = false;
-    QObject::connect(&window.RunWholeBar(), &QProgressBar::valueChanged, [&](int value) {
+    QObject::connect(&RunWholeBar(window), &QProgressBar::valueChanged, [&](int value) {
         if (value == 0 || !window.Running()) return;
-        tabsDisabled = !window.Tabs().isEnabled();
-        window.CancelButton().click();
+        tabsDisabled = !Tabs(window).isEnabled();
+        CancelButton(window).click();
     });
     window.GeneratePdf();
 
@@ -108,8 +108,8 @@ TEST(PdfCommand, AbbrechenStopsTheRunAndWritesNothing) {
     EXPECT_EQ(files, 2) << "the export and the earlier file, nothing half-written";
     EXPECT_TRUE(window.statusBar()->currentMessage().contains(QStringLiteral("abgebrochen")));
     EXPECT_FALSE(window.Running());
-    EXPECT_TRUE(window.PdfAction().isEnabled());
-    EXPECT_FALSE(window.OpenFolderButton().isVisible());
+    EXPECT_TRUE(PdfAction(window).isEnabled());
+    EXPECT_FALSE(OpenFolderButton(window).isVisible());
 }
 
 TEST(PdfCommand, AfterARunTheStatusLineNamesFileAndPagesAndOpensTheFolder) {
@@ -118,15 +118,15 @@ TEST(PdfCommand, AfterARunTheStatusLineNamesFileAndPagesAndOpensTheFolder) {
     app::MainWindow& window = *w.window;
     ASSERT_TRUE(window.OpenExport(ToQString(folder.Export())));
     window.show();
-    EXPECT_FALSE(window.OpenFolderButton().isVisible());
+    EXPECT_FALSE(OpenFolderButton(window).isVisible());
     const fs::path pdf = folder.Work() / "Doku.pdf";
     w.script->SaveFiles.push_back(ToQString(pdf));
     window.GeneratePdf();
     const QString status = window.statusBar()->currentMessage();
     EXPECT_TRUE(status.contains(ToQString(pdf))) << status.toStdString();
     EXPECT_TRUE(status.contains(QStringLiteral(" Seiten"))) << status.toStdString();
-    ASSERT_TRUE(window.OpenFolderButton().isVisible());
-    window.OpenFolderButton().click();
+    ASSERT_TRUE(OpenFolderButton(window).isVisible());
+    OpenFolderButton(window).click();
     ASSERT_EQ(w.script->Shown.size(), 2u);
     EXPECT_EQ(w.script->Shown[0], pdf);
     EXPECT_EQ(w.script->Shown[1], folder.Work());

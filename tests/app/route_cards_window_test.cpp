@@ -20,7 +20,7 @@ TEST(RouteCardsWindow, TheDateiMenuExportsTheCardsDataOnceAnExportIsOpen) {
     ProgramFolder folder;
     WindowUnderTest w(folder.Root());
     app::MainWindow& window = *w.window;
-    QAction& exportieren = window.ExportRouteCardsAction();
+    QAction& exportieren = ExportRouteCardsAction(window);
     EXPECT_EQ(exportieren.text(), QStringLiteral("Laufkarten-Daten exportieren…"));
     EXPECT_TRUE(window.menuBar()->actions().front()->menu()->actions().contains(&exportieren));
     EXPECT_FALSE(exportieren.isEnabled());
@@ -44,7 +44,7 @@ TEST(RouteCardsWindow, AMissingAreaNamesFileIsReportedWithItsNameAndWritesNothin
     ASSERT_TRUE(w.window->OpenExport(ToQString(folder.Export())));
     const fs::path csv = folder.Work() / "Karten.csv";
     w.script->SaveFiles.push_back(ToQString(csv));
-    w.window->ExportRouteCardsAction().trigger();
+    ExportRouteCardsAction(*w.window).trigger();
     ASSERT_EQ(w.script->Messages.size(), 1u);
     EXPECT_EQ(w.script->Messages[0].Text, QStringLiteral("Fehler beim Schreiben der Laufkarten-Daten!"));
     EXPECT_TRUE(w.script->Messages[0].Detail.contains(QStringLiteral("bereichsnamen.kon")));

@@ -37,11 +37,11 @@ TEST(Screenshots, BothTabsAndTheDebugViewAtTheFixedSize) {
     app::MainWindow& window = *w.window;
     window.show();
     ASSERT_TRUE(window.OpenExport(ToQString(folder.Export())));
-    EXPECT_FALSE(window.ProjektLabel().text().isEmpty());
+    EXPECT_FALSE(ProjektLabel(window).text().isEmpty());
 
     // The cover tab while the run is under way: the progress group shows and the bar moves.
     bool grabbed = false;
-    QObject::connect(&window.ProgressBar(), &QProgressBar::valueChanged, [&](int value) {
+    QObject::connect(&ProgressBar(window), &QProgressBar::valueChanged, [&](int value) {
         if (grabbed || value < 20) return;
         grabbed = true;
         window.grab().toImage().save(ShotPath("velmora_pdf_erzeugen.png"));
@@ -55,20 +55,20 @@ TEST(Screenshots, BothTabsAndTheDebugViewAtTheFixedSize) {
     const QImage cover = window.grab().toImage();
     ASSERT_TRUE(cover.save(ShotPath("velmora_allg_angaben.png")));
 
-    window.Tabs().setCurrentIndex(1);
+    Tabs(window).setCurrentIndex(1);
     QApplication::processEvents();
     ASSERT_TRUE(window.grab().toImage().save(ShotPath("velmora_optionen.png")));
 
     window.ShowDebugView();
     QApplication::processEvents();
     ASSERT_TRUE(window.grab().toImage().save(ShotPath("velmora_debug_slots.png")));
-    ASSERT_EQ(window.Tabs().count(), 4);
+    ASSERT_EQ(Tabs(window).count(), 4);
     for (int i = 1; i < 3; ++i) {
         window.Debug().DebugTabs().setCurrentIndex(i);
         QApplication::processEvents();
         ASSERT_TRUE(window.grab().toImage().save(ShotPath(QStringLiteral("velmora_debug_%1.png").arg(i))));
     }
-    window.Tabs().setCurrentIndex(3);
+    Tabs(window).setCurrentIndex(3);
     for (int i = 0; i < window.Debug().DesignTabs().count(); ++i) {
         window.Debug().DesignTabs().setCurrentIndex(i);
         QApplication::processEvents();
@@ -86,7 +86,7 @@ TEST(Screenshots, TheEnglishWindowFitsItsFixedSize) {
     QApplication::processEvents();
     EXPECT_EQ(window.width(), 792);
     ASSERT_TRUE(window.grab().toImage().save(ShotPath("velmora_english_general.png")));
-    window.Tabs().setCurrentIndex(1);
+    Tabs(window).setCurrentIndex(1);
     QApplication::processEvents();
     ASSERT_TRUE(window.grab().toImage().save(ShotPath("velmora_english_options.png")));
 }
@@ -120,12 +120,12 @@ TEST(Screenshots, TheHelpWindowAndTheHelpText) {
     WindowUnderTest w(folder.Root());
     app::MainWindow& window = *w.window;
     window.show();
-    window.HelpAction().trigger();
+    HelpAction(window).trigger();
     ASSERT_TRUE(w.script->Messages.empty()) << w.script->Messages[0].Detail.toStdString();
     QApplication::processEvents();
     ASSERT_TRUE(window.Help().grab().toImage().save(ShotPath("velmora_hilfe.png")));
-    if (!window.HelpTextAction().isEnabled()) GTEST_SKIP() << "no Help.rtf in the program folder";
-    window.HelpTextAction().trigger();
+    if (!HelpTextAction(window).isEnabled()) GTEST_SKIP() << "no Help.rtf in the program folder";
+    HelpTextAction(window).trigger();
     QApplication::processEvents();
     EXPECT_TRUE(window.HelpText().isVisible());
     EXPECT_TRUE(window.HelpText().PlainText().contains(QString::fromUtf8("für")));

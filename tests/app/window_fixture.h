@@ -7,6 +7,7 @@
 #include "platform/qt_translations.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scratch_dir.h"
+#include "window_controls.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -86,8 +86,8 @@ std::string BusElementBibliothek::Elementtyp(std::string_view elementTyp) {
     }
 }
 
-std::optional<QImage> BusElementBibliothek::LadeBild(std::string_view storedName,
-                                                     std::exception_ptr* fehler) {
+std::optional<QImage> BusElementBibliothek::BildLaden(std::string_view storedName,
+                                                      std::exception_ptr* fehler) {
     const auto datei = platform::FindDataFile(programmPfad, storedName);
     if (!datei || !platform::IsRegularFile(*datei)) return std::nullopt;
     ++gelesen;
@@ -124,7 +124,7 @@ const QImage* BusElementBibliothek::Begleitbild(const QImage& bild) {
                                         : name.substr(0, ordner + 1) + "hires\\" + name.substr(ordner + 1);
         // A companion of the wrong size would draw the picture distorted or blurred: the picture
         // itself is drawn then, as for a missing companion.
-        if (auto gross = LadeBild(begleitName);
+        if (auto gross = BildLaden(begleitName);
             gross && gross->width() == 4 * bild.width() && gross->height() == 4 * bild.height())
             h.Begleitbild = std::move(*gross);
     }
@@ -136,7 +136,7 @@ const QImage& BusElementBibliothek::PflichtBild(std::string_view storedName) {
     auto gefunden = bilder.find(schluessel);
     if (gefunden != bilder.end()) return gefunden->second;
     std::exception_ptr fehler;
-    auto bild = LadeBild(storedName, &fehler);
+    auto bild = BildLaden(storedName, &fehler);
     if (!bild) {
         const auto pfad = platform::DataFilePath(programmPfad, storedName);
         if (fehler) std::rethrow_exception(fehler);
@@ -152,7 +152,7 @@ const QImage& BusElementBibliothek::Bild(std::string_view bitmapName) {
     auto gefunden = bilder.find(schluessel);
     if (gefunden != bilder.end()) return gefunden->second;
     std::exception_ptr fehler;
-    if (auto bild = LadeBild(name, &fehler))
+    if (auto bild = BildLaden(name, &fehler))
         return bilder.emplace(schluessel, std::move(*bild)).first->second;
     // A picture that is missing or cannot be drawn stands in the document as the unknown one; the
     // installer is told, as he would not see it among the pages.

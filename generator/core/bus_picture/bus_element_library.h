@@ -73,7 +73,7 @@ private:
     const std::string& LayoutName(std::string_view elementTyp);
     // Nothing when the file is missing, is no file or does not load; `fehler` then holds why it did
     // not load (nothing for a missing file).
-    std::optional<QImage> LadeBild(std::string_view storedName, std::exception_ptr* fehler = nullptr);
+    std::optional<QImage> BildLaden(std::string_view storedName, std::exception_ptr* fehler = nullptr);
     const QImage& PflichtBild(std::string_view storedName);
 
     // Recursive: the public lookups build on one another.
