@@ -4,6 +4,7 @@
 #include "pdf/font.h"
 #include "pdf/number_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -101,6 +102,8 @@ std::int32_t TPdfCanvasAttribute::FitCharCount(std::string_view text, float widt
 
 TPdfCanvas::TPdfCanvas(TPdfDoc* doc) : doc(doc) {}
 
+TPdfCanvas::TPdfCanvas(TPdfDoc* doc, PdfContent& content) : doc(doc), content(&content) {}
+
 TPdfDictionary& TPdfCanvas::GetPage() const {
     if (page == nullptr) throw EPdfInvalidOperation("GetPage --the Page is nil");
     return *page;
@@ -186,8 +189,7 @@ void TPdfCanvas::SetFont(const std::string& name, float size) {
     if (&font == attribute.Font() && size == attribute.FontSize()) return;
     const TPdfName* key = font.Data()->FindName("Name");
     const std::string resourceName = key != nullptr ? key->Value() : std::string();
-    TPdfDictionary* fonts = PageResource(GetPage(), "Font");
-    if (fonts != nullptr && fonts->Find(resourceName) == nullptr) fonts->Put(resourceName, *font.Data());
+    UseFont(font, resourceName);
     if (!InRange(size, 0, 300)) { // refused after the font was selected, before anything is written
         attribute.SetFont(&font);
         throw EPdfInvalidValue(InvalidFontSize);
@@ -195,6 +197,66 @@ void TPdfCanvas::SetFont(const std::string& name, float size) {
     if (contentStream != nullptr) SetFontAndSize("/" + resourceName, size);
     attribute.SetFont(&font);
     attribute.SetFontSize(size);
+}
+
+void TPdfCanvas::SelectFont(const std::string& name, float size) {
+    TPdfFont& font = GetDoc().GetFont(name);
+    if (!InRange(size, 0, 300)) throw EPdfInvalidValue(InvalidFontSize);
+    const TPdfName* key = font.Data()->FindName("Name");
+    const std::string resourceName = key != nullptr ? key->Value() : std::string();
+    UseFont(font, resourceName);
+    SetFontAndSize("/" + resourceName, size);
+    attribute.SetFont(&font);
+    attribute.SetFontSize(size);
+}
+
+namespace {
+
+void Note(std::vector<std::string>& names, const std::string& name) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+}
+
+} // namespace
+
+void TPdfCanvas::UseFont(TPdfFont& font, const std::string& resourceName) {
+    if (content != nullptr) {
+        Note(content->Fonts, resourceName);
+        return;
+    }
+    TPdfDictionary* fonts = PageResource(GetPage(), "Font");
+    if (fonts != nullptr && fonts->Find(resourceName) == nullptr) fonts->Put(resourceName, *font.Data());
+}
+
+void TPdfCanvas::UseXObject(TPdfXObject& xObject, const std::string& name) {
+    if (content != nullptr) {
+        Note(content->Images, name);
+        return;
+    }
+    TPdfDictionary* xObjects = PageResource(GetPage(), "XObject");
+    if (xObjects != nullptr && xObjects->Find(name) == nullptr) xObjects->Put(name, xObject);
+}
+
+void TPdfCanvas::AppendContent(const PdfContent& drawn) {
+    TPdfDictionary& target = GetPage();
+    if (contentStream == nullptr) throw EPdfInvalidOperation("GetPage --the Page is nil");
+    if (TPdfDictionary* fonts = PageResource(target, "Font")) {
+        // In the document's order of fonts, as the page's own text puts them.
+        for (const auto& font : GetDoc().FontList()) {
+            const TPdfName* key = font->Data()->FindName("Name");
+            if (key == nullptr || fonts->Find(key->Value()) != nullptr) continue;
+            if (std::find(drawn.Fonts.begin(), drawn.Fonts.end(), key->Value()) != drawn.Fonts.end())
+                fonts->Put(key->Value(), *font->Data());
+        }
+    }
+    if (TPdfDictionary* images = PageResource(target, "XObject")) {
+        for (const std::string& name : drawn.Images)
+            if (images->Find(name) == nullptr) images->Put(name, *GetDoc().FindXObject(name));
+    }
+    contentStream->Data() += drawn.Operators;
+}
+
+void TPdfCanvas::CompressContent() {
+    CompressPageContent(GetPage());
 }
 
 // --- operators ---
@@ -229,14 +291,15 @@ void TPdfCanvas::ConcatMatrix(float a, float b, float c, float d, float e, float
     WriteNumbers({a, b, c, d, e, f}, "cm\n");
 }
 
-void TPdfCanvas::SetDashPattern(std::span<const std::uint8_t> dashes, std::uint8_t phase) {
+void TPdfCanvas::WriteDash(std::span<const std::uint8_t> dashes, std::uint8_t phase, bool spaceAfterEach) {
     if (!Writes()) return;
     std::string& out = Out();
     out += '[';
     if (!dashes.empty() && dashes.front() != 0) {
-        for (const auto d : dashes) {
-            AppendInteger(out, d);
-            out += ' ';
+        for (std::size_t i = 0; i < dashes.size(); ++i) {
+            if (i > 0 && !spaceAfterEach) out += ' ';
+            AppendInteger(out, dashes[i]);
+            if (spaceAfterEach) out += ' ';
         }
     }
     out += "] ";
@@ -244,8 +307,30 @@ void TPdfCanvas::SetDashPattern(std::span<const std::uint8_t> dashes, std::uint8
     out += " d\n";
 }
 
+void TPdfCanvas::SetDashPattern(std::span<const std::uint8_t> dashes, std::uint8_t phase) {
+    WriteDash(dashes, phase, true);
+}
+
+void TPdfCanvas::SetDashArray(std::span<const std::uint8_t> dashes, std::uint8_t phase) {
+    WriteDash(dashes, phase, false);
+}
+
+void TPdfCanvas::WriteInteger(int value, std::string_view op) {
+    if (!Writes()) return;
+    std::string& out = Out();
+    AppendInteger(out, value);
+    out += ' ';
+    out.append(op);
+}
+
 void TPdfCanvas::SetLineWidth(float width) {
     WriteNumbers({width}, "w\n");
+}
+void TPdfCanvas::SetLineCap(int cap) {
+    WriteInteger(cap, "J\n");
+}
+void TPdfCanvas::SetLineJoin(int join) {
+    WriteInteger(join, "j\n");
 }
 void TPdfCanvas::MoveTo(float x, float y) {
     WriteNumbers({x, y}, "m\n");
@@ -458,8 +543,7 @@ void TPdfCanvas::PaintImage(float x, float y, float width, float height, const s
                             const float* clip, const char* notFoundMessage) {
     TPdfXObject* image = GetDoc().FindXObject(name);
     if (image == nullptr) throw EPdfInvalidValue(notFoundMessage + name);
-    TPdfDictionary* xObjects = PageResource(GetPage(), "XObject");
-    if (xObjects != nullptr && xObjects->Find(name) == nullptr) xObjects->Put(name, *image);
+    UseXObject(*image, name);
     SaveState();
     if (clip != nullptr) {
         AppendRect(clip[0], clip[1], clip[2], clip[3]);

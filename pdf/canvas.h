@@ -20,6 +20,15 @@ class TPdfFont;
 std::string ColorToRgb(std::int32_t color);
 void AppendColorToRgb(std::string& out, std::int32_t color);
 
+// Content drawn apart from any page and put onto one later (TPdfCanvas::AppendContent): its
+// operators, and the resource names of the fonts and images they use, each once, in the order
+// of first use.
+struct PdfContent {
+    std::string Operators;
+    std::vector<std::string> Fonts;
+    std::vector<std::string> Images;
+};
+
 // The text state. Setters refuse values outside their ranges with EPdfInvalidValue; they write
 // nothing.
 class TPdfCanvasAttribute {
@@ -56,6 +65,9 @@ private:
 class TPdfCanvas {
 public:
     explicit TPdfCanvas(TPdfDoc* doc);
+    // A canvas that writes into `content` instead of a page: what it uses of the document's
+    // fonts and images is noted there rather than put into a page's resources. It has no page.
+    TPdfCanvas(TPdfDoc* doc, PdfContent& content);
 
     TPdfDictionary& GetPage() const; // EPdfInvalidOperation "GetPage --the Page is nil"
     TPdfDoc& GetDoc() const;         // EPdfInvalidOperation "ERROR: GetDoc documant is nil."
@@ -73,6 +85,9 @@ public:
     // (nullptr detaches) and restores or resets the text state.
     void SetPage(TPdfDictionary* page);
     void SetFont(const std::string& name, float size);
+    // As SetFont, but the operator is written even when font and size are those in use: for
+    // content that is moved elsewhere and cannot rely on the state before it.
+    void SelectFont(const std::string& name, float size);
 
     float TextWidth(std::string_view text) const { return attribute.TextWidth(text); }
     std::int32_t FitCharCount(std::string_view text, float width) const {
@@ -86,7 +101,15 @@ public:
     void SetDashPattern(std::initializer_list<std::uint8_t> dashes, std::uint8_t phase) {
         SetDashPattern(std::span<const std::uint8_t>(dashes.begin(), dashes.size()), phase);
     }
+    // "[3 3] 0 d": the entries separated by one space. SetDashPattern writes the report
+    // shapes' own spelling, a space after every entry ("[3 3 ] 0 d").
+    void SetDashArray(std::span<const std::uint8_t> dashes, std::uint8_t phase);
+    void SetDashArray(std::initializer_list<std::uint8_t> dashes, std::uint8_t phase) {
+        SetDashArray(std::span<const std::uint8_t>(dashes.begin(), dashes.size()), phase);
+    }
     void SetLineWidth(float width);
+    void SetLineCap(int cap);   // 0 butt, 1 round, 2 projecting square
+    void SetLineJoin(int join); // 0 miter, 1 round, 2 bevel
     void MoveTo(float x, float y);
     void LineTo(float x, float y);
     void CurveTo(float x1, float y1, float x2, float y2, float x3, float y3);
@@ -131,9 +154,21 @@ public:
     void DrawXObjectEx(float x, float y, float width, float height, float clipX, float clipY, float clipWidth,
                        float clipHeight, const std::string& name);
 
+    // Puts content drawn apart onto the page: its operators after the page's own, its fonts and
+    // images into the page's resources.
+    void AppendContent(const PdfContent& content);
+    // Compresses the page's content stream (CompressPageContent at its usual level); nothing
+    // more can be added to it then.
+    void CompressContent();
+
 private:
-    bool Writes() const { return contentStream != nullptr && !isMeasureOnly; }
-    std::string& Out() { return contentStream->Data(); }
+    bool Writes() const { return (contentStream != nullptr || content != nullptr) && !isMeasureOnly; }
+    std::string& Out() { return content != nullptr ? content->Operators : contentStream->Data(); }
+    void WriteDash(std::span<const std::uint8_t> dashes, std::uint8_t phase, bool spaceAfterEach);
+    void WriteInteger(int value, std::string_view op);
+    // The page's resources, or the names the content notes.
+    void UseFont(TPdfFont& font, const std::string& resourceName);
+    void UseXObject(TPdfXObject& xObject, const std::string& name);
     void WriteNumbers(std::initializer_list<float> numbers, std::string_view op);
     void WriteOp(std::string_view op);
     void PaintImage(float x, float y, float width, float height, const std::string& name, const float* clip,
@@ -142,6 +177,7 @@ private:
     TPdfDoc* doc;
     TPdfDictionary* page = nullptr;
     TPdfStream* contentStream = nullptr;
+    PdfContent* content = nullptr;
     TPdfCanvasAttribute attribute;
     bool isMeasureOnly = false;
 };

@@ -263,6 +263,7 @@ TPdfXObject& TPdfDoc::AddImage(const std::string& name, std::unique_ptr<TPdfObje
 
 TPdfDictionary& TPdfDoc::AddPage() {
     if (currentPages == nullptr) throw EPdfInvalidOperation("AddPage --current pages null.");
+    TPdfDictionary* before = canvas->HasPage() ? &canvas->GetPage() : nullptr;
     auto& page = xref->Register(std::make_unique<TPdfDictionary>(xref.get()));
     AddKid(*currentPages, page);
     page.Reserve(6);
@@ -285,6 +286,9 @@ TPdfDictionary& TPdfDoc::AddPage() {
     page.Put("Contents", contents);
     canvas->SetPage(&page); // the canvas leaves the page before, which is finished from now on
     if (spill) {
+        // What is left of the page before is its bytes, its size for those who link to it, and
+        // room for the annotations put on it at the end. One that has some already stays whole.
+        if (before != nullptr && before->Find("Annots") == nullptr) before->Freeze({"MediaBox"});
         SpillFinished();
         waiting.push_back({contents.ObjectNumber(), false});
     }
@@ -312,6 +316,16 @@ void TPdfDoc::SaveToStream(OutputStream& out) {
         static_cast<std::int32_t>(xref->ItemCount())); // stays first
     trailer->WriteToStream(out);
     out.Flush();
+}
+
+void TPdfDoc::Finish(TPdfObject& object) {
+    if (!spill || object.Kind() != okIndirect) return;
+    TPdfXrefEntry& entry = xref->Items(static_cast<std::size_t>(object.ObjectNumber()));
+    if (entry.Value.get() != &object) return;
+    const ObjectSpill::Range range = spill->Append(object);
+    entry.SpillOffset = range.Offset;
+    entry.SpillLength = range.Length;
+    entry.Value.reset();
 }
 
 void TPdfDoc::SpillFinished() {

@@ -129,11 +129,16 @@ public:
     const std::string* PictureImage(std::int64_t cacheKey, std::uintptr_t form) const;
     void SetPictureImage(std::int64_t cacheKey, std::uintptr_t form, const std::string& name);
 
-    // Appends a page to CurrentPages and hands it to the canvas. With a spill folder, what the
-    // pages before left finished goes to the spill: their content streams are gone from the
-    // registry after, and the images are stand-ins (TPdfStream::Release) that still draw.
+    // Appends a page to CurrentPages and hands it to the canvas. With a spill, what the pages
+    // before left finished goes to it: their content streams are gone from the registry after,
+    // the images are stand-ins (TPdfStream::Release) that still draw, and the page left is
+    // frozen (TPdfDictionary::Freeze) to its bytes and its MediaBox, so that links can still be
+    // put on it, while the canvas cannot return to it.
     TPdfDictionary& AddPage();
     TPdfDictionary* CurrentPages() const { return currentPages; }
+    // Says that an indirect object of this document will not change any more: with a spill it
+    // goes there at once and the registry no longer holds it (references to it stay good).
+    void Finish(TPdfObject& object);
     TPdfArray* XObjectList() const { return xObjectList.get(); }
 
     // Writes the whole file and flushes the stream. Refused without document or page with

@@ -25,6 +25,7 @@ void AddLink(TPdfDoc& doc, TPdfDictionary& page, float left, float bottom, float
         annots = page.FindArray("Annots");
     }
     annots->Add(link);
+    doc.Finish(link); // a document may have hundreds of thousands; each is final as made
 }
 
 } // namespace pdf

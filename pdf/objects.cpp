@@ -287,8 +287,30 @@ TPdfStream* TPdfDictionary::FindStream(std::string_view key) const {
     return dynamic_cast<TPdfStream*>(Find(key));
 }
 
+void TPdfDictionary::Freeze(std::initializer_list<std::string_view> readable) {
+    {
+        StringOutputStream out(frozen);
+        WriteEntries(out);
+        out.Flush();
+    }
+    std::vector<TPdfDictionaryElement> kept;
+    for (auto& element : items) {
+        if (std::find(readable.begin(), readable.end(), element.Key) == readable.end()) continue;
+        element.IsInternal = true;
+        kept.push_back(std::move(element));
+    }
+    items = std::move(kept);
+    frozen.shrink_to_fit();
+}
+
 void TPdfDictionary::WriteValue(OutputStream& out) const {
     out.Write("<<\r\n");
+    out.Write(frozen);
+    WriteEntries(out);
+    out.Write(">>", 2);
+}
+
+void TPdfDictionary::WriteEntries(OutputStream& out) const {
     std::string key;
     for (const auto& element : items) {
         if (element.IsInternal) continue;
@@ -299,7 +321,6 @@ void TPdfDictionary::WriteValue(OutputStream& out) const {
         Write(*element.Value, out);
         out.Write("\r\n", 2);
     }
-    out.Write(">>", 2);
 }
 
 // --- streams ---

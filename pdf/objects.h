@@ -207,6 +207,10 @@ public:
     void Remove(std::string_view key);
     // Removes every entry whose key is not one of keys.
     void KeepOnly(std::initializer_list<std::string_view> keys);
+    // For a dictionary whose entries are final: writes them into their bytes now and drops them,
+    // keeping those named in readable for Find (not written again). The dictionary is written
+    // as before; entries put after follow the frozen ones. Find no longer sees the others.
+    void Freeze(std::initializer_list<std::string_view> readable);
 
     // Shorthands for the common direct values.
     void PutName(std::string_view key, std::string value);
@@ -235,8 +239,10 @@ public:
 
 private:
     void PutElement(std::string_view key, std::unique_ptr<TPdfObject> value, bool internal);
+    void WriteEntries(OutputStream& out) const;
 
     std::vector<TPdfDictionaryElement> items;
+    std::string frozen; // the bytes of the entries Freeze wrote
     const TPdfObjectMgr* registry;
 };
 

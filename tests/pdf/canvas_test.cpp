@@ -66,7 +66,18 @@ TEST_F(CanvasTest, EveryOperatorWritesItsLine) {
              c.SetDashPattern({16, 8}, 2);
          },
          "[16 8 ] 2 d\n"},
+        {[](TPdfCanvas& c) {
+             c.SetDashArray({3, 3}, 0);
+         },
+         "[3 3] 0 d\n"},
+        {[](TPdfCanvas& c) { c.SetDashArray({}, 0); }, "[] 0 d\n"},
+        {[](TPdfCanvas& c) {
+             c.SetDashArray({8, 4, 2}, 1);
+         },
+         "[8 4 2] 1 d\n"},
         {[](TPdfCanvas& c) { c.SetLineWidth(0.5f); }, "0.5 w\n"},
+        {[](TPdfCanvas& c) { c.SetLineCap(2); }, "2 J\n"},
+        {[](TPdfCanvas& c) { c.SetLineJoin(0); }, "0 j\n"},
         {[](TPdfCanvas& c) { c.MoveTo(16, 585); }, "16 585 m\n"},
         {[](TPdfCanvas& c) { c.LineTo(920, 17.25f); }, "920 17.25 l\n"},
         {[](TPdfCanvas& c) { c.CurveTo(1, 2, 3, 4, 5, 6); }, "1 2 3 4 5 6 c\n"},
@@ -285,6 +296,43 @@ TEST_F(CanvasTest, ImagesArePaintedThroughTheirResourceName) {
     ASSERT_NE(xObjects, nullptr);
     EXPECT_EQ(xObjects->ItemCount(), 1u);
     EXPECT_EQ(xObjects->Find("Logo"), doc.FindXObject("Logo"));
+}
+
+// Content drawn apart from a page keeps the names of what it uses instead of touching any page,
+// writes its font operator every time (it cannot know the state it will follow), and goes onto a
+// page after the page's own content.
+TEST_F(CanvasTest, ContentDrawnApartGoesOntoAPageWithItsResources) {
+    AddLogo();
+    PdfContent drawn;
+    TPdfCanvas apart(&doc, drawn);
+    EXPECT_FALSE(apart.HasPage());
+    apart.BeginText();
+    apart.SelectFont("Arial-Bold", 12);
+    apart.SelectFont("Arial-Bold", 12);
+    apart.SelectFont("Arial", 14);
+    apart.ShowText("x");
+    apart.EndText();
+    apart.DrawXObject(10, 20, 30, 40, "Logo");
+    apart.DrawXObject(10, 60, 30, 40, "Logo");
+    const std::string bold = doc.GetFont("Arial-Bold").Data()->FindName("Name")->Value();
+    const std::string regular = doc.GetFont("Arial").Data()->FindName("Name")->Value();
+    EXPECT_EQ(drawn.Operators, "BT\n/" + bold + " 12 Tf\n/" + bold + " 12 Tf\n/" + regular +
+                                   " 14 Tf\n(x) Tj\nET\nq\n30 0 0 40 10 20 cm\n/Logo Do\nQ\n"
+                                   "q\n30 0 0 40 10 60 cm\n/Logo Do\nQ\n");
+    EXPECT_EQ(drawn.Fonts, (std::vector<std::string>{bold, regular}));
+    EXPECT_EQ(drawn.Images, std::vector<std::string>{"Logo"});
+    EXPECT_EQ(PageResource(Canvas().GetPage(), "XObject")->ItemCount(), 0u) << "no page touched";
+    EXPECT_EQ(PageResource(Canvas().GetPage(), "Font")->Find(bold), nullptr) << "no page touched";
+
+    Canvas().MoveTo(1, 1);
+    Canvas().AppendContent(drawn);
+    EXPECT_EQ(Content(Canvas()), "1 1 m\n" + drawn.Operators);
+    EXPECT_EQ(PageResource(Canvas().GetPage(), "Font")->FindDictionary(bold),
+              doc.GetFont("Arial-Bold").Data());
+    EXPECT_EQ(PageResource(Canvas().GetPage(), "XObject")->Find("Logo"), doc.FindXObject("Logo"));
+    Canvas().CompressContent();
+    EXPECT_TRUE(Canvas().ContentStream()->IsDataEncoded());
+    EXPECT_EQ(MessageOf([&] { apart.AppendContent(drawn); }), "GetPage --the Page is nil");
 }
 
 TEST_F(CanvasTest, PageSizeThroughTheMediaBox) {

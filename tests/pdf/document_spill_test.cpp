@@ -4,6 +4,7 @@
 #include "pdf/document.h"
 #include "pdf/image.h"
 #include "pdf/image_deflate_pool.h"
+#include "pdf/link_annotation.h"
 #include "pdf/outlines.h"
 #include "pdf/report.h"
 #include "pdf/report_page.h"
@@ -74,6 +75,18 @@ void DrawPages(TPdfDoc& doc, const Form& form, int pages) {
     }
 }
 
+TPdfDictionary& PageOf(const TPdfDoc& doc, int index) {
+    return dynamic_cast<TPdfDictionary&>(*doc.CurrentPages()->FindArray("Kids")->Items(std::size_t(index)));
+}
+
+// Annotations come when every page is drawn, onto pages long finished.
+void LinkPages(TPdfDoc& doc, int from, int to) {
+    TPdfDestination target;
+    target.Page = &PageOf(doc, to);
+    target.Type = dtFit;
+    AddLink(doc, PageOf(doc, from), 10, 10, 200, 40, target);
+}
+
 std::string Saved(TPdfDoc& doc) {
     std::string bytes;
     StringOutputStream out(bytes);
@@ -90,6 +103,11 @@ TEST_P(SpilledDocument, SavesTheBytesOfTheDocumentHeldInMemory) {
     TPdfDoc spilled;
     spilled.SetSpillBeside(scratch.Path() / "doku.pdf");
     DrawPages(spilled, GetParam(), 30);
+    for (TPdfDoc* doc : {&held, &spilled}) {
+        LinkPages(*doc, 0, 29);
+        LinkPages(*doc, 0, 12);
+        LinkPages(*doc, 17, 3);
+    }
     EXPECT_EQ(Saved(spilled), Saved(held));
     // A second save of the same run (as after a failed one) copies the spilled objects again.
     EXPECT_EQ(Saved(spilled), Saved(held));
@@ -154,6 +172,7 @@ TEST(SpilledDocumentReaders, QpdfAcceptsItAndEveryPageReads) {
     TPdfDoc doc;
     doc.SetSpillBeside(scratch.Path() / "doku.pdf");
     DrawPages(doc, Form{"", cmFlateDecode, true, true}, 40);
+    LinkPages(doc, 0, 39);
     {
         std::ofstream out(file, std::ios::binary);
         StdOutputStream stream(out);

@@ -29,6 +29,7 @@ public:
 struct BusElementOrt {
     int Seite = -1; // -1: not drawn
     int Links = 0, Oben = 0, Rechts = 0, Unten = 0;
+    friend bool operator==(const BusElementOrt&, const BusElementOrt&) = default;
 };
 // Indexed as the element table, entry 0 unused.
 using BusElementOrte = std::vector<BusElementOrt>;

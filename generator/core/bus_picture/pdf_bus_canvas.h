@@ -5,14 +5,13 @@
 // place and one picture pixel as one point, until the printer takes it onto its page.
 #include "generator/core/bus_picture/bus_canvas.h"
 #include "generator/core/bus_picture/bus_text_metric.h"
+#include "pdf/canvas.h"
 
 #include <QImage>
 #include <map>
 #include <string>
-#include <vector>
 
 namespace pdf {
-class TPdfDictionary;
 class TPdfDoc;
 } // namespace pdf
 
@@ -20,13 +19,9 @@ namespace core {
 
 class BusElementBibliothek;
 
-// What one page of the picture puts on its PDF page.
-struct BusVektorSeite {
-    std::string Inhalt; // content operators, state saved and restored around them
-    // Resource names of the fonts and the images the operators use, each once.
-    std::vector<std::string> Schriften;
-    std::vector<std::string> Bilder;
-};
+// What one page of the picture puts on its PDF page: the operators with the state saved and
+// restored around them, and the fonts and images they use.
+using BusVektorSeite = pdf::PdfContent;
 
 class PdfBusCanvas : public BusCanvas {
 public:
@@ -53,13 +48,13 @@ public:
     BusVektorSeite SeiteAbnehmen();
     // Puts a taken page onto a page of the document: its operators appended to the page's
     // content, its fonts and images into the page's resources, the content then compressed.
-    static void AufSeite(pdf::TPdfDoc& doc, pdf::TPdfDictionary& seite, const BusVektorSeite& inhalt);
+    static void AufSeite(pdf::TPdfCanvas& seite, const BusVektorSeite& inhalt);
 
 private:
     void PfadZeichnen();
     void StiftSchreiben();
     const std::string& BildName(const QImage& bild);
-    void Nummer(double wert);
+    void PfadBeginnen();
 
     pdf::TPdfDoc& doc;
     BusElementBibliothek* bibliothek;
@@ -72,17 +67,16 @@ private:
     BusFarbe farbe = BusFarbe::Schwarz;
     int penX = 0, penY = 0;
 
-    std::string inhalt;
-    std::string pfad;       // segments of the current pen not yet stroked
-    bool pfadOffen = false; // the last segment ends at the pen position
+    BusVektorSeite inhalt;
+    pdf::TPdfCanvas zeichner; // writes into inhalt
+    bool pfadLeer = true;     // no segment of the current pen since the last stroke
+    bool pfadOffen = false;   // the last segment ends at the pen position
     int pfadX = 0, pfadY = 0;
     // What the page's content has set so far; nothing at its start.
     bool stiftGesetzt = false;
     BusStift geschriebenerStift = BusStift::Durchgezogen;
     bool farbeGesetzt = false;
     BusFarbe geschriebeneFarbe = BusFarbe::Schwarz;
-    std::vector<std::string> seitenSchriften;
-    std::vector<std::string> seitenBilder;
     std::map<qint64, std::string> eigeneBilder; // pictures without a library number
 };
 

@@ -47,8 +47,7 @@ void BusSeitenDruckerPdf::SeiteDrucken(const QImage& bild) {
             throw;
         }
         bildFeld.SetPrintable(druckbar);
-        pdf::TPdfDoc& doc = report.Doc();
-        PdfBusCanvas::AufSeite(doc, doc.GetCanvas().GetPage(), vektor->SeiteAbnehmen());
+        PdfBusCanvas::AufSeite(report.Doc().GetCanvas(), vektor->SeiteAbnehmen());
     }
     ++gedruckt;
 }

@@ -138,7 +138,7 @@ TEST_F(BusPictureFormsTest, BothCanvasesDrawTheSameElementsAtTheSamePlaces) {
     ASSERT_EQ(vektor.seiten.size(), bitmap.size());
     for (size_t n = 0; n < bitmap.size(); ++n) {
         SCOPED_TRACE("page " + std::to_string(n + 1));
-        const QString inhalt = QString::fromLatin1(vektor.seiten[n].Inhalt.c_str());
+        const QString inhalt = QString::fromLatin1(vektor.seiten[n].Operators.c_str());
         QRegularExpression textOp("/\\w+ (\\d+) Tf\\n([-\\d.]+) ([-\\d.]+) Td\\n\\(");
         auto it = textOp.globalMatch(inhalt);
         std::vector<std::pair<double, double>> orte;
@@ -156,6 +156,70 @@ TEST_F(BusPictureFormsTest, BothCanvasesDrawTheSameElementsAtTheSamePlaces) {
                 << texte[i].text;
         }
     }
+}
+
+// The places noted for the links come from the drawing itself: both forms note the same place for
+// every element, each place holds its element's picture and every text drawn beside it, and
+// noting them draws nothing else.
+TEST_F(BusPictureFormsTest, BothFormsNoteEachElementWhereTheyDrawIt) {
+    const auto ohne = BitmapAufrufe();
+
+    core::BusElementBibliothek bibliothek(kDaten);
+    core::QPainterBusCanvas bitmapCanvas;
+    Mitschnitt bitmap(bitmapCanvas);
+    core::BusElementOrte bitmapOrte;
+    core::BusBild(in, bus.Elemente(), bibliothek, bitmap, bitmap, "LSN_LOOP", &bitmapOrte);
+
+    pdf::TPdfDoc doc;
+    doc.NewDocument();
+    core::PdfBusCanvas vektorCanvas(doc, &bibliothek, 22, 577);
+    VektorSeiten seiten(vektorCanvas);
+    Mitschnitt vektor(vektorCanvas, &seiten);
+    core::BusElementOrte vektorOrte;
+    core::BusBild(in, bus.Elemente(), bibliothek, vektor, vektor, "LSN_LOOP", &vektorOrte);
+
+    EXPECT_EQ(bitmap.seiten, ohne);
+    EXPECT_EQ(vektorOrte, bitmapOrte);
+    int elemente = 0;
+    while (!bus.Elemente()[size_t(elemente + 1)].Name.empty())
+        ++elemente;
+    ASSERT_EQ(bitmapOrte.size(), size_t(elemente + 1));
+    for (int k = 1; k <= elemente; ++k) {
+        const core::BusElementOrt& ort = bitmapOrte[size_t(k)];
+        EXPECT_GE(ort.Seite, 0) << k;
+        EXPECT_LT(ort.Seite, int(ohne.size())) << k;
+        EXPECT_LT(ort.Links, ort.Rechts) << k;
+        EXPECT_LT(ort.Oben, ort.Unten) << k;
+    }
+    const auto liegtIn = [](const core::BusElementOrt& ort, int x, int y, int w, int h) {
+        return x >= ort.Links && y >= ort.Oben && x + w <= ort.Rechts && y + h <= ort.Unten;
+    };
+    // Page by page, the pictures in the order drawn are the elements in order, each in its place.
+    int k = 0;
+    for (size_t n = 0; n < ohne.size(); ++n) {
+        SCOPED_TRACE("page " + std::to_string(n + 1));
+        const int erstes = k + 1;
+        for (const Aufruf& b : Aufzeichnung::Alle(ohne[n], Art::Bild)) {
+            if (b.x1 < 100) continue; // the terminal; elements stand from the first column on
+            ++k;
+            ASSERT_LE(k, elemente);
+            EXPECT_EQ(bitmapOrte[size_t(k)].Seite, int(n)) << k;
+            EXPECT_TRUE(liegtIn(bitmapOrte[size_t(k)], b.x1, b.y1, b.x2, b.y2)) << k;
+        }
+        // Every element text lies in the place of an element on this page: the texts right of a
+        // picture are its own. Texts 12 pixels high in their box of 15, 14 in 18.
+        for (const Aufruf& t : Aufzeichnung::Texte(ohne[n])) {
+            if (t.text.empty() || t.text.starts_with("LSN: ")) continue;
+            bitmapCanvas.SetSchrift(t.schrift);
+            const int w = bitmapCanvas.TextBreite(t.text),
+                      h = t.schrift == core::BusSchrift::Fett14 ? 18 : 15;
+            bool drin = false;
+            for (int e = erstes; e <= k; ++e)
+                drin = drin || liegtIn(bitmapOrte[size_t(e)], t.x1, t.y1, w, h);
+            EXPECT_TRUE(drin) << t.text;
+        }
+    }
+    EXPECT_EQ(k, elemente);
 }
 
 // The rendered page, grey, at two pixels a point.

@@ -114,7 +114,7 @@ TEST_F(PdfBusCanvasTest, EachCallWritesItsOperatorsAtThePlaceOnThePage) {
         SCOPED_TRACE(fall.name);
         core::PdfBusCanvas canvas(doc, nullptr, 22, 577);
         fall.zeichnen(canvas);
-        const std::string inhalt = canvas.SeiteAbnehmen().Inhalt;
+        const std::string inhalt = canvas.SeiteAbnehmen().Operators;
         EXPECT_TRUE(inhalt.starts_with("q\n") && inhalt.ends_with("Q\n")) << inhalt;
         size_t ab = 0;
         for (const auto& teil : fall.enthalten) {
@@ -134,7 +134,7 @@ TEST_F(PdfBusCanvasTest, TheTextBaselineComesFromTheMetricBothFormsShare) {
     canvas.TextOut(100, 50, "Adr. 1");
     const std::string erwartet =
         "122 " + std::to_string(577 - 50 - metrik.Oberlaenge(BusSchrift::Normal12)) + " Td";
-    EXPECT_NE(canvas.SeiteAbnehmen().Inhalt.find(erwartet), std::string::npos) << erwartet;
+    EXPECT_NE(canvas.SeiteAbnehmen().Operators.find(erwartet), std::string::npos) << erwartet;
     EXPECT_EQ(canvas.TextBreite("Zimmer B.03"), metrik.Breite(BusSchrift::Normal12, "Zimmer B.03"));
 }
 
@@ -168,21 +168,21 @@ TEST_F(PdfBusCanvasTest, PicturesAreWrittenOncePerDocumentWithTheirCompanions) {
         canvas.Zeichnen(100, 330, bibliothek.Bild("unbekannt.bmp"));
         zweite = canvas.SeiteAbnehmen();
     }
-    ASSERT_EQ(erste.Bilder.size(), 2u);
-    ASSERT_EQ(zweite.Bilder.size(), 2u) << "the fallback is the picture it stands for";
-    EXPECT_EQ(erste.Bilder[0], zweite.Bilder[0]);
+    ASSERT_EQ(erste.Images.size(), 2u);
+    ASSERT_EQ(zweite.Images.size(), 2u) << "the fallback is the picture it stands for";
+    EXPECT_EQ(erste.Images[0], zweite.Images[0]);
     EXPECT_EQ(doc.XObjectList()->Count(), 3u);
     // At the picture's size and place, whatever the companion's size.
-    EXPECT_NE(erste.Inhalt.find("q\n30 0 0 100 122 447 cm\n/" + erste.Bilder[0] + " Do\nQ\n"),
+    EXPECT_NE(erste.Operators.find("q\n30 0 0 100 122 447 cm\n/" + erste.Images[0] + " Do\nQ\n"),
               std::string::npos)
-        << erste.Inhalt;
+        << erste.Operators;
 
     const auto breite = [&](const std::string& name) {
         return doc.FindXObject(name)->Attributes().FindNumber("Width")->Value();
     };
-    EXPECT_EQ(breite(erste.Bilder[0]), 120) << "companion drawn";
-    EXPECT_EQ(breite(erste.Bilder[1]), 30) << "a companion of the wrong size is left alone";
-    EXPECT_EQ(breite(zweite.Bilder[1]), 30) << "a companion of the wrong size is left alone";
+    EXPECT_EQ(breite(erste.Images[0]), 120) << "companion drawn";
+    EXPECT_EQ(breite(erste.Images[1]), 30) << "a companion of the wrong size is left alone";
+    EXPECT_EQ(breite(zweite.Images[1]), 30) << "a companion of the wrong size is left alone";
 }
 
 TEST_F(PdfBusCanvasTest, APageTakesTheDrawingWithItsResourcesCompressed) {
@@ -196,16 +196,16 @@ TEST_F(PdfBusCanvasTest, APageTakesTheDrawingWithItsResourcesCompressed) {
     canvas.SetSchrift(BusSchrift::Normal12);
     canvas.TextOut(10, 75, "Adr. 1");
     const core::BusVektorSeite seite = canvas.SeiteAbnehmen();
-    EXPECT_EQ(seite.Schriften.size(), 2u);
+    EXPECT_EQ(seite.Fonts.size(), 2u);
 
     pdf::TPdfDictionary& page = doc.AddPage();
-    core::PdfBusCanvas::AufSeite(doc, page, seite);
+    core::PdfBusCanvas::AufSeite(doc.GetCanvas(), seite);
     const pdf::TPdfStream* contents = page.FindStream("Contents");
     EXPECT_TRUE(contents->IsDataEncoded());
     EXPECT_NE(contents->Attributes().FindArray("Filter")->FindName("FlateDecode"), nullptr);
-    for (const auto& name : seite.Schriften)
+    for (const auto& name : seite.Fonts)
         EXPECT_NE(pdf::PageResource(page, "Font")->Find(name), nullptr) << name;
-    EXPECT_NE(pdf::PageResource(page, "XObject")->Find(seite.Bilder.at(0)), nullptr);
+    EXPECT_NE(pdf::PageResource(page, "XObject")->Find(seite.Images.at(0)), nullptr);
 }
 
 } // namespace
