@@ -51,7 +51,7 @@ void Run(const fs::path& exportFile, const fs::path& programDir, const fs::path&
     const double cpuStart = ProcessCpuSeconds();
     auto installation = std::make_unique<core::Installation>();
     installation->ProgrammPfad = programDir;
-    installation->ExportZeilen = platform::LineList::Load(exportFile);
+    installation->ExportZeilen = platform::TrimmedLines::Load(exportFile);
     installation->ResetModel();
     core::ExportLesen(*installation);
     core::CoverData cover;

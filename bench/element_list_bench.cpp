@@ -50,7 +50,7 @@ double CpuSeconds(clockid_t clock) {
 std::unique_ptr<core::Installation> Read(const fs::path& exportFile, const fs::path& programDir) {
     auto installation = std::make_unique<core::Installation>();
     installation->ProgrammPfad = programDir;
-    installation->ExportZeilen = platform::LineList::Load(exportFile);
+    installation->ExportZeilen = platform::TrimmedLines::Load(exportFile);
     installation->ResetModel();
     core::ExportLesen(*installation);
     return installation;

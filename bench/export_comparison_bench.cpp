@@ -32,7 +32,7 @@ double BestOf(int runs, const std::function<void()>& step) {
 
 core::AnlagenStand Stand(const std::filesystem::path& file, int& zeilen) {
     core::Installation installation;
-    installation.ExportZeilen = platform::LineList::Load(file);
+    installation.ExportZeilen = platform::TrimmedLines::Load(file);
     zeilen = installation.ExportZeilen.Count();
     installation.ResetModel();
     core::ExportLesen(installation);
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
         const core::FruehererExport earlier = core::FruehererExportLesen(frueher);
         core::Installation installation;
         installation.ProgrammPfad = programm;
-        installation.ExportZeilen = platform::LineList::Load(jetzt);
+        installation.ExportZeilen = platform::TrimmedLines::Load(jetzt);
         installation.ResetModel();
         core::ExportLesen(installation);
         vergleich = core::NachweisErstellen(earlier, installation, jetzt).Ergebnis;

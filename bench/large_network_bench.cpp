@@ -12,6 +12,7 @@
 // only counted and timed, so neither disturbs the other's figures. Then (the default) the vector
 // form, today's additions together and every addition run in turn, each with its own peak, and
 // all forms are printed side by side with their targets.
+#include "bench/written_pdf.h"
 #include "generator/core/bus_picture/bus_element_library.h"
 #include "generator/core/bus_picture/bus_pictures_ahead.h"
 #include "generator/core/model/export_reader.h"
@@ -23,8 +24,10 @@
 #include "generator/core/pages/page_templates.h"
 #include "generator/core/run/additions.h"
 #include "generator/core/run/document_run.h"
+#include "pdf/document.h"
 #include "pdf/image.h"
 #include "pdf/image_deflate_pool.h"
+#include "pdf/output_stream.h"
 #include "pdf/report.h"
 #include "platform/line_list.h"
 #include "platform/paths.h"
@@ -239,7 +242,7 @@ RunResult WholeRun(const fs::path& exportFile, const fs::path& programDir, const
     const auto start = Clock::now();
     auto installation = std::make_unique<core::Installation>();
     installation->ProgrammPfad = programDir;
-    installation->ExportZeilen = platform::LineList::Load(exportFile);
+    installation->ExportZeilen = platform::TrimmedLines::Load(exportFile);
     installation->ResetModel();
     core::ExportLesen(*installation);
     const auto read = Clock::now();
@@ -278,7 +281,7 @@ ReaderFigures ReadersAlone(const fs::path& exportFile) {
     for (int run = 0; run < 5; ++run) {
         const auto start = Clock::now();
         auto installation = std::make_unique<core::Installation>();
-        installation->ExportZeilen = platform::LineList::Load(exportFile);
+        installation->ExportZeilen = platform::TrimmedLines::Load(exportFile);
         installation->ResetModel();
         core::ExportLesen(*installation);
         int modules = 0, elements = 0;
@@ -327,7 +330,7 @@ void QuietQtNotes(QtMsgType type, const QMessageLogContext& context, const QStri
 double BusPagesAlone(const fs::path& exportFile, const fs::path& programDir, core::BusBildForm form) {
     auto installation = std::make_unique<core::Installation>();
     installation->ProgrammPfad = programDir;
-    installation->ExportZeilen = platform::LineList::Load(exportFile);
+    installation->ExportZeilen = platform::TrimmedLines::Load(exportFile);
     installation->ResetModel();
     core::ExportLesen(*installation);
     core::PageTemplates templates(programDir);
@@ -355,6 +358,37 @@ double BusPagesAlone(const fs::path& exportFile, const fs::path& programDir, cor
     std::error_code ec;
     fs::remove(output, ec);
     return seconds;
+}
+
+// The writer alone on the pages of a written file: each page's content as the run finished it
+// handed to a page of a new document, compressed where the file holds it compressed, and the
+// document written. Wall time on this thread; reading the file before is not counted.
+struct ReplayFigures {
+    double wall = 0, cpu = 0;
+    int pages = 0;
+};
+
+ReplayFigures WriterReplay(const fs::path& written) {
+    std::vector<bench::PageContent> pages = bench::WrittenFile(written).Pages();
+    const fs::path output = fs::temp_directory_path() / "velmora_large_network_bench_replay.pdf";
+    const auto start = Clock::now();
+    const double cpuStart = ThreadCpuSeconds();
+    {
+        pdf::TPdfDoc doc;
+        doc.NewDocument();
+        for (bench::PageContent& page : pages) {
+            pdf::TPdfDictionary& dictionary = doc.AddPage();
+            doc.GetCanvas().ContentStream()->Data() = std::move(page.raw);
+            if (page.compressed) pdf::CompressPageContent(dictionary);
+        }
+        std::ofstream stream(output, std::ios::binary | std::ios::trunc);
+        pdf::StdOutputStream out(stream);
+        doc.SaveToStream(out);
+    }
+    ReplayFigures figures{Seconds(start, Clock::now()), ThreadCpuSeconds() - cpuStart, int(pages.size())};
+    std::error_code ec;
+    fs::remove(output, ec);
+    return figures;
 }
 
 struct FormFigures {
@@ -435,6 +469,17 @@ int OtherFormsCompared(const fs::path& exportFile, const fs::path& programDir, c
     PrintForm(forms[0].name, figures[0], vectorTargets);
     PrintForm(forms[1].name, figures[1], "wall <= 0.35 s");
     PrintForm(forms[2].name, figures[2], "peak <= 64 MB");
+    // The floor of the vector form: its pages' content through the writer alone (no drawing, no
+    // reading, no pictures).
+    const fs::path vectorOutput =
+        bitmapOutput.parent_path() /
+        (bitmapOutput.stem().string() + forms[0].suffix + bitmapOutput.extension().string());
+    const ReplayFigures replay = WriterReplay(vectorOutput);
+    std::printf("  the writer's replay of the vector form's %d pages: %.3f s wall, %.3f s cpu; vector / "
+                "replay = %.1f "
+                "wall, %.1f cpu (target <= 3)\n",
+                replay.pages, replay.wall, replay.cpu, figures[0].wall / replay.wall,
+                figures[0].cpu / replay.cpu);
     if (bitmap == nullptr) return 0;
     const FormFigures& vector = figures[0];
     std::printf("vector form against bitmap form:\n");

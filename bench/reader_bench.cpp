@@ -128,7 +128,7 @@ void Messen(const char* what, const std::string& text) {
     auto inst = std::make_unique<core::Installation>();
     const auto file = std::filesystem::temp_directory_path() / "velmora_reader_bench.xml";
     platform::WriteFileAtomically(file, text);
-    const double laden = Millis([&] { inst->ExportZeilen = platform::LineList::Load(file); }, kRuns);
+    const double laden = Millis([&] { inst->ExportZeilen = platform::TrimmedLines::Load(file); }, kRuns);
     std::filesystem::remove(file);
     const double lesen = Millis(
         [&] {

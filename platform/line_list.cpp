@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -26,7 +27,8 @@ LineList LineList::FromText(std::string_view text) {
     return list;
 }
 
-LineList LineList::Load(const std::filesystem::path& file, std::uint64_t maxBytes) {
+void ReadInPieces(const std::filesystem::path& file, std::uint64_t maxBytes,
+                  const std::function<void(std::string_view)>& piece) {
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec))
         throw FileError("Datei nicht gefunden oder nicht lesbar", file);
@@ -34,21 +36,28 @@ LineList LineList::Load(const std::filesystem::path& file, std::uint64_t maxByte
     if (!in) throw FileError("Datei nicht gefunden oder nicht lesbar", file);
     // Errors while reading (EIO) must not pass for the end of the file.
     in.exceptions(std::ios::badbit);
-    std::string bytes;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (!ec && size <= maxBytes) bytes.reserve(static_cast<size_t>(size));
     // Counted while reading, not taken from the size: a pipe or a device has none, and a file
     // without end (/dev/zero) must be stopped before it takes all memory.
     std::vector<char> buffer(1 << 16);
+    std::uint64_t read = 0;
     try {
         while (in.read(buffer.data(), std::streamsize(buffer.size())) || in.gcount() > 0) {
-            if (bytes.size() + static_cast<size_t>(in.gcount()) > maxBytes)
+            if (read + static_cast<std::uint64_t>(in.gcount()) > maxBytes)
                 throw FileError("Datei ist größer als " + std::to_string(maxBytes >> 20) + " MB", file);
-            bytes.append(buffer.data(), static_cast<size_t>(in.gcount()));
+            read += static_cast<std::uint64_t>(in.gcount());
+            piece(std::string_view(buffer.data(), static_cast<size_t>(in.gcount())));
         }
     } catch (const std::ios::failure&) {
         throw FileError("Datei nicht lesbar", file);
     }
+}
+
+LineList LineList::Load(const std::filesystem::path& file, std::uint64_t maxBytes) {
+    std::string bytes;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (!ec && size <= maxBytes) bytes.reserve(static_cast<size_t>(size));
+    ReadInPieces(file, maxBytes, [&](std::string_view piece) { bytes.append(piece); });
     return FromText(bytes);
 }
 

@@ -2,6 +2,7 @@
 // An ordered list of 8-bit text lines, indexed from 0, as the data files and the export are read.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,10 @@ public:
 private:
     std::vector<std::string> lines;
 };
+
+// The file's bytes handed on in pieces as they are read, with the errors of LineList::Load.
+void ReadInPieces(const std::filesystem::path& file, std::uint64_t maxBytes,
+                  const std::function<void(std::string_view)>& piece);
 
 // Trim as the readers trim: leading and trailing bytes up to and including the blank (code 32).
 std::string_view Trim(std::string_view text);

@@ -83,7 +83,7 @@ bool MainWindow::OpenExport(const QString& file) {
     bool hasProject = false;
     std::string projectAnlage;
     try {
-        read->ExportZeilen = platform::LineList::Load(path);
+        read->ExportZeilen = platform::TrimmedLines::Load(path);
         hasProject = core::ProjektDateiLesen(project, cover, &projectAnlage);
         core::ExportLesen(*read);
         core::ExportVollstaendigPruefen(read->ExportZeilen, path);

@@ -241,7 +241,7 @@ int Run(const Options& options) {
     }
 
     try {
-        installation.ExportZeilen = platform::LineList::Load(exportFile);
+        installation.ExportZeilen = platform::TrimmedLines::Load(exportFile);
         installation.ResetModel();
         core::ExportLesen(installation);
         core::ExportPruefen(installation, exportFile);

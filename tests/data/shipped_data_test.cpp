@@ -288,7 +288,7 @@ TEST_P(ShippedData, ExampleExportsUseOnlyElementTypesOfTheNamesTable) {
         core::ExportLesen(*inst);
         EXPECT_GE(inst->KnotenAnzahl, 1);
 
-        for (const std::string& line : inst->ExportZeilen) {
+        for (const std::string_view line : inst->ExportZeilen) {
             const std::string t = platform::TrimmedCopy(line);
             if (BeginsWith(t, "<label>")) {
                 const std::string value = core::WertAusZeile(t);

@@ -230,8 +230,13 @@ bool Gleich(const Tabelle& a, const Tabelle& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto inst = std::make_unique<core::Installation>();
-    inst->ExportZeilen =
-        platform::LineList::FromText(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    inst->ExportZeilen = platform::TrimmedLines::FromText(text);
+    // Split and trimmed in one pass as the list of lines splits and the readers trim them.
+    const platform::LineList liste = platform::LineList::FromText(text);
+    FUZZ_CHECK(inst->ExportZeilen.size() == liste.size());
+    for (size_t i = 0; i < liste.size(); ++i)
+        FUZZ_CHECK(inst->ExportZeilen[i] == platform::Trim(liste[i]));
     const int count = inst->ExportZeilen.Count();
     auto referenz = std::make_unique<core::Installation>();
     referenz->ExportZeilen = inst->ExportZeilen;

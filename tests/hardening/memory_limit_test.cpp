@@ -52,7 +52,7 @@ TEST(MemoryLimit, AnExportTooBigForTheMemoryLeftIsNoUnreadableFile) {
         GTEST_SKIP() << "a sanitizer's shadow memory does not fit under a bound of the address space";
     testing_support::ScratchDir dir;
     // Kleinanlage with ten million empty elements before its last line: some 60 MB of file, whose
-    // lines take several times that.
+    // bytes and ten million line offsets take more than the bound leaves beside the program.
     std::string text = Bytes(kKleinanlage);
     const size_t last = text.rfind('<');
     std::string filler;
@@ -72,7 +72,7 @@ TEST(MemoryLimit, AnExportTooBigForTheMemoryLeftIsNoUnreadableFile) {
     for (const auto& arguments : cases) {
         const int status =
             WaitFor(StartProgram(VELMORA_CLI,
-                                 {.arguments = arguments, .errors = errors, .addressSpace = 300ull << 20}),
+                                 {.arguments = arguments, .errors = errors, .addressSpace = 150ull << 20}),
                     std::chrono::minutes(2));
         const std::string told = Bytes(errors);
         EXPECT_EQ(ExitCode(status), 1) << arguments[1] << ": " << told;

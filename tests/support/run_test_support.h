@@ -29,7 +29,7 @@ inline core::Installation ReadExport(const std::filesystem::path& exportFile,
                                      const std::filesystem::path& programDir) {
     core::Installation installation;
     installation.ProgrammPfad = programDir;
-    installation.ExportZeilen = platform::LineList::Load(exportFile);
+    installation.ExportZeilen = platform::TrimmedLines::Load(exportFile);
     installation.ResetModel();
     core::ExportLesen(installation);
     return installation;

@@ -5,6 +5,10 @@
 #include <QImage>
 #include <string>
 
+namespace pdf {
+struct PdfContent;
+}
+
 namespace core {
 
 enum class BusStift {
@@ -18,6 +22,17 @@ enum class BusSchrift { Fett12, Normal12, Fett14 };
 enum class BusFarbe {
     Schwarz,
     Gruen, // (0, 128, 0)
+};
+
+// The page a finished picture goes onto, as its printer hands it to the canvas that drew it. The
+// canvas puts its picture there in the way its form needs; the page is printed either way.
+class BusBildSeite {
+public:
+    virtual ~BusBildSeite() = default;
+    // In the page's picture field, one pixel a point.
+    virtual void BildDrucken(const QImage& bild) = 0;
+    // Over the page printed with its picture field empty, in page coordinates.
+    virtual void InhaltDrucken(const pdf::PdfContent& inhalt) = 0;
 };
 
 class BusCanvas {
@@ -38,9 +53,9 @@ public:
     virtual int TextBreite(const std::string& text) = 0;
     // The picture with its top left corner at (x, y), at its own size.
     virtual void Zeichnen(int x, int y, const QImage& bild) = 0;
-    // The picture as drawn so far, handed over: the canvas goes on with a new picture whose
-    // pixels are undefined until Fuellen(). A null image from a canvas that draws no bitmap.
-    virtual QImage Bild() = 0;
+    // The picture as drawn so far onto the page, handed over: the canvas goes on with a new
+    // picture that is undefined until Fuellen().
+    virtual void AufSeite(BusBildSeite& seite) = 0;
 };
 
 } // namespace core

@@ -78,7 +78,7 @@ BusStift BusBildZeichner::NakStift() const {
 }
 
 void BusBildZeichner::Drucken() {
-    drucker.SeiteDrucken(canvas.Bild());
+    drucker.SeiteDrucken(canvas);
     ++gedruckt;
 }
 

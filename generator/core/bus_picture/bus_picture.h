@@ -17,11 +17,11 @@ namespace core {
 constexpr int kBusBildBreite = 889;
 constexpr int kBusBildHoehe = 521;
 
-// Receives every finished picture page.
+// Receives every finished picture page on the canvas that drew it, and asks it onto a page.
 class BusSeitenDrucker {
 public:
     virtual ~BusSeitenDrucker() = default;
-    virtual void SeiteDrucken(const QImage& bild) = 0;
+    virtual void SeiteDrucken(BusCanvas& canvas) = 0;
 };
 
 // Where the picture drew an element: the page of the picture it is on (0 for the first) and the

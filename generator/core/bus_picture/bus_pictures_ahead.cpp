@@ -16,10 +16,15 @@ namespace {
 
 // Keeps each finished page as the 8-bit copy it is printed as: a quarter of the memory while it
 // waits for its turn, and the copy made here rather than on the run's thread.
-class SeitenSammler : public BusSeitenDrucker {
+class SeitenSammler : public BusSeitenDrucker, BusBildSeite {
 public:
     explicit SeitenSammler(std::vector<QImage>& seiten) : seiten(seiten) {}
-    void SeiteDrucken(const QImage& bild) override { seiten.push_back(BusBildPalette(bild)); }
+    void SeiteDrucken(BusCanvas& canvas) override { canvas.AufSeite(*this); }
+    void BildDrucken(const QImage& bild) override { seiten.push_back(BusBildPalette(bild)); }
+    // Only bitmaps are drawn ahead.
+    void InhaltDrucken(const pdf::PdfContent&) override {
+        throw std::logic_error("BusBilderVoraus: a drawing that is no bitmap");
+    }
 
 private:
     std::vector<QImage>& seiten;

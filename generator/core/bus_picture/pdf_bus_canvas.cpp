@@ -182,10 +182,4 @@ BusVektorSeite PdfBusCanvas::SeiteAbnehmen() {
     return seite;
 }
 
-void PdfBusCanvas::AufSeite(pdf::TPdfCanvas& seite, const BusVektorSeite& inhalt) {
-    seite.AppendContent(inhalt);
-    // This form of the page is new: its content is compressed, unlike the report pages as designed.
-    seite.CompressContent();
-}
-
 } // namespace core

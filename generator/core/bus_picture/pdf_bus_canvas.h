@@ -41,14 +41,10 @@ public:
     void TextOut(int x, int y, const std::string& text) override;
     int TextBreite(const std::string& text) override;
     void Zeichnen(int x, int y, const QImage& bild) override;
-    // The drawing is no bitmap: a null image. The page is taken with SeiteAbnehmen.
-    QImage Bild() override { return {}; }
+    void AufSeite(BusBildSeite& seite) override { seite.InhaltDrucken(SeiteAbnehmen()); }
 
     // The page drawn since the last Fuellen; the canvas then starts an empty page.
     BusVektorSeite SeiteAbnehmen();
-    // Puts a taken page onto a page of the document: its operators appended to the page's
-    // content, its fonts and images into the page's resources, the content then compressed.
-    static void AufSeite(pdf::TPdfCanvas& seite, const BusVektorSeite& inhalt);
 
 private:
     void PfadZeichnen();

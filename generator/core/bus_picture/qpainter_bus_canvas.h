@@ -27,7 +27,9 @@ public:
     void TextOut(int x, int y, const std::string& text) override;
     int TextBreite(const std::string& text) override;
     void Zeichnen(int x, int y, const QImage& bild) override;
-    QImage Bild() override;
+    void AufSeite(BusBildSeite& seite) override { seite.BildDrucken(Bild()); }
+    // The picture as drawn so far, handed over as AufSeite hands it.
+    QImage Bild();
 
 private:
     void Anwenden();

@@ -50,7 +50,7 @@ std::string ExportDatei::DatumZusatz() const {
     return (Dateizeit ? " (Datei vom " : " (Export vom ") + Datum + ")";
 }
 
-ExportDatei ExportAngaben(const fs::path& file, const platform::LineList& zeilen) {
+ExportDatei ExportAngaben(const fs::path& file, const platform::TrimmedLines& zeilen) {
     ExportDatei datei;
     datei.Name = platform::ToCp1252(platform::ToQString(file.filename()));
     datei.Datum = ExportDatum(zeilen);
@@ -82,7 +82,7 @@ FruehererExport FruehererExportLesen(const fs::path& file) {
     frueher.Pfad = file;
     Installation installation;
     try {
-        installation.ExportZeilen = platform::LineList::Load(file);
+        installation.ExportZeilen = platform::TrimmedLines::Load(file);
         installation.ResetModel();
         ExportLesen(installation);
         frueher.Stand = StandLesen(installation);

@@ -38,7 +38,7 @@ struct Aenderungsnachweis {
 };
 
 // Name and date of an export whose lines are read: its "<exportDate>", else its file's date.
-ExportDatei ExportAngaben(const std::filesystem::path& file, const platform::LineList& zeilen);
+ExportDatei ExportAngaben(const std::filesystem::path& file, const platform::TrimmedLines& zeilen);
 
 // The date of a file's last change, local time. Under SOURCE_DATE_EPOCH a later date is taken
 // back to that instant (UTC), as reproducible builds clamp file times, so a checkout made

@@ -38,7 +38,8 @@ void ExportPruefen(const Installation& installation, const std::filesystem::path
     ExportVollstaendigPruefen(zeilen, exportFile);
 }
 
-void ExportVollstaendigPruefen(const platform::LineList& zeilen, const std::filesystem::path& exportFile) {
+void ExportVollstaendigPruefen(const platform::TrimmedLines& zeilen,
+                               const std::filesystem::path& exportFile) {
     int wurzel = 0;
     std::string_view name;
     for (; wurzel < zeilen.Count(); ++wurzel) {

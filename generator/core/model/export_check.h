@@ -19,6 +19,6 @@ void ExportPruefen(const Installation& installation, const std::filesystem::path
 // unvollständig: endet vor </ROOT>" naming `exportFile` when the first element of `zeilen` is
 // never closed. Lines before it that are no element (declaration, comments) and a text that
 // opens no element at all are not judged here.
-void ExportVollstaendigPruefen(const platform::LineList& zeilen, const std::filesystem::path& exportFile);
+void ExportVollstaendigPruefen(const platform::TrimmedLines& zeilen, const std::filesystem::path& exportFile);
 
 } // namespace core

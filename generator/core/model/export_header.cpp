@@ -7,9 +7,9 @@
 
 namespace core {
 
-std::string ExportKopfWert(const platform::LineList& exportZeilen, std::string_view tag) {
+std::string ExportKopfWert(const platform::TrimmedLines& exportZeilen, std::string_view tag) {
     const std::string open = "<" + std::string(tag) + ">";
-    for (const std::string& line : exportZeilen) {
+    for (const std::string_view line : exportZeilen) {
         const std::string trimmed = platform::TrimmedCopy(line);
         // The header ends where the network begins; a label below must not be taken for it.
         if (trimmed.rfind("<NETWORK", 0) == 0 || trimmed.rfind("<NODE", 0) == 0) break;
@@ -18,7 +18,7 @@ std::string ExportKopfWert(const platform::LineList& exportZeilen, std::string_v
     return {};
 }
 
-std::string ExportDatum(const platform::LineList& exportZeilen) {
+std::string ExportDatum(const platform::TrimmedLines& exportZeilen) {
     const std::string wert = ExportKopfWert(exportZeilen, "exportDate");
     if (wert.empty()) return {};
     // The time as written, wherever the export was made: no conversion to this machine's zone.

@@ -45,7 +45,7 @@ constexpr int kKeine = std::numeric_limits<int>::max();
 // then jump between these lines instead of rescanning the text, so an export whose elements
 // lack their closing lines still reads in time proportional to its length.
 struct ZeilenIndex {
-    std::vector<std::string_view> t;                            // trimmed lines
+    const platform::TrimmedLines& t;                            // the export's lines
     std::vector<int> label;                                     // begins with "<label>"
     std::vector<int> slot;                                      // begins with "<slot>"
     std::vector<int> ohneSchluss;                               // contains no "</"
@@ -56,11 +56,9 @@ struct ZeilenIndex {
     // line meets every later slot line, and so do all modules before it.
     std::vector<std::optional<std::string>> slotWert;
 
-    explicit ZeilenIndex(const platform::LineList& zeilen) {
-        t.reserve(zeilen.size());
+    explicit ZeilenIndex(const platform::TrimmedLines& zeilen) : t(zeilen) {
         for (int i = 0; i < zeilen.Count(); ++i) {
-            std::string_view line = platform::Trim(zeilen[i]);
-            t.push_back(line);
+            const std::string_view line = zeilen[size_t(i)];
             if (line.starts_with("<label>"))
                 label.push_back(i);
             else if (line.starts_with("<slot>"))

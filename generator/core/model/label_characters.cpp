@@ -23,7 +23,7 @@ bool IstAscii(std::string_view text) {
 
 // The element a label line belongs to: the nearest line above that opens an element (a tag
 // without its closing tag on the same line), with the address read between the two.
-std::string ElementVon(const platform::LineList& zeilen, int labelZeile) {
+std::string ElementVon(const platform::TrimmedLines& zeilen, int labelZeile) {
     std::string si, sub;
     for (int i = labelZeile - 1; i >= 0; --i) {
         const std::string_view t = platform::Trim(zeilen[size_t(i)]);
@@ -40,7 +40,7 @@ std::string ElementVon(const platform::LineList& zeilen, int labelZeile) {
 } // namespace
 
 std::vector<std::string> BezeichnungenAusserhalbCp1252(const Installation& installation) {
-    const platform::LineList& zeilen = installation.ExportZeilen;
+    const platform::TrimmedLines& zeilen = installation.ExportZeilen;
     std::vector<std::string> warnungen;
     size_t weitere = 0;
     for (int i = 0; i < zeilen.Count(); ++i) {

@@ -5,6 +5,7 @@
 // the program (the window, the command line, a test) and passed by reference; there are no globals. All texts
 // are Windows-1252, as the export's values are after TextKorrektur.
 #include "platform/line_list.h"
+#include "platform/trimmed_lines.h"
 
 #include <array>
 #include <filesystem>
@@ -54,7 +55,8 @@ struct DebugMemos {
 };
 
 struct Installation {
-    platform::LineList ExportZeilen;
+    // The export, each line trimmed as every reader reads it.
+    platform::TrimmedLines ExportZeilen;
     std::filesystem::path ProgrammPfad; // program folder; data files are found below it
     int KnotenAnzahl = 0;
     std::array<int, kMaxKnoten + 1> KnotenTyp{};

@@ -1,11 +1,11 @@
 #include "generator/core/pages/bus_element_pages.h"
 
 #include "generator/core/bus_picture/bus_picture_palette.h"
-#include "generator/core/bus_picture/pdf_bus_canvas.h"
-#include "generator/core/bus_picture/qpainter_bus_canvas.h"
 #include "generator/core/pages/cover_page.h"
 #include "generator/core/pages/page_templates.h"
 #include "generator/core/pages/template_objects.h"
+#include "pdf/canvas.h"
+#include "pdf/document.h"
 #include "pdf/labels.h"
 #include "pdf/report.h"
 #include "pdf/report_image.h"
@@ -15,40 +15,48 @@ namespace core {
 
 BusSeitenDruckerPdf::BusSeitenDruckerPdf(PageTemplates& templates, pdf::TPReport& report,
                                          std::string exportFileName, std::string modulNummer,
-                                         int ersteSeitenNr, PdfBusCanvas* vektor)
+                                         int ersteSeitenNr)
     : templates(templates), report(report), dateiName(DateiNameOhneOrdner(exportFileName)),
-      modulNummer(std::move(modulNummer)), ersteSeitenNr(ersteSeitenNr), vektor(vektor) {}
+      modulNummer(std::move(modulNummer)), ersteSeitenNr(ersteSeitenNr) {}
 
-void BusSeitenDruckerPdf::SeiteDrucken(const QImage& bild) {
-    pdf::TPRImage& bildFeld = templates.Image(BuselementeObjekte::BusBild);
-    if (vektor == nullptr) {
-        // Drawn in RGB, written as palette indices: a third of the bytes to compress and to store.
-        // The palette copy is made where the pixels are compressed, off the drawing thread,
-        // unless the picture was drawn ahead and comes as its copy.
-        if (bild.format() == QImage::Format_Indexed8)
-            bildFeld.SetPicture(bild);
-        else
-            bildFeld.SetPicture(bild, BusBildPalette);
-    }
+void BusSeitenDruckerPdf::Beschriften() {
     templates.Label(BuselementeObjekte::SeitenNr).SetCaption(std::to_string(ersteSeitenNr + gedruckt));
     templates.Label(BuselementeObjekte::ModulNummer).SetCaption(modulNummer);
     templates.Label(BuselementeObjekte::DateiName).SetCaption(dateiName);
-    if (vektor == nullptr) {
+}
+
+void BusSeitenDruckerPdf::BildDrucken(const QImage& bild) {
+    pdf::TPRImage& bildFeld = templates.Image(BuselementeObjekte::BusBild);
+    // Drawn in RGB, written as palette indices: a third of the bytes to compress and to store.
+    // The palette copy is made where the pixels are compressed, off the drawing thread,
+    // unless the picture was drawn ahead and comes as its copy.
+    if (bild.format() == QImage::Format_Indexed8)
+        bildFeld.SetPicture(bild);
+    else
+        bildFeld.SetPicture(bild, BusBildPalette);
+    Beschriften();
+    report.PrintPage(templates.Buselemente());
+    ++gedruckt;
+}
+
+void BusSeitenDruckerPdf::InhaltDrucken(const pdf::PdfContent& inhalt) {
+    pdf::TPRImage& bildFeld = templates.Image(BuselementeObjekte::BusBild);
+    Beschriften();
+    // The field stays empty; the drawing goes where it would put the bitmap. Nothing else of
+    // the page lies under that place, so the order of the two on the page does not show.
+    const bool druckbar = bildFeld.Printable();
+    bildFeld.SetPrintable(false);
+    try {
         report.PrintPage(templates.Buselemente());
-    } else {
-        // The field stays empty; the drawing goes where it would put the bitmap. Nothing else of
-        // the page lies under that place, so the order of the two on the page does not show.
-        const bool druckbar = bildFeld.Printable();
-        bildFeld.SetPrintable(false);
-        try {
-            report.PrintPage(templates.Buselemente());
-        } catch (...) {
-            bildFeld.SetPrintable(druckbar);
-            throw;
-        }
+    } catch (...) {
         bildFeld.SetPrintable(druckbar);
-        PdfBusCanvas::AufSeite(report.Doc().GetCanvas(), vektor->SeiteAbnehmen());
+        throw;
     }
+    bildFeld.SetPrintable(druckbar);
+    pdf::TPdfCanvas& seite = report.Doc().GetCanvas();
+    seite.AppendContent(inhalt);
+    // This form of the page is new: its content is compressed, unlike the report pages as designed.
+    seite.CompressContent();
     ++gedruckt;
 }
 
@@ -57,17 +65,11 @@ int BusElementSeitenDrucken(const Installation& installation, const BusElementTa
                             const std::string& topologie, const std::string& exportFileName,
                             const std::string& modulNummer, int seitenNr, BusBildForm form,
                             BusElementOrte* orte) {
-    if (form == BusBildForm::Vektor) {
-        float links = 0, oben = 0;
-        BusBildOrt(templates, links, oben);
-        PdfBusCanvas canvas(report.Doc(), &bibliothek, links, oben);
-        BusSeitenDruckerPdf drucker(templates, report, exportFileName, modulNummer, seitenNr, &canvas);
-        BusBild(installation, elemente, bibliothek, canvas, drucker, topologie, orte);
-        return drucker.GedruckteSeiten();
-    }
-    QPainterBusCanvas canvas(kBusBildBreite, kBusBildHoehe, &bibliothek.Breiten());
+    float links = 0, oben = 0;
+    BusBildOrt(templates, links, oben);
+    const std::unique_ptr<BusCanvas> canvas = BusCanvasFuer(form, report.Doc(), bibliothek, links, oben);
     BusSeitenDruckerPdf drucker(templates, report, exportFileName, modulNummer, seitenNr);
-    BusBild(installation, elemente, bibliothek, canvas, drucker, topologie, orte);
+    BusBild(installation, elemente, bibliothek, *canvas, drucker, topologie, orte);
     return drucker.GedruckteSeiten();
 }
 
@@ -76,7 +78,7 @@ int BusElementSeitenDrucken(PageTemplates& templates, pdf::TPReport& report,
                             const std::string& modulNummer, int seitenNr) {
     BusSeitenDruckerPdf drucker(templates, report, exportFileName, modulNummer, seitenNr);
     for (const QImage& seite : seiten)
-        drucker.SeiteDrucken(seite);
+        drucker.BildDrucken(seite);
     return drucker.GedruckteSeiten();
 }
 

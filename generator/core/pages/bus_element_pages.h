@@ -2,6 +2,7 @@
 // The bus element pages: every finished bus picture becomes one "PDF Busseite" page of the
 // running document, with the module number, the export's file name and the page number.
 #include "generator/core/bus_picture/bus_picture.h"
+#include "generator/core/bus_picture/bus_picture_form.h"
 
 #include <QImage>
 #include <string>
@@ -14,30 +15,28 @@ class TPReport;
 namespace core {
 
 class PageTemplates;
-class PdfBusCanvas;
-
-// The two forms of the bus picture on its page: a bitmap at one pixel a point as designed, or
-// PDF content (vector lines, searchable text, pictures written once per document).
-enum class BusBildForm { Bitmap, Vektor };
 
 // Prints each picture onto PRPage2 of the templates through the running report, the first with
-// page number `ersteSeitenNr`, each further one with the next. With a vector canvas the page
-// takes that canvas's drawing where PRImage2 puts the bitmap, and the image passed in is not used.
-class BusSeitenDruckerPdf : public BusSeitenDrucker {
+// page number `ersteSeitenNr`, each further one with the next: the canvas that drew a picture
+// puts it onto the page, a bitmap into PRImage2, content over the page where PRImage2 would put it.
+class BusSeitenDruckerPdf : public BusSeitenDrucker, public BusBildSeite {
 public:
     BusSeitenDruckerPdf(PageTemplates& templates, pdf::TPReport& report, std::string exportFileName,
-                        std::string modulNummer, int ersteSeitenNr, PdfBusCanvas* vektor = nullptr);
+                        std::string modulNummer, int ersteSeitenNr);
+    void SeiteDrucken(BusCanvas& canvas) override { canvas.AufSeite(*this); }
     // An 8-bit picture is printed as it is, any other as its BusBildPalette copy.
-    void SeiteDrucken(const QImage& bild) override;
+    void BildDrucken(const QImage& bild) override;
+    void InhaltDrucken(const pdf::PdfContent& inhalt) override;
     int GedruckteSeiten() const { return gedruckt; }
 
 private:
+    void Beschriften();
+
     PageTemplates& templates;
     pdf::TPReport& report;
     std::string dateiName;   // export file name without folder (Windows-1252)
     std::string modulNummer; // after "Buselemente, Modul:": the bus module's slot
     int ersteSeitenNr;
-    PdfBusCanvas* vektor;
     int gedruckt = 0;
 };
 

@@ -151,7 +151,7 @@ std::string ModulTitel(const char* vorne, int slot, const std::string& typ, cons
 }
 
 // "Anlage.xml – Klinikum Nord": the file and, where the export names itself, that name.
-std::string ExportBenannt(const platform::LineList& zeilen, const std::string& dateiName) {
+std::string ExportBenannt(const platform::TrimmedLines& zeilen, const std::string& dateiName) {
     const std::string name = ExportKopfWert(zeilen, "exportName");
     return name.empty() ? dateiName : dateiName + " – "_cp1252 + name;
 }

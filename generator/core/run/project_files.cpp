@@ -49,7 +49,7 @@ fs::path ProjektDatei(const fs::path& programDir, const fs::path& exportFile) {
     return EntryIgnoringCase(platform::DataFilePath(programDir, kProjektOrdner), name);
 }
 
-std::string AnlagenKennung(const platform::LineList& exportZeilen, const fs::path& exportFile) {
+std::string AnlagenKennung(const platform::TrimmedLines& exportZeilen, const fs::path& exportFile) {
     std::string name = ExportKopfWert(exportZeilen, "exportName");
     if (!name.empty()) return name;
     std::error_code ec;

@@ -4,6 +4,7 @@
 // "Velm\Logo1.txt": logo and the two heading lines). Every write replaces its file atomically.
 #include "generator/core/pages/cover_data.h"
 #include "platform/line_list.h"
+#include "platform/trimmed_lines.h"
 
 #include <QImage>
 #include <filesystem>
@@ -22,7 +23,8 @@ std::filesystem::path ProjektDatei(const std::filesystem::path& programDir,
 // Which installation a project file belongs to, since two exports of one file name may be two
 // installations: the export's "<exportName>", else the export's path. Written after the six
 // designed lines ("#Anlage", then this), which every reader of the six lines passes over.
-std::string AnlagenKennung(const platform::LineList& exportZeilen, const std::filesystem::path& exportFile);
+std::string AnlagenKennung(const platform::TrimmedLines& exportZeilen,
+                           const std::filesystem::path& exportFile);
 
 // Lines 2..6 fill customer, installation, date, author and checker; line 1 is not examined and a
 // shorter file fills the fields it has lines for. False (cover untouched) when the file is missing.

@@ -2,6 +2,7 @@
 // elements: the same elements at the same places, page for page, and rendered pages on which
 // nothing has moved by more than a point.
 #include "generator/core/bus_picture/bus_element_library.h"
+#include "generator/core/bus_picture/bus_picture_form.h"
 #include "generator/core/bus_picture/pdf_bus_canvas.h"
 #include "generator/core/bus_picture/qpainter_bus_canvas.h"
 #include "generator/core/pages/bus_element_pages.h"
@@ -60,7 +61,7 @@ void BeispielBus(Bus& bus) {
 // Takes each vector page off its canvas, as the page printer does.
 struct VektorSeiten : core::BusSeitenDrucker {
     explicit VektorSeiten(core::PdfBusCanvas& canvas) : canvas(canvas) {}
-    void SeiteDrucken(const QImage&) override { seiten.push_back(canvas.SeiteAbnehmen()); }
+    void SeiteDrucken(core::BusCanvas&) override { seiten.push_back(canvas.SeiteAbnehmen()); }
     core::PdfBusCanvas& canvas;
     std::vector<core::BusVektorSeite> seiten;
 };
@@ -106,6 +107,42 @@ protected:
     core::Installation in;
     Bus bus;
 };
+
+// The printer only asks a canvas onto its page: the bitmap form hands its picture, the vector
+// form its content, and each then starts a page of its own.
+TEST_F(BusPictureFormsTest, EachFormPutsItsPictureOntoThePageItsOwnWay) {
+    struct Seite : core::BusBildSeite {
+        std::vector<QImage> bilder;
+        std::vector<pdf::PdfContent> inhalte;
+        void BildDrucken(const QImage& bild) override { bilder.push_back(bild); }
+        void InhaltDrucken(const pdf::PdfContent& inhalt) override { inhalte.push_back(inhalt); }
+    };
+    pdf::TPdfDoc doc;
+    doc.NewDocument();
+    core::BusElementBibliothek bibliothek(kDaten);
+    for (const auto form : {core::BusBildForm::Bitmap, core::BusBildForm::Vektor}) {
+        const auto canvas = core::BusCanvasFuer(form, doc, bibliothek, 22, 577);
+        Seite seite;
+        canvas->Fuellen();
+        canvas->MoveTo(10, 10);
+        canvas->LineTo(50, 10);
+        canvas->AufSeite(seite);
+        canvas->Fuellen();
+        canvas->AufSeite(seite);
+        if (form == core::BusBildForm::Bitmap) {
+            ASSERT_EQ(seite.bilder.size(), 2u);
+            EXPECT_TRUE(seite.inhalte.empty());
+            EXPECT_EQ(seite.bilder[0].size(), QSize(core::kBusBildBreite, core::kBusBildHoehe));
+            EXPECT_NE(seite.bilder[0].pixel(30, 10), seite.bilder[1].pixel(30, 10)) << "the line, then white";
+        } else {
+            ASSERT_EQ(seite.inhalte.size(), 2u);
+            EXPECT_TRUE(seite.bilder.empty());
+            EXPECT_NE(seite.inhalte[0].Operators.find("32 567 m\n72 567 l\nS\n"), std::string::npos)
+                << seite.inhalte[0].Operators;
+            EXPECT_EQ(seite.inhalte[1].Operators, "q\nQ\n");
+        }
+    }
+}
 
 TEST_F(BusPictureFormsTest, BothCanvasesDrawTheSameElementsAtTheSamePlaces) {
     const auto bitmap = BitmapAufrufe();

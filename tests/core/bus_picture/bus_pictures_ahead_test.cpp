@@ -11,6 +11,7 @@
 #include "generator/core/pages/bus_module_page.h"
 #include "platform/errors.h"
 #include "platform/line_list.h"
+#include "tests/core/bus_picture/bus_test_support.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/run_test_support.h"
 #include "tests/support/scratch_dir.h"
@@ -24,12 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::ScratchDir;
-
-class Sammler : public core::BusSeitenDrucker {
-public:
-    void SeiteDrucken(const QImage& bild) override { seiten.push_back(core::BusBildPalette(bild)); }
-    std::vector<QImage> seiten;
-};
 
 struct Gezeichnet {
     int knoten = 0, slot = 0;
@@ -47,9 +42,9 @@ std::vector<Gezeichnet> WieDerLauf(core::Installation& in) {
             if (!core::BusBildGezeichnet(bus.Modul)) continue;
             Gezeichnet g{knoten, platz.Slot, {}};
             core::QPainterBusCanvas canvas(core::kBusBildBreite, core::kBusBildHoehe);
-            Sammler sammler;
+            bustest::BildSammler sammler(core::BusBildPalette);
             core::BusBild(in, bus.Elemente, bibliothek, canvas, sammler, bus.Modul.Topologie);
-            g.seiten = std::move(sammler.seiten);
+            g.seiten = std::move(sammler.bilder);
             module.push_back(std::move(g));
         }
     return module;
@@ -92,10 +87,12 @@ TEST_F(BusPicturesAheadTest, AModuleThatCannotBeDrawnFailsWhenItsTurnComes) {
     const size_t kaputt = erwartet.size() - 1;
     const core::TModul& modul = in.Module[size_t(erwartet[kaputt].knoten)][size_t(erwartet[kaputt].slot)];
     const core::TElement erstes = core::BusLesen(in, modul.Start, modul.HeaderEnde, modul.Ende).Elemente[1];
+    std::vector<std::string> zeilen(in.ExportZeilen.begin(), in.ExportZeilen.end());
     for (const int zeile : {erstes.Start, erstes.Ende}) {
-        std::string& text = in.ExportZeilen[size_t(zeile)];
+        std::string& text = zeilen[size_t(zeile)];
         text.replace(text.find(erstes.Name), erstes.Name.size(), "OHNE_LAYOUT");
     }
+    in.ExportZeilen = platform::LineList(std::move(zeilen));
     const std::string typ = "OHNE_LAYOUT";
 
     ScratchDir dir;

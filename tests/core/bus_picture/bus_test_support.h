@@ -8,6 +8,8 @@
 #include "tests/support/program_folder.h"
 #include "tests/support/scratch_dir.h"
 
+#include <gtest/gtest.h>
+
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
@@ -98,8 +100,10 @@ public:
     void Zeichnen(int x, int y, const QImage& bild) override {
         aktuell.push_back(bustest::Bild(x, y, bild.width(), bild.height()));
     }
-    QImage Bild() override { return QImage(1, 1, QImage::Format_RGB32); }
-    void SeiteDrucken(const QImage&) override {
+    void AufSeite(core::BusBildSeite& seite) override {
+        seite.BildDrucken(QImage(1, 1, QImage::Format_RGB32));
+    }
+    void SeiteDrucken(core::BusCanvas&) override {
         seiten.push_back(aktuell);
         aktuell.clear();
     }
@@ -126,6 +130,20 @@ private:
     int px = 0, py = 0;
 };
 
+// Keeps every finished page of a bitmap canvas as its picture; conversion (may be null) is what
+// becomes of each picture before it is kept.
+class BildSammler : public core::BusSeitenDrucker, public core::BusBildSeite {
+public:
+    explicit BildSammler(QImage (*umwandeln)(const QImage&) = nullptr) : umwandeln(umwandeln) {}
+    std::vector<QImage> bilder;
+    void SeiteDrucken(core::BusCanvas& canvas) override { canvas.AufSeite(*this); }
+    void BildDrucken(const QImage& bild) override { bilder.push_back(umwandeln ? umwandeln(bild) : bild); }
+    void InhaltDrucken(const pdf::PdfContent&) override { ADD_FAILURE() << "content from a bitmap canvas"; }
+
+private:
+    QImage (*umwandeln)(const QImage&);
+};
+
 // Passes every call on to a real canvas and records it as Aufzeichnung does, with the widths
 // that canvas measures; finished pages go on to a printer when one is given.
 class Mitschnitt : public Aufzeichnung {
@@ -148,10 +166,10 @@ public:
         Aufzeichnung::Zeichnen(x, y, bild);
         ziel.Zeichnen(x, y, bild);
     }
-    QImage Bild() override { return ziel.Bild(); }
-    void SeiteDrucken(const QImage& bild) override {
-        Aufzeichnung::SeiteDrucken(bild);
-        if (weiter) weiter->SeiteDrucken(bild);
+    void AufSeite(core::BusBildSeite& seite) override { ziel.AufSeite(seite); }
+    void SeiteDrucken(core::BusCanvas& canvas) override {
+        Aufzeichnung::SeiteDrucken(canvas);
+        if (weiter) weiter->SeiteDrucken(canvas);
     }
 
 private:

@@ -199,7 +199,8 @@ TEST_F(PdfBusCanvasTest, APageTakesTheDrawingWithItsResourcesCompressed) {
     EXPECT_EQ(seite.Fonts.size(), 2u);
 
     pdf::TPdfDictionary& page = doc.AddPage();
-    core::PdfBusCanvas::AufSeite(doc.GetCanvas(), seite);
+    doc.GetCanvas().AppendContent(seite);
+    doc.GetCanvas().CompressContent();
     const pdf::TPdfStream* contents = page.FindStream("Contents");
     EXPECT_TRUE(contents->IsDataEncoded());
     EXPECT_NE(contents->Attributes().FindArray("Filter")->FindName("FlateDecode"), nullptr);

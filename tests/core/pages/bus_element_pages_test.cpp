@@ -265,10 +265,7 @@ TEST_F(BusElementPagesPdfTest, StubBusOfTwoConnectionsNumbersEachPageOnce) {
 
 TEST_F(BusElementPagesPdfTest, ThePictureIsWhatTheCanvasDrew) {
     bus.Element("MELDER", "1", "Eins");
-    struct Sammler : core::BusSeitenDrucker {
-        std::vector<QImage> bilder;
-        void SeiteDrucken(const QImage& bild) override { bilder.push_back(bild); }
-    } sammler;
+    bustest::BildSammler sammler;
     core::BusElementBibliothek bibliothek(ordner.Pfad());
     core::QPainterBusCanvas canvas;
     core::BusBild(in, bus.Elemente(), bibliothek, canvas, sammler, "LSN_LOOP");
