@@ -7,6 +7,7 @@
 #include "platform/qt_translations.h"
 
 #include <QApplication>
+#include <QDir>
 
 namespace app {
 
@@ -36,7 +37,7 @@ std::unique_ptr<QLockFile> ClaimProgramFolder(const fs::path& programDir, Dialog
     QString host, program;
     lock->getLockInfo(&pid, &host, &program);
     dialogs.Tell(parent, Dialogs::Level::Warning, messages::Programmname(), messages::LaeuftBereits(),
-                 messages::Sperrdatei(file, pid, host));
+                 messages::Sperrdatei(QDir::toNativeSeparators(file), pid, host));
     return nullptr;
 }
 

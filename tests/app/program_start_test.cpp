@@ -3,6 +3,7 @@
 #include "platform/qt_dialog_state.h"
 #include "window_fixture.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QLockFile>
 
@@ -29,6 +30,10 @@ TEST(ProgramStart, ASecondVelmoraOnTheSameProgramFolderIsToldAndDoesNotStart) {
     EXPECT_TRUE(script->Messages[0].Text.contains(QStringLiteral("läuft bereits")))
         << script->Messages[0].Text.toStdString();
     EXPECT_TRUE(script->Messages[0].Detail.contains(QString::number(QCoreApplication::applicationPid())))
+        << script->Messages[0].Detail.toStdString();
+    // The lock file as the system spells it, one kind of separator throughout.
+    EXPECT_TRUE(script->Messages[0].Detail.contains(
+        QDir::toNativeSeparators(ToQString(folder.Root() / app::kLockFileName))))
         << script->Messages[0].Detail.toStdString();
 
     // Another program folder is another matter.
