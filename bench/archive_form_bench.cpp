@@ -62,7 +62,7 @@ void Run(const fs::path& exportFile, const fs::path& programDir, const fs::path&
     core::Captions captions;
     QuietObserver observer;
     core::DocumentOptions options;
-    options.VectorBusPictures = true;
+    options.BusBilder = core::BusBildForm::Vektor;
     options.Archive = archive;
     const core::RunOutcome outcome = core::DocumentRun(
         *installation, templates, captions, cover, exportFile.filename().string(), output, observer, options);

@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
     const fs::path vectorFile = fs::temp_directory_path() / "velmora_content_deflate_vektor.pdf";
     const fs::path listFile = fs::temp_directory_path() / "velmora_content_deflate_listen.pdf";
     core::DocumentOptions vector;
-    vector.VectorBusPictures = true;
+    vector.BusBilder = core::BusBildForm::Vektor;
     core::DocumentOptions lists = vector;
     lists.ElementList = true;
     const int vectorPages = WriteDocument(exportFile, programDir, vectorFile, vector);

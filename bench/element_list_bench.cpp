@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
     Figures ohnePlan, mitPlan;
     core::DocumentOptions alle;
     for (const core::Addition& a : core::Additions())
-        alle.*(a.Field) = true;
+        a.Set(alle, true);
     core::DocumentOptions alleOhnePlan = alle;
     alleOhnePlan.TestPlan = false;
     for (int r = 0; r < runs; ++r) {

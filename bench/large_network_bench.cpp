@@ -407,13 +407,13 @@ struct Form {
 // every addition the table holds (as --extended sets them, so a new row is measured by itself).
 std::vector<Form> OtherForms() {
     Form vector{"vector (--vector)", "-vektor", {}};
-    vector.options.VectorBusPictures = true;
+    vector.options.BusBilder = core::BusBildForm::Vektor;
     Form today{"additions (--vector --element-list --bookmarks)", "-zusaetze", vector.options};
     today.options.ElementList = true;
     today.options.Bookmarks = true;
     Form extended{"every addition (--extended)", "-erweitert", {}};
     for (const core::Addition& addition : core::Additions())
-        extended.options.*addition.Field = true;
+        addition.Set(extended.options, true);
     return {vector, today, extended};
 }
 

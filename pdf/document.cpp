@@ -324,7 +324,7 @@ void TPdfDoc::Finish(TPdfObject& object) {
     if (entry.Value.get() != &object) return;
     const ObjectSpill::Range range = spill->Append(object);
     entry.SpillOffset = range.Offset;
-    entry.SpillLength = range.Length;
+    entry.SpillLength = static_cast<std::uint32_t>(range.Length);
     entry.Value.reset();
 }
 
@@ -340,7 +340,7 @@ void TPdfDoc::SpillFinished() {
         }
         const ObjectSpill::Range range = spill->Append(*entry.Value);
         entry.SpillOffset = range.Offset;
-        entry.SpillLength = range.Length;
+        entry.SpillLength = static_cast<std::uint32_t>(range.Length); // a stream's Length is 32-bit too
         if (w.Named && stream != nullptr)
             stream->Release();
         else
@@ -375,7 +375,9 @@ void TPdfDoc::WriteBody(OutputStream& out) {
     std::string table = "xref\r\n0 ";
     AppendInteger(table, static_cast<std::int64_t>(count));
     table += "\r\n";
-    table.reserve(table.size() + count * 20);
+    // Handed on in pieces: the table of a document with many links is megabytes.
+    constexpr std::size_t kPiece = 32 * 1024;
+    table.reserve(kPiece + 20);
     for (std::size_t i = 0; i < count; ++i) {
         const TPdfXrefEntry& entry = xref->Items(i);
         AppendPadded(table, entry.ByteOffset, 10);
@@ -384,6 +386,10 @@ void TPdfDoc::WriteBody(OutputStream& out) {
         table += ' ';
         table += entry.EntryType;
         table += "\r\n";
+        if (table.size() >= kPiece) {
+            out.Write(table);
+            table.clear();
+        }
     }
     out.Write(table);
 }

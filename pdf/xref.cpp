@@ -3,8 +3,10 @@
 namespace pdf {
 
 TPdfXref::TPdfXref() {
-    entries.reserve(64);
-    entries.push_back(TPdfXrefEntry{'f', -1, 65535, nullptr});
+    TPdfXrefEntry free;
+    free.EntryType = 'f';
+    free.GenerationNumber = 65535;
+    entries.push_back(std::move(free));
 }
 
 TPdfObject& TPdfXref::AddObject(std::unique_ptr<TPdfObject> object) {
@@ -12,7 +14,10 @@ TPdfObject& TPdfXref::AddObject(std::unique_ptr<TPdfObject> object) {
         throw EPdfInvalidOperation("AddObject --wrong object type.");
     TPdfObject& added = *object;
     added.SetIndirect(static_cast<std::int32_t>(entries.size()));
-    entries.push_back(TPdfXrefEntry{'n', -1, added.GenerationNumber(), std::move(object)});
+    TPdfXrefEntry entry;
+    entry.GenerationNumber = static_cast<std::uint16_t>(added.GenerationNumber());
+    entry.Value = std::move(object);
+    entries.push_back(std::move(entry));
     return added;
 }
 

@@ -3,20 +3,22 @@
 #include "pdf/objects.h"
 
 #include <cstdint>
+#include <deque>
 #include <memory>
-#include <vector>
 
 namespace pdf {
 
+// Small, as a document has one for every object: hundreds of thousands with many links.
 struct TPdfXrefEntry {
-    char EntryType = 'n';         // 'n' in use, 'f' the free entry 0
+    char EntryType = 'n';               // 'n' in use, 'f' the free entry 0
+    std::uint16_t GenerationNumber = 0; // 65535 at most, as the table writes five digits
+    // With SpillOffset: how many bytes of the document's spill are the object's.
+    std::uint32_t SpillLength = 0;
     std::int64_t ByteOffset = -1; // 64-bit: the table has room for 10 digits
-    std::int32_t GenerationNumber = 0;
-    std::unique_ptr<TPdfObject> Value; // owned by an 'n' entry
     // Where the object's bytes wait in the document's spill once they were written there early
     // (Value is then gone, or a stand-in for those who still refer to it); -1 before.
     std::int64_t SpillOffset = -1;
-    std::int64_t SpillLength = 0;
+    std::unique_ptr<TPdfObject> Value; // owned by an 'n' entry
 };
 
 class TPdfXref final : public TPdfObjectMgr {
@@ -31,7 +33,7 @@ public:
     const TPdfXrefEntry& Items(std::size_t index) const { return entries.at(index); }
 
 private:
-    std::vector<TPdfXrefEntry> entries;
+    std::deque<TPdfXrefEntry> entries; // grows without moving what it holds
 };
 
 } // namespace pdf

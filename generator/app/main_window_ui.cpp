@@ -308,14 +308,14 @@ QWidget* MainWindowUi::BuildOptionsTab() {
 core::DocumentOptions MainWindowUi::CheckedAdditions() const {
     core::DocumentOptions options;
     for (size_t i = 0; i < additionBoxes.size(); ++i)
-        options.*(core::Additions()[i].Field) = additionBoxes[i]->isChecked();
+        core::Additions()[i].Set(options, additionBoxes[i]->isChecked());
     return options;
 }
 
 void MainWindowUi::ShowAdditions(const core::DocumentOptions& options) {
     for (size_t i = 0; i < additionBoxes.size(); ++i) {
         const QSignalBlocker quiet(additionBoxes[i]);
-        additionBoxes[i]->setChecked(options.*(core::Additions()[i].Field));
+        additionBoxes[i]->setChecked(core::Additions()[i].On(options));
     }
 }
 

@@ -116,7 +116,7 @@ Options ParseCommandLine(const QStringList& arguments) {
                     std::find_if(core::Additions().begin(), core::Additions().end(),
                                  [&](const core::Addition& a) { return arg == QLatin1String(a.Option); });
                 a != core::Additions().end()) {
-                options.Additions.*(a->Field) = true;
+                a->Set(options.Additions, true);
                 continue;
             }
             throw UsageError("Unbekannte Option: " + Utf8(arg));
@@ -127,7 +127,7 @@ Options ParseCommandLine(const QStringList& arguments) {
     }
     if (options.Extended)
         for (const core::Addition& a : core::Additions())
-            options.Additions.*(a.Field) = true;
+            a.Set(options.Additions, true);
     if (options.Help || options.Version) return options;
     if (!haveExport || options.Export.isEmpty()) throw UsageError("Keine Exportdatei angegeben");
     if (options.Output && options.Output->isEmpty()) throw UsageError("Option -o erwartet einen Dateinamen");

@@ -33,7 +33,7 @@ TEST(VectorOption, TheCheckBoxKeptFromTheLastStartDrawsTheBusPagesAsVectors) {
         ASSERT_NE(box, nullptr);
         box->setChecked(true);
     }
-    ASSERT_TRUE(core::ReadDocumentOptions(folder.Root()).VectorBusPictures);
+    ASSERT_EQ(core::ReadDocumentOptions(folder.Root()).BusBilder, core::BusBildForm::Vektor);
     WindowUnderTest again(folder.Root());
     ASSERT_TRUE(again.window->OpenExport(ToQString(folder.Export())));
     again.script->SaveFiles.push_back(ToQString(vektor));

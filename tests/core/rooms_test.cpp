@@ -59,4 +59,46 @@ TEST(CoreRooms, EveryFileLivesInARoom) {
     }
 }
 
+// Whether a string literal of the line holds a content operator ending its line, as the writer
+// writes them ("2 w\n", "BT\n/F1"): only pdf/ writes operators, one function each.
+bool SchreibtOperator(std::string zeile) {
+    static const std::regex zeichen(R"('(?:[^'\\]|\\.)')");
+    static const std::regex literal(R"("(?:[^"\\]|\\.)*")");
+    static const std::regex op(
+        R"((^|[^A-Za-z0-9_\\])(m|l|c|v|y|re|h|S|s|f\*?|F|B\*?|b\*?|n|W\*?|q|Q|cm|w|J|j|M|d|)"
+        R"(ri|i|gs|rg|RG|g|G|k|K|cs|CS|scn?|SCN?|BT|ET|Tf|Td|TD|Tm|T\*|Tj|TJ|TL|Tc|Tw|)"
+        R"(Tz|Tr|Ts|Do|sh|BI|ID|EI)\\n)");
+    zeile = std::regex_replace(zeile, zeichen, "' '");
+    for (auto it = std::sregex_iterator(zeile.begin(), zeile.end(), literal); it != std::sregex_iterator();
+         ++it)
+        if (std::regex_search(it->str(), op)) return true;
+    return false;
+}
+
+TEST(CoreRooms, TheOperatorCheckSeesOperatorTextAndNothingElse) {
+    EXPECT_TRUE(SchreibtOperator(R"(inhalt += "2 w\n2 J\n[] 0 d\n";)"));
+    EXPECT_TRUE(SchreibtOperator(R"(inhalt += "BT\n/";)"));
+    EXPECT_TRUE(SchreibtOperator(R"(punkt(x, y, " m\n");)"));
+    EXPECT_TRUE(SchreibtOperator(R"(out += ") Tj\nET\n";)"));
+    EXPECT_FALSE(SchreibtOperator(R"(text += "Fehler bei der PDF-Erstellung!\n";)"));
+    EXPECT_FALSE(SchreibtOperator(R"(zeilen += "Zeile\r\n" + nr + "Stand: 1\n";)"));
+    EXPECT_FALSE(SchreibtOperator(R"(if (c == '"') rest += "Tj";)"));
+}
+
+TEST(CoreRooms, TheProgramsWriteNoPdfOperatorText) {
+    const fs::path generator = fs::path(VELMORA_SOURCE_DIR) / "generator";
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(generator)) {
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".cpp" && ext != ".h") continue;
+        std::ifstream in(entry.path());
+        ++files;
+        std::string line;
+        for (int nr = 1; std::getline(in, line); ++nr)
+            EXPECT_FALSE(SchreibtOperator(line))
+                << entry.path().lexically_relative(generator).string() << ":" << nr << ": " << line;
+    }
+    EXPECT_GT(files, 0);
+}
+
 } // namespace

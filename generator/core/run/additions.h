@@ -10,11 +10,14 @@
 namespace core {
 
 struct Addition {
-    bool DocumentOptions::*Field; // the addition's one name in code
-    const char* Option;           // on the command line ("--vector"); "--extended" sets every row
-    const char* Help;             // beside the option in --help, one line (UTF-8)
-    const char* Key;              // in "Velm\Optionen.ini"; the window's check box is "Zusatz" + Key
-    const char* Caption;          // the window's check box on its "Optionen" tab (UTF-8)
+    // Whether the options ask for the addition, and asking for it or not: the one field of the
+    // options it stands for, a flag or, for --vector, the form of the bus pictures.
+    bool (*On)(const DocumentOptions& options);
+    void (*Set)(DocumentOptions& options, bool on);
+    const char* Option;  // on the command line ("--vector"); "--extended" sets every row
+    const char* Help;    // beside the option in --help, one line (UTF-8)
+    const char* Key;     // in "Velm\Optionen.ini"; the window's check box is "Zusatz" + Key
+    const char* Caption; // the window's check box on its "Optionen" tab (UTF-8)
 };
 
 // In the order --help and the window show them.

@@ -24,7 +24,7 @@ DocumentOptions ReadDocumentOptions(const fs::path& programDir) {
         if (eq == std::string::npos) continue;
         const std::string key = line.substr(0, eq);
         for (const Addition& a : Additions())
-            if (key == a.Key) options.*(a.Field) = line.substr(eq + 1) == "1";
+            if (key == a.Key) a.Set(options, line.substr(eq + 1) == "1");
     }
     return options;
 }
@@ -32,7 +32,7 @@ DocumentOptions ReadDocumentOptions(const fs::path& programDir) {
 void WriteDocumentOptions(const fs::path& programDir, const DocumentOptions& options) {
     platform::LineList lines;
     for (const Addition& a : Additions())
-        lines.push_back(std::string(a.Key) + "=" + (options.*(a.Field) ? "1" : "0"));
+        lines.push_back(std::string(a.Key) + "=" + (a.On(options) ? "1" : "0"));
     lines.Save(platform::DataFilePath(programDir, kOptionenDatei));
 }
 

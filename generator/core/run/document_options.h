@@ -1,7 +1,9 @@
 #pragma once
 // The additions to the document as designed, each off unless asked for: without them a run
-// prints exactly the designed pages. Each flag has its row in additions.h. The window keeps its choice in
+// prints exactly the designed pages. Each has its row in additions.h. The window keeps its choice in
 // "Velm\Optionen.ini", apart from the cover options, so "Logo1.txt" keeps its two-line form.
+#include "generator/core/bus_picture/bus_picture_form.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -10,9 +12,9 @@ namespace core {
 struct Aenderungsnachweis; // change_record.h
 
 struct DocumentOptions {
-    bool VectorBusPictures = false; // bus element pages drawn as PDF content instead of bitmaps
-    bool ElementList = false;       // Melderliste and Meldergruppenübersicht pages at the end
-    bool Bookmarks = false;         // the document's outline for the viewer's side panel
+    BusBildForm BusBilder = BusBildForm::Bitmap; // the form of the bus element pages
+    bool ElementList = false;                    // Melderliste and Meldergruppenübersicht pages at the end
+    bool Bookmarks = false;                      // the document's outline for the viewer's side panel
     // Prüfplan pages after the lists, and the inspection's hints in the Meldergruppenübersicht
     bool TestPlan = false;
     bool RouteCards = false; // a Laufkarten-Datenblatt per detector group after the lists

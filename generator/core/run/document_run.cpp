@@ -236,12 +236,12 @@ RunOutcome DokumentLauf(Installation& installation, PageTemplates& templates, co
     // the next ones; on many cores the bitmap bus pictures are drawn ahead on threads of their
     // own, which take their cores from the compression. The file gets the same bytes either way,
     // written in page order at the save.
-    const int zeichner = options.VectorBusPictures ? 0 : BusBilderVoraus::StandardZeichner();
+    const int zeichner = options.BusBilder != BusBildForm::Bitmap ? 0 : BusBilderVoraus::StandardZeichner();
     pdf::ImageDeflatePool deflate(pdf::ImageDeflatePool::DefaultWorkers() - zeichner);
     pdf::TPReport report;
     // The designed document writes each page's pictures anew; the vector form, made to be
     // small, writes each picture of the program folder once and shows it on every page.
-    report.SetReusePictures(options.VectorBusPictures);
+    report.SetReusePictures(options.BusBilder == BusBildForm::Vektor);
     if (options.Bookmarks) {
         report.SetUseOutlines(true);
         report.SetPageMode(pdf::pmUseOutlines); // the viewer opens with its side panel showing them
@@ -379,8 +379,7 @@ RunOutcome DokumentLauf(Installation& installation, PageTemplates& templates, co
                     else
                         seitenNr += BusElementSeitenDrucken(
                             installation, bus.Elemente, bibliothek, templates, report, lsn.Topologie,
-                            exportFileName, inhalt.Nummer, seitenNr,
-                            options.VectorBusPictures ? BusBildForm::Vektor : BusBildForm::Bitmap, merken);
+                            exportFileName, inhalt.Nummer, seitenNr, options.BusBilder, merken);
                     gliederung.Seiten("Buselemente", erste, ersteNummer);
                     verweise.Ziel(BusseitenZiel(knoten, slot), erste);
                     ElementZiele(verweise, knoten, slot, bus.Elemente, &orte, erste,

@@ -15,9 +15,15 @@ namespace {
 TEST(Additions, EveryRowHasItsOwnFieldOptionKeyAndCaption) {
     std::set<std::string> options, keys, captions, boxes;
     const auto rows = core::Additions();
-    for (size_t i = 0; i < rows.size(); ++i)
-        for (size_t j = i + 1; j < rows.size(); ++j)
-            EXPECT_NE(rows[i].Field, rows[j].Field) << rows[i].Option << " and " << rows[j].Option;
+    for (const core::Addition& a : rows) {
+        core::DocumentOptions options;
+        EXPECT_FALSE(a.On(options)) << a.Option;
+        a.Set(options, true);
+        for (const core::Addition& b : rows)
+            EXPECT_EQ(b.On(options), &a == &b) << a.Option << " set, " << b.Option << " asked";
+        a.Set(options, false);
+        EXPECT_FALSE(a.On(options)) << a.Option;
+    }
     for (const core::Addition& a : rows) {
         EXPECT_TRUE(options.insert(a.Option).second) << a.Option;
         EXPECT_TRUE(keys.insert(a.Key).second) << a.Key;
@@ -35,7 +41,7 @@ TEST(Additions, TheDefaultsHoldNoneAndEachRowCountsOnItsOwn) {
     EXPECT_FALSE(core::AnyAddition(core::DocumentOptions{}));
     for (const core::Addition& a : core::Additions()) {
         core::DocumentOptions options;
-        options.*(a.Field) = true;
+        a.Set(options, true);
         EXPECT_TRUE(core::AnyAddition(options)) << a.Option;
     }
 }
@@ -46,11 +52,11 @@ TEST(Additions, EachRowAloneReadsBackFromTheOptionsFile) {
     fs::create_directory(dir.Path() / "Velm");
     for (const core::Addition& a : core::Additions()) {
         core::DocumentOptions written;
-        written.*(a.Field) = true;
+        a.Set(written, true);
         core::WriteDocumentOptions(dir.Path(), written);
         const core::DocumentOptions read = core::ReadDocumentOptions(dir.Path());
         for (const core::Addition& b : core::Additions())
-            EXPECT_EQ(read.*(b.Field), &a == &b) << a.Key << " written, " << b.Key << " read";
+            EXPECT_EQ(b.On(read), &a == &b) << a.Key << " written, " << b.Key << " read";
     }
 }
 

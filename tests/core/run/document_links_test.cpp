@@ -21,7 +21,7 @@ protected:
     fs::path Run(bool links, bool vector = false) {
         core::DocumentOptions options;
         options.Links = links;
-        options.VectorBusPictures = vector;
+        options.BusBilder = vector ? core::BusBildForm::Vektor : core::BusBildForm::Bitmap;
         const fs::path pdf =
             dir.Path() / (std::string(links ? "mit" : "ohne") + (vector ? "-vektor" : "") + ".pdf");
         const auto run = RunExport(testing_support::ShippedExample("Beispielanlage.xml"), VELMORA_PROGRAM_DIR,

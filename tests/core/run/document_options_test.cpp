@@ -12,7 +12,7 @@ namespace {
 TEST(DocumentOptions, AMissingFileGivesTheDesignedDocument) {
     testing_support::ScratchDir dir;
     const core::DocumentOptions options = core::ReadDocumentOptions(dir.Path());
-    EXPECT_FALSE(options.VectorBusPictures);
+    EXPECT_EQ(options.BusBilder, core::BusBildForm::Bitmap);
     EXPECT_FALSE(options.ElementList);
     EXPECT_FALSE(options.Bookmarks);
 }
@@ -22,12 +22,12 @@ TEST(DocumentOptions, WrittenChoicesReadBackEachOnItsOwn) {
     fs::create_directory(dir.Path() / "Velm");
     for (int bits = 0; bits < 8; ++bits) {
         core::DocumentOptions written;
-        written.VectorBusPictures = bits & 1;
+        written.BusBilder = bits & 1 ? core::BusBildForm::Vektor : core::BusBildForm::Bitmap;
         written.ElementList = bits & 2;
         written.Bookmarks = bits & 4;
         core::WriteDocumentOptions(dir.Path(), written);
         const core::DocumentOptions read = core::ReadDocumentOptions(dir.Path());
-        EXPECT_EQ(read.VectorBusPictures, written.VectorBusPictures) << bits;
+        EXPECT_EQ(read.BusBilder, written.BusBilder) << bits;
         EXPECT_EQ(read.ElementList, written.ElementList) << bits;
         EXPECT_EQ(read.Bookmarks, written.Bookmarks) << bits;
     }
@@ -40,7 +40,7 @@ TEST(DocumentOptions, UnknownKeysOddLinesAndOtherValuesKeepTheDefaults) {
     platform::LineList({"Vektor=ja", "Kommentar ohne Gleichheitszeichen", "Farbe=1", "Lesezeichen=1"})
         .Save(dir.Path() / "velm" / "OPTIONEN.INI");
     const core::DocumentOptions options = core::ReadDocumentOptions(dir.Path());
-    EXPECT_FALSE(options.VectorBusPictures);
+    EXPECT_EQ(options.BusBilder, core::BusBildForm::Bitmap);
     EXPECT_FALSE(options.ElementList);
     EXPECT_TRUE(options.Bookmarks);
 }

@@ -106,7 +106,7 @@ protected:
     Lauf Run(bool links, bool vector) {
         core::DocumentOptions options;
         options.Links = links;
-        options.VectorBusPictures = vector;
+        options.BusBilder = vector ? core::BusBildForm::Vektor : core::BusBildForm::Bitmap;
         options.ElementList = options.TestPlan = options.RouteCards = true;
         Lauf lauf;
         lauf.Pdf = dir.Path() / (std::string(links ? "mit" : "ohne") + (vector ? "-vektor" : "") + ".pdf");

@@ -141,7 +141,7 @@ TEST_F(ListLinks, GroupNumbersLeadToTheirRouteCardElseToTheirFirstMelderlisteRow
 TEST_F(ListLinks, FindingsLeadToThePagesOfWhatTheCurrentExportHolds) {
     const fs::path pdf = dir.Path() / "aenderungen.pdf";
     // The vector form, whose bus pictures print their texts where pdftotext finds them.
-    const RunResult run = MitVergleich(pdf, {.VectorBusPictures = true, .Links = true});
+    const RunResult run = MitVergleich(pdf, {.BusBilder = core::BusBildForm::Vektor, .Links = true});
     ASSERT_TRUE(run.Outcome.Ok) << run.Outcome.Cause;
 
     std::vector<core::Aenderung> verlinkt;
