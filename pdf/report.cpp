@@ -6,6 +6,7 @@
 #include "platform/atomic_file.h"
 
 #include <exception>
+#include <system_error>
 
 namespace pdf {
 
@@ -63,8 +64,15 @@ void TPReport::BeginDocument() {
     newDoc->SetCompressionMethod(compressionMethod);
     newDoc->SetArchive(archive);
     newDoc->SetFontFolders(archiveFontFolders);
-    // Finished pages wait beside the file they go into, not in memory.
-    newDoc->SetSpillBeside(fileName);
+    // Finished pages wait beside the file they go into, not in memory; for a terminal, a pipe or
+    // a device (whose folder may be one in memory, such as /dev) in the temporary folder.
+    std::filesystem::path spillBeside = fileName;
+    if (platform::WrittenInto(fileName)) {
+        std::error_code error;
+        const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
+        spillBeside = error ? std::filesystem::path("velmora.pdf") : temporary / "velmora.pdf";
+    }
+    newDoc->SetSpillBeside(spillBeside);
     newDoc->NewDocument();
     std::unique_ptr<TPROutlineRoot> newOutlineRoot;
     if (newDoc->UseOutlines()) newOutlineRoot = std::make_unique<TPROutlineRoot>(*newDoc);
