@@ -103,8 +103,11 @@ windows-deps:
 	scripts/windows/build-qt $(WIN_QT) $(JOBS)
 	scripts/windows/build-libs $(WIN_LIBS) $(JOBS)
 
+# Without debug information: the installer strips the programs anyway, and for the test
+# executables it took a third of the compile time and 4.6 GB; the code is the Linux build's (-O2).
 windows-configure: windows-deps
 	cmake -S . -B $(WIN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
 	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
 	  -DVELMORA_WINDOWS_DEPS="$(WIN_QT);$(WIN_LIBS)" -DCMAKE_PREFIX_PATH="$(WIN_QT);$(WIN_LIBS)" \
 	  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake

@@ -1,6 +1,7 @@
 #include "editor/editor_dialogs.h"
 
 #include "platform/paths.h"
+#include "platform/qt_dialog_state.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -10,6 +11,7 @@ namespace editor {
 namespace {
 std::optional<std::filesystem::path> RunFileDialog(QWidget* parent, const FileChoice& choice,
                                                    QFileDialog::AcceptMode mode) {
+    const platform::QtDialogStateUndone undone; // outlives the dialog, which writes as it goes
     QFileDialog dialog(parent, choice.caption, platform::ToQString(choice.startDir), choice.filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

@@ -15,7 +15,8 @@ namespace app {
 
 // Names, version and Qt's German texts. Qt's own settings (the file dialog's history,
 // "QtProject.conf") stay where Qt keeps them, in the user's profile: the program folder holds
-// the program's files only, and on Windows it is not writable at all.
+// the program's files only, and on Windows it is not writable at all (there the dialogs keep
+// them out of the registry, platform::QtDialogStateUndone).
 void PrepareApplication(QApplication& application, const std::filesystem::path& programDir);
 
 // The lock file of a running Velmora in the folder it writes into.

@@ -1,6 +1,7 @@
 #include "generator/app/widget_dialogs.h"
 
 #include "generator/app/language_file.h"
+#include "platform/qt_dialog_state.h"
 #include "platform/viewer.h"
 
 #include <QFileDialog>
@@ -30,6 +31,7 @@ public:
 
     QString OpenFileName(QWidget* parent, const QString& title, const QString& filter,
                          const QString& start) override {
+        const platform::QtDialogStateUndone undone;
         QFileDialog dialog(parent, title, start, filter);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
@@ -41,6 +43,7 @@ public:
 
     QString SaveFileName(QWidget* parent, const QString& title, const QString& filter,
                          const QString& preset) override {
+        const platform::QtDialogStateUndone undone;
         QFileDialog dialog(parent, title, QString(), filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -123,7 +126,8 @@ public:
 
 private:
     // Qt's own dialog: a desktop's native one keeps its history and settings in the user's
-    // profile, outside the program folder. Its texts are Qt's German; a language file's labels
+    // profile, outside the program folder (and Qt's own, on Windows, is kept out of the registry
+    // by QtDialogStateUndone). Its texts are Qt's German; a language file's labels
     // win where it gives them.
     void Prepare(QFileDialog& dialog, T accept) const {
         dialog.setOption(QFileDialog::DontUseNativeDialog);

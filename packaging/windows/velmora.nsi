@@ -1,6 +1,6 @@
 ; Velmora-Setup.exe: the program folder staged by scripts/windows/make-installer, installed for the
 ; current user without administrator rights. makensis -DSTAGE=<folder> -DOUTFILE=<file>
-; -DVERSION=<x.y> velmora.nsi
+; -DVERSION=<x.y> -DICON=<Velmora.ico> velmora.nsi
 Unicode true
 ; A 64-bit installer for 64-bit programs (a 32-bit one would need the 32-bit Wine to be tested).
 Target amd64-unicode
@@ -20,6 +20,9 @@ BrandingText "Velmora ${VERSION}"
 !define MENU_FOLDER "$SMPROGRAMS\Velmora"
 
 !define MUI_ABORTWARNING
+; Setup and uninstaller show Velmora's own icon, the one the build embeds in Velmora.exe.
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
 !define MUI_WELCOMEPAGE_TEXT "Dieser Assistent installiert Velmora ${VERSION}: die Anlagendokumentation aus dem XML-Export eines Brandmelderverbunds (Velmora) und den Element-Layout-Editor (VelmoraEdit).$\r$\n$\r$\nAdministratorrechte sind nicht nötig: Velmora wird nur für Sie installiert."
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
@@ -40,14 +43,19 @@ Section "Velmora" SecProgram
   CreateDirectory "$INSTDIR\Projekte"
 
   CreateDirectory "${MENU_FOLDER}"
-  CreateShortCut "${MENU_FOLDER}\Velmora - Anlagendokumentation.lnk" "$INSTDIR\Velmora.exe"
-  CreateShortCut "${MENU_FOLDER}\VelmoraEdit - Element-Layout-Editor.lnk" "$INSTDIR\VelmoraEdit.exe"
-  CreateShortCut "${MENU_FOLDER}\Velmora deinstallieren.lnk" "$INSTDIR\Deinstallieren.exe"
+  ; Each with its program's own icon (its first icon resource).
+  CreateShortCut "${MENU_FOLDER}\Velmora - Anlagendokumentation.lnk" "$INSTDIR\Velmora.exe" "" \
+    "$INSTDIR\Velmora.exe" 0
+  CreateShortCut "${MENU_FOLDER}\VelmoraEdit - Element-Layout-Editor.lnk" "$INSTDIR\VelmoraEdit.exe" "" \
+    "$INSTDIR\VelmoraEdit.exe" 0
+  CreateShortCut "${MENU_FOLDER}\Velmora deinstallieren.lnk" "$INSTDIR\Deinstallieren.exe" "" \
+    "$INSTDIR\Velmora.exe" 0
 
   WriteUninstaller "$INSTDIR\Deinstallieren.exe"
   WriteRegStr HKCU "Software\Velmora" "Programmordner" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Velmora ${VERSION}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\Velmora.exe,0"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Deinstallieren.exe"'
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Deinstallieren.exe" /S'

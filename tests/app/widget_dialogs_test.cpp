@@ -3,6 +3,7 @@
 #include "generator/app/language_file.h"
 #include "generator/app/widget_dialogs.h"
 #include "generator/app/window_messages.h"
+#include "tests/support/qt_project_registry.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
@@ -49,6 +50,7 @@ TEST(WidgetDialogs, FileDialogsAreQtsOwnWithTheWindowsLabels) {
         };
     };
 
+    const bool registryBefore = testing_support::QtProjectInRegistry(true);
     Seen open;
     WhenModal(look(open, file));
     EXPECT_EQ(dialogs->OpenFileName(nullptr, texts.Get(app::T::DlgOeffnenTitel),
@@ -79,6 +81,13 @@ TEST(WidgetDialogs, FileDialogsAreQtsOwnWithTheWindowsLabels) {
     englishDialogs->OpenFileName(nullptr, QString(), texts.Get(app::T::DlgOeffnenFilter), folder);
     EXPECT_EQ(translated.fileNameLabel, QStringLiteral("File name:"));
     EXPECT_EQ(QString(translated.acceptLabel).remove('&'), QString::fromUtf8("Öffnen"));
+
+    // Qt's own memory of them went nowhere: on Windows it would be the "FileDialog" group of the
+    // "QtProject" key in the registry (scripts/windows/run-tests looks for the key itself once
+    // every test has ended).
+    if (!registryBefore) {
+        EXPECT_FALSE(testing_support::QtProjectInRegistry(true));
+    }
 }
 
 // Questions stand on one line and answer with the window's button texts, as does the input box;
