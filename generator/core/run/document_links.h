@@ -1,8 +1,10 @@
 #pragma once
-// The links of a run with DocumentOptions::Links: pages are targets by what they draw (a node's
-// page, a module's page, the first bus element page of a module), and spots of printed pages link
-// to them. A link may point forward (the network overview to node pages printed after it), so the
-// annotations are written once every page is printed.
+// The links of a run with DocumentOptions::Links: pages, spots of pages and boxes of pages are
+// targets by what they draw (a node's page, a module's page, the first bus element page of a
+// module, a group's first Melderliste row or its route card, an element where its bus picture
+// draws it), and spots of printed pages (overview entries, table cells) link to them. A link may
+// point forward (a list row to a bus page printed after it), so the annotations are written once
+// every page is printed.
 #include "generator/core/bus_picture/bus_picture.h"
 #include "generator/core/model/element_place.h"
 #include "generator/core/pages/table_typesetter.h"
