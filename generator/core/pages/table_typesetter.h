@@ -170,7 +170,8 @@ private:
     void Platzieren(Zellen zellen, const std::vector<ListenZelle>& quelle, int n, bool erster);
 
     const Tabellenform& form;
-    const std::string& dateiName;
+    // A copy: the set outlives the call that names the file, and a caller's temporary with it.
+    std::string dateiName;
     int ersteSeite;
     FertigeSeite fertig;
     int zeilenJeSeite; // rows that hold more lines than a page with its heads never fit whole
