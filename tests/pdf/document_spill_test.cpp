@@ -98,7 +98,7 @@ class SpilledDocument : public ::testing::TestWithParam<Form> {};
 
 TEST_P(SpilledDocument, SavesTheBytesOfTheDocumentHeldInMemory) {
     // Both documents stamped with one instant, however slowly they are drawn.
-    ScopedEnv epoch("SOURCE_DATE_EPOCH", "1700000000");
+    test::ScopedEnv epoch("SOURCE_DATE_EPOCH", "1700000000");
     const ScratchDir scratch;
     TPdfDoc held;
     DrawPages(held, GetParam(), 30);
