@@ -27,6 +27,8 @@ namespace pdf {
 namespace {
 
 namespace fs = std::filesystem;
+using test::CommandResult;
+using test::RunCommand;
 using testing_support::ScratchDir;
 
 QImage Picture(int seed) {
@@ -147,22 +149,6 @@ INSTANTIATE_TEST_SUITE_P(Forms, SpilledDocument,
                          [](const auto& info) { return std::string(info.param.name); });
 
 #ifdef __unix__
-struct CommandResult {
-    int status = -1;
-    std::string output;
-};
-
-CommandResult RunCommand(const std::string& command) {
-    CommandResult result;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return result;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0)
-        result.output.append(buffer, n);
-    result.status = pclose(pipe);
-    return result;
-}
 
 // What qpdf says of the file and what a reader makes of its offsets: every object is found where
 // the table says, and every page's text is read back.

@@ -17,38 +17,18 @@
 
 using namespace platform::literals;
 
-#ifdef _WIN32
-#define popen _popen
-#define pclose _pclose
-#endif
-
 namespace pdf {
 namespace {
 
 namespace fs = std::filesystem;
+using test::CommandResult;
+using test::RunCommand;
 using test::ScopedEnv;
 
 const char* const allFonts[] = {
     "FixedWidth",  "FixedWidth-Bold", "FixedWidth-Italic", "FixedWidth-BoldItalic",
     "Arial",       "Arial-Bold",      "Arial-Italic",      "Arial-BoldItalic",
     "Times-Roman", "Times-Bold",      "Times-Italic",      "Times-BoldItalic"};
-
-struct CommandResult {
-    int status = -1;
-    std::string output;
-};
-
-CommandResult RunCommand(const std::string& command) {
-    CommandResult result;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return result;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0)
-        result.output.append(buffer, n);
-    result.status = pclose(pipe);
-    return result;
-}
 
 bool HaveTool(const char* tool) {
     return RunCommand(std::string("command -v ") + tool).status == 0;

@@ -5,6 +5,7 @@
 #include "pdf/document.h"
 #include "pdf/output_stream.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <functional>
@@ -81,5 +82,32 @@ private:
     std::string name;
     std::optional<std::string> previous;
 };
+
+// What a command says on standard output and error, and its exit status: outside readers check
+// what the writer wrote.
+struct CommandResult {
+    int status = -1;
+    std::string output;
+};
+
+inline CommandResult RunCommand(const std::string& command) {
+#ifdef _WIN32
+    FILE* pipe = _popen((command + " 2>&1").c_str(), "r");
+#else
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+#endif
+    CommandResult result;
+    if (pipe == nullptr) return result;
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0)
+        result.output.append(buffer, n);
+#ifdef _WIN32
+    result.status = _pclose(pipe);
+#else
+    result.status = pclose(pipe);
+#endif
+    return result;
+}
 
 } // namespace pdf::test
