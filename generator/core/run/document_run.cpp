@@ -423,15 +423,19 @@ RunOutcome DokumentLauf(Installation& installation, PageTemplates& templates, co
                 });
             }
             // Told where the overview that shows them is printed, as the window counts them there.
-            for (const Meldergruppe& g : options.ElementList ? gruppen : std::vector<Meldergruppe>())
-                for (const std::string& hinweis : g.Hinweise)
-                    outcome.Hinweise.push_back("Knoten " + std::to_string(g.Knoten) + ", MG " + g.Gruppe +
-                                               ": " + hinweis);
+            if (options.ElementList)
+                for (const Meldergruppe& g : gruppen)
+                    for (const std::string& hinweis : g.Hinweise)
+                        outcome.Hinweise.push_back("Knoten " + std::to_string(g.Knoten) + ", MG " + g.Gruppe +
+                                                   ": " + hinweis);
         }
         if (options.RouteCards) {
             LaufkartenAnhaengen(report, gliederung, verweise, installation, seitenNr, melderliste, bereiche,
                                 options, LaufkartenStand(installation, cover.Datum), dateiName);
         }
+        // Every list is printed, and nothing after them reads a point again: let the points go
+        // before the links are written and the file is saved, where the run needs the most.
+        Melderliste().swap(melderliste);
         outcome.Pages = report.PageCount();
         outcome.SeitenNr = seitenNr;
         outcome.Warnungen = BezeichnungenAusserhalbCp1252(installation);
