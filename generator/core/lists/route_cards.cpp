@@ -85,7 +85,8 @@ Laufkarte Karte(const std::vector<const Meldepunkt*>& punkte, const formats::Ber
 } // namespace
 
 std::string LaufkartenPunkt::Nummer() const {
-    return Punkt->Nummer.empty() ? "–"_cp1252 : Punkt->Nummer;
+    if (Punkt->Nummer.empty()) return "–"_cp1252;
+    return Punkt->Nummer;
 }
 
 std::string Laufkarte::Parallelanzeige(const LaufkartenPunkt& punkt) const {
