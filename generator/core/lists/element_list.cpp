@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
-#include <unordered_map>
 
 namespace core {
 
@@ -241,23 +240,14 @@ void Meldepunkt::BezeichnungSetzen(std::string bezeichnung, const std::string& u
 
 MelderlisteModul MelderlisteModulLesen(const Installation& installation, int knoten, int steckplatz,
                                        const GelesenerBus& bus, BusElementBibliothek& bibliothek,
-                                       const formats::ElementArten& arten) {
+                                       const formats::ElementArten& arten, Textvorrat& vorrat) {
     const Installation& inst = installation;
     const TModul& modul = inst.Module[size_t(knoten)][size_t(steckplatz)];
-    // The texts that recur among the module's points, each held once.
-    std::unordered_map<std::string, GeteilterText> vorrat;
-    const auto geteilt = [&vorrat](std::string text) -> GeteilterText {
-        if (text.empty()) return {};
-        const auto it = vorrat.find(text);
-        if (it != vorrat.end()) return it->second;
-        GeteilterText t(text);
-        vorrat.emplace(std::move(text), t);
-        return t;
-    };
+    const auto geteilt = [&vorrat](std::string text) { return vorrat.Text(std::move(text)); };
     MelderlisteModul block;
     block.Knoten = knoten;
     block.Steckplatz = steckplatz;
-    block.ModulTyp = LsnTypText(modul.Typ);
+    block.ModulTyp = geteilt(LsnTypText(modul.Typ));
     block.Kurzinfo = modul.Kurzinfo;
     int position[3] = {0, 0, 0};
     PlatzZaehler platz;
@@ -318,11 +308,13 @@ MelderlisteModul MelderlisteModulLesen(const Installation& installation, int kno
 Melderliste MelderlisteLesen(const Installation& installation, BusElementBibliothek& bibliothek,
                              const formats::ElementArten& arten) {
     Melderliste liste;
+    Textvorrat vorrat;
     for (int knoten = 0; knoten <= kMaxKnoten; ++knoten)
         for (const LsnSteckplatz& platz : LsnModule(installation, knoten)) {
             const TModul& modul = *platz.Modul;
             const GelesenerBus bus = BusLesen(installation, modul.Start, modul.HeaderEnde, modul.Ende);
-            liste.push_back(MelderlisteModulLesen(installation, knoten, platz.Slot, bus, bibliothek, arten));
+            liste.push_back(
+                MelderlisteModulLesen(installation, knoten, platz.Slot, bus, bibliothek, arten, vorrat));
         }
     return liste;
 }

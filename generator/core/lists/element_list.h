@@ -70,10 +70,10 @@ void NachAdresseSortieren(std::vector<Meldepunkt>& punkte);
 
 // The points of the module in that slot whose bus BusLesen read: each element with a group, and
 // each port of an element that carries its own group. Throws what the library throws for a
-// missing layout file.
+// missing layout file. The texts its points share with those read before come from `vorrat`.
 MelderlisteModul MelderlisteModulLesen(const Installation& installation, int knoten, int steckplatz,
                                        const GelesenerBus& bus, BusElementBibliothek& bibliothek,
-                                       const formats::ElementArten& arten);
+                                       const formats::ElementArten& arten, Textvorrat& vorrat);
 
 // Every LSN module of the model, each bus read anew; the model is only read.
 Melderliste MelderlisteLesen(const Installation& installation, BusElementBibliothek& bibliothek,

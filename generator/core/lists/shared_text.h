@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace core {
@@ -67,6 +68,23 @@ private:
         return leer;
     }
     Geteilt* geteilt = nullptr; // none for the empty text
+};
+
+// The texts already made, so that the same text read again is shared with the first. It holds
+// each of them as long as it lives.
+class Textvorrat {
+public:
+    GeteilterText Text(std::string text) {
+        if (text.empty()) return {};
+        const auto it = texte.find(text);
+        if (it != texte.end()) return it->second;
+        GeteilterText geteilt(text);
+        texte.emplace(std::move(text), geteilt);
+        return geteilt;
+    }
+
+private:
+    std::unordered_map<std::string, GeteilterText> texte;
 };
 
 } // namespace core
