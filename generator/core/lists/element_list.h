@@ -11,6 +11,7 @@
 #include "generator/core/model/lsn_bus_reader.h"
 #include "generator/core/model/model.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,21 +19,22 @@ namespace core {
 
 class BusElementBibliothek;
 
-// A point as compact as the list of a large installation needs: the texts that recur are shared
-// (see shared_text.h), the label in UTF-8 is held only where it is not the label's own conversion.
+// A point as compact as the list of a large installation needs: its numbers in 16 bits (nodes,
+// slots and places along a bus are counted in hundreds at most), the texts that recur shared (see
+// shared_text.h), the label in UTF-8 held only where it is not the label's own conversion.
 struct Meldepunkt {
-    int Knoten = 0;
-    int Steckplatz = 0;
-    int Anschluss = 0; // bus connection 1 or 2
-    int Position = 0;  // place along the bus on its connection, from 1; a port has its element's,
-                       // so has a detector on a conventional zone's line its interface's
+    std::int16_t Knoten = 0;
+    std::int16_t Steckplatz = 0;
+    std::int16_t Anschluss = 0; // bus connection 1 or 2
+    std::int16_t Position = 0;  // place along the bus on its connection, from 1; a port has its element's,
+                                // so has a detector on a conventional zone's line its interface's
     // A conventional zone: the detectors on its interface's side line have no LSN address of their
     // own, they are numbered within the zone, and so is its port. These points hold the interface's
     // place here; 0 for every other point.
-    int Zone = 0;
+    std::int16_t Zone = 0;
     // The place of its element along its connection as ElementStelle counts it: every element has
     // one of its own, a zone's detectors too; a port has its element's.
-    int Platz = 0;
+    std::int16_t Platz = 0;
     bool IstPort = false;
     bool AufZone = false;     // a detector on a zone's line
     bool EigenesUtf8 = false; // see BezeichnungUtf8
