@@ -29,20 +29,38 @@ std::string CsvField(std::string_view utf8) {
     return quoted + '"';
 }
 
-std::string CsvText(const std::vector<CsvRow>& rows) {
-    std::string text = "\xEF\xBB\xBF";
-    for (const CsvRow& row : rows) {
-        for (size_t i = 0; i < row.size(); ++i) {
-            if (i > 0) text += ';';
-            text += CsvField(row[i]);
-        }
-        text += "\r\n";
+CsvWriter::CsvWriter(std::function<void(std::string_view)> out) : bytes(std::move(out)) {
+    bytes("\xEF\xBB\xBF");
+}
+
+void CsvWriter::Row(const CsvRow& row) {
+    text.clear();
+    for (size_t i = 0; i < row.size(); ++i) {
+        if (i > 0) text += ';';
+        text += CsvField(row[i]);
     }
+    text += "\r\n";
+    bytes(text);
+    ++rows;
+}
+
+std::string CsvText(const std::vector<CsvRow>& rows) {
+    std::string text;
+    CsvWriter writer([&text](std::string_view bytes) { text += bytes; });
+    for (const CsvRow& row : rows)
+        writer.Row(row);
     return text;
 }
 
 void WriteCsvFile(const std::filesystem::path& target, const std::vector<CsvRow>& rows) {
     WriteFileAtomically(target, CsvText(rows));
+}
+
+void WriteCsvFile(const std::filesystem::path& target, const std::function<void(CsvWriter&)>& write) {
+    AtomicFile out(target);
+    CsvWriter writer([&out](std::string_view bytes) { out.Write(bytes); });
+    write(writer);
+    out.Commit();
 }
 
 } // namespace platform

@@ -139,22 +139,25 @@ struct ListSources {
     const core::CoverData& cover;
 };
 
-std::vector<platform::CsvRow> MelderlisteRows(const ListSources& sources) {
-    return core::MelderlisteZeilen(sources.installation);
+// The long lists hand on each row as it is made, so that no list file is held whole.
+void MelderlisteRows(const ListSources& sources, platform::CsvWriter& csv) {
+    core::MelderlisteZeilen(sources.installation, csv);
 }
 
-std::vector<platform::CsvRow> TestPlanRows(const ListSources& sources) {
-    return core::PruefplanZeilen(sources.installation);
+void TestPlanRows(const ListSources& sources, platform::CsvWriter& csv) {
+    core::PruefplanZeilen(sources.installation, csv);
 }
 
-std::vector<platform::CsvRow> ChangeRows(const ListSources& sources) {
-    return core::AenderungsTabelle(sources.changes->Ergebnis);
+void ChangeRows(const ListSources& sources, platform::CsvWriter& csv) {
+    for (const platform::CsvRow& row : core::AenderungsTabelle(sources.changes->Ergebnis))
+        csv.Row(row);
 }
 
-std::vector<platform::CsvRow> RouteCardRows(const ListSources& sources) {
-    return core::LaufkartenZeilen(sources.installation,
-                                  core::LaufkartenStand(sources.installation, sources.cover.Datum),
-                                  sources.changes);
+void RouteCardRows(const ListSources& sources, platform::CsvWriter& csv) {
+    for (const platform::CsvRow& row : core::LaufkartenZeilen(
+             sources.installation, core::LaufkartenStand(sources.installation, sources.cover.Datum),
+             sources.changes))
+        csv.Row(row);
 }
 
 // The CSV files written beside the PDF, or alone. A new list joins with one line here: its
@@ -165,7 +168,7 @@ struct ListOutput {
     std::optional<QString> Options::*Option;
     const char* Name;
     const char* Failure;
-    std::vector<platform::CsvRow> (*Rows)(const ListSources&);
+    void (*Rows)(const ListSources&, platform::CsvWriter&);
     const char* One = nullptr;
     const char* Many = nullptr;
 };
@@ -357,9 +360,9 @@ int Run(const Options& options) {
     const ListSources sources{installation, changes.get(), cover};
     for (ListFile& list : lists) {
         try {
-            const std::vector<platform::CsvRow> rows = list.kind->Rows(sources);
-            list.rows = rows.empty() ? 0 : rows.size() - 1;
-            list.save->Write(platform::CsvText(rows));
+            platform::CsvWriter csv([&list](std::string_view bytes) { list.save->Write(bytes); });
+            list.kind->Rows(sources, csv);
+            list.rows = csv.Rows() == 0 ? 0 : csv.Rows() - 1; // the heading is no row of the list
         } catch (const std::exception& e) {
             FileFailed(list.kind->Failure, e.what());
             return kRunFailed;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 
@@ -80,6 +81,38 @@ TEST(CsvFile, WritesTheTextAndRefusesAFolderThatIsMissing) {
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_EQ(bytes, platform::CsvText(rows));
     EXPECT_THROW(platform::WriteCsvFile(dir / "fehlt" / "liste.csv", rows), platform::FileError);
+}
+
+// A long list is written in pieces as its rows come; the file is the whole text all the same, and
+// a list that fails midway leaves the earlier file as it was.
+TEST(CsvFile, RowsWrittenAsTheyComeGiveTheWholeTextOrLeaveTheEarlierFile) {
+    const testing_support::ScratchDir scratch;
+    const fs::path file = scratch.Path() / "liste.csv";
+    std::vector<platform::CsvRow> rows = {{"Adresse", "Bezeichnung"}};
+    for (int i = 0; i < 20000; ++i)
+        rows.push_back({std::to_string(i) + "/1", "Flur; Raum " + std::to_string(i)});
+    size_t written = 0;
+    platform::WriteCsvFile(file, [&](platform::CsvWriter& csv) {
+        for (const platform::CsvRow& row : rows)
+            csv.Row(row);
+        written = csv.Rows();
+    });
+    EXPECT_EQ(written, rows.size());
+    const auto bytes = [&file] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    };
+    const std::string ganz = platform::CsvText(rows);
+    ASSERT_GT(ganz.size(), size_t(1) << 17);
+    EXPECT_EQ(bytes(), ganz);
+    EXPECT_THROW(platform::WriteCsvFile(file,
+                                        [&](platform::CsvWriter& csv) {
+                                            for (const platform::CsvRow& row : rows)
+                                                csv.Row(row);
+                                            throw std::runtime_error("Export nicht lesbar");
+                                        }),
+                 std::runtime_error);
+    EXPECT_EQ(bytes(), ganz);
 }
 
 } // namespace

@@ -6,29 +6,28 @@
 
 namespace core {
 
-std::vector<platform::CsvRow> MelderlisteCsv(const Melderliste& liste) {
-    std::vector<platform::CsvRow> rows;
+void MelderlisteCsv(const Melderliste& liste, const platform::CsvRows& zeile) {
     platform::CsvRow kopf{"Knoten"};
     for (const ListenSpalte& spalte : MelderlisteSpalten())
         kopf.push_back(platform::Cp1252ToUtf8(spalte.Kopf));
-    rows.push_back(std::move(kopf));
+    zeile(kopf);
     for (const MelderlisteModul& modul : liste)
         for (const Meldepunkt& p : modul.Punkte)
-            rows.push_back({std::to_string(p.Knoten), platform::Cp1252ToUtf8(p.Modul()),
-                            std::to_string(p.Anschluss), std::to_string(p.Position),
-                            platform::Cp1252ToUtf8(p.Adresse()), platform::Cp1252ToUtf8(p.Elementtyp),
-                            platform::Cp1252ToUtf8(p.Art), p.BezeichnungUtf8(), "", ""});
-    return rows;
+            zeile({std::to_string(p.Knoten), platform::Cp1252ToUtf8(p.Modul()), std::to_string(p.Anschluss),
+                   std::to_string(p.Position), platform::Cp1252ToUtf8(p.Adresse()),
+                   platform::Cp1252ToUtf8(p.Elementtyp), platform::Cp1252ToUtf8(p.Art), p.BezeichnungUtf8(),
+                   "", ""});
 }
 
-std::vector<platform::CsvRow> MelderlisteZeilen(const Installation& installation) {
+void MelderlisteZeilen(const Installation& installation, platform::CsvWriter& csv) {
     BusElementBibliothek bibliothek(installation.ProgrammPfad);
     const auto arten = formats::ElementArten::Lesen(installation.ProgrammPfad);
-    return MelderlisteCsv(MelderlisteLesen(installation, bibliothek, arten));
+    MelderlisteCsv(MelderlisteLesen(installation, bibliothek, arten), csv.Into());
 }
 
 void MelderlisteExportieren(const Installation& installation, const std::filesystem::path& csv) {
-    platform::WriteCsvFile(csv, MelderlisteZeilen(installation));
+    platform::WriteCsvFile(csv,
+                           [&](platform::CsvWriter& zeilen) { MelderlisteZeilen(installation, zeilen); });
 }
 
 } // namespace core

@@ -6,16 +6,15 @@
 #include "platform/csv_file.h"
 
 #include <filesystem>
-#include <vector>
 
 namespace core {
 
-// The heading row, then the points (UTF-8).
-std::vector<platform::CsvRow> MelderlisteCsv(const Melderliste& liste);
+// The heading row, then the points (UTF-8), each handed on as it is made.
+void MelderlisteCsv(const Melderliste& liste, const platform::CsvRows& zeile);
 
 // The rows of the list of every LSN module of the export, read with the program folder's data
-// files. Throws what the readers throw (a missing kinds or layout file, a bad number).
-std::vector<platform::CsvRow> MelderlisteZeilen(const Installation& installation);
+// files, into `csv`. Throws what the readers throw (a missing kinds or layout file, a bad number).
+void MelderlisteZeilen(const Installation& installation, platform::CsvWriter& csv);
 
 // Reads the list of every LSN module of the export with the program folder's data files and
 // writes it atomically. Throws what the readers throw (a missing kinds or layout file, a bad

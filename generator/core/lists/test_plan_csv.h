@@ -8,16 +8,15 @@
 #include "platform/csv_file.h"
 
 #include <filesystem>
-#include <vector>
 
 namespace core {
 
-// The heading row, then the points (UTF-8).
-std::vector<platform::CsvRow> PruefplanCsv(const Melderliste& liste, const Pruefplan& plan);
+// The heading row, then the points (UTF-8), each handed on as it is made.
+void PruefplanCsv(const Melderliste& liste, const Pruefplan& plan, const platform::CsvRows& zeile);
 
 // The rows of the plan of every LSN module of the export, read with the program folder's data
-// files. Throws what the readers throw (a missing kinds or layout file, a bad number).
-std::vector<platform::CsvRow> PruefplanZeilen(const Installation& installation);
+// files, into `csv`. Throws what the readers throw (a missing kinds or layout file, a bad number).
+void PruefplanZeilen(const Installation& installation, platform::CsvWriter& csv);
 
 // Reads the list of every LSN module of the export with the program folder's data files, plans
 // it and writes it atomically. Throws what the readers throw and platform::FileError when the

@@ -165,7 +165,9 @@ TEST(TestPlan, PagesTickTheQuarterOfAPointAndDashTheOthers) {
 
 TEST(TestPlan, CsvHasNodeAndQuarterColumns) {
     const core::Melderliste liste = Liste({{1, "10", 1, "A"}, {1, "11", 1, "E"}, {1, "12", 1, "\x96"}});
-    const auto rows = core::PruefplanCsv(liste, core::Pruefplan(liste));
+    std::vector<platform::CsvRow> rows;
+    core::PruefplanCsv(liste, core::Pruefplan(liste),
+                       [&rows](const platform::CsvRow& row) { rows.push_back(row); });
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], (platform::CsvRow{"Knoten", "Modul", "Anschl.", "Pos.", "Adresse", "Elementtyp", "Art",
                                          "Bezeichnung", "Quartal", "Ergebnis", "Bemerkung"}));
