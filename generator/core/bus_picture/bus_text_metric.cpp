@@ -51,7 +51,8 @@ BusTextMetrik::BusTextMetrik(BusBreitenTabelle* geteilt)
                                                                       BusFont(BusSchrift::Normal12)),
                                                                   QFontMetricsF(BusFont(BusSchrift::Fett14))},
       ganz{QFontMetrics(BusFont(BusSchrift::Fett12)), QFontMetrics(BusFont(BusSchrift::Normal12)),
-           QFontMetrics(BusFont(BusSchrift::Fett14))} {}
+           QFontMetrics(BusFont(BusSchrift::Fett14))},
+      oberlaengen{ganz[0].ascent(), ganz[1].ascent(), ganz[2].ascent()} {}
 
 int32_t BusTextMetrik::Zeichen(BusSchrift schrift, unsigned char c) const {
     std::atomic<int32_t>& eintrag = tabelle->Zeichen(schrift, c);
@@ -89,7 +90,7 @@ int BusTextMetrik::Breite(BusSchrift schrift, const std::string& text) const {
 }
 
 int BusTextMetrik::Oberlaenge(BusSchrift schrift) const {
-    return ganz[size_t(schrift)].ascent();
+    return oberlaengen[size_t(schrift)];
 }
 
 } // namespace core

@@ -66,6 +66,8 @@ private:
     // Qt's measures, this thread's own: Qt's font objects are not shared between threads.
     std::array<QFontMetricsF, 3> genau;
     std::array<QFontMetrics, 3> ganz; // whole pixels, for what the table leaves to Qt
+    // Each text's baseline asks for its ascent: Qt's answer, kept.
+    std::array<int, 3> oberlaengen;
 };
 
 } // namespace core
