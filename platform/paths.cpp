@@ -3,6 +3,7 @@
 #include "platform/printable.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <deque>
 #include <optional>
 
@@ -108,6 +109,10 @@ QStringList ProgramArguments(int argc, char** argv) {
 }
 
 #endif
+
+QString ShownPath(const fs::path& path) {
+    return QDir::toNativeSeparators(ToQString(path));
+}
 
 namespace {
 

@@ -77,6 +77,16 @@ TEST(SameTarget, IsOneNormalFormWhetherTheFileExistsOrNot) {
     fs::current_path(here);
 }
 
+// A folder from Qt's dialog ("/") with a name joined on ("\\" on Windows) is shown in one form.
+TEST(PathConversion, AShownPathHasOneSeparator) {
+    const fs::path joined = platform::FromQString(QStringLiteral("C:/Benutzer/Anlage")) / "Verbund.pdf";
+#ifdef _WIN32
+    EXPECT_EQ(platform::ShownPath(joined), QStringLiteral("C:\\Benutzer\\Anlage\\Verbund.pdf"));
+#else
+    EXPECT_EQ(platform::ShownPath(joined), QStringLiteral("C:/Benutzer/Anlage/Verbund.pdf"));
+#endif
+}
+
 #ifndef _WIN32
 // A name is bytes: one that is no UTF-8 comes back from a QString as it went in, and matches no
 // text, so a search by name passes it by.
