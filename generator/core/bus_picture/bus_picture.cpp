@@ -410,7 +410,8 @@ std::string BusBildZeichner::InfoText(const ElementPorts& ports, const std::stri
 std::string BusBildZeichner::Kuerzen(int w, std::string s) {
     canvas.SetSchrift(BusSchrift::Normal12);
     const auto passt = [&](size_t laenge) { return w + canvas.TextBreite(s.substr(0, laenge)) <= 100; };
-    if (s.empty() || passt(s.size())) return s;
+    // Most labels fit whole: measured as they are, without a copy.
+    if (s.empty() || w + canvas.TextBreite(s) <= 100) return s;
     // The longest head that fits, as dropping one character at a time finds it, but searched:
     // heads of doubling length up to the first that is too wide, then halving between the last
     // two. Each measure is of a head no longer than twice the cut, so a label of any length costs

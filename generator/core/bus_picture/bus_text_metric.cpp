@@ -42,6 +42,8 @@ BusBreitenTabelle::BusBreitenTabelle() : zeichen(3 * 256), paare(3 * 256 * 256) 
         eintrag.store(kUngemessen, std::memory_order_relaxed);
     for (auto& eintrag : paare)
         eintrag.store(kUngemessen, std::memory_order_relaxed);
+    for (auto& eintrag : oberlaengen)
+        eintrag.store(kUngemessen, std::memory_order_relaxed);
 }
 
 BusTextMetrik::BusTextMetrik(BusBreitenTabelle* geteilt)
@@ -51,8 +53,7 @@ BusTextMetrik::BusTextMetrik(BusBreitenTabelle* geteilt)
                                                                       BusFont(BusSchrift::Normal12)),
                                                                   QFontMetricsF(BusFont(BusSchrift::Fett14))},
       ganz{QFontMetrics(BusFont(BusSchrift::Fett12)), QFontMetrics(BusFont(BusSchrift::Normal12)),
-           QFontMetrics(BusFont(BusSchrift::Fett14))},
-      oberlaengen{ganz[0].ascent(), ganz[1].ascent(), ganz[2].ascent()} {}
+           QFontMetrics(BusFont(BusSchrift::Fett14))} {}
 
 int32_t BusTextMetrik::Zeichen(BusSchrift schrift, unsigned char c) const {
     std::atomic<int32_t>& eintrag = tabelle->Zeichen(schrift, c);
@@ -90,7 +91,13 @@ int BusTextMetrik::Breite(BusSchrift schrift, const std::string& text) const {
 }
 
 int BusTextMetrik::Oberlaenge(BusSchrift schrift) const {
-    return oberlaengen[size_t(schrift)];
+    std::atomic<int32_t>& eintrag = tabelle->Oberlaenge(schrift);
+    int32_t oberlaenge = eintrag.load(std::memory_order_relaxed);
+    if (oberlaenge == BusBreitenTabelle::kUngemessen) {
+        oberlaenge = ganz[size_t(schrift)].ascent();
+        eintrag.store(oberlaenge, std::memory_order_relaxed);
+    }
+    return oberlaenge;
 }
 
 } // namespace core

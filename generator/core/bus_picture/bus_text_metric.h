@@ -35,8 +35,12 @@ public:
     std::atomic<int32_t>& Paar(BusSchrift schrift, unsigned char a, unsigned char b) {
         return paare[(size_t(schrift) * 256 + a) * 256 + b];
     }
+    std::atomic<int32_t>& Oberlaenge(BusSchrift schrift) { return oberlaengen[size_t(schrift)]; }
 
 private:
+    // Each font's ascent: Qt loads a font when first asked anything of it, and a canvas is made
+    // for every bus.
+    std::array<std::atomic<int32_t>, 3> oberlaengen;
     std::vector<std::atomic<int32_t>> zeichen;
     std::vector<std::atomic<int32_t>> paare;
 };
@@ -66,8 +70,6 @@ private:
     // Qt's measures, this thread's own: Qt's font objects are not shared between threads.
     std::array<QFontMetricsF, 3> genau;
     std::array<QFontMetrics, 3> ganz; // whole pixels, for what the table leaves to Qt
-    // Each text's baseline asks for its ascent: Qt's answer, kept.
-    std::array<int, 3> oberlaengen;
 };
 
 } // namespace core
