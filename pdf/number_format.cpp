@@ -29,7 +29,7 @@ void AppendInteger(std::string& out, std::int64_t value) {
         negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     char* first = UnsignedDigits(end, magnitude);
     if (negative) *--first = '-';
-    out.append(first, end);
+    out.append(first, static_cast<std::size_t>(end - first)); // not the iterator form, a replace
 }
 
 void AppendPadded(std::string& out, std::int64_t value, int width) {
@@ -38,7 +38,7 @@ void AppendPadded(std::string& out, std::int64_t value, int width) {
     char* first = UnsignedDigits(end, value < 0 ? 0 : static_cast<std::uint64_t>(value));
     for (int n = static_cast<int>(end - first); n < width; ++n)
         out += '0';
-    out.append(first, end);
+    out.append(first, static_cast<std::size_t>(end - first));
 }
 
 void AppendCoordinate(std::string& out, double x) {
@@ -63,7 +63,7 @@ void AppendCoordinate(std::string& out, double x) {
     }
     first = UnsignedDigits(first, magnitude / 100);
     if (negative) *--first = '-';
-    out.append(first, end);
+    out.append(first, static_cast<std::size_t>(end - first));
 }
 
 std::string FormatCoordinate(double x) {
