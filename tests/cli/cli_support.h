@@ -3,6 +3,7 @@
 // gave back.
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QString>
 #include <QStringList>
 #include <string>
 
@@ -21,10 +22,15 @@ inline Result Cli(const QStringList& arguments,
     process.start(VELMORA_CLI, arguments);
     process.closeWriteChannel();
     Result result;
-    if (!process.waitForFinished(120000)) return result;
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    const bool finished = process.waitForFinished(120000);
+    if (finished && process.exitStatus() == QProcess::NormalExit) result.exitCode = process.exitCode();
     result.out = process.readAllStandardOutput().toStdString();
     result.err = process.readAllStandardError().toStdString();
+    // A failed assertion on the messages then also says why there are none.
+    if (result.exitCode == -1)
+        result.err += "\n[" + std::string(finished ? "ended as crashed" : "did not end") + ", exit code 0x" +
+                      QString::number(uint(process.exitCode()), 16).toStdString() + ": " +
+                      process.errorString().toStdString() + "]";
     return result;
 }
 
