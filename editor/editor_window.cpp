@@ -145,7 +145,7 @@ void EditorWindow::MarkSaved(bool grid, bool names) {
 
 void EditorWindow::UpdateCaption() {
     QString caption = Caption;
-    if (!shownFile.empty()) caption += QStringLiteral(" [") + platform::ToQString(shownFile) + u']';
+    if (!shownFile.empty()) caption += QStringLiteral(" [") + platform::ShownPath(shownFile) + u']';
     if (gridChanged || namesChanged) caption += QStringLiteral(" *");
     setWindowTitle(caption);
 }
@@ -334,7 +334,7 @@ bool EditorWindow::LoadFile(const fs::path& file) {
         dialogs->Error(
             this, Caption,
             QStringLiteral("%1 ist keine Textdatei (sie enthält Null-Bytes) und wird nicht geöffnet.")
-                .arg(platform::ToQString(*chosen)));
+                .arg(platform::ShownPath(*chosen)));
         return false;
     }
     const bool utf8 = formats::LayoutInUtf8(loaded);
@@ -435,7 +435,7 @@ QStringList EditorWindow::NamesTableNotes(const fs::path& layoutToBeSaved) const
     if (NamesTableOnDisk() != namesSeen)
         notes << QStringLiteral("Die Namenstabelle im Ordner %1 wurde geändert, seit sie hier geladen wurde "
                                 "(in einem anderen Fenster?); Speichern ersetzt diese Änderungen.")
-                     .arg(platform::ToQString(arbeitsordner));
+                     .arg(platform::ShownPath(arbeitsordner));
     for (const formats::NamenTabellenBefund& befund :
          formats::NamenTabellePruefen(table, arbeitsordner, layoutToBeSaved)) {
         const QString line = platform::FromCp1252(befund.Text);
@@ -449,7 +449,7 @@ QStringList EditorWindow::NamesTableNotes(const fs::path& layoutToBeSaved) const
             notes << QStringLiteral("Namenstabelle Zeile %1: \"%2\" nennt die Layout-Datei \"%3\", die im "
                                     "Ordner %4 fehlt.")
                          .arg(befund.Zeile)
-                         .arg(line, platform::FromCp1252(befund.Datei), platform::ToQString(arbeitsordner));
+                         .arg(line, platform::FromCp1252(befund.Datei), platform::ShownPath(arbeitsordner));
     }
     return notes;
 }
@@ -498,7 +498,7 @@ void EditorWindow::LoadBitmap() {
         dialogs->Warning(this, Caption,
                          QStringLiteral("Das Bild liegt nicht im Ordner der Layout-Datei (%1). Velmora sucht "
                                         "\"%2\" dort; bitte das Bild in diesen Ordner kopieren.")
-                             .arg(platform::ToQString(arbeitsordner), platform::FromCp1252(bitmapName)));
+                             .arg(platform::ShownPath(arbeitsordner), platform::FromCp1252(bitmapName)));
 }
 
 void EditorWindow::ShowHelpTopic(const char* topic) {
@@ -507,7 +507,7 @@ void EditorWindow::ShowHelpTopic(const char* topic) {
         dialogs->Warning(
             this, Caption,
             QStringLiteral("Die Hilfeseite \"%1\" fehlt im Ordner %2.")
-                .arg(QString::fromLatin1(topic).mid(2), platform::ToQString(folders.Program() / "help")));
+                .arg(QString::fromLatin1(topic).mid(2), platform::ShownPath(folders.Program() / "help")));
         return;
     }
     helpWindow->ShowPage(*page);

@@ -371,14 +371,14 @@ bool AtomicFile::Direct() const {
 
 void AtomicFile::Write(std::string_view bytes) {
     if (bytes.empty()) return;
-    if (!save->Open()) throw FileError("Fehler beim Schreiben der Datei", target);
+    if (!save->Open()) throw FileError(kWriteFailed, target);
     save->buffer.append(bytes);
     // A special file gets every byte at the commit, so that a reader there gets nothing of a run
     // that fails.
     if (save->kind == Kind::Special || save->buffer.size() < (size_t(1) << 16)) return;
     if (const int error = save->Flush()) {
         save->Cancel();
-        Fail("Fehler beim Schreiben der Datei", target, error);
+        Fail(kWriteFailed, target, error);
     }
 }
 
@@ -392,14 +392,14 @@ void AtomicFile::Commit() {
     if (!error && s.kind != Kind::Special && !FlushFileBuffers(s.file)) error = ErrorOf(GetLastError());
     if (error) {
         s.Cancel();
-        Fail("Fehler beim Schreiben der Datei", target, error);
+        Fail(kWriteFailed, target, error);
     }
     const bool closed = CloseHandle(s.file) != 0;
     const DWORD closeCode = GetLastError();
     s.file = INVALID_HANDLE_VALUE;
     if (!closed) { // a network share may tell of a failed write only now
         s.Cancel();
-        Fail("Fehler beim Schreiben der Datei", target, ErrorOf(closeCode));
+        Fail(kWriteFailed, target, ErrorOf(closeCode));
     }
     if (s.kind == Kind::Special) return;
     if (const DWORD code = Replace(s.temporary, s.real, s.kind == Kind::Existing)) {
@@ -414,12 +414,12 @@ void AtomicFile::Commit() {
     if (!error && s.kind != Kind::Special && ::fsync(s.fd) != 0 && errno != EINVAL) error = errno;
     if (error) {
         s.Cancel();
-        Fail("Fehler beim Schreiben der Datei", target, error);
+        Fail(kWriteFailed, target, error);
     }
     if (s.kind == Kind::Special) {
         const int closed = ::close(s.fd);
         s.fd = -1;
-        if (closed != 0 && errno != EINTR) Fail("Fehler beim Schreiben der Datei", target, errno);
+        if (closed != 0 && errno != EINTR) Fail(kWriteFailed, target, errno);
         return;
     }
     if (s.temporary.empty()) {
@@ -443,7 +443,7 @@ void AtomicFile::Commit() {
     s.fd = -1;
     if (closed != 0) { // a network share may tell of a failed write only now
         s.Cancel();
-        Fail("Fehler beim Schreiben der Datei", target, error);
+        Fail(kWriteFailed, target, error);
     }
     std::error_code ec;
     fs::rename(s.temporary, s.real, ec);

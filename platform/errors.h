@@ -22,6 +22,10 @@ private:
     std::filesystem::path file;
 };
 
+// The message of every output that could not be written whole, whichever step failed: the
+// installer can do the same about each (room on the disk, the right to write).
+inline constexpr const char* kWriteFailed = "Fehler beim Schreiben der Datei";
+
 // FileError for what failed on file, with the system's error number told in the installer's
 // words ("Datenträger voll", "schreibgeschützt", …) where it is one of those.
 [[noreturn]] void ThrowFileError(const std::string& what, const std::filesystem::path& file, int error);

@@ -3,6 +3,7 @@
 #include "platform/printable.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <deque>
 #include <optional>
 
@@ -109,6 +110,10 @@ QStringList ProgramArguments(int argc, char** argv) {
 
 #endif
 
+QString ShownPath(const fs::path& path) {
+    return QDir::toNativeSeparators(ToQString(path));
+}
+
 namespace {
 
 #ifdef _WIN32
@@ -136,7 +141,19 @@ bool SameExistingFile(const fs::path& a, const fs::path& b) {
     return first && first == IdentityOf(b);
 }
 
+// Windows' file systems name a file without regard to case: "Doku.pdf" and "DOKU.PDF" are one
+// file before either exists, and the second output written would replace the first.
+bool SameName(fs::path a, fs::path b) {
+    const std::wstring& x = a.make_preferred().native();
+    const std::wstring& y = b.make_preferred().native();
+    return CompareStringOrdinal(x.data(), int(x.size()), y.data(), int(y.size()), TRUE) == CSTR_EQUAL;
+}
+
 #else
+
+bool SameName(const fs::path& a, const fs::path& b) {
+    return a == b;
+}
 
 bool SameExistingFile(const fs::path& a, const fs::path& b) {
     std::error_code ec;
@@ -189,7 +206,7 @@ fs::path NormalTarget(const fs::path& path) {
 
 bool SameTarget(const fs::path& a, const fs::path& b) {
     if (a.empty() || b.empty()) return false;
-    if (NormalTarget(a) == NormalTarget(b)) return true;
+    if (SameName(NormalTarget(a), NormalTarget(b))) return true;
     return SameExistingFile(a, b);
 }
 

@@ -13,6 +13,10 @@ namespace platform {
 QString ToQString(const std::filesystem::path& path);
 std::filesystem::path FromQString(const QString& path);
 
+// A path as a window shows it to the user: on Windows with "\" alone, although Qt's dialogs
+// give "/" and a name joined on may bring the other.
+QString ShownPath(const std::filesystem::path& path);
+
 // The program's arguments (without its name) as the system gives them: bytes on Unix, converted
 // as ToQString converts, the wide command line on Windows.
 QStringList ProgramArguments(int argc, char** argv);

@@ -21,7 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kWriteFailed = "Fehler beim Schreiben der Datei";
 const char* const kReadFailed = "Zwischendatei kann nicht gelesen werden";
 
 fs::path TemporaryFolder() {

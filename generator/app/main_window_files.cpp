@@ -125,7 +125,7 @@ bool MainWindow::OpenExport(const QString& file) {
     ui.projekt->setToolTip(texts.Get(T::HintProjekt));
     coverCarriedOver = false;
     if (hasProject) {
-        ShowProjectFile(platform::ToQString(project));
+        ShowProjectFile(platform::ShownPath(project));
         ShowCover(cover);
         // A project file of the same name saved for another installation is shown, not trusted.
         if (!projectAnlage.empty() && projectAnlage != anlage)
@@ -186,7 +186,7 @@ void MainWindow::ShowEarlierExport() {
     QString text = messages::VergleichMit(platform::FromCp1252(earlier->Datei.Name));
     text += platform::FromCp1252(earlier->Datei.DatumZusatz());
     ui.earlierExport->setText(text);
-    ui.earlierExport->setToolTip(platform::ToQString(earlier->Pfad));
+    ui.earlierExport->setToolTip(platform::ShownPath(earlier->Pfad));
 }
 
 bool MainWindow::SaveCoverData() {
@@ -203,8 +203,8 @@ bool MainWindow::SaveCoverData() {
     }
     coverCarriedOver = false;
     coverSaved = CoverFields();
-    ShowProjectFile(platform::ToQString(project));
-    Status(texts.Get(T::MeldungDeckblattGespeichert, platform::ToQString(project)));
+    ShowProjectFile(platform::ShownPath(project));
+    Status(texts.Get(T::MeldungDeckblattGespeichert, platform::ShownPath(project)));
     return true;
 }
 
@@ -228,7 +228,7 @@ bool MainWindow::SaveCoverAtQuit() {
     // The previous export's customer must not become this export's without a word.
     if (coverCarriedOver && !platform::IsRegularFile(project) &&
         !dialogs->Ask(this, texts.Get(T::FrageBeendenTitel),
-                      messages::FrageUebernommeneSpeichern(platform::ToQString(project)),
+                      messages::FrageUebernommeneSpeichern(platform::ShownPath(project)),
                       Dialogs::Buttons::YesNo))
         return true;
     // Rewriting what is on disk unchanged would undo what another window saved meanwhile.

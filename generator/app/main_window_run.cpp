@@ -44,15 +44,14 @@ std::optional<fs::path> MainWindow::ChooseOutput() {
             dialogs->SaveFileName(this, texts.Get(T::DlgPdfTitel), texts.Get(T::DlgPdfFilter), pdfPreset);
         if (chosen.isEmpty()) return std::nullopt;
         const fs::path output = core::TypedOutputName(platform::FromQString(chosen));
-        const QString outputName = platform::ToQString(output);
-        pdfPreset = outputName;
+        pdfPreset = platform::ToQString(output);
         if (const auto refused = OutputRefused(messages::kPdfAusgabe, output)) {
             ReportError(platform::FromCp1252(captions.FehlerPdf), Utf8(*refused));
             return std::nullopt;
         }
         if (!platform::IsRegularFile(output) ||
-            dialogs->Ask(this, texts.Get(T::DlgPdfTitel), texts.Get(T::FrageErsetzen, outputName),
-                         Dialogs::Buttons::YesNo))
+            dialogs->Ask(this, texts.Get(T::DlgPdfTitel),
+                         texts.Get(T::FrageErsetzen, platform::ShownPath(output)), Dialogs::Buttons::YesNo))
             return output;
     }
 }
@@ -148,7 +147,7 @@ void MainWindow::GeneratePdf() {
     lastOutput = outcome.Output.empty() ? *output : outcome.Output;
     dialogFolders.PdfWritten(lastOutput);
     QString fertig =
-        texts.Get(T::MeldungPdfFertig, platform::ToQString(lastOutput), QString::number(outcome.Pages));
+        texts.Get(T::MeldungPdfFertig, platform::ShownPath(lastOutput), QString::number(outcome.Pages));
     // Findings, not errors: the document is written; the hints stand on its last pages.
     if (!outcome.Hinweise.empty())
         fertig +=
@@ -165,7 +164,7 @@ void MainWindow::GeneratePdf() {
                       messages::NichtWieVorgesehen(int(outcome.Warnungen.size())),
                       zeilen.join(QLatin1Char('\n')));
     }
-    ui.openFolder->setToolTip(platform::ToQString(lastOutput.parent_path()));
+    ui.openFolder->setToolTip(platform::ShownPath(lastOutput.parent_path()));
     ui.openFolder->setVisible(true);
     ShowInViewer(lastOutput, true);
 }
@@ -187,7 +186,7 @@ void MainWindow::ShowInViewer(const fs::path& file, bool isDocument) {
     if (shown.Ok) return;
     QString cause = Utf8(shown.Cause);
     // The document is there all the same; the installer may open it by hand.
-    if (isDocument) cause += QLatin1Char('\n') + messages::PdfGeschrieben(platform::ToQString(file));
+    if (isDocument) cause += QLatin1Char('\n') + messages::PdfGeschrieben(platform::ShownPath(file));
     ReportError(platform::FromCp1252(captions.FehlerAnzeige), cause);
 }
 

@@ -123,7 +123,7 @@ TEST(PdfCommand, AfterARunTheStatusLineNamesFileAndPagesAndOpensTheFolder) {
     w.script->SaveFiles.push_back(ToQString(pdf));
     window.GeneratePdf();
     const QString status = window.statusBar()->currentMessage();
-    EXPECT_TRUE(status.contains(ToQString(pdf))) << status.toStdString();
+    EXPECT_TRUE(status.contains(platform::ShownPath(pdf))) << status.toStdString();
     EXPECT_TRUE(status.contains(QStringLiteral(" Seiten"))) << status.toStdString();
     ASSERT_TRUE(OpenFolderButton(window).isVisible());
     OpenFolderButton(window).click();
@@ -149,7 +149,7 @@ TEST(PdfCommand, AViewerThatFailsIsReportedWithItsCauseAndTheWrittenFile) {
     const Told& told = w.script->Messages[0];
     EXPECT_EQ(told.Text, QStringLiteral("Error bei PDF-Anzeige!"));
     EXPECT_TRUE(told.Detail.contains(QStringLiteral("no method available"))) << told.Detail.toStdString();
-    EXPECT_TRUE(told.Detail.contains(QStringLiteral("geschrieben: ") + ToQString(pdf)))
+    EXPECT_TRUE(told.Detail.contains(QStringLiteral("geschrieben: ") + platform::ShownPath(pdf)))
         << told.Detail.toStdString();
 }
 

@@ -182,7 +182,7 @@ TEST_F(EditorWindowTest, OpenChangeTextAndOptionSaveUnderNewNameReadsBack) {
     EXPECT_EQ(fake->choices[0].defaultSuffix, "dat");
     EXPECT_EQ(fake->choices[0].startDir, lsn) << "where the layouts are";
     EXPECT_TRUE(fake->warnings.isEmpty()) << fake->warnings.join("\n").toStdString();
-    EXPECT_EQ(window->windowTitle(), "Velmora-Editor [" + platform::ToQString(lsn / "Melder.dat") + "]");
+    EXPECT_EQ(window->windowTitle(), "Velmora-Editor [" + platform::ShownPath(lsn / "Melder.dat") + "]");
     EXPECT_EQ(window->Arbeitsordner(), lsn);
     EXPECT_TRUE(Child<QAction>(*window, "MenuSaveAllAs")->isEnabled());
     EXPECT_TRUE(Child<QAction>(*window, "MenuSaveNamenKon")->isEnabled());
@@ -204,7 +204,7 @@ TEST_F(EditorWindowTest, OpenChangeTextAndOptionSaveUnderNewNameReadsBack) {
     EXPECT_EQ(fake->choices[1].filter, "LSN-Element (*.dat)");
     EXPECT_EQ(fake->choices[1].selectedFile, lsn / "Melder.dat");
     EXPECT_TRUE(fake->errors.isEmpty()) << fake->errors.join("\n").toStdString();
-    EXPECT_EQ(window->windowTitle(), "Velmora-Editor [" + platform::ToQString(lsn / "Neu.dat") + "]");
+    EXPECT_EQ(window->windowTitle(), "Velmora-Editor [" + platform::ShownPath(lsn / "Neu.dat") + "]");
 
     const std::string saved = ReadBytes(lsn / "Neu.dat");
     const auto lines = platform::LineList::FromText(saved);
@@ -748,7 +748,7 @@ TEST_F(EditorWindowTest, ALayoutFileFromTheCommandLineOrDroppedOntoTheWindowOpen
     WriteBytes(lsn / "Sockel.dat", SampleLayout(""));
     auto window = MakeWindow();
     window->OpenArguments({platform::ToQString(lsn / "Melder.dat")});
-    EXPECT_EQ(window->windowTitle(), "Velmora-Editor [" + platform::ToQString(lsn / "Melder.dat") + "]");
+    EXPECT_EQ(window->windowTitle(), "Velmora-Editor [" + platform::ShownPath(lsn / "Melder.dat") + "]");
     EXPECT_EQ(Child<QLineEdit>(*window, "Edit1")->text(), "Melder");
     EXPECT_TRUE(fake->choices.empty()) << "no dialog";
 
@@ -759,7 +759,7 @@ TEST_F(EditorWindowTest, ALayoutFileFromTheCommandLineOrDroppedOntoTheWindowOpen
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.get(), &drop);
-    EXPECT_EQ(window->windowTitle(), "Velmora-Editor [" + platform::ToQString(lsn / "Sockel.dat") + "]");
+    EXPECT_EQ(window->windowTitle(), "Velmora-Editor [" + platform::ShownPath(lsn / "Sockel.dat") + "]");
     EXPECT_EQ(window->Arbeitsordner(), lsn);
 }
 
@@ -794,7 +794,7 @@ TEST_F(EditorWindowTest, UnsavedChangesShowInTheCaptionAndAreAskedForBeforeTheyA
     // Saved, nothing is asked any more; a typed names table counts as a change too.
     fake->answers.push_back(root / "Melder.dat");
     window->SaveAllAs();
-    EXPECT_EQ(window->windowTitle(), "Velmora-Editor [" + platform::ToQString(root / "Melder.dat") + "]");
+    EXPECT_EQ(window->windowTitle(), "Velmora-Editor [" + platform::ShownPath(root / "Melder.dat") + "]");
     fake->questions.clear();
     QTest::keyClicks(Child<QPlainTextEdit>(*window, "Memo2"), QStringLiteral("NEU:Neu.dat"));
     EXPECT_TRUE(window->windowTitle().endsWith(" *"));

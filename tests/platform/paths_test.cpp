@@ -77,6 +77,31 @@ TEST(SameTarget, IsOneNormalFormWhetherTheFileExistsOrNot) {
     fs::current_path(here);
 }
 
+// On Windows two outputs whose names differ in case alone are one file, before either exists.
+TEST(SameTarget, TellsCaseAsTheSystemDoes) {
+    const testing_support::ScratchDir scratch;
+    const fs::path dir = scratch.Path();
+#ifdef _WIN32
+    const bool oneFile = true;
+#else
+    const bool oneFile = false;
+#endif
+    EXPECT_EQ(platform::SameTarget(dir / "Doku.pdf", dir / "DOKU.PDF"), oneFile);
+    EXPECT_EQ(platform::SameTarget(dir / fs::path(u8"B\u00FCro.csv"), dir / fs::path(u8"B\u00DCRO.csv")),
+              oneFile);
+    EXPECT_FALSE(platform::SameTarget(dir / "Doku.pdf", dir / "Doku2.pdf"));
+}
+
+// A folder from Qt's dialog ("/") with a name joined on ("\\" on Windows) is shown in one form.
+TEST(PathConversion, AShownPathHasOneSeparator) {
+    const fs::path joined = platform::FromQString(QStringLiteral("C:/Benutzer/Anlage")) / "Verbund.pdf";
+#ifdef _WIN32
+    EXPECT_EQ(platform::ShownPath(joined), QStringLiteral("C:\\Benutzer\\Anlage\\Verbund.pdf"));
+#else
+    EXPECT_EQ(platform::ShownPath(joined), QStringLiteral("C:/Benutzer/Anlage/Verbund.pdf"));
+#endif
+}
+
 #ifndef _WIN32
 // A name is bytes: one that is no UTF-8 comes back from a QString as it went in, and matches no
 // text, so a search by name passes it by.
