@@ -6,39 +6,86 @@
 #include "pdf/report.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace core {
 
-std::string KnotenZiel(int knoten) {
-    return "Knoten " + std::to_string(knoten);
+namespace {
+
+// A target's number: its kind in the top byte, then its node, then what it is of that node.
+enum class ZielArt : std::uint64_t {
+    Knoten = 1,
+    Modul,
+    Busmodul,
+    Buselemente,
+    Melderliste,
+    Laufkarte,
+    Element
+};
+constexpr int kArtStelle = 56;
+constexpr int kKnotenStelle = 40;
+// A group's number fills what is below its node, unless it is one of the texts numbered by the
+// run, which carry this mark.
+constexpr std::uint64_t kGruppenText = std::uint64_t(1) << 39;
+// Links with more than one target carry this kind, the count of their choices and where these
+// stand in the run's list of choices.
+constexpr std::uint64_t kAuswahl = std::uint64_t(0xFF) << kArtStelle;
+
+std::uint64_t Teil(int wert, int stelle) {
+    return std::uint64_t(std::uint16_t(wert)) << stelle;
 }
 
-std::string ModulZiel(int knoten, int slot) {
-    return "Modul " + std::to_string(knoten) + "/" + std::to_string(slot);
+VerweisZiel Ziel(ZielArt art, int knoten, std::uint64_t rest = 0) {
+    return {(std::uint64_t(art) << kArtStelle) | Teil(knoten, kKnotenStelle) | rest, {}};
 }
 
-std::string BusmodulZiel(int knoten, int slot) {
-    return "Busmodul " + std::to_string(knoten) + "/" + std::to_string(slot);
+VerweisZiel GruppenZiel(ZielArt art, int knoten, const std::string& gruppe) {
+    const AdressTeil teil = AdressTeilVon(gruppe, false);
+    if (teil.Klasse == 0 && teil.Zahl >= 0 && std::uint64_t(teil.Zahl) < kGruppenText)
+        return Ziel(art, knoten, std::uint64_t(teil.Zahl));
+    VerweisZiel ziel = Ziel(art, knoten, kGruppenText);
+    ziel.Gruppe = GruppenText(gruppe);
+    return ziel;
 }
 
-std::string BusseitenZiel(int knoten, int slot) {
-    return "Buselemente " + std::to_string(knoten) + "/" + std::to_string(slot);
+} // namespace
+
+bool VerweisZiel::GruppeAlsText() const {
+    return (Schluessel & kGruppenText) != 0 &&
+           (Schluessel >> kArtStelle) >= std::uint64_t(ZielArt::Melderliste) &&
+           (Schluessel >> kArtStelle) <= std::uint64_t(ZielArt::Laufkarte);
 }
 
-std::string MelderlistenZiel(int knoten, const std::string& gruppe) {
-    return "Melderliste " + std::to_string(knoten) + "/" + GruppenText(gruppe);
+VerweisZiel KnotenZiel(int knoten) {
+    return Ziel(ZielArt::Knoten, knoten);
 }
 
-std::string LaufkartenZiel(int knoten, const std::string& gruppe) {
-    return "Laufkarte " + std::to_string(knoten) + "/" + GruppenText(gruppe);
+VerweisZiel ModulZiel(int knoten, int slot) {
+    return Ziel(ZielArt::Modul, knoten, Teil(slot, 24));
 }
 
-std::string ElementZiel(int knoten, int slot, int anschluss, int platz) {
-    return "Element " + std::to_string(knoten) + "/" + std::to_string(slot) + "/" +
-           std::to_string(anschluss) + "/" + std::to_string(platz);
+VerweisZiel BusmodulZiel(int knoten, int slot) {
+    return Ziel(ZielArt::Busmodul, knoten, Teil(slot, 24));
 }
 
-std::string ElementZiel(const ElementStelle& stelle) {
+VerweisZiel BusseitenZiel(int knoten, int slot) {
+    return Ziel(ZielArt::Buselemente, knoten, Teil(slot, 24));
+}
+
+VerweisZiel MelderlistenZiel(int knoten, const std::string& gruppe) {
+    return GruppenZiel(ZielArt::Melderliste, knoten, gruppe);
+}
+
+VerweisZiel LaufkartenZiel(int knoten, const std::string& gruppe) {
+    return GruppenZiel(ZielArt::Laufkarte, knoten, gruppe);
+}
+
+VerweisZiel ElementZiel(int knoten, int slot, int anschluss, int platz) {
+    return Ziel(ZielArt::Element, knoten,
+                Teil(slot, 24) | (std::uint64_t(std::uint8_t(anschluss)) << 16) | Teil(platz, 0));
+}
+
+VerweisZiel ElementZiel(const ElementStelle& stelle) {
     return ElementZiel(stelle.Knoten, stelle.Steckplatz, stelle.Anschluss, stelle.Platz);
 }
 
@@ -48,29 +95,51 @@ int Verweise::Seite(int seite) const {
     return seite < 0 ? report.PageCount() - 1 : seite;
 }
 
-void Verweise::Ziel(const std::string& ziel, int seite) {
-    if (!an) return;
-    ziele.emplace(ziel, Ort{Seite(seite), Zeigt::Seite, {}});
+std::uint64_t Verweise::Schluessel(const VerweisZiel& ziel) {
+    if (!ziel.GruppeAlsText()) return ziel.Schluessel;
+    const auto [it, neu] = gruppenTexte.emplace(ziel.Gruppe, gruppenTexte.size());
+    return ziel.Schluessel | it->second;
 }
 
-void Verweise::Ziel(const std::string& ziel, int seite, const pdf::TRect& stelle) {
+void Verweise::Merken(const VerweisZiel& ziel, int seite, Zeigt art, const pdf::TRect& stelle) {
     if (!an) return;
-    ziele.emplace(ziel, Ort{Seite(seite), Zeigt::Stelle, stelle});
+    ziele.emplace(Schluessel(ziel), Ort{Seite(seite), art, stelle});
 }
 
-void Verweise::ZielGezoomt(const std::string& ziel, int seite, const pdf::TRect& bereich) {
-    if (!an) return;
-    ziele.emplace(ziel, Ort{Seite(seite), Zeigt::Bereich, bereich});
+void Verweise::Ziel(const VerweisZiel& ziel, int seite) {
+    Merken(ziel, seite, Zeigt::Seite, {});
 }
 
-void Verweise::Verweis(const pdf::TRect& bereich, const std::string& ziel) {
-    if (!an) return;
-    quellen.push_back({Seite(-1), bereich, {ziel}});
+void Verweise::Ziel(const VerweisZiel& ziel, int seite, const pdf::TRect& stelle) {
+    Merken(ziel, seite, Zeigt::Stelle, stelle);
 }
 
-void Verweise::Verweis(int seite, const pdf::TRect& bereich, std::vector<std::string> ziele) {
+void Verweise::ZielGezoomt(const VerweisZiel& ziel, int seite, const pdf::TRect& bereich) {
+    Merken(ziel, seite, Zeigt::Bereich, bereich);
+}
+
+void Verweise::VerweisMerken(int seite, const pdf::TRect& bereich, std::uint64_t ziel) {
+    if (!quellen) {
+        // Beside the file the links go into, as the document keeps its finished pages.
+        const std::filesystem::path neben =
+            report.HasDocument() ? report.Doc().SpillBeside() : std::filesystem::path();
+        quellen = std::make_unique<platform::RecordSpill<Quelle>>(neben.parent_path(), neben);
+    }
+    quellen->Add({ziel, Seite(seite), bereich});
+}
+
+void Verweise::Verweis(const pdf::TRect& bereich, const VerweisZiel& ziel) {
     if (!an) return;
-    quellen.push_back({Seite(seite), bereich, std::move(ziele)});
+    VerweisMerken(-1, bereich, Schluessel(ziel));
+}
+
+void Verweise::Verweis(int seite, const pdf::TRect& bereich, const std::vector<VerweisZiel>& ziele) {
+    if (!an || ziele.empty()) return;
+    if (ziele.size() == 1) return VerweisMerken(seite, bereich, Schluessel(ziele.front()));
+    const std::uint64_t wahl = kAuswahl | (std::uint64_t(ziele.size()) << kKnotenStelle) | auswahl.size();
+    for (const VerweisZiel& ziel : ziele)
+        auswahl.push_back(Schluessel(ziel));
+    VerweisMerken(seite, bereich, wahl);
 }
 
 FertigeSeite ElementZellenVerweise(Verweise& verweise, FertigeSeite auch) {
@@ -88,7 +157,7 @@ void ElementZiele(Verweise& verweise, int knoten, int slot, const BusElementTabe
     PlatzZaehler platz;
     for (int k = 1; k <= kMaxElemente && !elemente[size_t(k)].Name.empty(); ++k) {
         const int anschluss = elemente[size_t(k)].Anschluss;
-        const std::string ziel =
+        const VerweisZiel ziel =
             ElementZiel(knoten, slot, PlatzZaehler::Anschluss(anschluss), platz.Naechster(anschluss));
         if (orte == nullptr) {
             verweise.Ziel(ziel, ersteSeite);
@@ -115,17 +184,27 @@ float Seitenhoehe(const pdf::TPdfDictionary& seite) {
 
 } // namespace
 
+const Verweise::Ort* Verweise::Finden(std::uint64_t ziel) const {
+    if ((ziel & kAuswahl) != kAuswahl) {
+        const auto it = ziele.find(ziel);
+        return it == ziele.end() ? nullptr : &it->second;
+    }
+    const std::size_t erste = std::size_t(ziel & ((std::uint64_t(1) << kKnotenStelle) - 1));
+    const std::size_t anzahl = std::size_t((ziel >> kKnotenStelle) & 0xFFFF);
+    for (std::size_t i = erste; i < erste + anzahl && i < auswahl.size(); ++i)
+        if (const Ort* ort = Finden(auswahl[i])) return ort;
+    return nullptr;
+}
+
 void Verweise::Schreiben() {
-    if (!an) return;
-    for (const Quelle& q : quellen) {
-        auto ziel = ziele.end();
-        for (const std::string& name : q.Ziele)
-            if ((ziel = ziele.find(name)) != ziele.end()) break;
-        if (ziel == ziele.end()) continue;
-        const Ort& ort = ziel->second;
+    if (!an || !quellen) return;
+    quellen->ForEach([this](const Quelle& q) {
+        const Ort* ziel = Finden(q.Ziel);
+        if (ziel == nullptr) return;
+        const Ort& ort = *ziel;
         pdf::TPdfDictionary* seite = report.PageAt(q.Seite);
         const pdf::TPdfDictionary* zielSeite = report.PageAt(ort.Seite);
-        if (!seite || !zielSeite) continue;
+        if (!seite || !zielSeite) return;
         pdf::TPdfDestination d;
         d.Page = zielSeite;
         d.Type = pdf::dtFit;
@@ -145,7 +224,12 @@ void Verweise::Schreiben() {
         const float h = Seitenhoehe(*seite);
         pdf::AddLink(report.Doc(), *seite, float(q.Bereich.Left), h - float(q.Bereich.Bottom),
                      float(q.Bereich.Right), h - float(q.Bereich.Top), d);
-    }
+    });
+    // Written: what the run still holds is the document.
+    quellen.reset();
+    std::unordered_map<std::uint64_t, Ort>().swap(ziele);
+    std::unordered_map<std::string, std::uint64_t>().swap(gruppenTexte);
+    std::vector<std::uint64_t>().swap(auswahl);
 }
 
 } // namespace core

@@ -9,9 +9,12 @@
 #include "generator/core/model/element_place.h"
 #include "generator/core/pages/table_typesetter.h"
 #include "pdf/report_item.h"
+#include "platform/record_spill.h"
 
-#include <map>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace pdf {
@@ -20,18 +23,28 @@ class TPReport;
 
 namespace core {
 
-std::string KnotenZiel(int knoten);
-std::string ModulZiel(int knoten, int slot);     // the central-module page
-std::string BusmodulZiel(int knoten, int slot);  // the LSN bus module page
-std::string BusseitenZiel(int knoten, int slot); // the first bus element page
-// A group of a node, its number spelt as GruppenText spells it ("01" is group 1).
-std::string MelderlistenZiel(int knoten, const std::string& gruppe); // its first Melderliste row
-std::string LaufkartenZiel(int knoten, const std::string& gruppe);   // its route card
+// A target by what it draws, packed into one number (kind, node, slot, connection and place, or
+// group), so that a run with hundreds of thousands of links keeps no text for each of them. A
+// group that is no number also carries its text.
+struct VerweisZiel {
+    std::uint64_t Schluessel = 0;
+    std::string Gruppe; // only for a group that is no number (GruppenText)
+    bool GruppeAlsText() const;
+    friend bool operator==(const VerweisZiel&, const VerweisZiel&) = default;
+};
+
+VerweisZiel KnotenZiel(int knoten);
+VerweisZiel ModulZiel(int knoten, int slot);     // the central-module page
+VerweisZiel BusmodulZiel(int knoten, int slot);  // the LSN bus module page
+VerweisZiel BusseitenZiel(int knoten, int slot); // the first bus element page
+// A group of a node, its number taken as GruppenText takes it ("01" is group 1).
+VerweisZiel MelderlistenZiel(int knoten, const std::string& gruppe); // its first Melderliste row
+VerweisZiel LaufkartenZiel(int knoten, const std::string& gruppe);   // its route card
 // The bus element page that draws an element, zoomed to it; for an element of a T-tap bus, which
 // has no picture, its bus module page. `platz` is its place along connection `anschluss` as
 // ElementStelle counts it (BusElementStand::Platz is the same); a port is named by its element.
-std::string ElementZiel(int knoten, int slot, int anschluss, int platz);
-std::string ElementZiel(const ElementStelle& stelle);
+VerweisZiel ElementZiel(int knoten, int slot, int anschluss, int platz);
+VerweisZiel ElementZiel(const ElementStelle& stelle);
 
 class Verweise {
 public:
@@ -41,41 +54,56 @@ public:
     bool An() const { return an; }
     // The page of that index (0-based, in print order; -1: the page printed last) draws `ziel`;
     // the first page named for a target is its page. A link to it shows the whole page.
-    void Ziel(const std::string& ziel, int seite = -1);
+    void Ziel(const VerweisZiel& ziel, int seite = -1);
     // As above, at a spot of that page (template pixels, y downwards; -1: the page printed last):
     // a link to it scrolls there and keeps the reader's zoom, for a row in a long table.
-    void Ziel(const std::string& ziel, int seite, const pdf::TRect& stelle);
+    void Ziel(const VerweisZiel& ziel, int seite, const pdf::TRect& stelle);
     // As above, `ziel` drawn within `bereich` of that page (template pixels, y downwards): a link
     // to it zooms to that box with a little room around it.
-    void ZielGezoomt(const std::string& ziel, int seite, const pdf::TRect& bereich);
+    void ZielGezoomt(const VerweisZiel& ziel, int seite, const pdf::TRect& bereich);
     // On the page printed last, the rectangle `bereich` (template pixels, y downwards, as the
     // template placed what it covers) links to `ziel`.
-    void Verweis(const pdf::TRect& bereich, const std::string& ziel);
+    void Verweis(const pdf::TRect& bereich, const VerweisZiel& ziel);
     // On the page of that index (-1: the page printed last), `bereich` links to the first of
     // `ziele` that a page drew: the run does not know yet, when it prints the spot, whether a
     // later page will draw the best one.
-    void Verweis(int seite, const pdf::TRect& bereich, std::vector<std::string> ziele);
+    void Verweis(int seite, const pdf::TRect& bereich, const std::vector<VerweisZiel>& ziele);
     // Writes a link annotation for every link whose target was printed; before the document is
-    // saved. Links to a target no page drew are left out.
+    // saved. Links to a target no page drew are left out. Forgets every link and target after.
     void Schreiben();
 
 private:
-    int Seite(int seite) const;
+    enum class Zeigt : std::uint8_t {
+        Seite,
+        Stelle,
+        Bereich
+    }; // the whole page, scrolled to Stelle, zoomed to it
+    // A spot of a page and what it leads to: a target's number, or where its choices stand in
+    // `auswahl`. Kept in a scratch file as they come, and read back once, by Schreiben.
     struct Quelle {
-        int Seite;
+        std::uint64_t Ziel;
+        std::int32_t Seite;
         pdf::TRect Bereich;
-        std::vector<std::string> Ziele;
     };
-    enum class Zeigt { Seite, Stelle, Bereich }; // the whole page, scrolled to Stelle, zoomed to it
     struct Ort {
-        int Seite;
+        std::int32_t Seite;
         Zeigt Art;
         pdf::TRect Stelle;
     };
+
+    int Seite(int seite) const;
+    // The target's number; a group's text gets one when first met.
+    std::uint64_t Schluessel(const VerweisZiel& ziel);
+    void Merken(const VerweisZiel& ziel, int seite, Zeigt art, const pdf::TRect& stelle);
+    void VerweisMerken(int seite, const pdf::TRect& bereich, std::uint64_t ziel);
+    const Ort* Finden(std::uint64_t ziel) const;
+
     pdf::TPReport& report;
     bool an;
-    std::map<std::string, Ort> ziele;
-    std::vector<Quelle> quellen;
+    std::unordered_map<std::uint64_t, Ort> ziele; // the first page named for each
+    std::unordered_map<std::string, std::uint64_t> gruppenTexte;
+    std::vector<std::uint64_t> auswahl; // the choices of the links that name more than one target
+    std::unique_ptr<platform::RecordSpill<Quelle>> quellen;
 };
 
 // For the list pages handed to it, each then the page printed last: each cell naming an element

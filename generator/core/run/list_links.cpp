@@ -70,7 +70,7 @@ FertigeSeite GruppenVerweise(Verweise& verweise, const std::vector<Meldergruppe>
     });
 }
 
-std::vector<std::string> AenderungsZiele(const Aenderung& a) {
+std::vector<VerweisZiel> AenderungsZiele(const Aenderung& a) {
     switch (a.Art) {
     case AenderungsArt::KnotenEntfernt:
     case AenderungsArt::ModulEntfernt:
@@ -103,9 +103,9 @@ FertigeSeite AenderungsVerweise(Verweise& verweise, const Vergleich& vergleich) 
         if (n >= vergleich.Aenderungen.size()) return;
         const Aenderung& a = vergleich.Aenderungen[n];
         const size_t spalte = size_t(Wovon(a.Art)); // Knoten, Steckplatz, Adresse
-        std::vector<std::string> ziele = AenderungsZiele(a);
+        const std::vector<VerweisZiel> ziele = AenderungsZiele(a);
         if (ziele.empty() || spalte >= zeile.Bereiche.size()) return;
-        verweise.Verweis(-1, zeile.Bereiche[spalte], std::move(ziele));
+        verweise.Verweis(-1, zeile.Bereiche[spalte], ziele);
     });
 }
 

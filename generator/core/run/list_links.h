@@ -8,13 +8,12 @@
 #include "generator/core/lists/element_list.h"
 #include "generator/core/lists/route_card_pages.h"
 #include "generator/core/pages/table_typesetter.h"
+#include "generator/core/run/document_links.h"
 
 #include <string>
 #include <vector>
 
 namespace core {
-
-class Verweise;
 
 // Each group's first Melderliste row, by node and group. `liste` must outlive it.
 FertigeSeite MelderlisteZiele(Verweise& verweise, const Melderliste& liste);
@@ -29,7 +28,7 @@ FertigeSeite AenderungsVerweise(Verweise& verweise, const Vergleich& vergleich);
 
 // Where a finding leads: a node's, a module's or an element's page, the best first; nothing for
 // what the current export no longer holds.
-std::vector<std::string> AenderungsZiele(const Aenderung& aenderung);
+std::vector<VerweisZiel> AenderungsZiele(const Aenderung& aenderung);
 
 // The first page of each card, by node and group; `erste` is the index of the first card's page.
 void LaufkartenZiele(Verweise& verweise, const std::vector<Laufkarte>& karten,

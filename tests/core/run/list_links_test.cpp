@@ -198,7 +198,7 @@ TEST(ListLinkTargets, WhatTheCurrentExportNoLongerHoldsLeadsNowhere) {
               core::BusmodulZiel(1, 4));
     core::Aenderung umnummeriert{A::AdresseGeaendert, 1, 4, "10/2", "10/1", "10/2"};
     umnummeriert.Stelle = {1, 4, 2, 7};
-    const std::vector<std::string> ziele = core::AenderungsZiele(umnummeriert);
+    const std::vector<core::VerweisZiel> ziele = core::AenderungsZiele(umnummeriert);
     ASSERT_FALSE(ziele.empty());
     EXPECT_EQ(ziele.front(), core::ElementZiel(1, 4, 2, 7));
     // Should no picture have drawn it, its bus's pages next.
