@@ -10,6 +10,7 @@
 #include "pdf/number_format.h"
 #include "pdf/output_stream.h"
 #include "pdf/type1_fonts.h"
+#include "pdf/xref_lines.h"
 #include "platform/errors.h"
 
 namespace pdf {
@@ -320,31 +321,29 @@ void TPdfDoc::SaveToStream(OutputStream& out) {
 
 void TPdfDoc::Finish(TPdfObject& object) {
     if (!spill || object.Kind() != okIndirect) return;
-    TPdfXrefEntry& entry = xref->Items(static_cast<std::size_t>(object.ObjectNumber()));
-    if (entry.Value.get() != &object) return;
+    const auto number = static_cast<std::size_t>(object.ObjectNumber());
+    if (xref->ObjectByNumber(object.ObjectNumber()) != &object) return;
     const ObjectSpill::Range range = spill->Append(object);
-    entry.SpillOffset = range.Offset;
-    entry.SpillLength = static_cast<std::uint32_t>(range.Length);
-    entry.Value.reset();
+    if (xref->SetSpilled(number, {range.Offset, range.Length})) xref->Drop(number);
 }
 
 void TPdfDoc::SpillFinished() {
     std::size_t kept = 0;
     for (const Waiting& w : waiting) {
-        TPdfXrefEntry& entry = xref->Items(static_cast<std::size_t>(w.Number));
-        auto* stream = dynamic_cast<TPdfStream*>(entry.Value.get());
+        TPdfObject* value = xref->ObjectByNumber(w.Number);
+        auto* stream = dynamic_cast<TPdfStream*>(value);
         // A picture still being compressed waits for a later page rather than holding up this one.
         if (stream != nullptr && !stream->DataReady()) {
             waiting[kept++] = w;
             continue;
         }
-        const ObjectSpill::Range range = spill->Append(*entry.Value);
-        entry.SpillOffset = range.Offset;
-        entry.SpillLength = static_cast<std::uint32_t>(range.Length); // a stream's Length is 32-bit too
+        const auto number = static_cast<std::size_t>(w.Number);
+        const ObjectSpill::Range range = spill->Append(*value);
+        if (!xref->SetSpilled(number, {range.Offset, range.Length})) continue; // too large: held whole
         if (w.Named && stream != nullptr)
             stream->Release();
         else
-            entry.Value.reset();
+            xref->Drop(number);
     }
     waiting.resize(kept);
 }
@@ -353,45 +352,36 @@ void TPdfDoc::WriteBody(OutputStream& out) {
     const std::int64_t start = out.Position();
     header->WriteToStream(out);
     const std::size_t count = xref->ItemCount();
+    // The table's lines are made as the objects are written, in pieces: the table of a document
+    // with many links is megabytes, which wait in the spill where there is one.
+    XrefLines table(spill.get());
+    table.Add(0, 65535, 'f');
     for (std::size_t i = 1; i < count;) {
-        TPdfXrefEntry& entry = xref->Items(i);
-        entry.ByteOffset = out.Position() - start;
-        if (entry.SpillOffset < 0) {
-            WriteIndirect(*entry.Value, out);
+        const std::int64_t offset = out.Position() - start;
+        const TPdfXref::SpillPlace place = xref->Spilled(i);
+        if (place.Length == 0) {
+            table.Add(offset, 0, 'n');
+            WriteIndirect(*xref->ObjectByNumber(static_cast<std::int32_t>(i)), out);
             ++i;
             continue;
         }
         // Objects spilled one after the other are copied in one go.
-        ObjectSpill::Range run{entry.SpillOffset, entry.SpillLength};
+        ObjectSpill::Range run{place.Offset, place.Length};
+        table.Add(offset, 0, 'n');
         for (++i; i < count; ++i) {
-            TPdfXrefEntry& next = xref->Items(i);
-            if (next.SpillOffset != run.Offset + run.Length) break;
-            next.ByteOffset = entry.ByteOffset + run.Length;
-            run.Length += next.SpillLength;
+            const TPdfXref::SpillPlace next = xref->Spilled(i);
+            if (next.Length == 0 || next.Offset != run.Offset + run.Length) break;
+            table.Add(offset + run.Length, 0, 'n');
+            run.Length += next.Length;
         }
         spill->CopyTo(run, out);
     }
     trailer->XrefAddress = out.Position() - start;
-    std::string table = "xref\r\n0 ";
-    AppendInteger(table, static_cast<std::int64_t>(count));
-    table += "\r\n";
-    // Handed on in pieces: the table of a document with many links is megabytes.
-    constexpr std::size_t kPiece = 32 * 1024;
-    table.reserve(kPiece + 20);
-    for (std::size_t i = 0; i < count; ++i) {
-        const TPdfXrefEntry& entry = xref->Items(i);
-        AppendPadded(table, entry.ByteOffset, 10);
-        table += ' ';
-        AppendPadded(table, entry.GenerationNumber, 5);
-        table += ' ';
-        table += entry.EntryType;
-        table += "\r\n";
-        if (table.size() >= kPiece) {
-            out.Write(table);
-            table.clear();
-        }
-    }
-    out.Write(table);
+    std::string head = "xref\r\n0 ";
+    AppendInteger(head, static_cast<std::int64_t>(count));
+    head += "\r\n";
+    out.Write(head);
+    table.WriteTo(out);
 }
 
 } // namespace pdf

@@ -2,6 +2,7 @@
 
 #include "pdf/document.h"
 #include "pdf/pdf_errors.h"
+#include "pdf/reference_list.h"
 #include "pdf/xref.h"
 
 #include <array>
@@ -50,10 +51,10 @@ void AddLink(TPdfDoc& doc, TPdfDictionary& page, float left, float bottom, float
         throw EPdfInvalidValue("internal error. wrong object.");
     auto& link = xref.Register(
         std::make_unique<LinkAnnotation>(&xref, std::array<float, 4>{left, bottom, right, top}, ziel));
-    TPdfArray* annots = page.FindArray("Annots");
+    auto* annots = dynamic_cast<TPdfReferenceList*>(page.Find("Annots"));
     if (annots == nullptr) {
-        page.Put("Annots", std::make_unique<TPdfArray>(&xref));
-        annots = page.FindArray("Annots");
+        page.Put("Annots", std::make_unique<TPdfReferenceList>());
+        annots = dynamic_cast<TPdfReferenceList*>(page.Find("Annots"));
     }
     annots->Add(link);
     doc.Finish(link); // a document may have hundreds of thousands; each is final as made

@@ -17,6 +17,14 @@ ObjectSpill::Range ObjectSpill::Append(const TPdfObject& indirect) {
     return range;
 }
 
+ObjectSpill::Range ObjectSpill::AppendBytes(std::string_view bytes) {
+    Range range;
+    range.Offset = stream.Position();
+    stream.Write(bytes);
+    range.Length = static_cast<std::int64_t>(bytes.size());
+    return range;
+}
+
 void ObjectSpill::CopyTo(Range range, OutputStream& out) {
     stream.Flush();
     constexpr std::int64_t kChunk = std::int64_t(1) << 20;

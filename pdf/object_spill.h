@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 namespace pdf {
 
@@ -25,6 +26,8 @@ public:
     };
     // Writes an indirect object as WriteIndirect does and says where its bytes are.
     Range Append(const TPdfObject& indirect);
+    // Writes bytes as they stand and says where they are.
+    Range AppendBytes(std::string_view bytes);
     // Copies the bytes of a range to out.
     void CopyTo(Range range, OutputStream& out);
 

@@ -1,39 +1,43 @@
 #pragma once
-// The object registry and cross-reference table: entry n holds object number n.
+// The object registry and cross-reference table: object n is number n. A document has an entry
+// for every object, hundreds of thousands with many links, so each is one number, where its
+// bytes wait in the document's spill; only the objects still held keep more.
 #include "pdf/objects.h"
 
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <unordered_map>
 
 namespace pdf {
 
-// Small, as a document has one for every object: hundreds of thousands with many links.
-struct TPdfXrefEntry {
-    char EntryType = 'n';               // 'n' in use, 'f' the free entry 0
-    std::uint16_t GenerationNumber = 0; // 65535 at most, as the table writes five digits
-    // With SpillOffset: how many bytes of the document's spill are the object's.
-    std::uint32_t SpillLength = 0;
-    std::int64_t ByteOffset = -1; // 64-bit: the table has room for 10 digits
-    // Where the object's bytes wait in the document's spill once they were written there early
-    // (Value is then gone, or a stand-in for those who still refer to it); -1 before.
-    std::int64_t SpillOffset = -1;
-    std::unique_ptr<TPdfObject> Value; // owned by an 'n' entry
-};
-
 class TPdfXref final : public TPdfObjectMgr {
 public:
-    TPdfXref(); // with the free entry 0: 'f', generation 65535, offset -1
+    TPdfXref(); // with the free entry 0, which holds nothing
 
     TPdfObject& AddObject(std::unique_ptr<TPdfObject> object) override;
+    // The object held under that number, or nullptr (also once it was dropped).
     TPdfObject* ObjectByNumber(std::int32_t number) const override;
 
-    std::size_t ItemCount() const { return entries.size(); }
-    TPdfXrefEntry& Items(std::size_t index) { return entries.at(index); }
-    const TPdfXrefEntry& Items(std::size_t index) const { return entries.at(index); }
+    std::size_t ItemCount() const { return places.size(); }
+
+    struct SpillPlace {
+        std::int64_t Offset = 0;
+        std::int64_t Length = 0; // 0: the object's bytes are not in the spill
+    };
+    // Where the bytes of object `number` wait in the document's spill.
+    SpillPlace Spilled(std::size_t number) const;
+    // Notes where the bytes of object `number` wait; false, noting nothing, for a place beyond
+    // what an entry holds (a terabyte into the spill, or an object of 16 MB and more), whose
+    // object is then kept in memory.
+    bool SetSpilled(std::size_t number, SpillPlace place);
+    // Frees the object held under that number, whose bytes wait in the spill; references to it
+    // stay good.
+    void Drop(std::size_t number);
 
 private:
-    std::deque<TPdfXrefEntry> entries; // grows without moving what it holds
+    std::deque<std::uint64_t> places; // the offset above, the length below kLengthBits; 0: none
+    std::unordered_map<std::int32_t, std::unique_ptr<TPdfObject>> held;
 };
 
 } // namespace pdf

@@ -111,6 +111,10 @@ TEST_P(SpilledDocument, SavesTheBytesOfTheDocumentHeldInMemory) {
         LinkPages(*doc, 0, 29);
         LinkPages(*doc, 0, 12);
         LinkPages(*doc, 17, 3);
+        // Enough for a cross-reference table of several pieces, and pages whose links do not
+        // come one after the other.
+        for (int k = 0; k < 2500; ++k)
+            LinkPages(*doc, (k / 7) % 30, (k * 11) % 30);
     }
     EXPECT_EQ(Saved(spilled), Saved(held));
     // A second save of the same run (as after a failed one) copies the spilled objects again.
@@ -139,6 +143,27 @@ TEST_P(SpilledDocument, FinishedContentLeavesMemoryAndImagesStillDraw) {
     EXPECT_NO_THROW(doc.GetCanvas().DrawXObject(10, 10, 48, 32, "Logo"));
     EXPECT_NE(test::Content(doc.GetCanvas()).find("/Logo Do"), std::string::npos);
     EXPECT_NE(PageResource(doc.GetCanvas().GetPage(), "XObject")->Find("Logo"), nullptr);
+}
+
+TEST(SpilledDocumentLimits, AnObjectTooLargeForItsEntryStaysInMemoryAndSavesTheSameBytes) {
+    test::ScopedEnv epoch("SOURCE_DATE_EPOCH", "1700000000");
+    const ScratchDir scratch;
+    TPdfDoc held;
+    TPdfDoc spilled;
+    spilled.SetSpillBeside(scratch.Path() / "doku.pdf");
+    std::int32_t number = 0;
+    for (TPdfDoc* doc : {&held, &spilled}) {
+        doc->NewDocument();
+        doc->AddPage();
+        auto& large = doc->Xref().Register(std::make_unique<TPdfStream>(&doc->Xref()));
+        large.Data().assign(std::size_t(17) << 20, 'x');
+        number = large.ObjectNumber();
+        doc->Finish(large);
+        doc->AddPage();
+    }
+    EXPECT_NE(spilled.Xref().ObjectByNumber(number), nullptr)
+        << "kept, as its entry cannot say where it waits";
+    EXPECT_EQ(Saved(spilled), Saved(held));
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, SpilledDocument,

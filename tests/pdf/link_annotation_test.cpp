@@ -2,6 +2,7 @@
 // annotation with its rectangle and an explicit destination, the zoomed box of /FitR too.
 #include "pdf/document.h"
 #include "pdf/link_annotation.h"
+#include "pdf/reference_list.h"
 #include "writer_test_support.h"
 
 #include <gtest/gtest.h>
@@ -42,10 +43,13 @@ TEST(Links, EachLinkIsABorderlessAnnotationOfItsPageWithItsDestination) {
     EXPECT_NE(file.find(annotation + "10 50 30 70.25 ]\r\n/F 4\r\n/Border [0 0 0 ]\r\n/Dest [" + seite +
                         " 0 R /FitR 100 200.5 250 300 ]\r\n>>"),
               std::string::npos);
-    TPdfArray* annots = erste.FindArray("Annots");
+    const auto* annots = dynamic_cast<const TPdfReferenceList*>(erste.Find("Annots"));
     ASSERT_NE(annots, nullptr);
-    EXPECT_EQ(annots->Count(), 2u);
-    EXPECT_EQ(zweite.FindArray("Annots"), nullptr);
+    ASSERT_EQ(annots->Count(), 2u);
+    EXPECT_NE(file.find("/Annots [" + std::to_string(annots->Number(0)) + " 0 R " +
+                        std::to_string(annots->Number(1)) + " 0 R ]"),
+              std::string::npos);
+    EXPECT_EQ(zweite.Find("Annots"), nullptr);
 }
 
 TEST(Links, ADestinationWithoutAnIndirectPageIsRefusedWhenTheLinkIsAdded) {
@@ -57,7 +61,7 @@ TEST(Links, ADestinationWithoutAnIndirectPageIsRefusedWhenTheLinkIsAdded) {
     falsch.Page = &direkt;
     EXPECT_EQ(MessageOf([&] { AddLink(doc, seite, 0, 0, 1, 1, ohne); }), "internal error. wrong object.");
     EXPECT_EQ(MessageOf([&] { AddLink(doc, seite, 0, 0, 1, 1, falsch); }), "internal error. wrong object.");
-    EXPECT_EQ(seite.FindArray("Annots"), nullptr);
+    EXPECT_EQ(seite.Find("Annots"), nullptr);
 }
 
 } // namespace
