@@ -202,10 +202,19 @@ void TPdfCanvas::SetFont(const std::string& name, float size) {
 void TPdfCanvas::SelectFont(const std::string& name, float size) {
     TPdfFont& font = GetDoc().GetFont(name);
     if (!InRange(size, 0, 300)) throw EPdfInvalidValue(InvalidFontSize);
+    // Every text of a moved content selects its font: no copies of the name on the way.
+    static const std::string noName;
     const TPdfName* key = font.Data()->FindName("Name");
-    const std::string resourceName = key != nullptr ? key->Value() : std::string();
+    const std::string& resourceName = key != nullptr ? key->Value() : noName;
     UseFont(font, resourceName);
-    SetFontAndSize("/" + resourceName, size);
+    if (Writes()) {
+        std::string& out = Out();
+        out += '/';
+        out.append(resourceName);
+        out += ' ';
+        AppendCoordinate(out, size);
+        out += " Tf\n";
+    }
     attribute.SetFont(&font);
     attribute.SetFontSize(size);
 }

@@ -1,12 +1,14 @@
 #include "pdf/document.h"
 
 #include <atomic>
+#include <utility>
 
 #include "pdf/archive_fonts.h"
 #include "pdf/archive_form.h"
 #include "pdf/canvas.h"
 #include "pdf/deflate.h"
 #include "pdf/digest_output_stream.h"
+#include "pdf/image_deflate_pool.h"
 #include "pdf/number_format.h"
 #include "pdf/output_stream.h"
 #include "pdf/type1_fonts.h"
@@ -67,7 +69,12 @@ TPdfDictionary* PageResource(const TPdfDictionary& page, std::string_view name) 
 void CompressPageContent(TPdfDictionary& page, int level) {
     TPdfStream* contents = page.FindStream("Contents");
     if (contents == nullptr) throw EPdfInvalidOperation("GetPage --the Page is nil");
-    if (!contents->IsDataEncoded()) contents->SetEncodedData(DeflateZlib(contents->Data(), level));
+    if (contents->IsDataEncoded()) return;
+    // On a worker of the run's pool while the next page is drawn: the same bytes, off this thread.
+    if (ImageDeflatePool* pool = ImageDeflatePool::Current(); pool != nullptr && pool->Workers() > 0)
+        contents->SetEncodedDataLater(pool->SubmitContent(std::exchange(contents->Data(), {}), level));
+    else
+        contents->SetEncodedData(DeflateZlib(contents->Data(), level));
 }
 
 TPdfDoc::TPdfDoc() : canvas(std::make_unique<TPdfCanvas>(this)) {}

@@ -208,8 +208,10 @@ void AddKid(TPdfDictionary& pages, const TPdfDictionary& kid);
 // The page's "Resources" sub-dictionary of that name ("Font", "XObject"), or nullptr.
 TPdfDictionary* PageResource(const TPdfDictionary& page, std::string_view name);
 // Compresses a finished page's content stream (DeflateZlib), unless it is already. Level 6 makes
-// page operators as small as level 9 does (a sixth of their size) in a third of the time.
-// Throws EPdfInvalidOperation "GetPage --the Page is nil" for a page without content.
+// page operators as small as level 9 does (a sixth of their size) in a third of the time. While
+// a pool with workers is current (ImageDeflatePool::Current), on a worker: the stream then holds
+// no data until it is written. Throws EPdfInvalidOperation "GetPage --the Page is nil" for a page without
+// content.
 inline constexpr int kPageContentLevel = 6;
 void CompressPageContent(TPdfDictionary& page, int level = kPageContentLevel);
 

@@ -71,9 +71,21 @@ std::shared_future<std::string> ImageDeflatePool::Submit(std::string raw) {
 std::shared_future<std::string> ImageDeflatePool::Submit(std::function<std::string()> pixels) {
     Job job{std::move(pixels), {}};
     std::shared_future<std::string> future = job.result.get_future().share();
+    Queue(std::move(job));
+    return future;
+}
+
+std::future<std::string> ImageDeflatePool::SubmitContent(std::string content, int level) {
+    Job job{[content = std::move(content)]() mutable { return std::move(content); }, {}, level};
+    std::future<std::string> future = job.result.get_future();
+    Queue(std::move(job));
+    return future;
+}
+
+void ImageDeflatePool::Queue(Job job) {
     if (threads.empty()) {
         Run(job);
-        return future;
+        return;
     }
     {
         std::unique_lock lock(mutex);
@@ -89,7 +101,6 @@ std::shared_future<std::string> ImageDeflatePool::Submit(std::function<std::stri
         }
     }
     jobReady.notify_one();
-    return future;
 }
 
 void ImageDeflatePool::Work() {
@@ -111,7 +122,8 @@ void ImageDeflatePool::Work() {
 
 void ImageDeflatePool::Run(Job& job) {
     try {
-        job.result.set_value(CompressOnce(job.pixels()));
+        job.result.set_value(job.contentLevel > 0 ? DeflateZlib(job.pixels(), job.contentLevel)
+                                                  : CompressOnce(job.pixels()));
     } catch (...) {
         job.result.set_exception(std::current_exception());
     }

@@ -53,6 +53,10 @@ public:
     std::shared_future<std::string> Submit(std::function<std::string()> pixels);
     std::shared_future<std::string> Submit(std::string raw);
 
+    // A page's content, compressed at `level` (DeflateZlib). Never kept for reuse: no two pages
+    // are alike. Waits for a free slot as Submit does.
+    std::future<std::string> SubmitContent(std::string content, int level);
+
     int Workers() const { return int(threads.size()); }
     // Jobs whose pixels were compressed, and jobs that took the bytes of equal pixels.
     long Compressed() const;
@@ -65,7 +69,9 @@ private:
     struct Job {
         std::function<std::string()> pixels;
         std::promise<std::string> result;
+        int contentLevel = 0; // a page's content at this level; 0: pixels, kept for reuse
     };
+    void Queue(Job job);
     // Pixels compressed before, in two lists, latest use first: seen once, and seen again.
     struct Kept {
         size_t hash;

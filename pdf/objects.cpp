@@ -351,12 +351,27 @@ void TPdfStream::SetEncodedData(std::string zlibBytes) {
     AddFilter("FlateDecode");
 }
 
+void TPdfStream::SetEncodedDataLater(std::future<std::string> zlibBytes) {
+    std::string().swap(data);
+    later = std::move(zlibBytes);
+    dataEncoded = true;
+    AddFilter("FlateDecode");
+}
+
+bool TPdfStream::DataReady() const {
+    return !later.valid() || later.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 void TPdfStream::Release() {
     std::string().swap(data); // assigning an empty string would keep the capacity
     attributes.KeepOnly({"Type", "Subtype", "Name"});
 }
 
 void TPdfStream::WriteValue(OutputStream& out) const {
+    if (later.valid()) {
+        // Only writing is const: the bytes, once come, are the stream's data as if set at once.
+        data = later.get();
+    }
     const std::string* bytes = &data;
     std::string compressed;
     const TPdfArray* filter = attributes.FindArray("Filter");

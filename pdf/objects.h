@@ -8,6 +8,7 @@
 #include "pdf/pdf_errors.h"
 
 #include <cstdint>
+#include <future>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -265,11 +266,14 @@ public:
     // Data that is already a zlib stream (DeflateZlib): written unchanged, with "FlateDecode"
     // added to the filter if missing. Gives the bytes a save-time compression would give.
     void SetEncodedData(std::string zlibBytes);
+    // As SetEncodedData, with the bytes still being made elsewhere (on a worker): Data() is empty
+    // until the stream is written, which waits for them.
+    void SetEncodedDataLater(std::future<std::string> zlibBytes);
     bool IsDataEncoded() const { return dataEncoded; }
     void AddFilter(std::string name);
     // Whether writing now would find the data made; a stream whose bytes are still being made
     // elsewhere says no until they are (writing it would wait for them).
-    virtual bool DataReady() const { return true; }
+    virtual bool DataReady() const;
     // After the stream was written for good: frees the data and every attribute but what it is
     // and its name, which is all that those who draw it again still ask of it.
     void Release();
@@ -278,7 +282,8 @@ public:
 
 private:
     mutable TPdfDictionary attributes; // "Length" is brought up to date when written
-    std::string data;
+    mutable std::string data;
+    mutable std::future<std::string> later; // the encoded data, while being made
     bool dataEncoded = false;
 };
 

@@ -1,8 +1,13 @@
 #pragma once
-// The lines of a large text kept for reading as the readers read them: each trimmed (Trim), all
-// in one buffer with the offset where each begins. A list of strings costs the export three times
-// its trimmed bytes (a string and a heap block a line); this costs them once, and the file is read
+// The lines of a large text kept for reading as the readers read them: each trimmed (Trim), and
+// each distinct line once, in one buffer, with where each line stands in it. A list of strings
+// costs the export three times its trimmed bytes (a string and a heap block a line); one buffer
+// costs them once; and an export repeats most of its lines (closing tags, the same numbers and
+// values element after element), so the distinct ones are less than half of it. The file is read
 // in pieces, so it is never held whole beside them.
+//
+// A line handed out stays valid, and its bytes unchanged, as long as the lines are not assigned,
+// cleared or appended to.
 #include "platform/line_list.h"
 
 #include <cstdint>
@@ -24,14 +29,16 @@ public:
     static TrimmedLines Load(const std::filesystem::path& file, std::uint64_t maxBytes = LineList::kMaxBytes);
     static TrimmedLines FromText(std::string_view text);
 
-    size_t size() const { return starts.size() - 1; }
+    size_t size() const { return lines.size(); }
     int Count() const { return static_cast<int>(size()); }
-    bool empty() const { return size() == 0; }
-    std::string_view operator[](size_t i) const {
-        return std::string_view(text).substr(starts[i], starts[i + 1] - starts[i]);
-    }
+    bool empty() const { return lines.empty(); }
+    std::string_view operator[](size_t i) const { return At(text, lines[i]); }
     void clear() { *this = TrimmedLines(); }
-    void push_back(std::string_view line) { Append(line); }
+    // Kept as it is, not matched with the lines before.
+    void push_back(std::string_view line) { lines.push_back(Store(Trim(line))); }
+
+    // Bytes the lines hold (buffer and places), for the benchmarks.
+    size_t HeldBytes() const { return text.size() + lines.size() * sizeof(std::uint32_t); }
 
     class const_iterator {
     public:
@@ -62,11 +69,28 @@ public:
     const_iterator end() const { return {this, size()}; }
 
 private:
-    class Splitter;
-    void Append(std::string_view line);
+    // The line whose length stands at `place`: seven bits a byte, low ones first, then its bytes.
+    static std::string_view At(const std::string& text, std::uint32_t place) {
+        const char* at = text.data() + place;
+        size_t length = static_cast<unsigned char>(*at++);
+        if (length >= 0x80) {
+            length &= 0x7F;
+            for (int shift = 7;; shift += 7) {
+                const auto b = static_cast<unsigned char>(*at++);
+                length |= size_t(b & 0x7F) << shift;
+                if (b < 0x80) break;
+            }
+        }
+        return {at, length};
+    }
 
-    std::string text;
-    std::vector<std::uint32_t> starts{0}; // where each line begins, and where the last one ends
+    class Distinct;
+    class Splitter;
+    // Puts the line's length and bytes at the buffer's end; returns where they stand.
+    std::uint32_t Store(std::string_view line);
+
+    std::string text;                 // each distinct line once, its length before it
+    std::vector<std::uint32_t> lines; // where each line stands in text
 };
 
 } // namespace platform

@@ -42,8 +42,9 @@ QImage Picture(int seed) {
 struct Form {
     const char* name;
     TPdfCompressionMethod compression;
-    bool pool;     // pictures compressed on workers, written once their bytes are ready
-    bool outlines; // items made during the run that point back at earlier pages
+    bool pool;                      // pictures compressed on workers, written once their bytes are ready
+    bool outlines;                  // items made during the run that point back at earlier pages
+    bool contentCompressed = false; // each page's content compressed as it is finished
 };
 
 // Pages with text, a picture of their own and a logo added on the first page and drawn on every
@@ -74,6 +75,7 @@ void DrawPages(TPdfDoc& doc, const Form& form, int pages) {
         canvas.TextInRect(PdfRectangle(50, 700, 500, 680), "Seite " + std::to_string(i + 1), 0, false);
         canvas.DrawXObject(50, 600, 48, 32, "Logo");
         canvas.DrawXObject(120, 600, 48, 32, own);
+        if (form.contentCompressed) CompressPageContent(current);
     }
 }
 
@@ -205,6 +207,24 @@ INSTANTIATE_TEST_SUITE_P(Forms, SpilledDocument,
                                            Form{"PicturesOnWorkers", cmNone, true, false},
                                            Form{"WithOutlines", cmFlateDecode, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// With a pool, the pages' content goes to its workers, and each page waits in memory until its
+// bytes are there; they are the bytes of content compressed at once, on the caller's thread.
+TEST(SpilledDocumentContent, CompressedOnWorkersSavesTheBytesOfContentCompressedAtOnce) {
+    test::ScopedEnv epoch("SOURCE_DATE_EPOCH", "1700000000");
+    const ScratchDir scratch;
+    TPdfDoc atOnce;
+    DrawPages(atOnce, Form{"", cmNone, false, false, true}, 30);
+    TPdfDoc onWorkers;
+    onWorkers.SetSpillBeside(scratch.Path() / "doku.pdf");
+    DrawPages(onWorkers, Form{"", cmNone, true, false, true}, 30);
+    for (TPdfDoc* doc : {&atOnce, &onWorkers})
+        LinkPages(*doc, 0, 29);
+    const std::string bytes = Saved(atOnce);
+    EXPECT_EQ(Saved(onWorkers), bytes);
+    EXPECT_EQ(Saved(onWorkers), bytes) << "saved again";
+    EXPECT_NE(bytes.find("/FlateDecode"), std::string::npos);
+}
 
 #ifdef __unix__
 

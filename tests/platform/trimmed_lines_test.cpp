@@ -83,3 +83,34 @@ TEST(TrimmedLines, AListMadeInMemoryIsTrimmedToo) {
     lines.clear();
     EXPECT_TRUE(lines.empty());
 }
+
+TEST(TrimmedLines, EachDistinctLineIsHeldOnce) {
+    std::string text;
+    for (int i = 0; i < 1000; ++i)
+        text += "  <siNumber>" + std::to_string(i % 10) + "</siNumber>\r\n    </OPTICAL_DETECTOR>\r\n";
+    const TrimmedLines lines = TrimmedLines::FromText(text);
+    EXPECT_EQ(Lines(lines), AsTheListTrims(text));
+    // Eleven distinct lines and a place for each of the 2,000.
+    EXPECT_LT(lines.HeldBytes(), 2000 * sizeof(std::uint32_t) + 11 * 30);
+}
+
+TEST(TrimmedLines, LongLinesKeepTheirLength) {
+    // Lengths that take one, two and three bytes to tell, each met twice, and their neighbours.
+    std::string text;
+    for (const size_t length : {size_t(127), size_t(128), size_t(300), size_t(16383), size_t(16384),
+                                size_t(70000), size_t(127), size_t(16384), size_t(0)}) {
+        std::string line(length, 'x');
+        if (length > 2) line[length / 2] = char('a' + length % 26);
+        text += " " + line + " \n" + line + "\r\n";
+    }
+    const TrimmedLines lines = TrimmedLines::FromText(text);
+    EXPECT_EQ(Lines(lines), AsTheListTrims(text));
+    TrimmedLines list(LineList::FromText(text));
+    EXPECT_EQ(Lines(list), AsTheListTrims(text));
+}
+
+TEST(TrimmedLines, TheSameLineIsOnePlace) {
+    const TrimmedLines lines = TrimmedLines::FromText("a\r\nb\r\na\r\n");
+    EXPECT_EQ(lines[0].data(), lines[2].data());
+    EXPECT_EQ(lines[1], "b");
+}

@@ -64,6 +64,8 @@ const std::string& BusElementBibliothek::LayoutName(std::string_view elementTyp)
 
 const formats::ElementLayout& BusElementBibliothek::Layout(std::string_view elementTyp) {
     std::lock_guard lock(sperre);
+    if (const auto gefragt = layoutWieGefragt.find(elementTyp); gefragt != layoutWieGefragt.end())
+        return *gefragt->second;
     const std::string& name = LayoutName(elementTyp);
     const std::string schluessel = Klein(name);
     auto layout = layouts.find(schluessel);
@@ -72,6 +74,7 @@ const formats::ElementLayout& BusElementBibliothek::Layout(std::string_view elem
         layout = layouts.emplace(schluessel, formats::LayoutDateiLesen(datei)).first;
         ++gelesen;
     }
+    layoutWieGefragt.emplace(std::string(elementTyp), &layout->second);
     return layout->second;
 }
 
@@ -147,6 +150,14 @@ const QImage& BusElementBibliothek::PflichtBild(std::string_view storedName) {
 
 const QImage& BusElementBibliothek::Bild(std::string_view bitmapName) {
     std::lock_guard lock(sperre);
+    if (const auto gefragt = bildWieGefragt.find(bitmapName); gefragt != bildWieGefragt.end())
+        return *gefragt->second;
+    const QImage& bild = BildSuchen(bitmapName);
+    bildWieGefragt.emplace(std::string(bitmapName), &bild);
+    return bild;
+}
+
+const QImage& BusElementBibliothek::BildSuchen(std::string_view bitmapName) {
     const std::string name = "LSN\\" + std::string(bitmapName);
     const std::string schluessel = Klein(name);
     auto gefunden = bilder.find(schluessel);

@@ -76,6 +76,7 @@ private:
     // not load (nothing for a missing file).
     std::optional<QImage> BildLaden(std::string_view storedName, std::exception_ptr* fehler = nullptr);
     const QImage& PflichtBild(std::string_view storedName);
+    const QImage& BildSuchen(std::string_view bitmapName);
 
     // Recursive: the public lookups build on one another.
     mutable std::recursive_mutex sperre;
@@ -85,6 +86,10 @@ private:
     std::map<std::string, std::string> layoutNamen;        // element type (lower case) -> layout file
     std::map<std::string, formats::ElementLayout> layouts; // layout file (lower case) -> layout
     std::map<std::string, QImage> bilder;                  // stored picture name (lower case) -> picture
+    // The answers again, by the name as asked: every element of a bus asks for its layout and
+    // picture, and the names as the export spells them need no lower-case copy to be found.
+    std::map<std::string, const formats::ElementLayout*, std::less<>> layoutWieGefragt;
+    std::map<std::string, const QImage*, std::less<>> bildWieGefragt;
     struct Herkunft {
         int Nummer = 0;
         std::string GespeicherterName; // as looked up, Windows-1252

@@ -58,19 +58,14 @@ BusBildZeichner::BusBildZeichner(const Installation& installation, const BusElem
     : installation(installation), elemente(elemente), bibliothek(bibliothek), canvas(canvas),
       drucker(drucker) {}
 
-int BusBildZeichner::Px(int zeile) {
-    const auto& positionen = bibliothek.Positionen();
-    if (zeile < 0 || zeile >= static_cast<int>(positionen.size()))
+const formats::Position& BusBildZeichner::Zeile(int zeile) {
+    if (positionen == nullptr) positionen = &bibliothek.Positionen();
+    if (zeile < 0 || zeile >= static_cast<int>(positionen->size()))
         throw DataError("Die Positionsliste " + platform::DisplayPath(bibliothek.PositionslistePfad()) +
                             " endet vor einer Zeile mit X = " + std::to_string(formats::SeitenendeX) +
                             " (Zeile " + std::to_string(zeile + 1) + " gesucht)",
                         bibliothek.PositionslistePfad(), zeile);
-    return positionen[zeile].X;
-}
-
-int BusBildZeichner::Py(int zeile) {
-    Px(zeile); // the same bounds check and message
-    return bibliothek.Positionen()[zeile].Y;
+    return (*positionen)[size_t(zeile)];
 }
 
 BusStift BusBildZeichner::NakStift() const {
@@ -389,18 +384,34 @@ void BusBildZeichner::ElementTexte(int k, int x, int y, const formats::ElementLa
     }
 }
 
+namespace {
+
+// Whether the trimmed "Name;Port" is the key, without making it: the ";" between them keeps the
+// trim to the name's head and the port's tail.
+bool IstSchluessel(const ElementPort& port, std::string_view key) {
+    std::string_view name = port.Name, anschluss = port.Port;
+    while (!name.empty() && static_cast<unsigned char>(name.front()) <= 32)
+        name.remove_prefix(1);
+    while (!anschluss.empty() && static_cast<unsigned char>(anschluss.back()) <= 32)
+        anschluss.remove_suffix(1);
+    return key.size() == name.size() + 1 + anschluss.size() && key.starts_with(name) &&
+           key[name.size()] == ';' && key.ends_with(anschluss);
+}
+
+} // namespace
+
 std::string BusBildZeichner::InfoText(const ElementPorts& ports, const std::string& key) {
-    std::string info;
+    const ElementPort* letzter = nullptr;
     for (const ElementPort& port : ports)
-        if (platform::TrimmedCopy(port.Name + ";" + port.Port) == key)
-            info = port.Adresse() + " " + port.Bezeichnung;
-    return info;
+        if (IstSchluessel(port, key)) letzter = &port;
+    return letzter == nullptr ? std::string() : letzter->Adresse() + " " + letzter->Bezeichnung;
 }
 
 std::string BusBildZeichner::Kuerzen(int w, std::string s) {
     canvas.SetSchrift(BusSchrift::Normal12);
     const auto passt = [&](size_t laenge) { return w + canvas.TextBreite(s.substr(0, laenge)) <= 100; };
-    if (s.empty() || passt(s.size())) return s;
+    // Most labels fit whole: measured as they are, without a copy.
+    if (s.empty() || w + canvas.TextBreite(s) <= 100) return s;
     // The longest head that fits, as dropping one character at a time finds it, but searched:
     // heads of doubling length up to the first that is too wide, then halving between the last
     // two. Each measure is of a head no longer than twice the cut, so a label of any length costs

@@ -89,8 +89,9 @@ public:
     BusZeichenZustand Zustand;
 
 private:
-    int Px(int zeile);
-    int Py(int zeile);
+    const formats::Position& Zeile(int zeile);
+    int Px(int zeile) { return Zeile(zeile).X; }
+    int Py(int zeile) { return Zeile(zeile).Y; }
     // The first row of the next page for an element of height h.
     void Seitenumbruch(int h);
     // The place found lies in the column after the bus's end so far.
@@ -108,6 +109,8 @@ private:
     BusSeitenDrucker& drucker;
     BusElementOrte* orte = nullptr;
     int gedruckt = 0; // pages handed to the printer
+    // The library's list, asked for once: the walk reads a row of it many times per element.
+    const std::vector<formats::Position>* positionen = nullptr;
 };
 
 // Convenience: one drawing run with fresh state; with `orte`, where each element lands.

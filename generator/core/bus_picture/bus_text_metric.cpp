@@ -42,6 +42,8 @@ BusBreitenTabelle::BusBreitenTabelle() : zeichen(3 * 256), paare(3 * 256 * 256) 
         eintrag.store(kUngemessen, std::memory_order_relaxed);
     for (auto& eintrag : paare)
         eintrag.store(kUngemessen, std::memory_order_relaxed);
+    for (auto& eintrag : oberlaengen)
+        eintrag.store(kUngemessen, std::memory_order_relaxed);
 }
 
 BusTextMetrik::BusTextMetrik(BusBreitenTabelle* geteilt)
@@ -89,7 +91,13 @@ int BusTextMetrik::Breite(BusSchrift schrift, const std::string& text) const {
 }
 
 int BusTextMetrik::Oberlaenge(BusSchrift schrift) const {
-    return ganz[size_t(schrift)].ascent();
+    std::atomic<int32_t>& eintrag = tabelle->Oberlaenge(schrift);
+    int32_t oberlaenge = eintrag.load(std::memory_order_relaxed);
+    if (oberlaenge == BusBreitenTabelle::kUngemessen) {
+        oberlaenge = ganz[size_t(schrift)].ascent();
+        eintrag.store(oberlaenge, std::memory_order_relaxed);
+    }
+    return oberlaenge;
 }
 
 } // namespace core

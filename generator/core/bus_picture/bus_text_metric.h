@@ -35,8 +35,12 @@ public:
     std::atomic<int32_t>& Paar(BusSchrift schrift, unsigned char a, unsigned char b) {
         return paare[(size_t(schrift) * 256 + a) * 256 + b];
     }
+    std::atomic<int32_t>& Oberlaenge(BusSchrift schrift) { return oberlaengen[size_t(schrift)]; }
 
 private:
+    // Each font's ascent: Qt loads a font when first asked anything of it, and a canvas is made
+    // for every bus.
+    std::array<std::atomic<int32_t>, 3> oberlaengen;
     std::vector<std::atomic<int32_t>> zeichen;
     std::vector<std::atomic<int32_t>> paare;
 };

@@ -228,15 +228,26 @@ void NachAdresseSortieren(std::vector<Meldepunkt>& punkte) {
     punkte = std::move(sortiert);
 }
 
+std::string Meldepunkt::BezeichnungUtf8() const {
+    return EigenesUtf8 ? Utf8.str() : platform::Cp1252ToUtf8(Bezeichnung);
+}
+
+void Meldepunkt::BezeichnungSetzen(std::string bezeichnung, const std::string& utf8) {
+    Bezeichnung = std::move(bezeichnung);
+    EigenesUtf8 = utf8 != platform::Cp1252ToUtf8(Bezeichnung);
+    Utf8 = EigenesUtf8 ? GeteilterText(utf8) : GeteilterText();
+}
+
 MelderlisteModul MelderlisteModulLesen(const Installation& installation, int knoten, int steckplatz,
                                        const GelesenerBus& bus, BusElementBibliothek& bibliothek,
-                                       const formats::ElementArten& arten) {
+                                       const formats::ElementArten& arten, Textvorrat& vorrat) {
     const Installation& inst = installation;
     const TModul& modul = inst.Module[size_t(knoten)][size_t(steckplatz)];
+    const auto geteilt = [&vorrat](std::string text) { return vorrat.Text(std::move(text)); };
     MelderlisteModul block;
     block.Knoten = knoten;
     block.Steckplatz = steckplatz;
-    block.ModulTyp = LsnTypText(modul.Typ);
+    block.ModulTyp = geteilt(LsnTypText(modul.Typ));
     block.Kurzinfo = modul.Kurzinfo;
     int position[3] = {0, 0, 0};
     PlatzZaehler platz;
@@ -258,7 +269,7 @@ MelderlisteModul MelderlisteModulLesen(const Installation& installation, int kno
             zoneEnde = e.Ende;
         }
         const int d = ErsteElementZeile(inst, e.Start, e.Ende);
-        const Werte w = ElementWerte(inst, e.Start, d);
+        Werte w = ElementWerte(inst, e.Start, d);
 
         Meldepunkt punkt;
         punkt.Knoten = knoten;
@@ -266,30 +277,27 @@ MelderlisteModul MelderlisteModulLesen(const Installation& installation, int kno
         punkt.ModulTyp = block.ModulTyp;
         punkt.Anschluss = anschluss;
         punkt.Position = pos;
-        punkt.Gruppe = w.SiNummer;
-        punkt.Nummer = w.SubNummer;
-        punkt.Elementtyp = layout.Ueberschrift;
-        punkt.Art = arten.Art(e.Name);
-        punkt.Bezeichnung = w.Bezeichnung;
-        punkt.BezeichnungUtf8 = w.BezeichnungUtf8;
+        punkt.Gruppe = geteilt(std::move(w.SiNummer));
+        punkt.Nummer = geteilt(std::move(w.SubNummer));
+        punkt.Elementtyp = geteilt(layout.Ueberschrift);
+        punkt.Art = geteilt(arten.Art(e.Name));
+        punkt.BezeichnungSetzen(std::move(w.Bezeichnung), w.BezeichnungUtf8);
         punkt.Zone = aufZone ? zone : 0;
         punkt.AufZone = aufZone;
         punkt.Platz = elementPlatz;
-        const std::string elementArt = punkt.Art;
+        const GeteilterText elementArt = punkt.Art;
         block.Punkte.push_back(punkt);
 
-        for (const Anschlusspunkt& p :
-             Anschlusspunkte(inst, d, std::min(e.Ende, inst.ExportZeilen.Count() - 1))) {
+        for (Anschlusspunkt& p : Anschlusspunkte(inst, d, std::min(e.Ende, inst.ExportZeilen.Count() - 1))) {
             if (p.W.SiNummer.empty()) continue;
             Meldepunkt port = punkt;
             port.IstPort = true;
             port.Zone = oeffnetZone ? zone : 0;
-            port.Gruppe = p.W.SiNummer;
-            port.Nummer = p.W.SubNummer;
-            port.Elementtyp = layout.Ueberschrift + ", " + PortText(layout, p);
-            port.Art = arten.Kennt(p.Tag) ? arten.Art(p.Tag) : elementArt;
-            port.Bezeichnung = p.W.Bezeichnung;
-            port.BezeichnungUtf8 = p.W.BezeichnungUtf8;
+            port.Gruppe = geteilt(std::move(p.W.SiNummer));
+            port.Nummer = geteilt(std::move(p.W.SubNummer));
+            port.Elementtyp = geteilt(layout.Ueberschrift + ", " + PortText(layout, p));
+            port.Art = arten.Kennt(p.Tag) ? geteilt(arten.Art(p.Tag)) : elementArt;
+            port.BezeichnungSetzen(std::move(p.W.Bezeichnung), p.W.BezeichnungUtf8);
             block.Punkte.push_back(port);
         }
     }
@@ -300,11 +308,13 @@ MelderlisteModul MelderlisteModulLesen(const Installation& installation, int kno
 Melderliste MelderlisteLesen(const Installation& installation, BusElementBibliothek& bibliothek,
                              const formats::ElementArten& arten) {
     Melderliste liste;
+    Textvorrat vorrat;
     for (int knoten = 0; knoten <= kMaxKnoten; ++knoten)
         for (const LsnSteckplatz& platz : LsnModule(installation, knoten)) {
             const TModul& modul = *platz.Modul;
             const GelesenerBus bus = BusLesen(installation, modul.Start, modul.HeaderEnde, modul.Ende);
-            liste.push_back(MelderlisteModulLesen(installation, knoten, platz.Slot, bus, bibliothek, arten));
+            liste.push_back(
+                MelderlisteModulLesen(installation, knoten, platz.Slot, bus, bibliothek, arten, vorrat));
         }
     return liste;
 }

@@ -6,6 +6,7 @@
 // Texts are Windows-1252 (but for the label's UTF-8 copy).
 #include "formats/area_names.h"
 #include "formats/element_kinds.h"
+#include "generator/core/lists/shared_text.h"
 #include "generator/core/model/element_place.h"
 #include "generator/core/model/lsn_bus_reader.h"
 #include "generator/core/model/model.h"
@@ -17,39 +18,45 @@ namespace core {
 
 class BusElementBibliothek;
 
+// A point as compact as the list of a large installation needs: the texts that recur are shared
+// (see shared_text.h), the label in UTF-8 is held only where it is not the label's own conversion.
 struct Meldepunkt {
     int Knoten = 0;
     int Steckplatz = 0;
-    std::string ModulTyp;    // "LSN 0300 A"
-    int Anschluss = 0;       // bus connection 1 or 2
-    int Position = 0;        // place along the bus on its connection, from 1; a port has its element's,
-                             // so has a detector on a conventional zone's line its interface's
-    std::string Gruppe;      // siNumber
-    std::string Nummer;      // subNumber; empty for an address without a number
-    std::string Elementtyp;  // the heading of the bus page; a port adds its line's text
-    std::string Art;         // see element_kinds.h
-    std::string Bezeichnung; // the label
-    // The label in UTF-8 as the export holds it, for the CSV: what Windows-1252 cannot hold stays.
-    std::string BezeichnungUtf8;
-    bool IstPort = false;
+    int Anschluss = 0; // bus connection 1 or 2
+    int Position = 0;  // place along the bus on its connection, from 1; a port has its element's,
+                       // so has a detector on a conventional zone's line its interface's
     // A conventional zone: the detectors on its interface's side line have no LSN address of their
     // own, they are numbered within the zone, and so is its port. These points hold the interface's
     // place here; 0 for every other point.
     int Zone = 0;
-    bool AufZone = false; // a detector on a zone's line
     // The place of its element along its connection as ElementStelle counts it: every element has
     // one of its own, a zone's detectors too; a port has its element's.
     int Platz = 0;
+    bool IstPort = false;
+    bool AufZone = false;     // a detector on a zone's line
+    bool EigenesUtf8 = false; // see BezeichnungUtf8
+    GeteilterText ModulTyp;   // "LSN 0300 A"
+    GeteilterText Gruppe;     // siNumber
+    GeteilterText Nummer;     // subNumber; empty for an address without a number
+    GeteilterText Elementtyp; // the heading of the bus page; a port adds its line's text
+    GeteilterText Art;        // see element_kinds.h
+    std::string Bezeichnung;  // the label
+    GeteilterText Utf8;       // the label in UTF-8 where EigenesUtf8
 
-    std::string Adresse() const { return Nummer.empty() ? Gruppe : Gruppe + "/" + Nummer; }
+    std::string Adresse() const { return Nummer.empty() ? Gruppe.str() : Gruppe + "/" + Nummer; }
     std::string Modul() const { return std::to_string(Steckplatz) + ": " + ModulTyp; }
     ElementStelle Stelle() const { return {Knoten, Steckplatz, PlatzZaehler::Anschluss(Anschluss), Platz}; }
+    // The label in UTF-8 as the export holds it, for the CSV: what Windows-1252 cannot hold stays.
+    std::string BezeichnungUtf8() const;
+    // Sets the label and, where the export's UTF-8 is not its conversion, that as well.
+    void BezeichnungSetzen(std::string bezeichnung, const std::string& utf8);
 };
 
 struct MelderlisteModul {
     int Knoten = 0;
     int Steckplatz = 0;
-    std::string ModulTyp;           // "LSN 0300 A"
+    GeteilterText ModulTyp;         // "LSN 0300 A"
     std::string Kurzinfo;           // the module's label
     std::vector<Meldepunkt> Punkte; // sorted by address
 };
@@ -63,10 +70,10 @@ void NachAdresseSortieren(std::vector<Meldepunkt>& punkte);
 
 // The points of the module in that slot whose bus BusLesen read: each element with a group, and
 // each port of an element that carries its own group. Throws what the library throws for a
-// missing layout file.
+// missing layout file. The texts its points share with those read before come from `vorrat`.
 MelderlisteModul MelderlisteModulLesen(const Installation& installation, int knoten, int steckplatz,
                                        const GelesenerBus& bus, BusElementBibliothek& bibliothek,
-                                       const formats::ElementArten& arten);
+                                       const formats::ElementArten& arten, Textvorrat& vorrat);
 
 // Every LSN module of the model, each bus read anew; the model is only read.
 Melderliste MelderlisteLesen(const Installation& installation, BusElementBibliothek& bibliothek,

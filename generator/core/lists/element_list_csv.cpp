@@ -17,7 +17,7 @@ std::vector<platform::CsvRow> MelderlisteCsv(const Melderliste& liste) {
             rows.push_back({std::to_string(p.Knoten), platform::Cp1252ToUtf8(p.Modul()),
                             std::to_string(p.Anschluss), std::to_string(p.Position),
                             platform::Cp1252ToUtf8(p.Adresse()), platform::Cp1252ToUtf8(p.Elementtyp),
-                            platform::Cp1252ToUtf8(p.Art), p.BezeichnungUtf8, "", ""});
+                            platform::Cp1252ToUtf8(p.Art), p.BezeichnungUtf8(), "", ""});
     return rows;
 }
 

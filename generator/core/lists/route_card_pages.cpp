@@ -136,8 +136,9 @@ Laufkartenseiten LaufkartenSetzen(const std::vector<Laufkarte>& karten, const st
         Tabellenblock block;
         block.Zeilen.reserve(karte.Punkte.size());
         for (const LaufkartenPunkt& p : karte.Punkte)
-            block.Zeilen.push_back({ListenZelle::FuerElement(p.Nummer, p.Element), p.Elementtyp, p.Art,
-                                    p.Bezeichnung, p.Verdeckt ? "×"_cp1252 : "", p.Parallelanzeige});
+            block.Zeilen.push_back({ListenZelle::FuerElement(p.Nummer(), p.Element()), p.Elementtyp(),
+                                    p.Art(), p.Bezeichnung(), p.Verdeckt ? "×"_cp1252 : "",
+                                    karte.Parallelanzeige(p)});
         result.Anfang.push_back(result.Seiten);
         Tabellensatz satz(form, dateiName, ersteSeite + result.Seiten, fertig);
         satz.Block(block);

@@ -39,7 +39,7 @@ Laufkarte Karte(const std::vector<const Meldepunkt*>& punkte, const formats::Ber
     std::vector<std::string> anzeigen;
     for (const Meldepunkt* p : punkte)
         if (IstParallelanzeige(*p, bereiche)) anzeigen.push_back(p->Adresse());
-    const std::string anzeigenText = platform::Joined(anzeigen, ", ");
+    karte.Parallelanzeigen = platform::Joined(anzeigen, ", ");
     std::vector<const Meldepunkt*> nachModul = punkte;
     std::stable_sort(nachModul.begin(), nachModul.end(),
                      [](const Meldepunkt* a, const Meldepunkt* b) { return a->Steckplatz < b->Steckplatz; });
@@ -51,6 +51,7 @@ Laufkarte Karte(const std::vector<const Meldepunkt*>& punkte, const formats::Ber
         if (std::find(m->second.begin(), m->second.end(), p->Anschluss) == m->second.end())
             m->second.push_back(p->Anschluss);
     }
+    karte.Punkte.reserve(punkte.size());
     for (const Meldepunkt* p : punkte) {
         if (!p->Nummer.empty()) {
             if (karte.NummerVon.empty()) karte.NummerVon = p->Nummer;
@@ -61,11 +62,7 @@ Laufkarte Karte(const std::vector<const Meldepunkt*>& punkte, const formats::Ber
                 karte.Geschosse.push_back(std::move(geschoss));
 
         LaufkartenPunkt punkt;
-        punkt.Nummer = p->Nummer.empty() ? "–"_cp1252 : p->Nummer;
-        punkt.Elementtyp = p->Elementtyp;
-        punkt.Art = p->Art;
-        punkt.Bezeichnung = p->Bezeichnung;
-        punkt.Element = p->Stelle();
+        punkt.Punkt = p;
         if (IstMelder(*p)) {
             ++karte.Anzahl;
             auto art =
@@ -76,11 +73,9 @@ Laufkarte Karte(const std::vector<const Meldepunkt*>& punkte, const formats::Ber
                 art = karte.Melderarten.insert(karte.Melderarten.end(), {p->Elementtyp, p->Art, 0});
             ++art->Anzahl;
             punkt.Verdeckt = bereiche.NenntVerdecktenBereich(p->Bezeichnung);
-            if (punkt.Verdeckt)
-                punkt.Parallelanzeige =
-                    bereiche.NenntParallelanzeige(p->Bezeichnung) ? "laut Bezeichnung" : anzeigenText;
+            punkt.AnzeigeLautBezeichnung = punkt.Verdeckt && bereiche.NenntParallelanzeige(p->Bezeichnung);
         }
-        karte.Punkte.push_back(std::move(punkt));
+        karte.Punkte.push_back(punkt);
     }
     for (auto& modul : karte.Module)
         std::sort(modul.second.begin(), modul.second.end());
@@ -88,6 +83,16 @@ Laufkarte Karte(const std::vector<const Meldepunkt*>& punkte, const formats::Ber
 }
 
 } // namespace
+
+std::string LaufkartenPunkt::Nummer() const {
+    if (Punkt->Nummer.empty()) return "–"_cp1252;
+    return Punkt->Nummer;
+}
+
+std::string Laufkarte::Parallelanzeige(const LaufkartenPunkt& punkt) const {
+    if (!punkt.Verdeckt) return {};
+    return punkt.AnzeigeLautBezeichnung ? "laut Bezeichnung" : Parallelanzeigen;
+}
 
 std::string Laufkarte::Nummer() const {
     return MehrereKnoten ? Gruppe + " (Knoten " + std::to_string(Knoten) + ")" : Gruppe;

@@ -12,17 +12,18 @@
 
 namespace core {
 
+// A point of a card: the list's own point, which must outlive the card, and what the card adds.
 struct LaufkartenPunkt {
-    std::string Nummer; // the number within the group; "–" for an address without one
-    std::string Elementtyp;
-    std::string Art;
-    std::string Bezeichnung;
+    const Meldepunkt* Punkt = nullptr;
     // An automatic detector or call point whose label names a concealed area.
     bool Verdeckt = false;
-    // For a concealed point: the addresses of the group's remote indicators ("13/6", several
-    // joined by ", "), or "laut Bezeichnung" where its own label names one.
-    std::string Parallelanzeige;
-    ElementStelle Element{}; // where its element stands
+    bool AnzeigeLautBezeichnung = false; // concealed, and its own label names a remote indicator
+
+    std::string Nummer() const; // the number within the group; "–" for an address without one
+    const std::string& Elementtyp() const { return Punkt->Elementtyp; }
+    const std::string& Art() const { return Punkt->Art; }
+    const std::string& Bezeichnung() const { return Punkt->Bezeichnung; }
+    ElementStelle Element() const { return Punkt->Stelle(); } // where its element stands
 };
 
 struct Melderart {
@@ -44,6 +45,7 @@ struct Laufkarte {
     std::vector<std::string> Geschosse; // the floors its labels name
     std::string Stand;
     std::vector<LaufkartenPunkt> Punkte; // every point of the group, by address
+    std::string Parallelanzeigen;        // the addresses of the group's remote indicators, ", " between
     std::vector<std::string> Erneuern;   // the kinds of the findings against an earlier export
 
     std::string Nummer() const;                 // "24", "24 (Knoten 1)" in a network
@@ -53,6 +55,9 @@ struct Laufkarte {
     std::string AnschlussText() const;          // "1", "1, 2"; modules apart by "; "
     std::string KnotenModulAnschluss() const;   // "1 / 3: LSN 0300 A / 1"
     std::string GeschossText() const;           // "EG, OG"
+    // For a concealed point: the group's remote indicators ("13/6", several joined by ", "), or
+    // "laut Bezeichnung" where its own label names one; empty for every other point.
+    std::string Parallelanzeige(const LaufkartenPunkt& punkt) const;
 };
 
 // The findings of a comparison by node and group (spelt as GruppenText spells it): the kinds of findings in
@@ -60,9 +65,8 @@ struct Laufkarte {
 // ("Element hinzugefügt"), each once.
 using GruppenAenderungen = std::map<std::pair<int, std::string>, std::vector<std::string>>;
 
-// The cards of the list in node and group order. `stand` is the date the cards print;
-// `mehrereKnoten` tells that the network has several nodes; `aenderungen` marks the cards to
-// renew.
+// The cards of the list in node and group order; the list must outlive them. `stand` is the date the cards
+// print; `mehrereKnoten` tells that the network has several nodes; `aenderungen` marks the cards to renew.
 std::vector<Laufkarte> Laufkarten(const Melderliste& liste, const formats::Bereichsnamen& bereiche,
                                   const std::string& stand, bool mehrereKnoten,
                                   const GruppenAenderungen& aenderungen = {});

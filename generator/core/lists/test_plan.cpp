@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <tuple>
 
 namespace core {
@@ -46,6 +47,15 @@ Pruefumfang PruefumfangVon(const std::string& art) {
 }
 
 Pruefplan::Pruefplan(const Melderliste& liste) {
+    for (const MelderlisteModul& modul : liste) {
+        if (modul.Punkte.empty()) continue;
+        bereiche.push_back({modul.Punkte.data(), modul.Punkte.size(), quartale.size()});
+        quartale.resize(quartale.size() + modul.Punkte.size(), -1);
+    }
+    std::sort(bereiche.begin(), bereiche.end(), [](const Bereich& a, const Bereich& b) {
+        return std::less<const Meldepunkt*>()(a.Anfang, b.Anfang);
+    });
+    const auto quartal = [this](const Meldepunkt& p) -> signed char& { return quartale[Stelle(p)]; };
     std::map<std::pair<int, GruppenSchluessel>, size_t> nachGruppe;
     std::vector<Einheit> einheiten;
     for (const MelderlisteModul& modul : liste) {
@@ -54,7 +64,7 @@ Pruefplan::Pruefplan(const Melderliste& liste) {
             case Pruefumfang::Keiner:
                 continue;
             case Pruefumfang::JedeInspektion:
-                quartal[&p] = 0;
+                quartal(p) = 0;
                 ++jedeInspektion;
                 continue;
             case Pruefumfang::MitGruppe:
@@ -81,13 +91,23 @@ Pruefplan::Pruefplan(const Melderliste& liste) {
         punkte[size_t(q - 1)] += int(e.Punkte.size());
         gruppen.push_back({e.Knoten, e.Gruppe, int(e.Punkte.size()), q});
         for (const Meldepunkt* p : e.Punkte)
-            quartal[p] = q;
+            quartal(*p) = static_cast<signed char>(q);
     }
 }
 
+size_t Pruefplan::Stelle(const Meldepunkt& punkt) const {
+    const std::less<const Meldepunkt*> vor;
+    auto it = std::upper_bound(bereiche.begin(), bereiche.end(), &punkt,
+                               [&](const Meldepunkt* p, const Bereich& b) { return vor(p, b.Anfang); });
+    if (it == bereiche.begin()) return quartale.size();
+    --it;
+    if (!vor(&punkt, it->Anfang + it->Anzahl)) return quartale.size();
+    return it->Ab + size_t(&punkt - it->Anfang);
+}
+
 int Pruefplan::Quartal(const Meldepunkt& punkt) const {
-    const auto it = quartal.find(&punkt);
-    return it == quartal.end() ? -1 : it->second;
+    const size_t stelle = Stelle(punkt);
+    return stelle < quartale.size() ? quartale[stelle] : -1;
 }
 
 } // namespace core

@@ -50,10 +50,19 @@ public:
     int Quartal(const Meldepunkt& punkt) const;
 
 private:
+    size_t Stelle(const Meldepunkt& punkt) const; // in quartale; its size for a point not of the list
     std::vector<PlanGruppe> gruppen;
     std::array<int, kQuartale> punkte{};
     int jedeInspektion = 0;
-    std::map<const Meldepunkt*, int> quartal; // the planned points of the list
+    // The quarter of each point of the list, a byte a point in list order (-1 not planned), and
+    // where each module's points begin in it, by their place in memory for Quartal to find them.
+    struct Bereich {
+        const Meldepunkt* Anfang;
+        size_t Anzahl;
+        size_t Ab;
+    };
+    std::vector<Bereich> bereiche;
+    std::vector<signed char> quartale;
 };
 
 } // namespace core

@@ -41,6 +41,16 @@ constexpr std::array<ModulArt, 15> kModulTabelle = {{
 
 constexpr int kKeine = std::numeric_limits<int>::max();
 
+// The second bytes of the modules' opening texts: most lines of an export open an element or a
+// value that is none of them, and are passed by one look at that byte.
+constexpr std::array<bool, 256> ModulZweiteZeichen() {
+    std::array<bool, 256> zweite{};
+    for (const ModulArt& art : kModulTabelle)
+        zweite[static_cast<unsigned char>(art.Oeffnung[1])] = true;
+    return zweite;
+}
+constexpr std::array<bool, 256> kModulZweite = ModulZweiteZeichen();
+
 // The export read once into the lines each reader looks for. The panel and module readers
 // then jump between these lines instead of rescanning the text, so an export whose elements
 // lack their closing lines still reads in time proportional to its length.
@@ -294,6 +304,7 @@ void ExportLesen(Installation& installation) {
             }
             if (t.starts_with("<nodeTyp")) inst.KnotenTyp[inst.KnotenAnzahl] = KnotenArt(WertAusZeile(t));
             if (t.starts_with("<PANEL ")) PanelLesen(inst, index, inst.KnotenAnzahl, i);
+            if (t.size() < 2 || !kModulZweite[static_cast<unsigned char>(t[1])]) continue;
             for (size_t r = 0; r < kModulTabelle.size(); ++r)
                 if (t.starts_with(kModulTabelle[r].Oeffnung))
                     ModulLesen(inst, index, log, inst.KnotenAnzahl, r, i);

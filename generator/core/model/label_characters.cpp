@@ -5,6 +5,8 @@
 #include "platform/cp1252.h"
 
 #include <QString>
+#include <string_view>
+#include <unordered_set>
 
 namespace core {
 
@@ -43,12 +45,17 @@ std::vector<std::string> BezeichnungenAusserhalbCp1252(const Installation& insta
     const platform::TrimmedLines& zeilen = installation.ExportZeilen;
     std::vector<std::string> warnungen;
     size_t weitere = 0;
+    // The same label comes back on element after element; each is converted once.
+    std::unordered_set<std::string_view> druckbar;
     for (int i = 0; i < zeilen.Count(); ++i) {
         const std::string_view t = platform::Trim(zeilen[size_t(i)]);
-        if (!t.starts_with("<label>") || IstAscii(t)) continue;
+        if (!t.starts_with("<label>") || IstAscii(t) || druckbar.contains(t)) continue;
         // A label that is no UTF-8 is Windows-1252 already.
         const std::string bezeichnung = Utf8WertAusZeile(t);
-        if (HaeltNurCp1252(bezeichnung)) continue;
+        if (HaeltNurCp1252(bezeichnung)) {
+            druckbar.insert(t);
+            continue;
+        }
         if (warnungen.size() == kMaxGenannteBezeichnungen) {
             ++weitere;
             continue;

@@ -270,6 +270,7 @@ RunOutcome DokumentLauf(Installation& installation, PageTemplates& templates, co
                                                     ? formats::Bereichsnamen::Lesen(programDir)
                                                     : formats::Bereichsnamen();
         Melderliste melderliste;
+        Textvorrat listenTexte; // what the points share
 
         DeckblattFuellen(templates, cover, dateiName);
         // The designed document keeps its empty properties; one with additions is new anyway and
@@ -389,49 +390,54 @@ RunOutcome DokumentLauf(Installation& installation, PageTemplates& templates, co
                 }
                 // T-tap buses too: their elements are read although no picture is drawn.
                 if (liste)
-                    melderliste.push_back(
-                        MelderlisteModulLesen(installation, knoten, slot, bus, bibliothek, arten));
+                    melderliste.push_back(MelderlisteModulLesen(installation, knoten, slot, bus, bibliothek,
+                                                                arten, listenTexte));
                 KeepResponsive(observer);
             }
             slot = -1;
             fortschrittBis(kMaxSlot);
         }
         knoten = slot = -1;
-        if (options.ElementList || options.TestPlan) {
+        if (options.ElementList) {
+            ListeAnhaengen(report, gliederung, seitenNr, "Melderliste", [&](int ab) {
+                return MelderlisteDrucken(
+                    report, melderliste, dateiName, ab,
+                    ElementZellenVerweise(verweise, MelderlisteZiele(verweise, melderliste)));
+            });
             // With the Prüfplan the groups get the hints of an inspection too.
-            const std::vector<Meldergruppe> gruppen =
+            std::vector<Meldergruppe> gruppen =
                 Meldergruppen(melderliste, options.TestPlan ? &bereiche : nullptr);
-            if (options.ElementList) {
-                ListeAnhaengen(report, gliederung, seitenNr, "Melderliste", [&](int ab) {
-                    return MelderlisteDrucken(
-                        report, melderliste, dateiName, ab,
-                        ElementZellenVerweise(verweise, MelderlisteZiele(verweise, melderliste)));
-                });
-                ListeAnhaengen(report, gliederung, seitenNr, "Meldergruppenübersicht"_cp1252, [&](int ab) {
-                    return MeldergruppenDrucken(report, gruppen, dateiName, ab,
-                                                GruppenVerweise(verweise, gruppen));
-                });
-            }
-            if (options.TestPlan) {
-                const PruefplanKopf kopf{cover.Kundenname, cover.Anlagenname,
-                                         ExportBenannt(installation.ExportZeilen, dateiName),
-                                         ExportDatum(installation.ExportZeilen)};
-                const Pruefplan plan(melderliste);
-                ListeAnhaengen(report, gliederung, seitenNr, "Prüfplan"_cp1252, [&](int ab) {
-                    return PruefplanDrucken(report, melderliste, plan, kopf, dateiName, ab,
-                                            ElementZellenVerweise(verweise));
-                });
-            }
+            ListeAnhaengen(report, gliederung, seitenNr, "Meldergruppenübersicht"_cp1252, [&](int ab) {
+                return MeldergruppenDrucken(report, gruppen, dateiName, ab,
+                                            GruppenVerweise(verweise, gruppen));
+            });
             // Told where the overview that shows them is printed, as the window counts them there.
-            for (const Meldergruppe& g : options.ElementList ? gruppen : std::vector<Meldergruppe>())
+            // Each group's own copies go as they are told: on a large export they are megabytes.
+            for (Meldergruppe& g : gruppen) {
                 for (const std::string& hinweis : g.Hinweise)
                     outcome.Hinweise.push_back("Knoten " + std::to_string(g.Knoten) + ", MG " + g.Gruppe +
                                                ": " + hinweis);
+                std::vector<std::string>().swap(g.Hinweise);
+            }
+        }
+        if (options.TestPlan) {
+            const PruefplanKopf kopf{cover.Kundenname, cover.Anlagenname,
+                                     ExportBenannt(installation.ExportZeilen, dateiName),
+                                     ExportDatum(installation.ExportZeilen)};
+            const Pruefplan plan(melderliste);
+            ListeAnhaengen(report, gliederung, seitenNr, "Prüfplan"_cp1252, [&](int ab) {
+                return PruefplanDrucken(report, melderliste, plan, kopf, dateiName, ab,
+                                        ElementZellenVerweise(verweise));
+            });
         }
         if (options.RouteCards) {
             LaufkartenAnhaengen(report, gliederung, verweise, installation, seitenNr, melderliste, bereiche,
                                 options, LaufkartenStand(installation, cover.Datum), dateiName);
         }
+        // Every list is printed, and nothing after them reads a point again: let the points go
+        // before the links are written and the file is saved, where the run needs the most.
+        Melderliste().swap(melderliste);
+        listenTexte = Textvorrat();
         outcome.Pages = report.PageCount();
         outcome.SeitenNr = seitenNr;
         outcome.Warnungen = BezeichnungenAusserhalbCp1252(installation);

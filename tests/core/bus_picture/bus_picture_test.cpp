@@ -505,3 +505,56 @@ TEST(QPainterBusCanvasTest, DrawsLinesAliasedAndTextsFromTheirTop) {
 }
 
 } // namespace
+
+namespace {
+
+// An info line's key is the port's "Name;Port" trimmed as one text: blanks before the name and
+// after the port go, those around the ";" stay; the last port that matches gives the text.
+struct InfoFall {
+    const char* name;
+    const char* port;
+    const char* key;
+    bool gefunden;
+};
+
+class InfoTextSchluessel : public ::testing::TestWithParam<InfoFall> {};
+
+TEST_P(InfoTextSchluessel, MatchesTheTrimmedNameAndPort) {
+    const InfoFall& fall = GetParam();
+    core::ElementPorts ports{};
+    ports[1].Name = "ANDERS";
+    ports[1].Port = "1";
+    ports[1].SiNummer = "9";
+    ports[2].Name = fall.name;
+    ports[2].Port = fall.port;
+    ports[2].SiNummer = "3";
+    ports[2].SubNummer = "2";
+    ports[2].Bezeichnung = "Flur";
+    EXPECT_EQ(core::BusBildZeichner::InfoText(ports, fall.key), fall.gefunden ? "3/2 Flur" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, InfoTextSchluessel,
+    ::testing::Values(InfoFall{"RELAIS", "2", "RELAIS;2", true},
+                      InfoFall{"  RELAIS", "2  ", "RELAIS;2", true},
+                      InfoFall{"\tRELAIS", "2\r", "RELAIS;2", true},
+                      InfoFall{"RELAIS ", "2", "RELAIS ;2", true},
+                      InfoFall{"RELAIS ", "2", "RELAIS;2", false},
+                      InfoFall{"RELAIS", " 2", "RELAIS;2", false}, InfoFall{"   ", "2", ";2", true},
+                      InfoFall{"RELAIS", "  ", "RELAIS;", true}, InfoFall{"RELAIS", "2", "RELAIS;2 ", false},
+                      InfoFall{"RELAIS", "2", " RELAIS;2", false}, InfoFall{"RELAIS", "2", "RELAIS2", false},
+                      InfoFall{"RELAIS", "2", "RELAIS;", false}, InfoFall{"RELAIS", "", "RELAIS;", true}));
+
+TEST(InfoText, TheLastMatchingPortGivesTheText) {
+    core::ElementPorts ports{};
+    for (int i : {1, 2}) {
+        ports[size_t(i)].Name = "EINGANG";
+        ports[size_t(i)].Port = "1";
+        ports[size_t(i)].SiNummer = std::to_string(i);
+        ports[size_t(i)].Bezeichnung = "Tür";
+    }
+    EXPECT_EQ(core::BusBildZeichner::InfoText(ports, "EINGANG;1"), "2 Tür");
+    EXPECT_EQ(core::BusBildZeichner::InfoText(ports, ""), "");
+}
+
+} // namespace

@@ -55,6 +55,26 @@ TEST_F(ElementListTest, SortsByGroupNumericallyWithAnAddressWithoutNumberFirst) 
               (std::vector<std::string>{"2/3", "2/11", "10", "10/1", "10/2", "10/x", "A7/1", ""}));
 }
 
+// The UTF-8 of a label is what the export holds; a port whose label Windows-1252 holds does not keep
+// its element's.
+TEST_F(ElementListTest, TheLabelInUtf8IsTheExportsOwnForEveryPointAndPort) {
+    const auto liste = Lesen({{{2,
+                                {Rauch("3", "1", "Żółw 東京"),
+                                 {"INPUT_MODULE_2",
+                                  "22",
+                                  "",
+                                  "Technik 東",
+                                  {{"INPUT", "1", "22", "1", "Strömung"}, {"INPUT", "2", "22", "2", "Łódź"}}},
+                                 Rauch("3", "2", "Löschanlage")}}}});
+    ASSERT_EQ(liste.size(), 1u);
+    std::vector<std::string> utf8;
+    for (const core::Meldepunkt& p : liste[0].Punkte)
+        utf8.push_back(p.Adresse() + " " + p.BezeichnungUtf8());
+    EXPECT_EQ(utf8, (std::vector<std::string>{"3/1 Żółw 東京", "3/2 Löschanlage", "22 Technik 東",
+                                              "22/1 Strömung", "22/2 Łódź"}));
+    EXPECT_EQ(liste[0].Punkte[1].Bezeichnung, "Löschanlage"_cp1252);
+}
+
 TEST_F(ElementListTest, PortsWithTheirOwnAddressAreRowsOfTheirOwn) {
     const auto liste = Lesen(
         {{{2,

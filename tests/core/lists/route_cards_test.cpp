@@ -67,7 +67,7 @@ TEST_F(RouteCardsTest, ACardForEachGroupWithDetectorsOrCallPointsAndNoneForContr
     EXPECT_EQ(mg24.KnotenModulAnschluss(), "1 / 2: LSN 0300 A / 1");
     EXPECT_EQ(mg24.Stand, "12.11.2026");
     ASSERT_EQ(mg24.Punkte.size(), 3u);
-    EXPECT_EQ(mg24.Punkte[1].Bezeichnung, "Küche"_cp1252);
+    EXPECT_EQ(mg24.Punkte[1].Bezeichnung(), "Küche"_cp1252);
     EXPECT_TRUE(mg24.Erneuern.empty());
 }
 
@@ -81,7 +81,7 @@ TEST_F(RouteCardsTest, ControlsOfADetectorGroupAreRowsButNoDetectorKind) {
     ASSERT_EQ(karten[0].Melderarten.size(), 2u);
     EXPECT_EQ(karten[0].MelderartZeile(1), "1 × Handmelder (M)"_cp1252);
     ASSERT_EQ(karten[0].Punkte.size(), 3u);
-    EXPECT_EQ(karten[0].Punkte[1].Art, "St");
+    EXPECT_EQ(karten[0].Punkte[1].Art(), "St");
 }
 
 TEST_F(RouteCardsTest, ConcealedDetectorsAreTickedAndNameTheGroupsRemoteIndicator) {
@@ -96,11 +96,11 @@ TEST_F(RouteCardsTest, ConcealedDetectorsAreTickedAndNameTheGroupsRemoteIndicato
     const auto& mg13 = karten[0].Punkte;
     ASSERT_EQ(mg13.size(), 4u);
     EXPECT_FALSE(mg13[0].Verdeckt);
-    EXPECT_EQ(mg13[0].Parallelanzeige, "");
+    EXPECT_EQ(karten[0].Parallelanzeige(mg13[0]), "");
     EXPECT_TRUE(mg13[1].Verdeckt);
-    EXPECT_EQ(mg13[1].Parallelanzeige, "13/6");
+    EXPECT_EQ(karten[0].Parallelanzeige(mg13[1]), "13/6");
     EXPECT_TRUE(mg13[2].Verdeckt);
-    EXPECT_EQ(mg13[2].Parallelanzeige, "13/6");
+    EXPECT_EQ(karten[0].Parallelanzeige(mg13[2]), "13/6");
     // The indicator itself hangs where it is seen, whatever its label says of the detector.
     EXPECT_FALSE(mg13[3].Verdeckt);
     EXPECT_EQ(karten[0].GeschossText(), "EG, 1. OG");
@@ -108,11 +108,11 @@ TEST_F(RouteCardsTest, ConcealedDetectorsAreTickedAndNameTheGroupsRemoteIndicato
 
     ASSERT_EQ(karten[1].Punkte.size(), 1u); // concealed, no indicator in the group
     EXPECT_TRUE(karten[1].Punkte[0].Verdeckt);
-    EXPECT_EQ(karten[1].Punkte[0].Parallelanzeige, "");
+    EXPECT_EQ(karten[1].Parallelanzeige(karten[1].Punkte[0]), "");
     EXPECT_EQ(karten[1].GeschossText(), "");
 
     EXPECT_TRUE(karten[2].Punkte[0].Verdeckt); // the label names its indicator
-    EXPECT_EQ(karten[2].Punkte[0].Parallelanzeige, "laut Bezeichnung");
+    EXPECT_EQ(karten[2].Parallelanzeige(karten[2].Punkte[0]), "laut Bezeichnung");
 }
 
 TEST_F(RouteCardsTest, InANetworkTheCardNumberNamesTheNodeAndGroupsOfNodesStayApart) {

@@ -117,6 +117,7 @@ TEST(TestPlan, GroupOneAndZeroOneAreOneGroupAndAPointWithoutGroupIsPlannedAlone)
     EXPECT_EQ(plan.Gruppen()[1].Gruppe, "");
     EXPECT_EQ(plan.Quartal(liste[0].Punkte[2]), plan.Quartal(liste[0].Punkte[0]));
     EXPECT_EQ(plan.Quartal(liste[0].Punkte[3]), 2);
+    EXPECT_EQ(plan.Quartal(ohne), -1); // a copy is no point of the list
     EXPECT_EQ(core::GeplanteGruppen(plan, 1), std::vector<std::string>{"Knoten 1: MG 1"});
     EXPECT_EQ(core::GeplanteGruppen(plan, 2), std::vector<std::string>{"Knoten 1: 1 Melder ohne Gruppe"});
     EXPECT_EQ(core::GeplanteGruppen(plan, 3), std::vector<std::string>{"–"_cp1252});

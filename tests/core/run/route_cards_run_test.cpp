@@ -31,11 +31,10 @@ protected:
     static void SetUpTestSuite() { EnsureApplication(); }
     fs::path Out(const char* name) const { return dir.Path() / name; }
 
-    // The cards the run prints, as the lists read them.
-    static std::vector<core::Laufkarte> Karten(core::Installation& installation) {
+    // The cards the run prints, as the lists read them; their points are the fixture's list's.
+    std::vector<core::Laufkarte> Karten(core::Installation& installation) {
         core::BusElementBibliothek bibliothek(kProgramm);
-        const auto liste =
-            core::MelderlisteLesen(installation, bibliothek, formats::ElementArten::Lesen(kProgramm));
+        liste = core::MelderlisteLesen(installation, bibliothek, formats::ElementArten::Lesen(kProgramm));
         return core::Laufkarten(liste, formats::Bereichsnamen::Lesen(kProgramm), "",
                                 installation.KnotenAnzahl > 1);
     }
@@ -52,6 +51,7 @@ protected:
         return erste;
     }
     testing_support::ScratchDir dir;
+    core::Melderliste liste; // the points of the cards Karten gives
 };
 
 TEST_F(RouteCardsRun, EachCardOfTheExampleShowsItsGroupAndEveryOneOfItsPoints) {
@@ -75,10 +75,10 @@ TEST_F(RouteCardsRun, EachCardOfTheExampleShowsItsGroupAndEveryOneOfItsPoints) {
         EXPECT_NE(text.find("Grundriss / Laufweg (vom Errichter einzufügen)"), std::string::npos);
         EXPECT_EQ(text.find("Laufkarte erneuern"), std::string::npos);
         for (const core::LaufkartenPunkt& p : k.Punkte)
-            EXPECT_NE(text.find("\n" + platform::Cp1252ToUtf8(p.Nummer + " " + p.Elementtyp + " " + p.Art +
-                                                              " " + p.Bezeichnung)),
+            EXPECT_NE(text.find("\n" + platform::Cp1252ToUtf8(p.Nummer() + " " + p.Elementtyp() + " " +
+                                                              p.Art() + " " + p.Bezeichnung())),
                       std::string::npos)
-                << "MG " << k.Gruppe << " Nr. " << p.Nummer << "\n"
+                << "MG " << k.Gruppe << " Nr. " << p.Nummer() << "\n"
                 << text;
     }
 }
