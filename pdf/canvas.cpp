@@ -277,6 +277,22 @@ void TPdfCanvas::WriteOp(std::string_view op) {
 void TPdfCanvas::WriteNumbers(std::initializer_list<float> numbers, std::string_view op) {
     if (!Writes()) return;
     std::string& out = Out();
+    // Content is mostly numbers: an operator's are written on the stack and appended at once.
+    constexpr std::size_t kMost = 8;
+    if (numbers.size() <= kMost) {
+        char line[kMost * (kShortCoordinateChars + 1)];
+        char* end = line;
+        for (const float n : numbers) {
+            end = ShortCoordinate(end, n);
+            if (end == nullptr) break;
+            *end++ = ' ';
+        }
+        if (end != nullptr) {
+            out.append(line, static_cast<std::size_t>(end - line));
+            out.append(op);
+            return;
+        }
+    }
     const std::size_t lineStart = out.size();
     try {
         for (const float n : numbers) {

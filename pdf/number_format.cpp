@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace pdf {
 
@@ -12,10 +13,24 @@ namespace {
 
 // Digits of an unsigned value, written backwards ending at end; returns the first digit.
 char* UnsignedDigits(char* end, std::uint64_t value) {
-    do {
-        *--end = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
+    // Two digits a step: a content stream is mostly numbers of three to five digits.
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    while (value >= 100) {
+        const auto pair = static_cast<unsigned>(value % 100) * 2;
+        value /= 100;
+        *--end = kPairs[pair + 1];
+        *--end = kPairs[pair];
+    }
+    if (value >= 10) {
+        const auto pair = static_cast<unsigned>(value) * 2;
+        *--end = kPairs[pair + 1];
+        *--end = kPairs[pair];
+    } else {
+        *--end = static_cast<char>('0' + value);
+    }
     return end;
 }
 
@@ -29,7 +44,7 @@ void AppendInteger(std::string& out, std::int64_t value) {
         negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     char* first = UnsignedDigits(end, magnitude);
     if (negative) *--first = '-';
-    out.append(first, end);
+    out.append(first, static_cast<std::size_t>(end - first)); // not the iterator form, a replace
 }
 
 void AppendPadded(std::string& out, std::int64_t value, int width) {
@@ -38,32 +53,44 @@ void AppendPadded(std::string& out, std::int64_t value, int width) {
     char* first = UnsignedDigits(end, value < 0 ? 0 : static_cast<std::uint64_t>(value));
     for (int n = static_cast<int>(end - first); n < width; ++n)
         out += '0';
-    out.append(first, end);
+    out.append(first, static_cast<std::size_t>(end - first));
 }
 
-void AppendCoordinate(std::string& out, double x) {
+char* ShortCoordinate(char* out, double x) {
     const double scaled = x * 100.0 + 0.5;
-    if (!std::isfinite(scaled)) throw EPdfInvalidValue("FormatCoordinate --invalid number");
-    if (std::fabs(scaled) >= 1.0e15) { // more than 15 digits: the general form rounds to 15
-        out += FormatReal(std::trunc(scaled) / 100.0);
-        return;
-    }
+    // More than 15 digits: the general form rounds to 15.
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= 1.0e15) return nullptr;
     const auto hundredths = static_cast<std::int64_t>(scaled); // truncates toward zero
     const bool negative = hundredths < 0;
-    const std::uint64_t magnitude =
+    std::uint64_t magnitude =
         negative ? static_cast<std::uint64_t>(-hundredths) : static_cast<std::uint64_t>(hundredths);
-    char buffer[32];
-    char* end = buffer + sizeof(buffer);
+    // Written backwards, ending in the middle, and copied in one piece of fixed size: the bytes
+    // past the number's end are room the caller gave.
+    char buffer[2 * kShortCoordinateChars];
+    char* const end = buffer + kShortCoordinateChars;
     char* first = end;
-    const unsigned fraction = static_cast<unsigned>(magnitude % 100);
+    const auto fraction = static_cast<unsigned>(magnitude % 100);
+    magnitude /= 100;
     if (fraction != 0) {
         if (fraction % 10 != 0) *--first = static_cast<char>('0' + fraction % 10);
         *--first = static_cast<char>('0' + fraction / 10);
         *--first = '.';
     }
-    first = UnsignedDigits(first, magnitude / 100);
+    first = UnsignedDigits(first, magnitude);
     if (negative) *--first = '-';
-    out.append(first, end);
+    std::memcpy(out, first, kShortCoordinateChars);
+    return out + (end - first);
+}
+
+void AppendCoordinate(std::string& out, double x) {
+    char buffer[kShortCoordinateChars];
+    if (char* end = ShortCoordinate(buffer, x)) {
+        out.append(buffer, static_cast<std::size_t>(end - buffer));
+        return;
+    }
+    const double scaled = x * 100.0 + 0.5;
+    if (!std::isfinite(scaled)) throw EPdfInvalidValue("FormatCoordinate --invalid number");
+    out += FormatReal(std::trunc(scaled) / 100.0);
 }
 
 std::string FormatCoordinate(double x) {

@@ -1,6 +1,7 @@
 #pragma once
 // Number forms of the file. Always "." as the decimal separator, whatever the user's locale:
 // nothing here consults a locale.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,6 +14,11 @@ namespace pdf {
 // "FormatCoordinate --invalid number" rather than written as some number.
 std::string FormatCoordinate(double x);
 void AppendCoordinate(std::string& out, double x);
+// The same form written at `out`, which has room for kShortCoordinateChars; returns its end. A
+// value that takes the general form (beyond 13 digits before the point), or none, writes nothing
+// and gives nullptr: AppendCoordinate says what becomes of it.
+inline constexpr std::size_t kShortCoordinateChars = 20;
+char* ShortCoordinate(char* out, double x);
 
 // Real objects: up to 15 significant digits, no exponent, no trailing zeros. Not-a-number and
 // infinities are refused with EPdfInvalidValue "FormatReal --invalid number".

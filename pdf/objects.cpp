@@ -5,6 +5,8 @@
 #include "pdf/output_stream.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace pdf {
 
@@ -77,18 +79,36 @@ std::unique_ptr<TPdfObject> Reference(const TPdfObject& indirect) {
 } // namespace
 
 void AppendEscapedText(std::string& out, std::string_view text) {
-    out += '(';
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char escape = TextEscape(text[i]);
-        if (escape == 0) continue;
-        out.append(text.data() + run, i - run);
-        out += '\\';
-        out += escape;
-        run = i + 1;
+    // Every text shown goes through here: its escapes looked up in a table, the room made once.
+    static const std::array<char, 256> escapes = [] {
+        std::array<char, 256> table{};
+        for (std::size_t c = 0; c < table.size(); ++c)
+            table[c] = TextEscape(static_cast<char>(c));
+        return table;
+    }();
+    const auto escapeOf = [](char c) { return escapes[static_cast<unsigned char>(c)]; };
+    std::size_t escaped = 0;
+    for (const char c : text)
+        escaped += escapeOf(c) != 0 ? 1 : 0;
+    const std::size_t start = out.size();
+    out.resize(start + text.size() + escaped + 2);
+    char* to = out.data() + start;
+    *to++ = '(';
+    if (escaped == 0) {
+        std::memcpy(to, text.data(), text.size());
+        to += text.size();
+    } else {
+        for (const char c : text) {
+            const char escape = escapeOf(c);
+            if (escape != 0) {
+                *to++ = '\\';
+                *to++ = escape;
+            } else {
+                *to++ = c;
+            }
+        }
     }
-    out.append(text.data() + run, text.size() - run);
-    out += ')';
+    *to = ')';
 }
 
 void AppendEscapedName(std::string& out, std::string_view name) {
@@ -301,6 +321,11 @@ void TPdfDictionary::Freeze(std::initializer_list<std::string_view> readable) {
     }
     items = std::move(kept);
     frozen.shrink_to_fit();
+}
+
+void TPdfDictionary::Clear() {
+    std::vector<TPdfDictionaryElement>().swap(items);
+    std::string().swap(frozen);
 }
 
 void TPdfDictionary::WriteValue(OutputStream& out) const {

@@ -96,6 +96,8 @@ TEST_F(CanvasTest, EveryOperatorWritesItsLine) {
         {[](TPdfCanvas& c) { c.BeginText(); }, "BT\n"},
         {[](TPdfCanvas& c) { c.EndText(); }, "ET\n"},
         {[](TPdfCanvas& c) { c.MoveTextPos(143, 691.5f); }, "143 691.5 Td\n"},
+        // One number beyond the short form among short ones.
+        {[](TPdfCanvas& c) { c.LineTo(1.5f, 1e14f); }, "1.5 100000000376832 l\n"},
         {[](TPdfCanvas& c) { c.NextLine(); }, "T*\n"},
         {[](TPdfCanvas& c) { c.ShowText("a(b)\\ \xe4\r\n"); }, "(a\\(b\\)\\\\ \xe4\\r\\n) Tj\n"},
         {[](TPdfCanvas& c) { c.PaintXObject("Logo"); }, "/Logo Do\n"},

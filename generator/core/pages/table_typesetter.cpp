@@ -11,6 +11,7 @@
 #include "pdf/shapes.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace core {
 
@@ -46,6 +47,12 @@ void Umriss(pdf::TPdfCanvas& canvas, const ListenObjekt& o) {
 }
 
 } // namespace
+
+ListenZelle::ListenZelle(std::vector<std::string> absaetze) : ohneText(absaetze.empty()) {
+    if (ohneText) return;
+    erster = std::move(absaetze.front());
+    weitere.assign(std::make_move_iterator(absaetze.begin() + 1), std::make_move_iterator(absaetze.end()));
+}
 
 Tabellensatz::Tabellensatz(const Tabellenform& form, const std::string& dateiName, int ersteSeite,
                            FertigeSeite fertig)
@@ -99,12 +106,11 @@ Tabellensatz::Zellen Tabellensatz::Umbrochen(const std::vector<ListenZelle>& zei
     for (size_t s = 0; s < spalten->size(); ++s) {
         const float breite = float((*spalten)[s].Breite - 2 * form.Innenrand);
         if (s >= zeile.size()) {
-            zellen[s] = TextUmbrechen("", breite, mass);
+            TextUmbrechen("", breite, mass, zellen[s]);
             continue;
         }
-        for (const std::string& absatz : zeile[s].Absaetze)
-            for (std::string& z : TextUmbrechen(absatz, breite, mass))
-                zellen[s].push_back(std::move(z));
+        for (size_t a = 0; a < zeile[s].AbsatzAnzahl(); ++a)
+            TextUmbrechen(zeile[s].Absatz(a), breite, mass, zellen[s]);
     }
     return zellen;
 }
@@ -112,8 +118,12 @@ Tabellensatz::Zellen Tabellensatz::Umbrochen(const std::vector<ListenZelle>& zei
 void Tabellensatz::NeueSeite() {
     AbschnittSchliessen();
     if (seitenAnzahl > 0) {
+        const size_t objekte = seite.Objekte.size(), zeilen = seite.Zeilen.size();
         fertig(seite);
         seite = {};
+        // The next page holds about as much: room for it at once rather than grown step by step.
+        seite.Objekte.reserve(objekte);
+        seite.Zeilen.reserve(zeilen);
     }
     ++seitenAnzahl;
     y = Oben();
@@ -211,6 +221,7 @@ void Tabellensatz::Platzieren(Zellen zellen, const std::vector<ListenZelle>& que
     }
     int x = form.Links;
     std::vector<pdf::TRect> bereiche;
+    bereiche.reserve(spalten->size());
     for (size_t s = 0; s < spalten->size(); ++s) {
         const auto& zeilen = zellen[s];
         const int breite = (*spalten)[s].Breite;

@@ -71,12 +71,13 @@ struct ListenSpalte {
 // A cell's text; several paragraphs each begin a line of their own. A cell with a box shows an
 // empty box to tick, centred at its top.
 struct ListenZelle {
-    std::vector<std::string> Absaetze;
     bool Kasten = false;
     ElementStelle Element{}; // the element the cell names, if any; reported where it is set
-    ListenZelle(std::string text) : Absaetze{std::move(text)} {}
-    ListenZelle(const char* text) : Absaetze{text} {}
-    explicit ListenZelle(std::vector<std::string> absaetze) : Absaetze(std::move(absaetze)) {}
+    ListenZelle(std::string text) : erster(std::move(text)) {}
+    ListenZelle(const char* text) : erster(text) {}
+    explicit ListenZelle(std::vector<std::string> absaetze);
+    size_t AbsatzAnzahl() const { return ohneText ? 0 : 1 + weitere.size(); }
+    const std::string& Absatz(size_t i) const { return i == 0 ? erster : weitere[i - 1]; }
     static ListenZelle MitKasten() {
         ListenZelle zelle("");
         zelle.Kasten = true;
@@ -87,6 +88,12 @@ struct ListenZelle {
         zelle.Element = element;
         return zelle;
     }
+
+private:
+    // Most cells hold one paragraph: kept apart, a cell needs no list of its own for it.
+    std::string erster;
+    std::vector<std::string> weitere;
+    bool ohneText = false; // not even an empty paragraph
 };
 
 struct Tabellenblock {

@@ -9,6 +9,13 @@ Schriftmass Schriftmass::Helvetica(float groesse, bool fett) {
 }
 
 std::vector<std::string> TextUmbrechen(std::string_view text, float breite, const Schriftmass& mass) {
+    std::vector<std::string> zeilen;
+    TextUmbrechen(text, breite, mass, zeilen);
+    return zeilen;
+}
+
+void TextUmbrechen(std::string_view text, float breite, const Schriftmass& mass,
+                   std::vector<std::string>& zeilen) {
     // Widths in whole thousandths, summed exactly; only the comparison with the column is in points.
     const auto zeichen = [&](char c) -> std::int64_t {
         const auto code = static_cast<unsigned char>(c);
@@ -24,7 +31,10 @@ std::vector<std::string> TextUmbrechen(std::string_view text, float breite, cons
             summe += zeichen(text[i]);
             if (text[i] == ' ' && i + 1 < text.size() && text[i + 1] == ' ') einfach = false;
         }
-        if (einfach && passt(summe)) return {std::string(text)};
+        if (einfach && passt(summe)) {
+            zeilen.emplace_back(text);
+            return;
+        }
     }
 
     std::vector<std::int64_t> bis(text.size() + 1, 0); // bis[i]: the width of text[0, i)
@@ -32,7 +42,7 @@ std::vector<std::string> TextUmbrechen(std::string_view text, float breite, cons
         bis[i + 1] = bis[i] + zeichen(text[i]);
 
     const std::int64_t blank = zeichen(' ');
-    std::vector<std::string> zeilen;
+    const size_t vorher = zeilen.size();
     std::string zeile;
     std::int64_t zeilenBreite = 0;
     size_t i = 0;
@@ -63,8 +73,7 @@ std::vector<std::string> TextUmbrechen(std::string_view text, float breite, cons
         zeile.assign(text.substr(von, ende - von));
         zeilenBreite = bis[ende] - bis[von];
     }
-    if (!zeile.empty() || zeilen.empty()) zeilen.push_back(std::move(zeile));
-    return zeilen;
+    if (!zeile.empty() || zeilen.size() == vorher) zeilen.push_back(std::move(zeile));
 }
 
 std::vector<std::string> TextUmbrechen(const std::string& text, int breite, float groesse, bool fett) {

@@ -22,6 +22,9 @@ struct Schriftmass {
 // none begins or ends a line), a word wider than the column at a character. An empty text takes
 // one (empty) line.
 std::vector<std::string> TextUmbrechen(std::string_view text, float breite, const Schriftmass& mass);
+// The same lines appended to `zeilen`, for a cell of several paragraphs.
+void TextUmbrechen(std::string_view text, float breite, const Schriftmass& mass,
+                   std::vector<std::string>& zeilen);
 
 // The same in Helvetica at `groesse` (bold with `fett`), the font of every table.
 std::vector<std::string> TextUmbrechen(const std::string& text, int breite, float groesse, bool fett);

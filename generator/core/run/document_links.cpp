@@ -176,12 +176,6 @@ namespace {
 // Around a zoomed target, so that what it shows does not touch the window's edge.
 constexpr int kRand = 8;
 
-float Seitenhoehe(const pdf::TPdfDictionary& seite) {
-    const pdf::TPdfArray* box = seite.FindArray("MediaBox");
-    const auto* hoehe = box ? dynamic_cast<const pdf::TPdfNumber*>(box->Items(3)) : nullptr;
-    return hoehe ? static_cast<float>(hoehe->Value()) : 0.0F;
-}
-
 } // namespace
 
 const Verweise::Ort* Verweise::Finden(std::uint64_t ziel) const {
@@ -198,7 +192,8 @@ const Verweise::Ort* Verweise::Finden(std::uint64_t ziel) const {
 
 void Verweise::Schreiben() {
     if (!an || !quellen) return;
-    quellen->ForEach([this](const Quelle& q) {
+    const auto Seitenhoehe = [this](int seite) { return float(report.Doc().PageHeight(std::size_t(seite))); };
+    quellen->ForEach([this, &Seitenhoehe](const Quelle& q) {
         const Ort* ziel = Finden(q.Ziel);
         if (ziel == nullptr) return;
         const Ort& ort = *ziel;
@@ -212,16 +207,16 @@ void Verweise::Schreiben() {
             // From the page's left edge, a little above the spot, so its top line is not cut.
             d.Type = pdf::dtXYZ;
             d.Left = 0;
-            d.Top = Seitenhoehe(*zielSeite) - float(std::max(0, ort.Stelle.Top - 4));
+            d.Top = Seitenhoehe(ort.Seite) - float(std::max(0, ort.Stelle.Top - 4));
         } else if (ort.Art == Zeigt::Bereich) {
-            const float zielHoehe = Seitenhoehe(*zielSeite);
+            const float zielHoehe = Seitenhoehe(ort.Seite);
             d.Type = pdf::dtFitR;
             d.Left = float(ort.Stelle.Left - kRand);
             d.Right = float(ort.Stelle.Right + kRand);
             d.Top = zielHoehe - float(ort.Stelle.Top - kRand);
             d.Bottom = zielHoehe - float(ort.Stelle.Bottom + kRand);
         }
-        const float h = Seitenhoehe(*seite);
+        const float h = Seitenhoehe(q.Seite);
         pdf::AddLink(report.Doc(), *seite, float(q.Bereich.Left), h - float(q.Bereich.Bottom),
                      float(q.Bereich.Right), h - float(q.Bereich.Top), d);
     });

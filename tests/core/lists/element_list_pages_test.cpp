@@ -29,6 +29,28 @@ std::string Joined(const std::vector<std::string>& lines, const char* between = 
     return text;
 }
 
+// A cell of several paragraphs appends each one's lines to those before: an empty one (or one of
+// blanks only) still takes its line there.
+TEST(ListPages, WrappedLinesAppendToThoseOfTheParagraphsBefore) {
+    const core::Schriftmass mass = core::Schriftmass::Helvetica(9, false);
+    const struct {
+        std::string text;
+        float width;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"", 100, {"vorher", ""}},
+        {"   ", 100, {"vorher", ""}},
+        {"Foyer", 100, {"vorher", "Foyer"}},
+        {"Treppenhaus Nord Erdgeschoss links", 100, {"vorher", "Treppenhaus Nord", "Erdgeschoss links"}},
+        {"Brandschutzklappenansteuerung", 60, {"vorher", "Brandschutzkl", "appenansteue", "rung"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines = {"vorher"};
+        core::TextUmbrechen(c.text, c.width, mass, lines);
+        EXPECT_EQ(lines, c.lines) << c.text;
+    }
+}
+
 TEST(ListPages, TextsAreWrappedAtBlanksAndALongWordAtTheColumnEdge) {
     struct Case {
         std::string text;

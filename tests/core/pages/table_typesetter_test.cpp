@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,35 @@ TEST(TableTypesetter, SetBlockByBlockAsFromAllBlocksAtOnce) {
         for (const auto& o : seite.Objekte)
             fortsetzung = fortsetzung || (!o.Zeilen.empty() && o.Zeilen[0] == "zwei (Fortsetzung)");
     EXPECT_TRUE(fortsetzung);
+}
+
+// A cell without any paragraph has no line, and in a framed table no text; an empty paragraph is
+// an empty line; several paragraphs each begin a line of their own.
+TEST(TableTypesetter, EachParagraphOfACellBeginsALine) {
+    using Zeilen = std::vector<std::string>;
+    const struct {
+        core::ListenZelle zelle;
+        Zeilen zeilen;
+        bool text; // a text object is set for the cell
+    } cases[] = {
+        {core::ListenZelle(Zeilen{}), {}, false},
+        {core::ListenZelle(""), {""}, true},
+        {core::ListenZelle("Foyer"), {"Foyer"}, true},
+        {core::ListenZelle(Zeilen{"a", "", "b"}), {"a", "", "b"}, true},
+        {core::ListenZelle(Zeilen{"", "b"}), {"", "b"}, true},
+    };
+    core::Tabellenform form = Form();
+    form.Gitter = core::Tabellenform::Linien::UmJedeZeile;
+    for (const auto& c : cases) {
+        const core::Tabellenblock block{"", {{c.zelle, "x"}}, {}, false};
+        const auto seiten = core::TabelleSetzen(form, {block}, "a.xml", 1);
+        ASSERT_EQ(seiten.size(), 1u);
+        ASSERT_EQ(seiten[0].Zeilen.size(), 1u);
+        EXPECT_EQ(seiten[0].Zeilen[0].Zellen.at(0), c.zeilen);
+        const size_t texte = size_t(std::count_if(seiten[0].Objekte.begin(), seiten[0].Objekte.end(),
+                                                  [](const core::ListenObjekt& o) { return o.Zelle; }));
+        EXPECT_EQ(texte, c.text ? 2u : 1u) << "the second cell's text is set in any case";
+    }
 }
 
 TEST(TableTypesetter, ATableWithoutBlocksIsOnePageSayingSo) {
