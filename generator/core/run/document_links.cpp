@@ -30,6 +30,8 @@ constexpr std::uint64_t kGruppenText = std::uint64_t(1) << 39;
 // Links with more than one target carry this kind, the count of their choices and where these
 // stand in the run's list of choices.
 constexpr std::uint64_t kAuswahl = std::uint64_t(0xFF) << kArtStelle;
+// The order in which targets were named, below what they show.
+constexpr std::uint32_t kFolge = (std::uint32_t(1) << 30) - 1;
 
 std::uint64_t Teil(int wert, int stelle) {
     return std::uint64_t(std::uint16_t(wert)) << stelle;
@@ -103,7 +105,12 @@ std::uint64_t Verweise::Schluessel(const VerweisZiel& ziel) {
 
 void Verweise::Merken(const VerweisZiel& ziel, int seite, Zeigt art, const pdf::TRect& stelle) {
     if (!an) return;
-    ziele.emplace(Schluessel(ziel), Ort{Seite(seite), art, stelle});
+    const std::uint64_t schluessel = Schluessel(ziel);
+    // Rows of one group name it one after the other; only the first counts.
+    if (!ziele.empty() && ziele.back().Schluessel == schluessel) return;
+    const auto folge = std::uint32_t(ziele.size()) & kFolge;
+    ziele.push_back({schluessel, Seite(seite), folge | (std::uint32_t(art) << 30), stelle});
+    sortiert = false;
 }
 
 void Verweise::Ziel(const VerweisZiel& ziel, int seite) {
@@ -120,10 +127,14 @@ void Verweise::ZielGezoomt(const VerweisZiel& ziel, int seite, const pdf::TRect&
 
 void Verweise::VerweisMerken(int seite, const pdf::TRect& bereich, std::uint64_t ziel) {
     if (!quellen) {
-        // Beside the file the links go into, as the document keeps its finished pages.
+        // Beside the file the links go into, as the document keeps its finished pages; held in
+        // memory where the document is.
         const std::filesystem::path neben =
             report.HasDocument() ? report.Doc().SpillBeside() : std::filesystem::path();
-        quellen = std::make_unique<platform::RecordSpill<Quelle>>(neben.parent_path(), neben);
+        std::filesystem::path ordner;
+        if (!neben.empty())
+            ordner = neben.has_parent_path() ? neben.parent_path() : std::filesystem::path(".");
+        quellen = std::make_unique<platform::RecordSpill<Quelle>>(ordner, neben);
     }
     quellen->Add({ziel, Seite(seite), bereich});
 }
@@ -180,8 +191,9 @@ constexpr int kRand = 8;
 
 const Verweise::Ort* Verweise::Finden(std::uint64_t ziel) const {
     if ((ziel & kAuswahl) != kAuswahl) {
-        const auto it = ziele.find(ziel);
-        return it == ziele.end() ? nullptr : &it->second;
+        const auto it = std::lower_bound(ziele.begin(), ziele.end(), ziel,
+                                         [](const Ort& ort, std::uint64_t s) { return ort.Schluessel < s; });
+        return it == ziele.end() || it->Schluessel != ziel ? nullptr : &*it;
     }
     const std::size_t erste = std::size_t(ziel & ((std::uint64_t(1) << kKnotenStelle) - 1));
     const std::size_t anzahl = std::size_t((ziel >> kKnotenStelle) & 0xFFFF);
@@ -192,6 +204,16 @@ const Verweise::Ort* Verweise::Finden(std::uint64_t ziel) const {
 
 void Verweise::Schreiben() {
     if (!an || !quellen) return;
+    if (!sortiert) {
+        std::sort(ziele.begin(), ziele.end(), [](const Ort& a, const Ort& b) {
+            return a.Schluessel != b.Schluessel ? a.Schluessel < b.Schluessel
+                                                : (a.Folge & kFolge) < (b.Folge & kFolge);
+        });
+        ziele.erase(std::unique(ziele.begin(), ziele.end(),
+                                [](const Ort& a, const Ort& b) { return a.Schluessel == b.Schluessel; }),
+                    ziele.end());
+        sortiert = true;
+    }
     const auto Seitenhoehe = [this](int seite) { return float(report.Doc().PageHeight(std::size_t(seite))); };
     quellen->ForEach([this, &Seitenhoehe](const Quelle& q) {
         const Ort* ziel = Finden(q.Ziel);
@@ -203,12 +225,12 @@ void Verweise::Schreiben() {
         pdf::TPdfDestination d;
         d.Page = zielSeite;
         d.Type = pdf::dtFit;
-        if (ort.Art == Zeigt::Stelle) {
+        if (ort.Art() == Zeigt::Stelle) {
             // From the page's left edge, a little above the spot, so its top line is not cut.
             d.Type = pdf::dtXYZ;
             d.Left = 0;
             d.Top = Seitenhoehe(ort.Seite) - float(std::max(0, ort.Stelle.Top - 4));
-        } else if (ort.Art == Zeigt::Bereich) {
+        } else if (ort.Art() == Zeigt::Bereich) {
             const float zielHoehe = Seitenhoehe(ort.Seite);
             d.Type = pdf::dtFitR;
             d.Left = float(ort.Stelle.Left - kRand);
@@ -222,7 +244,7 @@ void Verweise::Schreiben() {
     });
     // Written: what the run still holds is the document.
     quellen.reset();
-    std::unordered_map<std::uint64_t, Ort>().swap(ziele);
+    std::deque<Ort>().swap(ziele);
     std::unordered_map<std::string, std::uint64_t>().swap(gruppenTexte);
     std::vector<std::uint64_t>().swap(auswahl);
 }
