@@ -288,7 +288,7 @@ void TPdfCanvas::WriteNumbers(std::initializer_list<float> numbers, std::string_
             *end++ = ' ';
         }
         if (end != nullptr) {
-            out.append(line, end);
+            out.append(line, static_cast<std::size_t>(end - line));
             out.append(op);
             return;
         }

@@ -17,6 +17,19 @@
 
 namespace pdf {
 
+namespace {
+
+// How an indirect dictionary's bytes end (WriteIndirect).
+constexpr std::string_view kDictionaryTail = ">>\r\nendobj\r\n";
+
+std::int32_t MediaBoxHeight(const TPdfDictionary& page) {
+    const TPdfArray* box = page.FindArray("MediaBox");
+    const auto* height = box != nullptr ? dynamic_cast<const TPdfNumber*>(box->Items(3)) : nullptr;
+    return height != nullptr ? height->Value() : 0;
+}
+
+} // namespace
+
 void TPdfHeader::WriteToStream(OutputStream& out) const {
     out.Write(archive ? kArchiveHeader : "%PDF-1.2 \r\n");
 }
@@ -135,6 +148,7 @@ void TPdfDoc::ReleaseDocument() {
     xObjectsByName.clear();
     pictureImages.clear();
     waiting.clear();
+    pageHeights.clear();
     spill.reset();
     xObjectList.reset();
     while (!fontList.empty())
@@ -293,10 +307,11 @@ TPdfDictionary& TPdfDoc::AddPage() {
     if (compressionMethod == cmFlateDecode) contents.AddFilter("FlateDecode");
     page.Put("Contents", contents);
     canvas->SetPage(&page); // the canvas leaves the page before, which is finished from now on
+    if (before != nullptr) pageHeights.push_back(MediaBoxHeight(*before));
     if (spill) {
-        // What is left of the page before is its bytes, its size for those who link to it, and
-        // room for the annotations put on it at the end. One that has some already stays whole.
-        if (before != nullptr && before->Find("Annots") == nullptr) before->Freeze({"MediaBox"});
+        // What is left of the page before is a stand-in with room for the annotations put on it
+        // at the end. One that has some already stays whole.
+        if (before != nullptr && before->Find("Annots") == nullptr) SpillPage(*before);
         SpillFinished();
         waiting.push_back({contents.ObjectNumber(), false});
     }
@@ -324,6 +339,28 @@ void TPdfDoc::SaveToStream(OutputStream& out) {
         static_cast<std::int32_t>(xref->ItemCount())); // stays first
     trailer->WriteToStream(out);
     out.Flush();
+}
+
+std::int32_t TPdfDoc::PageHeight(std::size_t index) const {
+    if (index < pageHeights.size()) return pageHeights[index];
+    const TPdfArray* kids = currentPages != nullptr ? currentPages->FindArray("Kids") : nullptr;
+    const auto* page = kids != nullptr ? dynamic_cast<const TPdfDictionary*>(kids->Items(index)) : nullptr;
+    return page != nullptr ? MediaBoxHeight(*page) : 0;
+}
+
+void TPdfDoc::SpillPage(TPdfDictionary& page) {
+    const auto number = static_cast<std::size_t>(page.ObjectNumber());
+    const ObjectSpill::Range range = spill->Append(page);
+    if (xref->SetSpilled(number, {range.Offset, range.Length}))
+        page.Clear();
+    else
+        page.Freeze({}); // too large for its entry: its bytes stay in memory
+}
+
+const TPdfDictionary* TPdfDoc::GrownInSpill(std::size_t number) const {
+    const auto* page =
+        dynamic_cast<const TPdfDictionary*>(xref->ObjectByNumber(static_cast<std::int32_t>(number)));
+    return page != nullptr && page->ItemCount() > 0 && xref->Spilled(number).Length > 0 ? page : nullptr;
 }
 
 void TPdfDoc::Finish(TPdfObject& object) {
@@ -366,6 +403,15 @@ void TPdfDoc::WriteBody(OutputStream& out) {
     for (std::size_t i = 1; i < count;) {
         const std::int64_t offset = out.Position() - start;
         const TPdfXref::SpillPlace place = xref->Spilled(i);
+        if (const TPdfDictionary* page = GrownInSpill(i)) {
+            // Its bytes up to the closing ">>", then what was put on it after.
+            table.Add(offset, 0, 'n');
+            spill->CopyTo({place.Offset, place.Length - std::int64_t(kDictionaryTail.size())}, out);
+            page->WriteEntries(out);
+            out.Write(kDictionaryTail);
+            ++i;
+            continue;
+        }
         if (place.Length == 0) {
             table.Add(offset, 0, 'n');
             WriteIndirect(*xref->ObjectByNumber(static_cast<std::int32_t>(i)), out);
@@ -377,7 +423,7 @@ void TPdfDoc::WriteBody(OutputStream& out) {
         table.Add(offset, 0, 'n');
         for (++i; i < count; ++i) {
             const TPdfXref::SpillPlace next = xref->Spilled(i);
-            if (next.Length == 0 || next.Offset != run.Offset + run.Length) break;
+            if (next.Length == 0 || next.Offset != run.Offset + run.Length || GrownInSpill(i)) break;
             table.Add(offset + run.Length, 0, 'n');
             run.Length += next.Length;
         }

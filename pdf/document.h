@@ -131,10 +131,14 @@ public:
 
     // Appends a page to CurrentPages and hands it to the canvas. With a spill, what the pages
     // before left finished goes to it: their content streams are gone from the registry after,
-    // the images are stand-ins (TPdfStream::Release) that still draw, and the page left is
-    // frozen (TPdfDictionary::Freeze) to its bytes and its MediaBox, so that links can still be
-    // put on it, while the canvas cannot return to it.
+    // the images are stand-ins (TPdfStream::Release) that still draw, and the page left goes
+    // there too, leaving an empty dictionary that stands for it (its number for those who point
+    // at it) and takes what is put on it later (links), written after the page's own entries;
+    // the canvas cannot return to it.
     TPdfDictionary& AddPage();
+    // The height of the page of that index (0-based, in the order added), as its MediaBox says,
+    // also once the page is in the spill; 0 for no such page.
+    std::int32_t PageHeight(std::size_t index) const;
     TPdfDictionary* CurrentPages() const { return currentPages; }
     // Says that an indirect object of this document will not change any more: with a spill it
     // goes there at once and the registry no longer holds it (references to it stay good).
@@ -160,6 +164,10 @@ private:
     void WriteBody(OutputStream& out);
     // Moves each waiting object whose bytes are ready into the spill.
     void SpillFinished();
+    // Moves a finished page into the spill, leaving its dictionary empty.
+    void SpillPage(TPdfDictionary& page);
+    // A page in the spill that got entries after it went there, or nullptr.
+    const TPdfDictionary* GrownInSpill(std::size_t number) const;
 
     std::unique_ptr<TPdfCanvas> canvas;
     std::unique_ptr<TPdfXref> xref;
@@ -192,6 +200,7 @@ private:
         bool Named;
     };
     std::vector<Waiting> waiting;
+    std::vector<std::int32_t> pageHeights; // of the pages before the one being drawn
 };
 
 // Adds kid to the node's "Kids" and sets "Count" to their number.

@@ -44,7 +44,7 @@ void AppendInteger(std::string& out, std::int64_t value) {
         negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     char* first = UnsignedDigits(end, magnitude);
     if (negative) *--first = '-';
-    out.append(first, end);
+    out.append(first, static_cast<std::size_t>(end - first)); // not the iterator form, a replace
 }
 
 void AppendPadded(std::string& out, std::int64_t value, int width) {
@@ -53,7 +53,7 @@ void AppendPadded(std::string& out, std::int64_t value, int width) {
     char* first = UnsignedDigits(end, value < 0 ? 0 : static_cast<std::uint64_t>(value));
     for (int n = static_cast<int>(end - first); n < width; ++n)
         out += '0';
-    out.append(first, end);
+    out.append(first, static_cast<std::size_t>(end - first));
 }
 
 char* ShortCoordinate(char* out, double x) {
@@ -85,7 +85,7 @@ char* ShortCoordinate(char* out, double x) {
 void AppendCoordinate(std::string& out, double x) {
     char buffer[kShortCoordinateChars];
     if (char* end = ShortCoordinate(buffer, x)) {
-        out.append(buffer, end);
+        out.append(buffer, static_cast<std::size_t>(end - buffer));
         return;
     }
     const double scaled = x * 100.0 + 0.5;

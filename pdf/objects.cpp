@@ -323,6 +323,11 @@ void TPdfDictionary::Freeze(std::initializer_list<std::string_view> readable) {
     frozen.shrink_to_fit();
 }
 
+void TPdfDictionary::Clear() {
+    std::vector<TPdfDictionaryElement>().swap(items);
+    std::string().swap(frozen);
+}
+
 void TPdfDictionary::WriteValue(OutputStream& out) const {
     out.Write("<<\r\n");
     out.Write(frozen);

@@ -212,6 +212,9 @@ public:
     // keeping those named in readable for Find (not written again). The dictionary is written
     // as before; entries put after follow the frozen ones. Find no longer sees the others.
     void Freeze(std::initializer_list<std::string_view> readable);
+    // Drops every entry and what Freeze wrote, for a dictionary whose bytes wait elsewhere (a
+    // finished page in a document's spill); entries put after are what WriteEntries writes.
+    void Clear();
 
     // Shorthands for the common direct values.
     void PutName(std::string_view key, std::string value);
@@ -237,10 +240,11 @@ public:
 
     const TPdfObjectMgr* Registry() const { return registry; }
     void WriteValue(OutputStream& out) const override;
+    // The entries put (not those Freeze wrote), each "/Key value\r\n", without the brackets.
+    void WriteEntries(OutputStream& out) const;
 
 private:
     void PutElement(std::string_view key, std::unique_ptr<TPdfObject> value, bool internal);
-    void WriteEntries(OutputStream& out) const;
 
     std::vector<TPdfDictionaryElement> items;
     std::string frozen; // the bytes of the entries Freeze wrote

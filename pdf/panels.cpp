@@ -11,14 +11,9 @@ void TPRPanel::CheckParent(const TPRControl& target) const {
 }
 
 void TPRPanel::Print(TPRCanvas& canvas, const TRect& rect) {
-    for (TPRControl* child : Children()) {
-        const TRect childRect = child->BoundsRect().Offset(rect.Left, rect.Top);
-        if (auto* panel = dynamic_cast<TPRPanel*>(child)) {
-            panel->Print(canvas, childRect);
-        } else if (auto* item = dynamic_cast<TPRItem*>(child); item && item->Printable()) {
-            item->Print(canvas, childRect);
-        }
-    }
+    ForEachChild([&](TPRControl& child) {
+        child.PrintOnPanel(canvas, child.BoundsRect().Offset(rect.Left, rect.Top));
+    });
 }
 
 void TPRLayoutPanel::Print(TPRCanvas& canvas, const TRect& rect) {

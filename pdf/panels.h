@@ -21,6 +21,7 @@ public:
 
     // Every child panel gets Print; an item only while it is Printable.
     virtual void Print(TPRCanvas& canvas, const TRect& rect);
+    void PrintOnPanel(TPRCanvas& canvas, const TRect& rect) final { Print(canvas, rect); }
 
 protected:
     // A panel sits on a panel or a page.

@@ -40,6 +40,8 @@ std::vector<TPRControl*> TPRControl::Children() const {
 
 void TPRControl::CheckParent(const TPRControl&) const {}
 
+void TPRControl::PrintOnPanel(TPRCanvas&, const TRect&) {}
+
 void TPRControl::InsertControl(std::unique_ptr<TPRControl> child) {
     TPRControl& target = InsertTarget();
     if (&target != this) {

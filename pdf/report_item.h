@@ -66,6 +66,10 @@ public:
     // Later children paint over earlier ones.
     std::vector<TPRControl*> Children() const;
 
+    // What a panel's Print does with this control among its children: a panel prints, an item
+    // prints while Printable, anything else does nothing.
+    virtual void PrintOnPanel(TPRCanvas& canvas, const TRect& rect);
+
     // Puts the child on this control, which owns it from then on. Throws when the nesting rules
     // refuse the child here; the child is then freed.
     template <class T> T& Insert(std::unique_ptr<T> child) {
@@ -88,6 +92,14 @@ protected:
     virtual TRect ClientRect() const { return {0, 0, width, height}; }
     // Places the aligned children in the client area, in the order top, bottom, left, right, client.
     virtual void Realign();
+    // Each child in the order of Children(), without making the list (a page prints its panels'
+    // children on every page).
+    template <class F> void ForEachChild(F&& f) const {
+        for (const auto& child : children)
+            if (!child->IsWindowed()) f(*child);
+        for (const auto& child : children)
+            if (child->IsWindowed()) f(*child);
+    }
 
 private:
     void InsertControl(std::unique_ptr<TPRControl> child);
@@ -118,6 +130,9 @@ public:
 
     // Draws the item in `rect`, its rectangle in page pixels. The base item draws nothing.
     virtual void Print(TPRCanvas& canvas, const TRect& rect);
+    void PrintOnPanel(TPRCanvas& canvas, const TRect& rect) final {
+        if (printable) Print(canvas, rect);
+    }
 
 protected:
     void CheckParent(const TPRControl& target) const override;

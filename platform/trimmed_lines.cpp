@@ -1,7 +1,11 @@
 #include "platform/trimmed_lines.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
-#include <functional>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 
@@ -19,8 +23,41 @@ void AppendLength(std::string& text, size_t length) {
     text += static_cast<char>(length);
 }
 
+// Eight bytes at a time: it runs once a line, and most lines are short.
 size_t Hash(std::string_view line) {
-    return std::hash<std::string_view>()(line);
+    constexpr std::uint64_t kMischen = 0xFF51AFD7ED558CCDull;
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ line.size();
+    const char* p = line.data();
+    size_t n = line.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t wort;
+        std::memcpy(&wort, p, 8);
+        h = (h ^ wort) * kMischen;
+        h ^= h >> 32;
+    }
+    std::uint64_t rest = 0;
+    for (size_t k = 0; k < n; ++k)
+        rest |= std::uint64_t(static_cast<unsigned char>(p[k])) << (8 * k);
+    h = (h ^ rest) * kMischen;
+    return static_cast<size_t>(h ^ (h >> 32));
+}
+
+// Where the first CR or LF stands, or n.
+size_t ZeilenEnde(const char* p, size_t n) {
+    size_t i = 0;
+#ifdef __SSE2__
+    // Sixteen bytes at a time; reading the export is looking for these two bytes.
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const int treffer =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+        if (treffer != 0) return i + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(treffer)));
+    }
+#endif
+    for (; i < n; ++i)
+        if (p[i] == '\r' || p[i] == '\n') return i;
+    return n;
 }
 
 } // namespace
@@ -36,7 +73,9 @@ std::uint32_t TrimmedLines::Store(std::string_view line) {
 // while the lines are read.
 class TrimmedLines::Distinct {
 public:
-    explicit Distinct(TrimmedLines& lines) : lines(lines), slots(1024, kFrei) {}
+    // Room for about `erwartet` distinct lines before the table grows.
+    explicit Distinct(TrimmedLines& lines, size_t erwartet = 0)
+        : lines(lines), slots(std::bit_ceil(std::max<size_t>(2 * erwartet, 1024)), kFrei) {}
 
     // A new line: its bytes at the buffer's end from `begin` on, one byte before them left for
     // its length. Kept there as a line of its own, or dropped for the same line met before.
@@ -98,7 +137,7 @@ private:
 // Takes the text in pieces of any size, a line end split between two pieces too.
 class TrimmedLines::Splitter {
 public:
-    explicit Splitter(TrimmedLines& lines) : lines(lines), distinct(lines) { Beginnen(); }
+    Splitter(TrimmedLines& lines, size_t erwartet) : lines(lines), distinct(lines, erwartet) { Beginnen(); }
 
     void Piece(std::string_view piece) {
         size_t i = 0;
@@ -106,14 +145,8 @@ public:
             if (piece[0] == '\n') i = 1; // the LF of a CR LF
             nachCr = false;
         }
-        const char* const data = piece.data();
         while (i < piece.size()) {
-            // The next CR or LF: searched for both at once, byte by byte is most of the reading.
-            const size_t rest = piece.size() - i;
-            const void* lf = std::memchr(data + i, '\n', rest);
-            const size_t bisLf = lf != nullptr ? size_t(static_cast<const char*>(lf) - data) : piece.size();
-            const void* cr = std::memchr(data + i, '\r', bisLf - i);
-            size_t e = cr != nullptr ? size_t(static_cast<const char*>(cr) - data) : bisLf;
+            size_t e = i + ZeilenEnde(piece.data() + i, piece.size() - i);
             if (e > i) Teil(piece.substr(i, e - i));
             if (e == piece.size()) return;
             Zeilenende();
@@ -185,7 +218,8 @@ TrimmedLines TrimmedLines::Load(const std::filesystem::path& file, std::uint64_t
     // Room for the whole file: what the distinct trimmed lines leave of it is never touched, so
     // never resident, and the buffer is not copied while it grows.
     if (!ec && size <= maxBytes) lines.text.reserve(static_cast<size_t>(size) + 1);
-    Splitter splitter(lines);
+    // An export has a distinct line in about every 120 of its bytes.
+    Splitter splitter(lines, !ec && size <= maxBytes ? static_cast<size_t>(size) / 128 : 0);
     ReadInPieces(file, maxBytes, [&](std::string_view piece) { splitter.Piece(piece); });
     splitter.Ende();
     return lines;
@@ -193,7 +227,7 @@ TrimmedLines TrimmedLines::Load(const std::filesystem::path& file, std::uint64_t
 
 TrimmedLines TrimmedLines::FromText(std::string_view text) {
     TrimmedLines lines;
-    Splitter splitter(lines);
+    Splitter splitter(lines, text.size() / 128);
     splitter.Piece(text);
     splitter.Ende();
     return lines;

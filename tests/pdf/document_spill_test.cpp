@@ -168,6 +168,39 @@ TEST(SpilledDocumentLimits, AnObjectTooLargeForItsEntryStaysInMemoryAndSavesTheS
     EXPECT_EQ(Saved(spilled), Saved(held));
 }
 
+TEST(SpilledDocumentLimits, APageTooLargeForItsEntryStaysInMemoryAndTakesItsLinks) {
+    test::ScopedEnv epoch("SOURCE_DATE_EPOCH", "1700000000");
+    const ScratchDir scratch;
+    TPdfDoc held;
+    TPdfDoc spilled;
+    spilled.SetSpillBeside(scratch.Path() / "doku.pdf");
+    for (TPdfDoc* doc : {&held, &spilled}) {
+        doc->NewDocument();
+        doc->AddPage().PutText("Gross", std::string(std::size_t(17) << 20, 'x'));
+        doc->AddPage();
+        doc->AddPage();
+        LinkPages(*doc, 0, 2);
+        LinkPages(*doc, 1, 0);
+    }
+    EXPECT_EQ(Saved(spilled), Saved(held));
+}
+
+TEST(SpilledDocumentPages, EachPageTellsItsHeightAlsoOnceItIsInTheSpill) {
+    const ScratchDir scratch;
+    TPdfDoc doc;
+    doc.SetSpillBeside(scratch.Path() / "doku.pdf");
+    doc.NewDocument();
+    const std::vector<int> heights{842, 609, 842, 1191};
+    for (const int height : heights) {
+        doc.AddPage();
+        doc.GetCanvas().SetPageHeight(height);
+    }
+    EXPECT_EQ(PageOf(doc, 0).ItemCount(), 0u) << "the first page is in the spill";
+    for (size_t i = 0; i < heights.size(); ++i)
+        EXPECT_EQ(doc.PageHeight(i), heights[i]) << i;
+    EXPECT_EQ(doc.PageHeight(heights.size()), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, SpilledDocument,
                          ::testing::Values(Form{"Plain", cmNone, false, false},
                                            Form{"Compressed", cmFlateDecode, false, false},

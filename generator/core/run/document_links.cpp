@@ -30,6 +30,8 @@ constexpr std::uint64_t kGruppenText = std::uint64_t(1) << 39;
 // Links with more than one target carry this kind, the count of their choices and where these
 // stand in the run's list of choices.
 constexpr std::uint64_t kAuswahl = std::uint64_t(0xFF) << kArtStelle;
+// The order in which targets were named, below what they show.
+constexpr std::uint32_t kFolge = (std::uint32_t(1) << 30) - 1;
 
 std::uint64_t Teil(int wert, int stelle) {
     return std::uint64_t(std::uint16_t(wert)) << stelle;
@@ -103,7 +105,12 @@ std::uint64_t Verweise::Schluessel(const VerweisZiel& ziel) {
 
 void Verweise::Merken(const VerweisZiel& ziel, int seite, Zeigt art, const pdf::TRect& stelle) {
     if (!an) return;
-    ziele.emplace(Schluessel(ziel), Ort{Seite(seite), art, stelle});
+    const std::uint64_t schluessel = Schluessel(ziel);
+    // Rows of one group name it one after the other; only the first counts.
+    if (!ziele.empty() && ziele.back().Schluessel == schluessel) return;
+    const auto folge = std::uint32_t(ziele.size()) & kFolge;
+    ziele.push_back({schluessel, Seite(seite), folge | (std::uint32_t(art) << 30), stelle});
+    sortiert = false;
 }
 
 void Verweise::Ziel(const VerweisZiel& ziel, int seite) {
@@ -176,18 +183,13 @@ namespace {
 // Around a zoomed target, so that what it shows does not touch the window's edge.
 constexpr int kRand = 8;
 
-float Seitenhoehe(const pdf::TPdfDictionary& seite) {
-    const pdf::TPdfArray* box = seite.FindArray("MediaBox");
-    const auto* hoehe = box ? dynamic_cast<const pdf::TPdfNumber*>(box->Items(3)) : nullptr;
-    return hoehe ? static_cast<float>(hoehe->Value()) : 0.0F;
-}
-
 } // namespace
 
 const Verweise::Ort* Verweise::Finden(std::uint64_t ziel) const {
     if ((ziel & kAuswahl) != kAuswahl) {
-        const auto it = ziele.find(ziel);
-        return it == ziele.end() ? nullptr : &it->second;
+        const auto it = std::lower_bound(ziele.begin(), ziele.end(), ziel,
+                                         [](const Ort& ort, std::uint64_t s) { return ort.Schluessel < s; });
+        return it == ziele.end() || it->Schluessel != ziel ? nullptr : &*it;
     }
     const std::size_t erste = std::size_t(ziel & ((std::uint64_t(1) << kKnotenStelle) - 1));
     const std::size_t anzahl = std::size_t((ziel >> kKnotenStelle) & 0xFFFF);
@@ -198,7 +200,18 @@ const Verweise::Ort* Verweise::Finden(std::uint64_t ziel) const {
 
 void Verweise::Schreiben() {
     if (!an || !quellen) return;
-    quellen->ForEach([this](const Quelle& q) {
+    if (!sortiert) {
+        std::sort(ziele.begin(), ziele.end(), [](const Ort& a, const Ort& b) {
+            return a.Schluessel != b.Schluessel ? a.Schluessel < b.Schluessel
+                                                : (a.Folge & kFolge) < (b.Folge & kFolge);
+        });
+        ziele.erase(std::unique(ziele.begin(), ziele.end(),
+                                [](const Ort& a, const Ort& b) { return a.Schluessel == b.Schluessel; }),
+                    ziele.end());
+        sortiert = true;
+    }
+    const auto Seitenhoehe = [this](int seite) { return float(report.Doc().PageHeight(std::size_t(seite))); };
+    quellen->ForEach([this, &Seitenhoehe](const Quelle& q) {
         const Ort* ziel = Finden(q.Ziel);
         if (ziel == nullptr) return;
         const Ort& ort = *ziel;
@@ -208,26 +221,26 @@ void Verweise::Schreiben() {
         pdf::TPdfDestination d;
         d.Page = zielSeite;
         d.Type = pdf::dtFit;
-        if (ort.Art == Zeigt::Stelle) {
+        if (ort.Art() == Zeigt::Stelle) {
             // From the page's left edge, a little above the spot, so its top line is not cut.
             d.Type = pdf::dtXYZ;
             d.Left = 0;
-            d.Top = Seitenhoehe(*zielSeite) - float(std::max(0, ort.Stelle.Top - 4));
-        } else if (ort.Art == Zeigt::Bereich) {
-            const float zielHoehe = Seitenhoehe(*zielSeite);
+            d.Top = Seitenhoehe(ort.Seite) - float(std::max(0, ort.Stelle.Top - 4));
+        } else if (ort.Art() == Zeigt::Bereich) {
+            const float zielHoehe = Seitenhoehe(ort.Seite);
             d.Type = pdf::dtFitR;
             d.Left = float(ort.Stelle.Left - kRand);
             d.Right = float(ort.Stelle.Right + kRand);
             d.Top = zielHoehe - float(ort.Stelle.Top - kRand);
             d.Bottom = zielHoehe - float(ort.Stelle.Bottom + kRand);
         }
-        const float h = Seitenhoehe(*seite);
+        const float h = Seitenhoehe(q.Seite);
         pdf::AddLink(report.Doc(), *seite, float(q.Bereich.Left), h - float(q.Bereich.Bottom),
                      float(q.Bereich.Right), h - float(q.Bereich.Top), d);
     });
     // Written: what the run still holds is the document.
     quellen.reset();
-    std::unordered_map<std::uint64_t, Ort>().swap(ziele);
+    std::deque<Ort>().swap(ziele);
     std::unordered_map<std::string, std::uint64_t>().swap(gruppenTexte);
     std::vector<std::uint64_t>().swap(auswahl);
 }

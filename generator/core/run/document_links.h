@@ -12,6 +12,7 @@
 #include "platform/record_spill.h"
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -85,10 +86,14 @@ private:
         std::int32_t Seite;
         pdf::TRect Bereich;
     };
+    // A target where a page drew it. Kept in the order named and sorted by number once, when
+    // the links are written: the first named for a number is its place.
     struct Ort {
+        std::uint64_t Schluessel;
         std::int32_t Seite;
-        Zeigt Art;
+        std::uint32_t Folge; // the order named, below what it shows (Zeigt) in the top two bits
         pdf::TRect Stelle;
+        Zeigt Art() const { return Zeigt(Folge >> 30); }
     };
 
     int Seite(int seite) const;
@@ -100,7 +105,8 @@ private:
 
     pdf::TPReport& report;
     bool an;
-    std::unordered_map<std::uint64_t, Ort> ziele; // the first page named for each
+    std::deque<Ort> ziele;
+    bool sortiert = true;
     std::unordered_map<std::string, std::uint64_t> gruppenTexte;
     std::vector<std::uint64_t> auswahl; // the choices of the links that name more than one target
     std::unique_ptr<platform::RecordSpill<Quelle>> quellen;
