@@ -80,11 +80,19 @@ int32_t BusTextMetrik::Paar(BusSchrift schrift, unsigned char a, unsigned char b
 
 int BusTextMetrik::Breite(BusSchrift schrift, const std::string& text) const {
     if (HatSonderzeichen(text)) return ganz[size_t(schrift)].horizontalAdvance(platform::FromCp1252(text));
+    // The font's rows of the table, read in place: a label is measured many times, and what
+    // was measured once is a load.
+    const std::atomic<int32_t>* zeichen = &tabelle->Zeichen(schrift, 0);
+    const std::atomic<int32_t>* paare = &tabelle->Paar(schrift, 0, 0);
     int64_t summe = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        summe += Zeichen(schrift, c);
-        if (i > 0) summe += Paar(schrift, static_cast<unsigned char>(text[i - 1]), c);
+        const int32_t breite = zeichen[c].load(std::memory_order_relaxed);
+        summe += breite != BusBreitenTabelle::kUngemessen ? breite : Zeichen(schrift, c);
+        if (i == 0) continue;
+        const auto a = static_cast<unsigned char>(text[i - 1]);
+        const int32_t korrektur = paare[size_t(a) * 256 + c].load(std::memory_order_relaxed);
+        summe += korrektur != BusBreitenTabelle::kUngemessen ? korrektur : Paar(schrift, a, c);
     }
     // Rounded once, half up, as Qt rounds its fixed point width to whole pixels.
     return static_cast<int>((summe + 32) >> 6);

@@ -5,14 +5,26 @@
 #include "platform/cp1252.h"
 
 #include <QString>
-#include <string_view>
-#include <unordered_set>
 
 namespace core {
 
 namespace {
 
+// Whether every character has a byte in Windows-1252, so the label prints as it reads. German
+// labels hold ASCII and two-byte characters only, told here without Qt; the rest goes to Qt's
+// decoder as before.
 bool HaeltNurCp1252(std::string_view utf8) {
+    bool einfach = true;
+    for (size_t i = 0; i < utf8.size() && einfach; ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) continue;
+        const auto d = i + 1 < utf8.size() ? static_cast<unsigned char>(utf8[i + 1]) : 0;
+        einfach = c >= 0xC2 && c <= 0xDF && (d & 0xC0) == 0x80;
+        if (einfach && platform::cp1252_table::FromUnicode(char32_t((c & 0x1F) << 6 | (d & 0x3F))) < 0)
+            return false;
+        ++i;
+    }
+    if (einfach) return true;
     const QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
     return platform::FromCp1252(platform::ToCp1252(text)) == text;
 }
@@ -45,17 +57,12 @@ std::vector<std::string> BezeichnungenAusserhalbCp1252(const Installation& insta
     const platform::TrimmedLines& zeilen = installation.ExportZeilen;
     std::vector<std::string> warnungen;
     size_t weitere = 0;
-    // The same label comes back on element after element; each is converted once.
-    std::unordered_set<std::string_view> druckbar;
     for (int i = 0; i < zeilen.Count(); ++i) {
         const std::string_view t = platform::Trim(zeilen[size_t(i)]);
-        if (!t.starts_with("<label>") || IstAscii(t) || druckbar.contains(t)) continue;
+        if (!t.starts_with("<label>") || IstAscii(t)) continue;
         // A label that is no UTF-8 is Windows-1252 already.
         const std::string bezeichnung = Utf8WertAusZeile(t);
-        if (HaeltNurCp1252(bezeichnung)) {
-            druckbar.insert(t);
-            continue;
-        }
+        if (HaeltNurCp1252(bezeichnung)) continue;
         if (warnungen.size() == kMaxGenannteBezeichnungen) {
             ++weitere;
             continue;
