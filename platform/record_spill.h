@@ -21,9 +21,9 @@ template <class T> class RecordSpill {
 
 public:
     // The scratch file is made in `folder` (see ScratchFile) when the first piece is full; its
-    // failures name `forFile`.
+    // failures name `forFile`. Without a folder the records stay in memory.
     RecordSpill(std::filesystem::path folder, std::filesystem::path forFile)
-        : folder(std::move(folder)), forFile(std::move(forFile)) {}
+        : folder(std::move(folder)), forFile(std::move(forFile)), inMemory(this->folder.empty()) {}
 
     void Add(const T& record) {
         piece.push_back(record);
@@ -79,7 +79,7 @@ private:
 
     std::filesystem::path folder, forFile;
     mutable std::optional<ScratchFile> file; // reading does not change what it holds
-    bool inMemory = false;
+    bool inMemory;
     std::deque<T> held; // without a scratch file
     std::vector<T> piece;
     std::size_t count = 0;

@@ -24,18 +24,21 @@ std::vector<int> Gelesen(const RecordSpill<Satz>& saetze) {
 
 TEST(RecordSpill, GivesBackEveryRecordInTheOrderAddedWhereverItWasKept) {
     const testing_support::ScratchDir scratch;
-    // None, part of one piece, exactly one, and several pieces and a part.
-    for (const int anzahl : {0, 1, 4095, 4096, 4097, 3 * 4096 + 17}) {
-        RecordSpill<Satz> saetze(scratch.Path(), scratch.Path() / "ziel.pdf");
-        for (int i = 0; i < anzahl; ++i)
-            saetze.Add({i, i * 0.5});
-        EXPECT_EQ(saetze.Size(), size_t(anzahl));
-        const std::vector<int> nummern = Gelesen(saetze);
-        ASSERT_EQ(nummern.size(), size_t(anzahl));
-        for (int i = 0; i < anzahl; ++i)
-            ASSERT_EQ(nummern[size_t(i)], i) << anzahl;
-        EXPECT_EQ(Gelesen(saetze), nummern) << "read twice";
-    }
+    // None, part of one piece, exactly one, and several pieces and a part; in a scratch file and,
+    // without a folder for one, in memory.
+    for (const bool datei : {true, false})
+        for (const int anzahl : {0, 1, 4095, 4096, 4097, 3 * 4096 + 17}) {
+            RecordSpill<Satz> saetze(datei ? scratch.Path() : std::filesystem::path(),
+                                     scratch.Path() / "ziel.pdf");
+            for (int i = 0; i < anzahl; ++i)
+                saetze.Add({i, i * 0.5});
+            EXPECT_EQ(saetze.Size(), size_t(anzahl));
+            const std::vector<int> nummern = Gelesen(saetze);
+            ASSERT_EQ(nummern.size(), size_t(anzahl));
+            for (int i = 0; i < anzahl; ++i)
+                ASSERT_EQ(nummern[size_t(i)], i) << anzahl;
+            EXPECT_EQ(Gelesen(saetze), nummern) << "read twice";
+        }
 }
 
 TEST(RecordSpill, ForgetsEverythingWhenCleared) {

@@ -127,10 +127,14 @@ void Verweise::ZielGezoomt(const VerweisZiel& ziel, int seite, const pdf::TRect&
 
 void Verweise::VerweisMerken(int seite, const pdf::TRect& bereich, std::uint64_t ziel) {
     if (!quellen) {
-        // Beside the file the links go into, as the document keeps its finished pages.
+        // Beside the file the links go into, as the document keeps its finished pages; held in
+        // memory where the document is.
         const std::filesystem::path neben =
             report.HasDocument() ? report.Doc().SpillBeside() : std::filesystem::path();
-        quellen = std::make_unique<platform::RecordSpill<Quelle>>(neben.parent_path(), neben);
+        std::filesystem::path ordner;
+        if (!neben.empty())
+            ordner = neben.has_parent_path() ? neben.parent_path() : std::filesystem::path(".");
+        quellen = std::make_unique<platform::RecordSpill<Quelle>>(ordner, neben);
     }
     quellen->Add({ziel, Seite(seite), bereich});
 }
