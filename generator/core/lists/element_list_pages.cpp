@@ -57,9 +57,10 @@ Tabelleninhalt MelderlisteInhalt(const Melderliste& liste) {
             Tabellenblock block{MelderlisteBlockTitel(modul), {}, {}, false};
             block.Zeilen.reserve(modul.Punkte.size());
             for (const Meldepunkt& p : modul.Punkte)
-                block.Zeilen.push_back({p.Modul(), std::to_string(p.Anschluss), std::to_string(p.Position),
-                                        ListenZelle::FuerElement(p.Adresse(), p.Stelle()), p.Elementtyp.str(),
-                                        p.Art.str(), p.Bezeichnung, ListenZelle::MitKasten(), ""});
+                block.Zeilen.push_back(
+                    ZeileAus(p.Modul(), std::to_string(p.Anschluss), std::to_string(p.Position),
+                             ListenZelle::FuerElement(p.Adresse(), p.Stelle()), p.Elementtyp.str(),
+                             p.Art.str(), p.Bezeichnung, ListenZelle::MitKasten(), ""));
             satz.Block(block);
         }
     };

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pdf {
@@ -95,6 +96,14 @@ private:
     std::vector<std::string> weitere;
     bool ohneText = false; // not even an empty paragraph
 };
+
+// A row's cells made in place: a braced list would copy each of them once more.
+template <class... Texte> std::vector<ListenZelle> ZeileAus(Texte&&... texte) {
+    std::vector<ListenZelle> zeile;
+    zeile.reserve(sizeof...(texte));
+    (zeile.emplace_back(std::forward<Texte>(texte)), ...);
+    return zeile;
+}
 
 struct Tabellenblock {
     std::string Ueberschrift; // unused where the form's blocks have no heading
