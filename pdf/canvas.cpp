@@ -448,16 +448,25 @@ void TPdfCanvas::PaintXObject(std::string_view name) {
     out += " Do\n";
 }
 
-void TPdfCanvas::SetFillColor(std::int32_t color) {
+void TPdfCanvas::WriteColor(std::int32_t color, std::string_view op) {
     if (!Writes()) return;
-    AppendColorToRgb(Out(), color);
-    Out() += " rg\n";
+    // A page sets a few colours, each many times: the text of the last one is kept.
+    if (colorText.empty() || color != colorShown) {
+        colorText.clear();
+        AppendColorToRgb(colorText, color);
+        colorShown = color;
+    }
+    std::string& out = Out();
+    out += colorText;
+    out.append(op);
+}
+
+void TPdfCanvas::SetFillColor(std::int32_t color) {
+    WriteColor(color, " rg\n");
 }
 
 void TPdfCanvas::SetStrokeColor(std::int32_t color) {
-    if (!Writes()) return;
-    AppendColorToRgb(Out(), color);
-    Out() += " RG\n";
+    WriteColor(color, " RG\n");
 }
 
 // --- composite operations ---

@@ -166,6 +166,7 @@ private:
     std::string& Out() { return content != nullptr ? content->Operators : contentStream->Data(); }
     void WriteDash(std::span<const std::uint8_t> dashes, std::uint8_t phase, bool spaceAfterEach);
     void WriteInteger(int value, std::string_view op);
+    void WriteColor(std::int32_t color, std::string_view op);
     // The page's resources, or the names the content notes.
     void UseFont(TPdfFont& font, const std::string& resourceName);
     void UseXObject(TPdfXObject& xObject, const std::string& name);
@@ -180,6 +181,8 @@ private:
     PdfContent* content = nullptr;
     TPdfCanvasAttribute attribute;
     bool isMeasureOnly = false;
+    std::int32_t colorShown = 0;
+    std::string colorText; // the last colour's operands, empty before the first
 };
 
 // From position, up to and including the first space, the first LF after a CR, or the end;

@@ -127,6 +127,21 @@ TEST(ColorForms, RedIsTheLowestByte) {
         EXPECT_EQ(ColorToRgb(c.color), c.written) << c.color;
 }
 
+TEST_F(CanvasTest, EachColourIsWrittenAsItsOwnWhateverCameBefore) {
+    // The canvas keeps the last colour's text: a new one, black after green and the same one
+    // again, for filling and stroking alike.
+    EXPECT_EQ(Written([](TPdfCanvas& c) {
+                  c.SetFillColor(0x008000);
+                  c.SetFillColor(0x008000);
+                  c.SetStrokeColor(0x008000);
+                  c.SetFillColor(0);
+                  c.SetStrokeColor(0x0000FF);
+                  c.SetFillColor(-7);
+                  c.SetFillColor(0x008000);
+              }),
+              "0 0.5 0 rg\n0 0.5 0 rg\n0 0.5 0 RG\n0 0 0 rg\n1 0 0 RG\n0 0 0 rg\n0 0.5 0 rg\n");
+}
+
 TEST_F(CanvasTest, TextStateOperatorsWriteOnlyChangesAndRefuseOutOfRange) {
     EXPECT_EQ(Written([](TPdfCanvas& c) { c.SetCharSpace(0); }), ""); // the value already set
     EXPECT_EQ(Written([](TPdfCanvas& c) {

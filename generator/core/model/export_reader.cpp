@@ -276,11 +276,16 @@ TagWerte TagScan(const Installation& installation, int from, int to, std::string
     const std::string schluss = "</" + std::string(endName);
     from = std::max(from, 0);
     to = std::min(to, zeilen.Count() - 1);
+    // Every element's numbers and label are found so: a tag's last byte is looked at before the
+    // whole of it, which tells most lines apart ("<siNumber>" and "<subNumber>1<...").
+    const auto beginntMit = [](std::string_view t, std::string_view tag) {
+        return t.size() >= tag.size() && t[tag.size() - 1] == tag.back() && t.starts_with(tag);
+    };
     for (int l = from; l <= to; ++l) {
         std::string_view t = platform::Trim(zeilen[l]);
         for (int k = 0; k < 5; ++k)
-            if (!tags[k].empty() && t.starts_with(tags[k])) werte[k] = WertAusZeile(t);
-        if (t.starts_with(schluss)) break;
+            if (!tags[k].empty() && beginntMit(t, tags[k])) werte[k] = WertAusZeile(t);
+        if (beginntMit(t, schluss)) break;
     }
     return werte;
 }
