@@ -1,8 +1,8 @@
 #pragma once
 // A text that many points of a list share: its copies hold one buffer between them, so a list of
 // a hundred thousand points holds each element type, kind, module type, group and number once
-// (through one Textvorrat) instead of once per point, in a field a quarter of a string's size. Once made, a text
-// does not change; assigning another text makes the field name that one.
+// (through one Textvorrat) instead of once per point, in a field a quarter of a string's size. Once made, a
+// text does not change; assigning another text makes the field name that one.
 #include <atomic>
 #include <cstddef>
 #include <memory>
