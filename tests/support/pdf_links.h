@@ -33,11 +33,18 @@ inline std::vector<Link> Links(const std::filesystem::path& pdf) {
     const QString file = QString::fromStdString(pdf.string());
     const QJsonObject root =
         QJsonDocument::fromJson(QByteArray::fromStdString(Tool("qpdf", {"--json", file}))).object();
+    // Without qpdf (or with a file it cannot read) there is no JSON to index: a failure, not a
+    // read past the end of an empty array.
+    const QJsonArray qpdf = root["qpdf"].toArray();
+    if (qpdf.size() < 2) {
+        ADD_FAILURE() << "qpdf --json gave nothing for " << pdf;
+        return {};
+    }
     const QJsonArray pages = root["pages"].toArray();
     std::map<QString, int> index;
     for (int i = 0; i < pages.size(); ++i)
         index[pages[i].toObject()["object"].toString()] = i;
-    const QJsonObject objects = root["qpdf"].toArray()[1].toObject();
+    const QJsonObject objects = qpdf[1].toObject();
     std::vector<Link> links;
     for (int i = 0; i < pages.size(); ++i)
         for (const QJsonValue a : PdfObjekt(objects, pages[i].toObject()["object"])["/Annots"].toArray()) {
