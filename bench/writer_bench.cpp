@@ -43,7 +43,7 @@ struct Figures {
 // The page content both variants write: a label grid of 4 columns x 10 rows, 15 frames, 15 rules.
 struct PageLayout {
     float textX[40], textY[40];
-    char text[40][16];
+    char text[40][24]; // room for any two ints, so the compiler sees nothing cut
     float rectX[15], rectY[15], rectW[15], rectH[15];
     float lineX1[15], lineY[15], lineX2[15];
 };
