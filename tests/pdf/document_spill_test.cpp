@@ -147,12 +147,17 @@ TEST_P(SpilledDocument, FinishedContentLeavesMemoryAndImagesStillDraw) {
     EXPECT_NE(PageResource(doc.GetCanvas().GetPage(), "XObject")->Find("Logo"), nullptr);
 }
 
-TEST(SpilledDocumentLimits, AnObjectTooLargeForItsEntryStaysInMemoryAndSavesTheSameBytes) {
-    test::ScopedEnv epoch("SOURCE_DATE_EPOCH", "1700000000");
+// One document held in memory and one spilled, stamped alike: both must save the same bytes.
+class SpilledDocumentLimits : public ::testing::Test {
+protected:
+    SpilledDocumentLimits() { spilled.SetSpillBeside(scratch.Path() / "doku.pdf"); }
+    test::ScopedEnv epoch{"SOURCE_DATE_EPOCH", "1700000000"};
     const ScratchDir scratch;
     TPdfDoc held;
     TPdfDoc spilled;
-    spilled.SetSpillBeside(scratch.Path() / "doku.pdf");
+};
+
+TEST_F(SpilledDocumentLimits, AnObjectTooLargeForItsEntryStaysInMemoryAndSavesTheSameBytes) {
     std::int32_t number = 0;
     for (TPdfDoc* doc : {&held, &spilled}) {
         doc->NewDocument();
@@ -168,12 +173,7 @@ TEST(SpilledDocumentLimits, AnObjectTooLargeForItsEntryStaysInMemoryAndSavesTheS
     EXPECT_EQ(Saved(spilled), Saved(held));
 }
 
-TEST(SpilledDocumentLimits, APageTooLargeForItsEntryStaysInMemoryAndTakesItsLinks) {
-    test::ScopedEnv epoch("SOURCE_DATE_EPOCH", "1700000000");
-    const ScratchDir scratch;
-    TPdfDoc held;
-    TPdfDoc spilled;
-    spilled.SetSpillBeside(scratch.Path() / "doku.pdf");
+TEST_F(SpilledDocumentLimits, APageTooLargeForItsEntryStaysInMemoryAndTakesItsLinks) {
     for (TPdfDoc* doc : {&held, &spilled}) {
         doc->NewDocument();
         doc->AddPage().PutText("Gross", std::string(std::size_t(17) << 20, 'x'));
