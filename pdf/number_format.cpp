@@ -56,14 +56,18 @@ void AppendPadded(std::string& out, std::int64_t value, int width) {
     out.append(first, static_cast<std::size_t>(end - first));
 }
 
-char* ShortCoordinate(char* out, double x) {
+bool ShortHundredths(double x, std::int64_t& hundredths) {
     const double scaled = x * 100.0 + 0.5;
     // More than 15 digits: the general form rounds to 15.
-    if (!std::isfinite(scaled) || std::fabs(scaled) >= 1.0e15) return nullptr;
-    const auto hundredths = static_cast<std::int64_t>(scaled); // truncates toward zero
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= 1.0e15) return false;
+    hundredths = static_cast<std::int64_t>(scaled); // truncates toward zero
+    return true;
+}
+
+char* HundredthsAt(char* out, std::int64_t hundredths) {
     const bool negative = hundredths < 0;
     std::uint64_t magnitude =
-        negative ? static_cast<std::uint64_t>(-hundredths) : static_cast<std::uint64_t>(hundredths);
+        negative ? 0 - static_cast<std::uint64_t>(hundredths) : static_cast<std::uint64_t>(hundredths);
     // Written backwards, ending in the middle, and copied in one piece of fixed size: the bytes
     // past the number's end are room the caller gave.
     char buffer[2 * kShortCoordinateChars];
@@ -80,6 +84,11 @@ char* ShortCoordinate(char* out, double x) {
     if (negative) *--first = '-';
     std::memcpy(out, first, kShortCoordinateChars);
     return out + (end - first);
+}
+
+char* ShortCoordinate(char* out, double x) {
+    std::int64_t hundredths = 0;
+    return ShortHundredths(x, hundredths) ? HundredthsAt(out, hundredths) : nullptr;
 }
 
 void AppendCoordinate(std::string& out, double x) {
