@@ -70,10 +70,15 @@ void TPdfCanvasAttribute::SetHorizontalScaling(std::uint16_t value) {
     if (value != horizontalScaling) horizontalScaling = value;
 }
 
-float TPdfCanvasAttribute::CharAdvance(std::string_view text, std::size_t index) const {
+float TPdfCanvasAttribute::CharAdvance(std::string_view text, std::size_t index,
+                                       const std::uint16_t* codeWidths) const {
     float w = 0;
-    if (font != nullptr)
-        w = static_cast<float>(font->CharWidth(text, static_cast<std::int32_t>(index + 1))) * fontSize / 1000;
+    if (font != nullptr) {
+        const std::int32_t units = codeWidths != nullptr
+                                       ? codeWidths[static_cast<unsigned char>(text[index])]
+                                       : font->CharWidth(text, static_cast<std::int32_t>(index + 1));
+        w = static_cast<float>(units) * fontSize / 1000;
+    }
     if (horizontalScaling != 100) w = w * static_cast<float>(horizontalScaling) / 100;
     if (w > 0)
         w += charSpace;
@@ -84,16 +89,18 @@ float TPdfCanvasAttribute::CharAdvance(std::string_view text, std::size_t index)
 }
 
 float TPdfCanvasAttribute::TextWidth(std::string_view text) const {
+    const std::uint16_t* codeWidths = font != nullptr ? font->CodeWidths() : nullptr;
     float sum = 0;
     for (std::size_t i = 0; i < text.size(); ++i)
-        sum += CharAdvance(text, i);
+        sum += CharAdvance(text, i, codeWidths);
     return sum - charSpace;
 }
 
 std::int32_t TPdfCanvasAttribute::FitCharCount(std::string_view text, float width) const {
+    const std::uint16_t* codeWidths = font != nullptr ? font->CodeWidths() : nullptr;
     float sum = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        sum += CharAdvance(text, i);
+        sum += CharAdvance(text, i, codeWidths);
         if (sum > width) return static_cast<std::int32_t>(i);
     }
     return static_cast<std::int32_t>(text.size());
@@ -110,6 +117,12 @@ public:
     // Whether `n` more bytes fit; a number needs kShortCoordinateChars.
     bool Fits(std::size_t n) const { return static_cast<std::size_t>(end - line) + n <= kRoom; }
     void Put(std::string_view text) {
+        // Mostly an operator of a few letters: copied without a call.
+        if (text.size() <= 8) {
+            for (const char c : text)
+                *end++ = c;
+            return;
+        }
         std::memcpy(end, text.data(), text.size());
         end += text.size();
     }
