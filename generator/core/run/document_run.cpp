@@ -420,6 +420,7 @@ RunOutcome DokumentLauf(Installation& installation, PageTemplates& templates, co
         }
         knoten = slot = -1;
         programmbilder.reset();
+        deflate.ForgetKept(); // the bus pages' pictures: the lists show few of their own
         if (options.ElementList) {
             ListeAnhaengen(report, gliederung, seitenNr, "Melderliste", [&](int ab) {
                 return MelderlisteDrucken(
