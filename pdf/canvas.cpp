@@ -70,29 +70,35 @@ void TPdfCanvasAttribute::SetHorizontalScaling(std::uint16_t value) {
     if (value != horizontalScaling) horizontalScaling = value;
 }
 
-float TPdfCanvasAttribute::CharAdvance(std::string_view text, std::size_t index,
-                                       const std::uint16_t* codeWidths) const {
+namespace {
+
+// One character's advance in page units. Called for every character a text is measured by, so
+// that it is inlined into the sums: codeWidths is the font's CodeWidths(), asked once per text.
+inline float CharAdvance(const TPdfCanvasAttribute& state, std::string_view text, std::size_t index,
+                         const std::uint16_t* codeWidths) {
     float w = 0;
-    if (font != nullptr) {
+    if (TPdfFont* font = state.Font()) {
         const std::int32_t units = codeWidths != nullptr
                                        ? codeWidths[static_cast<unsigned char>(text[index])]
                                        : font->CharWidth(text, static_cast<std::int32_t>(index + 1));
-        w = static_cast<float>(units) * fontSize / 1000;
+        w = static_cast<float>(units) * state.FontSize() / 1000;
     }
-    if (horizontalScaling != 100) w = w * static_cast<float>(horizontalScaling) / 100;
+    if (state.HorizontalScaling() != 100) w = w * static_cast<float>(state.HorizontalScaling()) / 100;
     if (w > 0)
-        w += charSpace;
+        w += state.CharSpace();
     else
         w = 0;
-    if (text[index] == ' ' && wordSpace > 0 && index + 1 != text.size()) w += wordSpace;
+    if (text[index] == ' ' && state.WordSpace() > 0 && index + 1 != text.size()) w += state.WordSpace();
     return w;
 }
+
+} // namespace
 
 float TPdfCanvasAttribute::TextWidth(std::string_view text) const {
     const std::uint16_t* codeWidths = font != nullptr ? font->CodeWidths() : nullptr;
     float sum = 0;
     for (std::size_t i = 0; i < text.size(); ++i)
-        sum += CharAdvance(text, i, codeWidths);
+        sum += CharAdvance(*this, text, i, codeWidths);
     return sum - charSpace;
 }
 
@@ -100,7 +106,7 @@ std::int32_t TPdfCanvasAttribute::FitCharCount(std::string_view text, float widt
     const std::uint16_t* codeWidths = font != nullptr ? font->CodeWidths() : nullptr;
     float sum = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        sum += CharAdvance(text, i, codeWidths);
+        sum += CharAdvance(*this, text, i, codeWidths);
         if (sum > width) return static_cast<std::int32_t>(i);
     }
     return static_cast<std::int32_t>(text.size());
@@ -594,8 +600,17 @@ void TPdfCanvas::ShowText(std::string_view text) {
     std::string kept;
     if (TPdfFont* font = attribute.Font()) text = font->Shown(text, kept);
     std::string& out = Out();
+    constexpr std::string_view kTj = " Tj\n";
+    // A list cell's text, mostly: written on the stack and appended at once.
+    StackLine line;
+    if (line.Fits(2 * text.size() + 2 + kTj.size())) {
+        line.Text(text);
+        line.Put(kTj);
+        line.AppendTo(out);
+        return;
+    }
     AppendEscapedText(out, text);
-    out += " Tj\n";
+    out += kTj;
 }
 
 void TPdfCanvas::PaintXObject(std::string_view name) {

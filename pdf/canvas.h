@@ -80,9 +80,6 @@ public:
     std::int32_t FitCharCount(std::string_view text, float width) const;
 
 private:
-    // codeWidths: the font's CodeWidths(), asked once per text.
-    float CharAdvance(std::string_view text, std::size_t index, const std::uint16_t* codeWidths) const;
-
     float wordSpace = 0;
     float charSpace = 0;
     float fontSize = 0;
