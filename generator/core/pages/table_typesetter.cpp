@@ -55,8 +55,9 @@ ListenZelle::ListenZelle(std::vector<std::string> absaetze) : ohneText(absaetze.
 }
 
 Tabellensatz::Tabellensatz(const Tabellenform& form, const std::string& dateiName, int ersteSeite,
-                           FertigeSeite fertig)
+                           FertigeSeite fertig, bool zellenBehalten)
     : form(form), dateiName(dateiName), ersteSeite(ersteSeite), fertig(std::move(fertig)),
+      zellenBehalten(zellenBehalten),
       zeilenJeSeite((form.Unten - form.ObenFolge - form.Blockkopf - form.Kopfhoehe - form.Zeilenrand) /
                     form.Zeilenabstand) {
     Spalten(form.Spalten);
@@ -222,19 +223,25 @@ void Tabellensatz::Platzieren(Zellen zellen, const std::vector<ListenZelle>& que
     int x = form.Links;
     std::vector<pdf::TRect> bereiche;
     bereiche.reserve(spalten->size());
+    // The lines go to the cell's text, and are copied only where the row keeps them too.
+    const auto zeilenFuerText = [this](std::vector<std::string>& zeilen) {
+        return zellenBehalten ? zeilen : std::move(zeilen);
+    };
     for (size_t s = 0; s < spalten->size(); ++s) {
-        const auto& zeilen = zellen[s];
+        auto& zeilen = zellen[s];
         const int breite = (*spalten)[s].Breite;
         bereiche.push_back({x, y, x + breite, y + h});
         if (Gerahmt()) {
             if (!zeilen.empty()) {
-                o.push_back(Text(x + rand, y + 3, breite - 2 * rand,
-                                 int(zeilen.size()) * form.Zeilenabstand + 2, zeilen, form.Schrift, false));
+                const int hoehe = int(zeilen.size()) * form.Zeilenabstand + 2;
+                o.push_back(Text(x + rand, y + 3, breite - 2 * rand, hoehe, zeilenFuerText(zeilen),
+                                 form.Schrift, false));
                 o.back().Zeilenabstand = float(form.Zeilenabstand);
                 o.back().Zelle = true;
             }
         } else if (!std::all_of(zeilen.begin(), zeilen.end(), [](const auto& z) { return z.empty(); })) {
-            o.push_back(Text(x + rand - 1, y + 2, breite - 2 * rand + 2, h - 2, zeilen, form.Schrift, false));
+            o.push_back(Text(x + rand - 1, y + 2, breite - 2 * rand + 2, h - 2, zeilenFuerText(zeilen),
+                             form.Schrift, false));
             o.back().Zeilenabstand = float(form.Zeilenabstand);
             o.back().Zelle = true;
         }
@@ -249,6 +256,7 @@ void Tabellensatz::Platzieren(Zellen zellen, const std::vector<ListenZelle>& que
         x += breite;
     }
     y += h;
+    if (!zellenBehalten) zellen.clear();
     seite.Zeilen.push_back({std::move(zellen), blockNr, zeileNr, !erster, std::move(bereiche)});
 }
 
@@ -444,7 +452,8 @@ void Tabellendruck::Drucken(const ListenSeite& seite) {
 int TabelleDrucken(pdf::TPReport& report, const Tabellenform& form, const Tabelleninhalt& inhalt,
                    const std::string& dateiName, int ersteSeite, const FertigeSeite& gedruckt) {
     Tabellendruck druck(report, form, gedruckt);
-    Tabellensatz satz(form, dateiName, ersteSeite, [&](const ListenSeite& seite) { druck.Drucken(seite); });
+    Tabellensatz satz(
+        form, dateiName, ersteSeite, [&](const ListenSeite& seite) { druck.Drucken(seite); }, false);
     inhalt(satz);
     return satz.Ende();
 }

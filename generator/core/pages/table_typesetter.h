@@ -42,12 +42,12 @@ struct ListenObjekt {
 // A row, or the part of one, as it stands on a page: each cell's lines, and where the row and
 // each of its cells stand, so that a link can lie on what a reader clicks.
 struct ListenZeile {
-    std::vector<std::vector<std::string>> Zellen;
-    size_t Block = 0;                 // the index of its block among those set
-    size_t Nr = 0;                    // of the row within its block
-    bool Fortsetzung = false;         // the rest of a row begun on an earlier page
-    std::vector<pdf::TRect> Bereiche; // each cell's place on the page, template pixels
-    size_t Hoehe() const;             // lines of its tallest cell, at least 1
+    std::vector<std::vector<std::string>> Zellen; // empty where the pages are set for printing only
+    size_t Block = 0;                             // the index of its block among those set
+    size_t Nr = 0;                                // of the row within its block
+    bool Fortsetzung = false;                     // the rest of a row begun on an earlier page
+    std::vector<pdf::TRect> Bereiche;             // each cell's place on the page, template pixels
+    size_t Hoehe() const;                         // lines of its tallest cell, at least 1
 };
 
 // A cell set on a page that names an element (ListenZelle::Element), where it lies.
@@ -78,7 +78,13 @@ struct ListenZelle {
     ListenZelle(const char* text) : erster(text) {}
     explicit ListenZelle(std::vector<std::string> absaetze);
     size_t AbsatzAnzahl() const { return ohneText ? 0 : 1 + weitere.size(); }
-    const std::string& Absatz(size_t i) const { return i == 0 ? erster : weitere[i - 1]; }
+    const std::string& Absatz(size_t i) const { return i == 0 ? (fremd ? *fremd : erster) : weitere[i - 1]; }
+    // A text that outlives the block (a list's own), read where it is instead of copied.
+    static ListenZelle Geliehen(const std::string& text) {
+        ListenZelle zelle("");
+        zelle.fremd = &text;
+        return zelle;
+    }
     static ListenZelle MitKasten() {
         ListenZelle zelle("");
         zelle.Kasten = true;
@@ -93,6 +99,7 @@ struct ListenZelle {
 private:
     // Most cells hold one paragraph: kept apart, a cell needs no list of its own for it.
     std::string erster;
+    const std::string* fremd = nullptr; // in place of `erster`
     std::vector<std::string> weitere;
     bool ohneText = false; // not even an empty paragraph
 };
@@ -163,7 +170,10 @@ using FertigeSeite = std::function<void(const ListenSeite&)>;
 // the form's title and dateiName. The form and the name must outlive it.
 class Tabellensatz {
 public:
-    Tabellensatz(const Tabellenform& form, const std::string& dateiName, int ersteSeite, FertigeSeite fertig);
+    // Without `zellenBehalten` a row's cell lines are held once, in the page's text objects, and
+    // its ListenZeile::Zellen stay empty: what prints a page reads no more.
+    Tabellensatz(const Tabellenform& form, const std::string& dateiName, int ersteSeite, FertigeSeite fertig,
+                 bool zellenBehalten = true);
     Tabellensatz(const Tabellensatz&) = delete;
     Tabellensatz& operator=(const Tabellensatz&) = delete;
 
@@ -190,6 +200,7 @@ private:
     std::string dateiName;
     int ersteSeite;
     FertigeSeite fertig;
+    bool zellenBehalten;
     int zeilenJeSeite; // rows that hold more lines than a page with its heads never fit whole
     const std::vector<ListenSpalte>* spalten = nullptr; // of the block being set
     int tabellenBreite = 0;
