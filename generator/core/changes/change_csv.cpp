@@ -1,7 +1,6 @@
 #include "generator/core/changes/change_csv.h"
 
 #include "generator/core/changes/change_pages.h"
-#include "platform/cp1252.h"
 
 namespace core {
 
@@ -10,8 +9,8 @@ std::vector<platform::CsvRow> AenderungsTabelle(const Vergleich& vergleich) {
     rows.push_back({"Knoten", "Steckplatz", "Adresse", "Änderung", "vorher", "nachher"});
     for (const Aenderung& aenderung : vergleich.Aenderungen) {
         platform::CsvRow row;
-        for (const std::string& zelle : AenderungsZellen(aenderung))
-            row.push_back(platform::Cp1252ToUtf8(zelle));
+        for (std::string& zelle : AenderungsZellenUtf8(aenderung))
+            row.push_back(std::move(zelle));
         rows.push_back(std::move(row));
     }
     return rows;

@@ -12,9 +12,28 @@ constexpr int kTabelleObenErste = 118;
 constexpr int kTabelleObenErsteMitHinweis = 134; // below the warning line of unrelated exports
 constexpr const char* kTitel = "Änderungsnachweis"_cp1252;
 
+std::string InKlammern(const std::string& element) {
+    return element.empty() ? std::string() : "(" + element + ")";
+}
+
 // The element a finding is about, in brackets after the change; empty when the row names it.
 std::string ElementInKlammern(const Aenderung& aenderung) {
-    return aenderung.Element.empty() ? std::string() : "(" + aenderung.Element + ")";
+    return InKlammern(aenderung.Element);
+}
+
+std::array<std::string, kAenderungsSpalten> Zellen(const Aenderung& a, std::string art,
+                                                   const std::string& element, std::string vorher,
+                                                   std::string nachher) {
+    return {std::to_string(a.Knoten),
+            a.Steckplatz < 0 ? std::string() : std::to_string(a.Steckplatz),
+            a.Adresse,
+            element.empty() ? std::move(art) : std::move(art) + " " + InKlammern(element),
+            std::move(vorher),
+            std::move(nachher)};
+}
+
+std::string Utf8Text(const std::string& eigen, const std::string& cp1252) {
+    return eigen.empty() ? platform::Cp1252ToUtf8(cp1252) : eigen;
 }
 
 std::string ExportZeile(const char* was, const ExportDatei& datei) {
@@ -26,12 +45,12 @@ std::string ExportZeile(const char* was, const ExportDatei& datei) {
 } // namespace
 
 std::array<std::string, kAenderungsSpalten> AenderungsZellen(const Aenderung& a) {
-    return {std::to_string(a.Knoten),
-            a.Steckplatz < 0 ? std::string() : std::to_string(a.Steckplatz),
-            a.Adresse,
-            a.Element.empty() ? AenderungsText(a.Art) : AenderungsText(a.Art) + " " + ElementInKlammern(a),
-            a.Vorher,
-            a.Nachher};
+    return Zellen(a, AenderungsText(a.Art), a.Element, a.Vorher, a.Nachher);
+}
+
+std::array<std::string, kAenderungsSpalten> AenderungsZellenUtf8(const Aenderung& a) {
+    return Zellen(a, platform::Cp1252ToUtf8(AenderungsText(a.Art)), Utf8Text(a.Utf8.Element, a.Element),
+                  Utf8Text(a.Utf8.Vorher, a.Vorher), Utf8Text(a.Utf8.Nachher, a.Nachher));
 }
 
 std::string Zusammenfassung(const Vergleich& vergleich) {

@@ -23,6 +23,8 @@ constexpr int kAenderungsSpalten = 6;
 // The texts of a finding's cells, unwrapped; the element it is about follows the change in brackets,
 // "Adresse geändert (Rauchmelder: OG Flur West)".
 std::array<std::string, kAenderungsSpalten> AenderungsZellen(const Aenderung& aenderung);
+// The same cells in UTF-8, labels as the export spells them, for the CSV.
+std::array<std::string, kAenderungsSpalten> AenderungsZellenUtf8(const Aenderung& aenderung);
 
 // "3 hinzugefügt, 1 entfernt, 7 geändert".
 std::string Zusammenfassung(const Vergleich& vergleich);

@@ -111,15 +111,16 @@ public:
         // Addresses as numbers: "1/01" written as "1/1" is the same element at the same address.
         Paaren([](const BusElementStand& e) {
             return std::tuple<AdressSchluessel, const std::string&, const std::string&>(
-                AdressSchluesselVon(e.Adresse), e.Typ, e.Bezeichnung);
+                AdressSchluesselVon(e.Adresse), e.Typ, e.BezeichnungUtf8);
         });
-        Paaren([](const BusElementStand& e) { return std::tie(e.Typ, e.Bezeichnung); });
+        Paaren([](const BusElementStand& e) { return std::tie(e.Typ, e.BezeichnungUtf8); });
         Paaren([](const BusElementStand& e) { return AdressSchluesselVon(e.Adresse); });
 
         for (size_t n = 0; n < neu.size(); ++n) {
             const int a = partnerVonNeu[n];
             if (a < 0) {
-                Befund(NeuerPlatz(n), AenderungsArt::ElementHinzugefuegt, n, {}, ElementName(neu[n], namen));
+                Befund(NeuerPlatz(n), AenderungsArt::ElementHinzugefuegt, n, {}, ElementName(neu[n], namen))
+                    .Utf8.Nachher = ElementNameUtf8(neu[n], namen);
                 continue;
             }
             const BusElementStand& vorher = alt[size_t(a)];
@@ -131,9 +132,12 @@ public:
                 Befund(NeuerPlatz(n), AenderungsArt::ElementTypGeaendert, n, std::move(typVorher),
                        std::move(typNachher));
             }
-            if (vorher.Bezeichnung != nachher.Bezeichnung)
-                Befund(NeuerPlatz(n), AenderungsArt::BezeichnungGeaendert, n, vorher.Bezeichnung,
-                       nachher.Bezeichnung);
+            if (vorher.BezeichnungUtf8 != nachher.BezeichnungUtf8) {
+                Aenderung& befund = Befund(NeuerPlatz(n), AenderungsArt::BezeichnungGeaendert, n,
+                                           vorher.Bezeichnung, nachher.Bezeichnung);
+                befund.Utf8.Vorher = EigenesUtf8(vorher);
+                befund.Utf8.Nachher = EigenesUtf8(nachher);
+            }
             if (vorher.Anschluss != nachher.Anschluss)
                 Befund(NeuerPlatz(n), AenderungsArt::AnschlussGeaendert, n,
                        "Anschluss " + std::to_string(vorher.Anschluss),
@@ -148,6 +152,7 @@ public:
             entfernt.Steckplatz = slot;
             entfernt.Adresse = alt[a].Adresse;
             entfernt.Vorher = ElementName(alt[a], namen);
+            entfernt.Utf8.Vorher = ElementNameUtf8(alt[a], namen);
             befunde.emplace_back(AlterPlatz(a), std::move(entfernt));
         }
 
@@ -209,11 +214,21 @@ private:
     }
 
     // A finding about the current element `n`, named in the row unless the row names it already.
-    void Befund(double platz, AenderungsArt art, size_t n, std::string vorher, std::string nachher) {
+    Aenderung& Befund(double platz, AenderungsArt art, size_t n, std::string vorher, std::string nachher) {
         Aenderung befund{art, knoten, slot, neu[n].Adresse, std::move(vorher), std::move(nachher)};
-        if (art != AenderungsArt::ElementHinzugefuegt) befund.Element = ElementName(neu[n], namen);
+        if (art != AenderungsArt::ElementHinzugefuegt) {
+            befund.Element = ElementName(neu[n], namen);
+            befund.Utf8.Element = ElementNameUtf8(neu[n], namen);
+        }
         befund.Stelle = {knoten, slot, neu[n].Anschluss, neu[n].Platz};
-        befunde.emplace_back(platz, std::move(befund));
+        return befunde.emplace_back(platz, std::move(befund)).second;
+    }
+
+    // A label in UTF-8 where the export spells it otherwise than its Windows-1252 form reads.
+    static std::string EigenesUtf8(const BusElementStand& element) {
+        return element.BezeichnungUtf8 == platform::Cp1252ToUtf8(element.Bezeichnung)
+                   ? std::string()
+                   : element.BezeichnungUtf8;
     }
 
     const std::vector<BusElementStand>& alt;
@@ -341,6 +356,13 @@ int Vergleich::Anzahl(AenderungsGruppe gruppe) const {
 std::string ElementName(const BusElementStand& element, const Elementtypen& namen) {
     std::string name = TypName(element.Typ, namen);
     if (!element.Bezeichnung.empty()) name += ": " + element.Bezeichnung;
+    return name;
+}
+
+std::string ElementNameUtf8(const BusElementStand& element, const Elementtypen& namen) {
+    if (element.BezeichnungUtf8 == platform::Cp1252ToUtf8(element.Bezeichnung)) return {};
+    std::string name = platform::Cp1252ToUtf8(TypName(element.Typ, namen));
+    if (!element.BezeichnungUtf8.empty()) name += ": " + element.BezeichnungUtf8;
     return name;
 }
 

@@ -52,6 +52,13 @@ struct Aenderung {
     // Where an element of the current export stands, so that a row about it can lead to its
     // picture; not set for a node, a module and what was removed.
     ElementStelle Stelle{};
+    // Vorher, Nachher and Element as the export spells them, for the UTF-8 CSV, where a label in
+    // them holds characters that Windows-1252 lacks (the pages show those as "?"); empty where
+    // the text above converts to it.
+    struct Utf8Texte {
+        std::string Vorher, Nachher, Element;
+        friend bool operator==(const Utf8Texte&, const Utf8Texte&) = default;
+    } Utf8{};
     friend bool operator==(const Aenderung&, const Aenderung&) = default;
 };
 
@@ -74,6 +81,9 @@ using Elementtypen = std::map<std::string, std::string>;
 
 // An element as the texts name it: "Kanalmelder: Abluft RLT 1", the type alone without a label.
 std::string ElementName(const BusElementStand& element, const Elementtypen& namen);
+// The same in UTF-8 with the label as the export spells it, where that differs from
+// ElementName's conversion; else empty.
+std::string ElementNameUtf8(const BusElementStand& element, const Elementtypen& namen);
 
 Vergleich Vergleichen(const AnlagenStand& frueher, const AnlagenStand& jetzt, const Elementtypen& namen = {});
 

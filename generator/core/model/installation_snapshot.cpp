@@ -5,9 +5,22 @@
 #include "generator/core/model/lsn_bus_reader.h"
 #include "generator/core/model/lsn_modules.h"
 
+#include <algorithm>
+
 namespace core {
 
 namespace {
+
+// The line ElementAngabenLesen takes the label from (the last "<label>" before the first child),
+// read as UTF-8.
+std::string BezeichnungUtf8Lesen(const Installation& inst, const TElement& e) {
+    std::string bezeichnung;
+    const int bis = std::min(ErsteElementZeile(inst, e.Start, e.Ende), inst.ExportZeilen.Count() - 1);
+    for (int l = std::max(e.Start, 0); l <= bis; ++l)
+        if (const std::string_view t = platform::Trim(inst.ExportZeilen[l]); t.starts_with("<label>"))
+            bezeichnung = Utf8WertAusZeile(t);
+    return bezeichnung;
+}
 
 BusStand BusDesModuls(const Installation& inst, const TModul& modul) {
     const GelesenerBus gelesen = BusLesen(inst, modul.Start, modul.HeaderEnde, modul.Ende);
@@ -24,6 +37,7 @@ BusStand BusDesModuls(const Installation& inst, const TModul& modul) {
         stand.Typ = e.Name;
         stand.Adresse = angaben.Adresse();
         stand.Bezeichnung = angaben.Bezeichnung;
+        stand.BezeichnungUtf8 = BezeichnungUtf8Lesen(inst, e);
         stand.Anschluss = PlatzZaehler::Anschluss(e.Anschluss);
         stand.Platz = platz.Naechster(e.Anschluss);
         bus.Elemente.push_back(std::move(stand));

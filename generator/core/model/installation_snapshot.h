@@ -17,8 +17,11 @@ struct BusElementStand {
     std::string Typ;         // tag name of the element, as the names table knows it
     std::string Adresse;     // siNumber, with "/" and the subNumber when there is one
     std::string Bezeichnung; // label, Windows-1252
-    int Anschluss = 1;       // bus connection 1 or 2
-    int Platz = 1;           // place along its connection, from 1, in the order the bus reader lists them
+    // The label as the export holds it: two labels that differ only in characters Windows-1252
+    // lacks are both "?" above.
+    std::string BezeichnungUtf8;
+    int Anschluss = 1; // bus connection 1 or 2
+    int Platz = 1;     // place along its connection, from 1, in the order the bus reader lists them
 };
 
 struct BusStand {

@@ -1,3 +1,4 @@
+#include "generator/core/changes/change_csv.h"
 #include "generator/core/changes/export_comparison.h"
 #include "generator/core/model/export_reader.h"
 #include "platform/cp1252.h"
@@ -271,6 +272,55 @@ TEST(ExportComparison, ElementsAreNamedByTheirHeadingsAndEachRowSaysWhichElement
             befunde.push_back({a.Art, a.Adresse, a.Element, a.Vorher, a.Nachher});
         EXPECT_EQ(befunde, c.expected);
     }
+}
+
+// "Č", "Ć" and "Ž" are all "?" in Windows-1252, so the pages cannot tell such labels apart; the
+// comparison and the UTF-8 CSV must, or a relabelling is lost and the CSV says less than the export.
+TEST(ExportComparison, LabelsOutsideWindows1252AreComparedAndWrittenToTheCsvAsTheExportSpellsThem) {
+    struct Case {
+        const char* what;
+        Bus frueher, jetzt;
+        std::vector<std::string> zeile; // the CSV row: Knoten .. nachher
+    };
+    std::vector<El> umnummeriert = Mit(kRing, 3, {"MANUAL_CALL_POINT", "11", "1", "Ausgang Č"});
+    const std::vector<El> vorUmnummerierung = umnummeriert;
+    umnummeriert[3].si = "21";
+    const Case cases[] = {
+        {"relabelled in letters the pages print alike",
+         {Mit(kRing, 1, {"OPTICAL_DETECTOR", "10", "2", "Flur Č"})},
+         {Mit(kRing, 1, {"OPTICAL_DETECTOR", "10", "2", "Flur Ć"})},
+         {"1", "2", "10/2", "Bezeichnung geändert (OPTICAL_DETECTOR: Flur Ć)", "Flur Č", "Flur Ć"}},
+        {"added",
+         {kOhneKueche},
+         {Mit(kRing, 2, {"HEAT_DETECTOR", "10", "3", "Küche Ž"})},
+         {"1", "2", "10/3", "Element hinzugefügt", "", "HEAT_DETECTOR: Küche Ž"}},
+        {"removed",
+         {Mit(kRing, 2, {"HEAT_DETECTOR", "10", "3", "Küche Ž"})},
+         {kOhneKueche},
+         {"1", "2", "10/3", "Element entfernt", "HEAT_DETECTOR: Küche Ž", ""}},
+        {"renumbered: the element it is about",
+         {vorUmnummerierung},
+         {umnummeriert},
+         {"1", "2", "21/1", "Adresse geändert (MANUAL_CALL_POINT: Ausgang Č)", "11/1", "21/1"}},
+        {"a label Windows-1252 holds converts as before",
+         {kRing},
+         {Mit(kRing, 1, {"OPTICAL_DETECTOR", "10", "2", "Empfang Süd"})},
+         {"1", "2", "10/2", "Bezeichnung geändert (OPTICAL_DETECTOR: Empfang Süd)", "Empfang",
+          "Empfang Süd"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const core::Vergleich v = Vergleiche(MitBus(c.frueher), MitBus(c.jetzt));
+        const std::vector<platform::CsvRow> tabelle = core::AenderungsTabelle(v);
+        ASSERT_EQ(tabelle.size(), 2u);
+        EXPECT_EQ(tabelle[1], c.zeile);
+    }
+    // The pages keep their Windows-1252 texts.
+    const core::Vergleich v = Vergleiche(MitBus({Mit(kRing, 1, {"OPTICAL_DETECTOR", "10", "2", "Flur Č"})}),
+                                         MitBus({Mit(kRing, 1, {"OPTICAL_DETECTOR", "10", "2", "Flur Ć"})}));
+    ASSERT_EQ(v.Aenderungen.size(), 1u);
+    EXPECT_EQ(v.Aenderungen[0].Vorher, "Flur ?");
+    EXPECT_EQ(v.Aenderungen[0].Nachher, "Flur ?");
 }
 
 TEST(ExportComparison, RenumberedElementIsOneAddressFindingEvenOntoUsedAddresses) {
