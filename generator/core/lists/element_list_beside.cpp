@@ -33,7 +33,8 @@ MelderlisteNebenher::~MelderlisteNebenher() {
     if (thread.joinable()) thread.join();
 }
 
-void MelderlisteNebenher::Lesen(int knoten, int slot, const std::string& typ, GelesenerBus bus, Stelle& stelle) {
+void MelderlisteNebenher::Lesen(int knoten, int slot, const std::string& typ, GelesenerBus bus,
+                                Stelle& stelle) {
     for (int k = 1; k <= kMaxElemente && !bus.Elemente[size_t(k)].Name.empty(); ++k)
         bibliothek.Layout(bus.Elemente[size_t(k)].Name);
     if (!thread.joinable()) {

@@ -55,9 +55,8 @@ ListenZelle::ListenZelle(std::vector<std::string> absaetze) : ohneText(absaetze.
 }
 
 Tabellensatz::Tabellensatz(const Tabellenform& form, const std::string& dateiName, int ersteSeite,
-                           FertigeSeite fertig, bool zellenBehalten)
-    : form(form), dateiName(dateiName), ersteSeite(ersteSeite), fertig(std::move(fertig)),
-      zellenBehalten(zellenBehalten),
+                           FertigeSeite fertig, Zeilenangaben angaben)
+    : form(form), dateiName(dateiName), ersteSeite(ersteSeite), fertig(std::move(fertig)), angaben(angaben),
       zeilenJeSeite((form.Unten - form.ObenFolge - form.Blockkopf - form.Kopfhoehe - form.Zeilenrand) /
                     form.Zeilenabstand) {
     Spalten(form.Spalten);
@@ -220,17 +219,19 @@ void Tabellensatz::Platzieren(Zellen zellen, const std::vector<ListenZelle>& que
         unten.Typ = ListenObjekt::Art::Linie;
         o.push_back(unten);
     }
+    const bool zellenBehalten = angaben == Zeilenangaben::MitZellen;
+    const bool zeilenAngeben = angaben != Zeilenangaben::Keine;
     int x = form.Links;
     std::vector<pdf::TRect> bereiche;
-    bereiche.reserve(spalten->size());
+    if (zeilenAngeben) bereiche.reserve(spalten->size());
     // The lines go to the cell's text, and are copied only where the row keeps them too.
-    const auto zeilenFuerText = [this](std::vector<std::string>& zeilen) {
+    const auto zeilenFuerText = [zellenBehalten](std::vector<std::string>& zeilen) {
         return zellenBehalten ? zeilen : std::move(zeilen);
     };
     for (size_t s = 0; s < spalten->size(); ++s) {
         auto& zeilen = zellen[s];
         const int breite = (*spalten)[s].Breite;
-        bereiche.push_back({x, y, x + breite, y + h});
+        if (zeilenAngeben) bereiche.push_back({x, y, x + breite, y + h});
         if (Gerahmt()) {
             if (!zeilen.empty()) {
                 const int hoehe = int(zeilen.size()) * form.Zeilenabstand + 2;
@@ -251,11 +252,12 @@ void Tabellensatz::Platzieren(Zellen zellen, const std::vector<ListenZelle>& que
             kasten.Typ = ListenObjekt::Art::Kasten;
             o.push_back(kasten);
         }
-        if (zelle && zelle->Element.Gesetzt() && erster)
+        if (zeilenAngeben && zelle && zelle->Element.Gesetzt() && erster)
             seite.Elementzellen.push_back({{x, y, x + breite, y + h}, zelle->Element});
         x += breite;
     }
     y += h;
+    if (!zeilenAngeben) return;
     if (!zellenBehalten) zellen.clear();
     seite.Zeilen.push_back({std::move(zellen), blockNr, zeileNr, !erster, std::move(bereiche)});
 }
@@ -452,8 +454,10 @@ void Tabellendruck::Drucken(const ListenSeite& seite) {
 int TabelleDrucken(pdf::TPReport& report, const Tabellenform& form, const Tabelleninhalt& inhalt,
                    const std::string& dateiName, int ersteSeite, const FertigeSeite& gedruckt) {
     Tabellendruck druck(report, form, gedruckt);
+    // Rows and cells are asked for only by whoever is told of each printed page.
     Tabellensatz satz(
-        form, dateiName, ersteSeite, [&](const ListenSeite& seite) { druck.Drucken(seite); }, false);
+        form, dateiName, ersteSeite, [&](const ListenSeite& seite) { druck.Drucken(seite); },
+        gedruckt ? Zeilenangaben::OhneZellen : Zeilenangaben::Keine);
     inhalt(satz);
     return satz.Ende();
 }

@@ -42,7 +42,7 @@ struct ListenObjekt {
 // A row, or the part of one, as it stands on a page: each cell's lines, and where the row and
 // each of its cells stand, so that a link can lie on what a reader clicks.
 struct ListenZeile {
-    std::vector<std::vector<std::string>> Zellen; // empty where the pages are set for printing only
+    std::vector<std::vector<std::string>> Zellen; // empty unless set with Zeilenangaben::MitZellen
     size_t Block = 0;                             // the index of its block among those set
     size_t Nr = 0;                                // of the row within its block
     bool Fortsetzung = false;                     // the rest of a row begun on an earlier page
@@ -166,14 +166,21 @@ void HausRahmen(std::vector<ListenObjekt>& objekte, const std::string& titel, co
 // Called with each page as soon as it is set; the page is gone after the call.
 using FertigeSeite = std::function<void(const ListenSeite&)>;
 
+// What a set page holds beside its objects.
+enum class Zeilenangaben {
+    MitZellen, // every row with its cells' lines and places, and the cells naming an element
+    // The same but for the rows' lines, held once, in the page's texts: what prints a page and
+    // links its rows reads no more.
+    OhneZellen,
+    Keine, // neither rows nor cells naming an element: for a page that is only printed
+};
+
 // Sets blocks, one after the other, into pages numbered from ersteSeite on, their footers reading
 // the form's title and dateiName. The form and the name must outlive it.
 class Tabellensatz {
 public:
-    // Without `zellenBehalten` a row's cell lines are held once, in the page's text objects, and
-    // its ListenZeile::Zellen stay empty: what prints a page reads no more.
     Tabellensatz(const Tabellenform& form, const std::string& dateiName, int ersteSeite, FertigeSeite fertig,
-                 bool zellenBehalten = true);
+                 Zeilenangaben angaben = Zeilenangaben::MitZellen);
     Tabellensatz(const Tabellensatz&) = delete;
     Tabellensatz& operator=(const Tabellensatz&) = delete;
 
@@ -200,7 +207,7 @@ private:
     std::string dateiName;
     int ersteSeite;
     FertigeSeite fertig;
-    bool zellenBehalten;
+    Zeilenangaben angaben;
     int zeilenJeSeite; // rows that hold more lines than a page with its heads never fit whole
     const std::vector<ListenSpalte>* spalten = nullptr; // of the block being set
     int tabellenBreite = 0;

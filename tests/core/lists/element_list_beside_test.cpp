@@ -48,7 +48,8 @@ protected:
             for (const core::LsnSteckplatz& platz : core::LsnModule(installation, knoten)) {
                 const core::TModul& modul = *platz.Modul;
                 nebenher.Lesen(knoten, platz.Slot, modul.Typ,
-                               core::BusLesen(installation, modul.Start, modul.HeaderEnde, modul.Ende), stelle);
+                               core::BusLesen(installation, modul.Start, modul.HeaderEnde, modul.Ende),
+                               stelle);
             }
         if (ende) nebenher.Ende(stelle);
         EXPECT_EQ(stelle.Knoten, -1) << "no module failed";

@@ -98,32 +98,39 @@ TEST(TableTypesetter, EachParagraphOfACellBeginsALine) {
     }
 }
 
-// Set for printing, a row's lines are held once, in the page's texts: the pages are those set
-// for looking, but for the rows' copies of their cells.
-TEST(TableTypesetter, SetForPrintingTheCellLinesAreOnlyInTheTexts) {
+// Set for printing, a row's lines are held once, in the page's texts, and a page that is only
+// printed holds no rows at all: the pages are those set for looking, but for what they keep beside.
+TEST(TableTypesetter, SetForPrintingThePagesKeepOnlyWhatIsAskedFor) {
     core::Tabellenform form = Form();
-    const std::vector<core::Tabellenblock> bloecke = {Block("eins", 70), Block("zwei", 5)};
+    core::Tabellenblock mitElement = Block("zwei", 5);
+    mitElement.Zeilen[0][0] = core::ListenZelle::FuerElement("0", core::ElementStelle{1, 2, 1, 1});
+    const std::vector<core::Tabellenblock> bloecke = {Block("eins", 70), mitElement};
     const auto alle = core::TabelleSetzen(form, bloecke, "a.xml", 1);
-    std::vector<core::ListenSeite> gedruckt;
-    core::Tabellensatz satz(
-        form, "a.xml", 1, [&](const core::ListenSeite& s) { gedruckt.push_back(s); }, false);
-    for (const auto& block : bloecke)
-        satz.Block(block);
-    satz.Ende();
-    ASSERT_EQ(gedruckt.size(), alle.size());
     ASSERT_GE(alle.size(), 2u);
-    for (size_t i = 0; i < alle.size(); ++i) {
-        ASSERT_EQ(gedruckt[i].Objekte.size(), alle[i].Objekte.size()) << i;
-        for (size_t k = 0; k < alle[i].Objekte.size(); ++k) {
-            EXPECT_EQ(gedruckt[i].Objekte[k].Zeilen, alle[i].Objekte[k].Zeilen) << i << " " << k;
-            EXPECT_EQ(gedruckt[i].Objekte[k].Rect.Top, alle[i].Objekte[k].Rect.Top) << i << " " << k;
-        }
-        ASSERT_EQ(gedruckt[i].Zeilen.size(), alle[i].Zeilen.size()) << i;
-        for (size_t z = 0; z < alle[i].Zeilen.size(); ++z) {
-            EXPECT_TRUE(gedruckt[i].Zeilen[z].Zellen.empty()) << i << " " << z;
-            EXPECT_FALSE(alle[i].Zeilen[z].Zellen.empty()) << i << " " << z;
-            EXPECT_EQ(gedruckt[i].Zeilen[z].Nr, alle[i].Zeilen[z].Nr);
-            EXPECT_EQ(gedruckt[i].Zeilen[z].Bereiche.size(), alle[i].Zeilen[z].Bereiche.size());
+    ASSERT_EQ(alle.back().Elementzellen.size(), 1u);
+    for (const auto angaben : {core::Zeilenangaben::OhneZellen, core::Zeilenangaben::Keine}) {
+        const bool zeilen = angaben == core::Zeilenangaben::OhneZellen;
+        std::vector<core::ListenSeite> gedruckt;
+        core::Tabellensatz satz(
+            form, "a.xml", 1, [&](const core::ListenSeite& s) { gedruckt.push_back(s); }, angaben);
+        for (const auto& block : bloecke)
+            satz.Block(block);
+        satz.Ende();
+        ASSERT_EQ(gedruckt.size(), alle.size());
+        for (size_t i = 0; i < alle.size(); ++i) {
+            ASSERT_EQ(gedruckt[i].Objekte.size(), alle[i].Objekte.size()) << i;
+            for (size_t k = 0; k < alle[i].Objekte.size(); ++k) {
+                EXPECT_EQ(gedruckt[i].Objekte[k].Zeilen, alle[i].Objekte[k].Zeilen) << i << " " << k;
+                EXPECT_EQ(gedruckt[i].Objekte[k].Rect.Top, alle[i].Objekte[k].Rect.Top) << i << " " << k;
+            }
+            EXPECT_EQ(gedruckt[i].Elementzellen.size(), zeilen ? alle[i].Elementzellen.size() : 0u) << i;
+            ASSERT_EQ(gedruckt[i].Zeilen.size(), zeilen ? alle[i].Zeilen.size() : 0u) << i;
+            for (size_t z = 0; z < gedruckt[i].Zeilen.size(); ++z) {
+                EXPECT_TRUE(gedruckt[i].Zeilen[z].Zellen.empty()) << i << " " << z;
+                EXPECT_FALSE(alle[i].Zeilen[z].Zellen.empty()) << i << " " << z;
+                EXPECT_EQ(gedruckt[i].Zeilen[z].Nr, alle[i].Zeilen[z].Nr);
+                EXPECT_EQ(gedruckt[i].Zeilen[z].Bereiche.size(), alle[i].Zeilen[z].Bereiche.size());
+            }
         }
     }
 }
