@@ -100,8 +100,14 @@ void Tabellensatz::Spalten(const std::vector<ListenSpalte>& neu) {
         tabellenBreite += s.Breite;
 }
 
-Tabellensatz::Zellen Tabellensatz::Umbrochen(const std::vector<ListenZelle>& zeile) const {
-    Zellen zellen(spalten->size());
+Tabellensatz::Zellen Tabellensatz::Umbrochen(const std::vector<ListenZelle>& zeile) {
+    Zellen zellen = std::move(zellenVorrat);
+    zellen.resize(spalten->size());
+    for (auto& zelle : zellen) {
+        if (zeilenVorrat.empty()) break;
+        zelle = std::move(zeilenVorrat.back());
+        zeilenVorrat.pop_back();
+    }
     const Schriftmass mass{form.Breiten, form.Schrift};
     for (size_t s = 0; s < spalten->size(); ++s) {
         const float breite = float((*spalten)[s].Breite - 2 * form.Innenrand);
@@ -120,6 +126,7 @@ void Tabellensatz::NeueSeite() {
     if (seitenAnzahl > 0) {
         const size_t objekte = seite.Objekte.size(), zeilen = seite.Zeilen.size();
         fertig(seite);
+        Aufheben();
         seite = {};
         // The next page holds about as much: room for it at once rather than grown step by step.
         seite.Objekte.reserve(objekte);
@@ -131,6 +138,18 @@ void Tabellensatz::NeueSeite() {
     HausRahmen(o, form.Titel, dateiName, ersteSeite + seitenAnzahl - 1, form.Fusstexte);
     const auto& kopf = seitenAnzahl == 1 ? form.KopfErste : form.KopfFolge;
     o.insert(o.end(), kopf.begin(), kopf.end());
+}
+
+void Tabellensatz::Aufheben() {
+    // A page's worth is enough: the next page's cells need about as many. Made and freed again
+    // for each of a page's hundreds of cells, the lists were much of the setting's work.
+    const size_t hoechstens = seite.Objekte.size();
+    for (ListenObjekt& o : seite.Objekte) {
+        if (zeilenVorrat.size() >= hoechstens) break;
+        if (o.Zeilen.capacity() == 0) continue;
+        o.Zeilen.clear();
+        zeilenVorrat.push_back(std::move(o.Zeilen));
+    }
 }
 
 void Tabellensatz::Koepfe(bool fortsetzung) {
@@ -257,7 +276,17 @@ void Tabellensatz::Platzieren(Zellen zellen, const std::vector<ListenZelle>& que
         x += breite;
     }
     y += h;
-    if (!zeilenAngeben) return;
+    if (!zeilenAngeben) {
+        // What no text took, and the row's list of cells, serve the next row.
+        for (auto& zeilen : zellen)
+            if (zeilen.capacity() > 0) {
+                zeilen.clear();
+                zeilenVorrat.push_back(std::move(zeilen));
+            }
+        zellen.clear();
+        zellenVorrat = std::move(zellen);
+        return;
+    }
     if (!zellenBehalten) zellen.clear();
     seite.Zeilen.push_back({std::move(zellen), blockNr, zeileNr, !erster, std::move(bereiche)});
 }

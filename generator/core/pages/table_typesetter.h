@@ -194,8 +194,10 @@ private:
     int Oben() const { return seitenAnzahl == 1 ? form.ObenErste : form.ObenFolge; }
     bool Gerahmt() const { return form.Gitter == Tabellenform::Linien::UmJedeZeile; }
     void Spalten(const std::vector<ListenSpalte>& neu);
-    Zellen Umbrochen(const std::vector<ListenZelle>& zeile) const;
+    Zellen Umbrochen(const std::vector<ListenZelle>& zeile);
     void NeueSeite();
+    // Keeps the line lists of the page just handed on for the cells of the next.
+    void Aufheben();
     void Koepfe(bool fortsetzung);
     void AbschnittSchliessen();
     void ZeileSetzen(Zellen zellen, const std::vector<ListenZelle>& quelle);
@@ -211,7 +213,9 @@ private:
     int zeilenJeSeite; // rows that hold more lines than a page with its heads never fit whole
     const std::vector<ListenSpalte>* spalten = nullptr; // of the block being set
     int tabellenBreite = 0;
-    ListenSeite seite; // the page being set
+    ListenSeite seite;                                  // the page being set
+    std::vector<std::vector<std::string>> zeilenVorrat; // emptied line lists, see Aufheben
+    Zellen zellenVorrat; // the cells of a row placed, emptied, for the next row
     int seitenAnzahl = 0;
     bool bloecke = false;
     std::string ueberschrift;
