@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace pdf {
@@ -98,6 +99,64 @@ std::int32_t TPdfCanvasAttribute::FitCharCount(std::string_view text, float widt
     return static_cast<std::int32_t>(text.size());
 }
 
+namespace {
+
+// Operator lines are mostly numbers and short words: they are written on the stack and
+// appended at once, as one piece of content.
+class StackLine {
+public:
+    static constexpr std::size_t kRoom = 256;
+
+    // Whether `n` more bytes fit; a number needs kShortCoordinateChars.
+    bool Fits(std::size_t n) const { return static_cast<std::size_t>(end - line) + n <= kRoom; }
+    void Put(std::string_view text) {
+        std::memcpy(end, text.data(), text.size());
+        end += text.size();
+    }
+    // The number and a space; false for one of the general form, which writes nothing.
+    bool Number(float x) {
+        char* numberEnd = ShortCoordinate(end, x);
+        if (numberEnd == nullptr) return false;
+        end = numberEnd;
+        *end++ = ' ';
+        return true;
+    }
+    void Text(std::string_view text) { end = EscapedTextAt(end, text); }
+    void AppendTo(std::string& out) const { out.append(line, static_cast<std::size_t>(end - line)); }
+
+private:
+    char line[kRoom];
+    char* end = line;
+};
+
+// The numbers, each followed by a space, then op.
+void AppendNumbers(std::string& out, std::initializer_list<float> numbers, std::string_view op) {
+    StackLine line;
+    if (line.Fits(numbers.size() * (kShortCoordinateChars + 1) + op.size())) {
+        bool shortForm = true;
+        for (const float n : numbers)
+            if (!(shortForm = line.Number(n))) break;
+        if (shortForm) {
+            line.Put(op);
+            line.AppendTo(out);
+            return;
+        }
+    }
+    const std::size_t lineStart = out.size();
+    try {
+        for (const float n : numbers) {
+            AppendCoordinate(out, n);
+            out += ' ';
+        }
+    } catch (...) {
+        out.resize(lineStart); // a refused number leaves no half line behind
+        throw;
+    }
+    out.append(op);
+}
+
+} // namespace
+
 // --- page handling ---
 
 TPdfCanvas::TPdfCanvas(TPdfDoc* doc) : doc(doc) {}
@@ -187,14 +246,22 @@ void TPdfCanvas::SetPage(TPdfDictionary* newPage) {
 void TPdfCanvas::SetFont(const std::string& name, float size) {
     TPdfFont& font = GetDoc().GetFont(name);
     if (&font == attribute.Font() && size == attribute.FontSize()) return;
+    static const std::string noName;
     const TPdfName* key = font.Data()->FindName("Name");
-    const std::string resourceName = key != nullptr ? key->Value() : std::string();
+    const std::string& resourceName = key != nullptr ? key->Value() : noName;
     UseFont(font, resourceName);
     if (!InRange(size, 0, 300)) { // refused after the font was selected, before anything is written
         attribute.SetFont(&font);
         throw EPdfInvalidValue(InvalidFontSize);
     }
-    if (contentStream != nullptr) SetFontAndSize("/" + resourceName, size);
+    if (contentStream != nullptr && Writes()) {
+        std::string& out = Out();
+        out += '/';
+        out.append(resourceName);
+        out += ' ';
+        AppendCoordinate(out, size);
+        out += " Tf\n";
+    }
     attribute.SetFont(&font);
     attribute.SetFontSize(size);
 }
@@ -217,6 +284,49 @@ void TPdfCanvas::SelectFont(const std::string& name, float size) {
     }
     attribute.SetFont(&font);
     attribute.SetFontSize(size);
+}
+
+PdfFontChoice TPdfCanvas::ChooseFont(const std::string& name, float size) {
+    PdfFontChoice choice;
+    choice.Font = &GetDoc().GetFont(name);
+    if (!InRange(size, 0, 300)) throw EPdfInvalidValue(InvalidFontSize);
+    choice.Size = size;
+    if (const TPdfName* key = choice.Font->Data()->FindName("Name")) choice.ResourceName = key->Value();
+    choice.Opening = "BT\n/" + choice.ResourceName + ' ';
+    AppendCoordinate(choice.Opening, size);
+    choice.Opening += " Tf\n";
+    return choice;
+}
+
+void TPdfCanvas::ShowTextAt(const PdfFontChoice& font, float x, float y, std::string_view text) {
+    UseFont(*font.Font, font.ResourceName);
+    attribute.SetFont(font.Font);
+    attribute.SetFontSize(font.Size);
+    if (!Writes()) return;
+    std::string kept;
+    text = font.Font->Shown(text, kept); // an embedded font notes its glyphs
+    WriteTextAt(font.Opening, x, y, text);
+}
+
+void TPdfCanvas::WriteTextAt(std::string_view opening, float x, float y, std::string_view shown) {
+    std::string& out = Out();
+    constexpr std::string_view kTd = "Td\n", kEnd = " Tj\nET\n";
+    StackLine line;
+    if (line.Fits(opening.size() + 2 * (kShortCoordinateChars + 1) + kTd.size() + 2 * shown.size() + 2 +
+                  kEnd.size())) {
+        line.Put(opening);
+        if (line.Number(x) && line.Number(y)) {
+            line.Put(kTd);
+            line.Text(shown);
+            line.Put(kEnd);
+            line.AppendTo(out);
+            return;
+        }
+    }
+    out.append(opening);
+    AppendNumbers(out, {x, y}, kTd);
+    AppendEscapedText(out, shown);
+    out += kEnd;
 }
 
 namespace {
@@ -275,35 +385,7 @@ void TPdfCanvas::WriteOp(std::string_view op) {
 }
 
 void TPdfCanvas::WriteNumbers(std::initializer_list<float> numbers, std::string_view op) {
-    if (!Writes()) return;
-    std::string& out = Out();
-    // Content is mostly numbers: an operator's are written on the stack and appended at once.
-    constexpr std::size_t kMost = 8;
-    if (numbers.size() <= kMost) {
-        char line[kMost * (kShortCoordinateChars + 1)];
-        char* end = line;
-        for (const float n : numbers) {
-            end = ShortCoordinate(end, n);
-            if (end == nullptr) break;
-            *end++ = ' ';
-        }
-        if (end != nullptr) {
-            out.append(line, static_cast<std::size_t>(end - line));
-            out.append(op);
-            return;
-        }
-    }
-    const std::size_t lineStart = out.size();
-    try {
-        for (const float n : numbers) {
-            AppendCoordinate(out, n);
-            out += ' ';
-        }
-    } catch (...) {
-        out.resize(lineStart); // a refused number leaves no half line behind
-        throw;
-    }
-    out.append(op);
+    if (Writes()) AppendNumbers(Out(), numbers, op);
 }
 
 void TPdfCanvas::SaveState() {
@@ -450,14 +532,19 @@ void TPdfCanvas::PaintXObject(std::string_view name) {
 
 void TPdfCanvas::WriteColor(std::int32_t color, std::string_view op) {
     if (!Writes()) return;
-    // A page sets a few colours, each many times: the text of the last one is kept.
-    if (colorText.empty() || color != colorShown) {
-        colorText.clear();
-        AppendColorToRgb(colorText, color);
-        colorShown = color;
+    ColorText* kept = nullptr;
+    for (std::size_t i = 0; i < colorsKept; ++i)
+        if (colorTexts[i].Color == color) kept = &colorTexts[i];
+    if (kept == nullptr) {
+        kept = &colorTexts[colorNext];
+        colorNext = (colorNext + 1) % colorTexts.size();
+        colorsKept = std::max(colorsKept, colorNext == 0 ? colorTexts.size() : colorNext);
+        kept->Color = color;
+        kept->Text.clear();
+        AppendColorToRgb(kept->Text, color);
     }
     std::string& out = Out();
-    out += colorText;
+    out += kept->Text;
     out.append(op);
 }
 
@@ -472,12 +559,11 @@ void TPdfCanvas::SetStrokeColor(std::int32_t color) {
 // --- composite operations ---
 
 void TPdfCanvas::TextInRect(const PdfRectangle& rect, std::string_view text, int alignment, bool clip) {
-    const float w = TextWidth(text);
     float dx = 0;
     if (alignment == 1)
-        dx = std::nearbyint((rect.Right - rect.Left) - w);
+        dx = std::nearbyint((rect.Right - rect.Left) - TextWidth(text));
     else if (alignment == 2)
-        dx = std::nearbyint(((rect.Right - rect.Left) - w) / 2);
+        dx = std::nearbyint(((rect.Right - rect.Left) - TextWidth(text)) / 2);
     if (clip) {
         SaveState();
         MoveTo(rect.Left, rect.Top);
@@ -488,10 +574,12 @@ void TPdfCanvas::TextInRect(const PdfRectangle& rect, std::string_view text, int
         ClipPath();
         EndPath();
     }
-    BeginText();
-    MoveTextPos(rect.Left + dx, static_cast<float>(rect.Top - 0.85 * attribute.FontSize()));
-    ShowText(text);
-    EndText();
+    // BeginText, MoveTextPos, ShowText, EndText, written at once.
+    if (Writes()) {
+        std::string kept;
+        if (TPdfFont* font = attribute.Font()) text = font->Shown(text, kept);
+        WriteTextAt("BT\n", rect.Left + dx, static_cast<float>(rect.Top - 0.85 * attribute.FontSize()), text);
+    }
     if (clip) RestoreState();
 }
 
@@ -592,6 +680,38 @@ void TPdfCanvas::PaintImage(float x, float y, float width, float height, const s
 
 void TPdfCanvas::DrawXObject(float x, float y, float width, float height, const std::string& name) {
     PaintImage(x, y, width, height, name, nullptr, "DrawXObject --XObject not found: ");
+}
+
+PdfImageChoice TPdfCanvas::ChooseImage(const std::string& name) const {
+    PdfImageChoice choice;
+    choice.Image = GetDoc().FindXObject(name);
+    if (choice.Image == nullptr) throw EPdfInvalidValue("DrawXObject --XObject not found: " + name);
+    choice.Name = name;
+    const TPdfName* ownName = choice.Image->Attributes().FindName("Name");
+    choice.Shown = '/' + (ownName != nullptr ? ownName->Value() : name) + " Do\nQ\n";
+    return choice;
+}
+
+void TPdfCanvas::DrawXObject(float x, float y, float width, float height, const PdfImageChoice& image) {
+    // What PaintImage writes without a clip: q, the matrix, Do, Q.
+    UseXObject(*image.Image, image.Name);
+    if (!Writes()) return;
+    std::string& out = Out();
+    constexpr std::string_view kQ = "q\n", kCm = "cm\n";
+    StackLine line;
+    if (line.Fits(kQ.size() + 6 * (kShortCoordinateChars + 1) + kCm.size() + image.Shown.size())) {
+        line.Put(kQ);
+        if (line.Number(width) && line.Number(0) && line.Number(0) && line.Number(height) && line.Number(x) &&
+            line.Number(y)) {
+            line.Put(kCm);
+            line.Put(image.Shown);
+            line.AppendTo(out);
+            return;
+        }
+    }
+    out += kQ;
+    AppendNumbers(out, {width, 0, 0, height, x, y}, kCm);
+    out += image.Shown;
 }
 
 void TPdfCanvas::DrawXObjectEx(float x, float y, float width, float height, float clipX, float clipY,

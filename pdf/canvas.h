@@ -5,6 +5,7 @@
 // the canvas is not measure-only and has a content stream.
 #include "pdf/objects.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -27,6 +28,22 @@ struct PdfContent {
     std::string Operators;
     std::vector<std::string> Fonts;
     std::vector<std::string> Images;
+};
+
+// A font and size chosen once for many texts of moved content (TPdfCanvas::ChooseFont): what
+// SelectFont would look up and spell out for each of them.
+struct PdfFontChoice {
+    TPdfFont* Font = nullptr;
+    float Size = 0;
+    std::string ResourceName; // "F0"
+    std::string Opening;      // "BT\n/F0 12 Tf\n"
+};
+
+// An image of the document chosen once for many placements (TPdfCanvas::ChooseImage).
+struct PdfImageChoice {
+    TPdfXObject* Image = nullptr;
+    std::string Name;  // as registered, for the resources
+    std::string Shown; // "/Name Do\nQ\n": the image's own name, then the restore
 };
 
 // The text state. Setters refuse values outside their ranges with EPdfInvalidValue; they write
@@ -88,6 +105,11 @@ public:
     // As SetFont, but the operator is written even when font and size are those in use: for
     // content that is moved elsewhere and cannot rely on the state before it.
     void SelectFont(const std::string& name, float size);
+    // The font and size SelectFont(name, size) selects, for ShowTextAt; the same refusals.
+    PdfFontChoice ChooseFont(const std::string& name, float size);
+    // BeginText, SelectFont, MoveTextPos(x, y), ShowText, EndText in one: the operators those
+    // write, for the many single texts of moved content.
+    void ShowTextAt(const PdfFontChoice& font, float x, float y, std::string_view text);
 
     float TextWidth(std::string_view text) const { return attribute.TextWidth(text); }
     std::int32_t FitCharCount(std::string_view text, float width) const {
@@ -151,6 +173,9 @@ public:
     // The ellipse inscribed in the box with lower left corner (x, y); neither closed nor painted.
     void EllipsePath(float x, float y, float width, float height);
     void DrawXObject(float x, float y, float width, float height, const std::string& name);
+    // The image DrawXObject(..., name) draws, looked up once; the same refusal.
+    PdfImageChoice ChooseImage(const std::string& name) const;
+    void DrawXObject(float x, float y, float width, float height, const PdfImageChoice& image);
     void DrawXObjectEx(float x, float y, float width, float height, float clipX, float clipY, float clipWidth,
                        float clipHeight, const std::string& name);
 
@@ -171,6 +196,8 @@ private:
     void UseFont(TPdfFont& font, const std::string& resourceName);
     void UseXObject(TPdfXObject& xObject, const std::string& name);
     void WriteNumbers(std::initializer_list<float> numbers, std::string_view op);
+    // `opening`, "x y Td", the shown bytes as a string and "Tj", "ET".
+    void WriteTextAt(std::string_view opening, float x, float y, std::string_view shown);
     void WriteOp(std::string_view op);
     void PaintImage(float x, float y, float width, float height, const std::string& name, const float* clip,
                     const char* notFoundMessage);
@@ -181,8 +208,15 @@ private:
     PdfContent* content = nullptr;
     TPdfCanvasAttribute attribute;
     bool isMeasureOnly = false;
-    std::int32_t colorShown = 0;
-    std::string colorText; // the last colour's operands, empty before the first
+    // A page sets a few colours, each many times (and the bus pictures take turns with two):
+    // the operands of the last two are kept, `colorsKept` of them so far.
+    struct ColorText {
+        std::int32_t Color = 0;
+        std::string Text;
+    };
+    std::array<ColorText, 2> colorTexts;
+    std::size_t colorsKept = 0;
+    std::size_t colorNext = 0; // the entry a new colour replaces
 };
 
 // From position, up to and including the first space, the first LF after a CR, or the end;

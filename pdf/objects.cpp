@@ -34,7 +34,7 @@ bool NeedsNameEscape(unsigned char c) {
     }
 }
 
-char TextEscape(char c) {
+constexpr char TextEscape(char c) {
     switch (c) {
     case '(':
         return '(';
@@ -78,28 +78,30 @@ std::unique_ptr<TPdfObject> Reference(const TPdfObject& indirect) {
 
 } // namespace
 
-void AppendEscapedText(std::string& out, std::string_view text) {
-    // Every text shown goes through here: its escapes looked up in a table, the room made once.
-    static const std::array<char, 256> escapes = [] {
-        std::array<char, 256> table{};
-        for (std::size_t c = 0; c < table.size(); ++c)
-            table[c] = TextEscape(static_cast<char>(c));
-        return table;
-    }();
-    const auto escapeOf = [](char c) { return escapes[static_cast<unsigned char>(c)]; };
-    std::size_t escaped = 0;
-    for (const char c : text)
-        escaped += escapeOf(c) != 0 ? 1 : 0;
-    const std::size_t start = out.size();
-    out.resize(start + text.size() + escaped + 2);
-    char* to = out.data() + start;
+namespace {
+
+// Every text shown goes through here: its escapes looked up in a table.
+constexpr std::array<char, 256> kTextEscapes = [] {
+    std::array<char, 256> table{};
+    for (std::size_t c = 0; c < table.size(); ++c)
+        table[c] = TextEscape(static_cast<char>(c));
+    return table;
+}();
+
+char EscapeOf(char c) {
+    return kTextEscapes[static_cast<unsigned char>(c)];
+}
+
+// The escaped text between its parentheses at `to`, which has room for `escaped` more bytes
+// than the text and its parentheses; returns its end.
+char* WriteEscapedText(char* to, std::string_view text, std::size_t escaped) {
     *to++ = '(';
     if (escaped == 0) {
         std::memcpy(to, text.data(), text.size());
         to += text.size();
     } else {
         for (const char c : text) {
-            const char escape = escapeOf(c);
+            const char escape = EscapeOf(c);
             if (escape != 0) {
                 *to++ = '\\';
                 *to++ = escape;
@@ -108,7 +110,29 @@ void AppendEscapedText(std::string& out, std::string_view text) {
             }
         }
     }
-    *to = ')';
+    *to++ = ')';
+    return to;
+}
+
+std::size_t EscapeCount(std::string_view text) {
+    std::size_t escaped = 0;
+    for (const char c : text)
+        escaped += EscapeOf(c) != 0 ? 1 : 0;
+    return escaped;
+}
+
+} // namespace
+
+void AppendEscapedText(std::string& out, std::string_view text) {
+    const std::size_t escaped = EscapeCount(text);
+    // The room made once.
+    const std::size_t start = out.size();
+    out.resize(start + text.size() + escaped + 2);
+    WriteEscapedText(out.data() + start, text, escaped);
+}
+
+char* EscapedTextAt(char* to, std::string_view text) {
+    return WriteEscapedText(to, text, EscapeCount(text));
 }
 
 void AppendEscapedName(std::string& out, std::string_view name) {

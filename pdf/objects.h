@@ -306,6 +306,9 @@ void WriteBytes(std::string_view text, OutputStream& out);
 
 // The string operand form: "(" escaped text ")".
 void AppendEscapedText(std::string& out, std::string_view text);
+// The same written at `to`, which has room for twice the text and the parentheses; returns its
+// end.
+char* EscapedTextAt(char* to, std::string_view text);
 // The name form without the slash.
 void AppendEscapedName(std::string& out, std::string_view name);
 

@@ -381,9 +381,17 @@ int Run(const Options& options) {
         if (!options.Quiet)
             std::cerr << "Geschrieben: " << platform::DisplayPath(outcome.Output) << " (" << outcome.Pages
                       << (outcome.Pages == 1 ? " Seite)\n" : " Seiten)\n");
-        if (!options.Quiet)
-            for (const std::string& hinweis : outcome.Hinweise)
-                std::cerr << "Hinweis: " << platform::Printable(platform::Cp1252ToUtf8(hinweis)) << '\n';
+        if (!options.Quiet) {
+            try {
+                outcome.Hinweise.ForEach([](std::string_view hinweis) {
+                    std::cerr << "Hinweis: " << platform::Printable(platform::Cp1252ToUtf8(hinweis)) << '\n';
+                });
+            } catch (const std::exception& e) {
+                // The document is written; what could not be told is told as missing.
+                Error(e.what());
+                return kRunFailed;
+            }
+        }
     }
     if (!options.Quiet)
         for (const ListFile& list : lists) {

@@ -352,6 +352,57 @@ TEST_F(CanvasTest, ContentDrawnApartGoesOntoAPageWithItsResources) {
     EXPECT_EQ(MessageOf([&] { apart.AppendContent(drawn); }), "GetPage --the Page is nil");
 }
 
+// A font or image chosen once writes what the calls one by one write, each time, and notes
+// what it uses as they do; texts that need escapes, long texts and numbers of the general form
+// take the same bytes as short ones.
+TEST_F(CanvasTest, ChosenFontsAndImagesWriteWhatTheStepsWrite) {
+    AddLogo();
+    EXPECT_EQ(MessageOf([&] { Canvas().ChooseFont("Arial", 301); }), "SetCharSpace --invalid font size");
+    EXPECT_EQ(MessageOf([&] { Canvas().ChooseImage("Fehlt"); }), "DrawXObject --XObject not found: Fehlt");
+    const std::string lang(300, 'w');
+    const struct {
+        float x, y;
+        std::string text;
+    } texte[] = {
+        {10, 20.5f, "Rauchmelder"}, {157.25f, -3, "(a\\b)\r"}, {1.0e14f, 5, "x"}, {0, 0, ""}, {3, 4, lang}};
+    for (const auto& t : texte) {
+        PdfContent einzeln, gewaehlt;
+        TPdfCanvas schritte(&doc, einzeln), wahl(&doc, gewaehlt);
+        const PdfFontChoice fett = wahl.ChooseFont("Arial-Bold", 14);
+        const PdfImageChoice logo = wahl.ChooseImage("Logo");
+        for (int i = 0; i < 2; ++i) {
+            schritte.BeginText();
+            schritte.SelectFont("Arial-Bold", 14);
+            schritte.MoveTextPos(t.x, t.y);
+            schritte.ShowText(t.text);
+            schritte.EndText();
+            schritte.DrawXObject(t.x, t.y, 34, 40, "Logo");
+            wahl.ShowTextAt(fett, t.x, t.y, t.text);
+            wahl.DrawXObject(t.x, t.y, 34, 40, logo);
+        }
+        EXPECT_EQ(gewaehlt.Operators, einzeln.Operators) << t.text;
+        EXPECT_EQ(gewaehlt.Fonts, einzeln.Fonts);
+        EXPECT_EQ(gewaehlt.Images, einzeln.Images);
+        EXPECT_EQ(wahl.Attribute().Font(), schritte.Attribute().Font());
+        EXPECT_EQ(wahl.Attribute().FontSize(), 14);
+    }
+    Canvas().SetIsMeasureOnly(true);
+    EXPECT_EQ(Written([&](TPdfCanvas& c) { c.ShowTextAt(c.ChooseFont("Arial", 12), 1, 2, "x"); }), "");
+}
+
+// Labels take turns with two or three colours; each colour keeps its own spelling.
+TEST_F(CanvasTest, ColoursTakingTurnsKeepTheirSpelling) {
+    EXPECT_EQ(
+        Written([](TPdfCanvas& c) {
+            for (const std::int32_t farbe : {0, 0x008000, 0, 0x008000, 0x0000FF, 0, 0x0000FF, 0x008000}) {
+                c.SetFillColor(farbe);
+                c.SetStrokeColor(farbe);
+            }
+        }),
+        "0 0 0 rg\n0 0 0 RG\n0 0.5 0 rg\n0 0.5 0 RG\n0 0 0 rg\n0 0 0 RG\n0 0.5 0 rg\n0 0.5 0 RG\n"
+        "1 0 0 rg\n1 0 0 RG\n0 0 0 rg\n0 0 0 RG\n1 0 0 rg\n1 0 0 RG\n0 0.5 0 rg\n0 0.5 0 RG\n");
+}
+
 TEST_F(CanvasTest, PageSizeThroughTheMediaBox) {
     EXPECT_EQ(Canvas().PageHeight(), 842);
     Canvas().SetPageHeight(609);

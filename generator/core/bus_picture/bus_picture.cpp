@@ -60,12 +60,18 @@ BusBildZeichner::BusBildZeichner(const Installation& installation, const BusElem
 
 const formats::Position& BusBildZeichner::Zeile(int zeile) {
     if (positionen == nullptr) positionen = &bibliothek.Positionen();
-    if (zeile < 0 || zeile >= static_cast<int>(positionen->size()))
-        throw DataError("Die Positionsliste " + platform::DisplayPath(bibliothek.PositionslistePfad()) +
-                            " endet vor einer Zeile mit X = " + std::to_string(formats::SeitenendeX) +
-                            " (Zeile " + std::to_string(zeile + 1) + " gesucht)",
-                        bibliothek.PositionslistePfad(), zeile);
+    // The walk reads rows many times per element: the message is made elsewhere, so this stays
+    // small enough to be inlined.
+    if (zeile < 0 || zeile >= static_cast<int>(positionen->size())) [[unlikely]]
+        ListenEnde(zeile);
     return (*positionen)[size_t(zeile)];
+}
+
+void BusBildZeichner::ListenEnde(int zeile) const {
+    throw DataError("Die Positionsliste " + platform::DisplayPath(bibliothek.PositionslistePfad()) +
+                        " endet vor einer Zeile mit X = " + std::to_string(formats::SeitenendeX) +
+                        " (Zeile " + std::to_string(zeile + 1) + " gesucht)",
+                    bibliothek.PositionslistePfad(), zeile);
 }
 
 BusStift BusBildZeichner::NakStift() const {

@@ -90,6 +90,8 @@ public:
 
 private:
     const formats::Position& Zeile(int zeile);
+    // Throws the DataError of a walk past the position list's end at `zeile`.
+    [[noreturn]] [[gnu::noinline]] void ListenEnde(int zeile) const;
     int Px(int zeile) { return Zeile(zeile).X; }
     int Py(int zeile) { return Zeile(zeile).Y; }
     // The first row of the next page for an element of height h.

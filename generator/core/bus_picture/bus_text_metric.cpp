@@ -16,11 +16,8 @@ int32_t Vierundsechzigstel(const QFontMetricsF& metrics, std::string_view text) 
 
 // A tab's width depends on where it stands, and a soft hyphen shows only at the end of a line:
 // texts with such characters are left to Qt.
-bool HatSonderzeichen(const std::string& text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b < 0x20 || b == 0x7F || b == 0xAD;
-    });
+bool IstSonderzeichen(unsigned char b) {
+    return b < 0x20 || b == 0x7F || b == 0xAD;
 }
 
 } // namespace
@@ -38,8 +35,9 @@ QFont BusFont(BusSchrift schrift) {
 }
 
 BusBreitenTabelle::BusBreitenTabelle() : zeichen(3 * 256), paare(3 * 256 * 256) {
-    for (auto& eintrag : zeichen)
-        eintrag.store(kUngemessen, std::memory_order_relaxed);
+    for (size_t i = 0; i < zeichen.size(); ++i)
+        zeichen[i].store(IstSonderzeichen(static_cast<unsigned char>(i % 256)) ? kSonderzeichen : kUngemessen,
+                         std::memory_order_relaxed);
     for (auto& eintrag : paare)
         eintrag.store(kUngemessen, std::memory_order_relaxed);
     for (auto& eintrag : oberlaengen)
@@ -79,20 +77,29 @@ int32_t BusTextMetrik::Paar(BusSchrift schrift, unsigned char a, unsigned char b
 }
 
 int BusTextMetrik::Breite(BusSchrift schrift, const std::string& text) const {
-    if (HatSonderzeichen(text)) return ganz[size_t(schrift)].horizontalAdvance(platform::FromCp1252(text));
     // The font's rows of the table, read in place: a label is measured many times, and what
-    // was measured once is a load.
+    // was measured once is a load. A character still to measure, or one left to Qt, has a
+    // width below 0.
     const std::atomic<int32_t>* zeichen = &tabelle->Zeichen(schrift, 0);
     const std::atomic<int32_t>* paare = &tabelle->Paar(schrift, 0, 0);
     int64_t summe = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const int32_t breite = zeichen[c].load(std::memory_order_relaxed);
-        summe += breite != BusBreitenTabelle::kUngemessen ? breite : Zeichen(schrift, c);
-        if (i == 0) continue;
-        const auto a = static_cast<unsigned char>(text[i - 1]);
-        const int32_t korrektur = paare[size_t(a) * 256 + c].load(std::memory_order_relaxed);
-        summe += korrektur != BusBreitenTabelle::kUngemessen ? korrektur : Paar(schrift, a, c);
+    const std::atomic<int32_t>* paareNachVorigem = nullptr; // the row of the character before
+    for (const char zeichenWert : text) {
+        const auto c = static_cast<unsigned char>(zeichenWert);
+        int32_t breite = zeichen[c].load(std::memory_order_relaxed);
+        if (breite < 0) {
+            if (breite == BusBreitenTabelle::kSonderzeichen)
+                return ganz[size_t(schrift)].horizontalAdvance(platform::FromCp1252(text));
+            breite = Zeichen(schrift, c);
+        }
+        summe += breite;
+        if (paareNachVorigem != nullptr) {
+            int32_t korrektur = paareNachVorigem[c].load(std::memory_order_relaxed);
+            if (korrektur == BusBreitenTabelle::kUngemessen)
+                korrektur = Paar(schrift, static_cast<unsigned char>((paareNachVorigem - paare) / 256), c);
+            summe += korrektur;
+        }
+        paareNachVorigem = paare + size_t(c) * 256;
     }
     // Rounded once, half up, as Qt rounds its fixed point width to whole pixels.
     return static_cast<int>((summe + 32) >> 6);

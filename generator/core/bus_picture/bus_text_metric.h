@@ -28,6 +28,8 @@ public:
     BusBreitenTabelle();
 
     static constexpr int32_t kUngemessen = INT32_MIN;
+    // The width of a character that Qt measures only within its text (see BusTextMetrik).
+    static constexpr int32_t kSonderzeichen = INT32_MIN + 1;
 
     std::atomic<int32_t>& Zeichen(BusSchrift schrift, unsigned char c) {
         return zeichen[size_t(schrift) * 256 + c];

@@ -128,42 +128,38 @@ void PdfBusCanvas::TextOut(int x, int y, const std::string& text) {
         farbeGesetzt = true;
         geschriebeneFarbe = farbe;
     }
-    zeichner.BeginText();
-    zeichner.SelectFont(SchriftName(schrift), SchriftGroesse(schrift));
+    // The font is found once per canvas, when first used, as the document numbers its fonts.
+    std::optional<pdf::PdfFontChoice>& gewaehlt = schriften[size_t(schrift)];
+    if (!gewaehlt) gewaehlt = zeichner.ChooseFont(SchriftName(schrift), SchriftGroesse(schrift));
     // Placed by its top as on the bitmap: the baseline one ascent of the one metric below it.
-    zeichner.MoveTextPos(links + static_cast<float>(x),
-                         oben - static_cast<float>(y + metrik.Oberlaenge(schrift)));
-    zeichner.ShowText(text); // an embedded font notes its glyphs
-    zeichner.EndText();
+    zeichner.ShowTextAt(*gewaehlt, links + static_cast<float>(x),
+                        oben - static_cast<float>(y + metrik.Oberlaenge(schrift)), text);
 }
 
 int PdfBusCanvas::TextBreite(const std::string& text) {
     return metrik.Breite(schrift, text);
 }
 
-const std::string& PdfBusCanvas::BildName(const QImage& bild) {
+const pdf::PdfImageChoice& PdfBusCanvas::BildWahl(const QImage& bild) {
+    if (const auto gewaehlt = eigeneBilder.find(bild.cacheKey()); gewaehlt != eigeneBilder.end())
+        return gewaehlt->second;
+    std::string name;
     const int nummer = bibliothek != nullptr ? bibliothek->BildNummer(bild) : 0;
     if (nummer > 0) {
         // The library's number names the image in every canvas of the run.
-        auto [eintrag, neu] = eigeneBilder.try_emplace(bild.cacheKey());
-        if (neu) {
-            eintrag->second = "BusBild" + std::to_string(nummer);
-            if (doc.FindXObject(eintrag->second) == nullptr) {
-                const QImage* gross = bibliothek->Begleitbild(bild);
-                doc.AddImage(eintrag->second, pdf::CreatePdfImage(gross ? *gross : bild, "Pdf-Bitmap"));
-            }
+        name = "BusBild" + std::to_string(nummer);
+        if (doc.FindXObject(name) == nullptr) {
+            const QImage* gross = bibliothek->Begleitbild(bild);
+            doc.AddImage(name, pdf::CreatePdfImage(gross ? *gross : bild, "Pdf-Bitmap"));
         }
-        return eintrag->second;
-    }
-    auto [eintrag, neu] = eigeneBilder.try_emplace(bild.cacheKey());
-    if (neu) {
+    } else {
         int n = 1;
         while (doc.FindXObject("BusBildX" + std::to_string(n)) != nullptr)
             ++n;
-        eintrag->second = "BusBildX" + std::to_string(n);
-        doc.AddImage(eintrag->second, pdf::CreatePdfImage(bild, "Pdf-Bitmap"));
+        name = "BusBildX" + std::to_string(n);
+        doc.AddImage(name, pdf::CreatePdfImage(bild, "Pdf-Bitmap"));
     }
-    return eintrag->second;
+    return eigeneBilder.emplace(bild.cacheKey(), zeichner.ChooseImage(name)).first->second;
 }
 
 void PdfBusCanvas::Zeichnen(int x, int y, const QImage& bild) {
@@ -171,7 +167,7 @@ void PdfBusCanvas::Zeichnen(int x, int y, const QImage& bild) {
     PfadZeichnen();
     // At the picture's own size; a companion fills the same box at four pixels a point.
     zeichner.DrawXObject(links + static_cast<float>(x), oben - static_cast<float>(y + bild.height()),
-                         static_cast<float>(bild.width()), static_cast<float>(bild.height()), BildName(bild));
+                         static_cast<float>(bild.width()), static_cast<float>(bild.height()), BildWahl(bild));
 }
 
 BusVektorSeite PdfBusCanvas::SeiteAbnehmen() {

@@ -8,7 +8,9 @@
 #include "pdf/canvas.h"
 
 #include <QImage>
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace pdf {
@@ -49,7 +51,7 @@ public:
 private:
     void PfadZeichnen();
     void StiftSchreiben();
-    const std::string& BildName(const QImage& bild);
+    const pdf::PdfImageChoice& BildWahl(const QImage& bild);
     void PfadBeginnen();
 
     pdf::TPdfDoc& doc;
@@ -73,7 +75,9 @@ private:
     BusStift geschriebenerStift = BusStift::Durchgezogen;
     bool farbeGesetzt = false;
     BusFarbe geschriebeneFarbe = BusFarbe::Schwarz;
-    std::map<qint64, std::string> eigeneBilder; // pictures without a library number
+    // Each picture drawn, by its QImage::cacheKey, as the image of the document that shows it.
+    std::map<qint64, pdf::PdfImageChoice> eigeneBilder;
+    std::array<std::optional<pdf::PdfFontChoice>, 3> schriften; // by BusSchrift
 };
 
 } // namespace core

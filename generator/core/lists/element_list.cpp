@@ -181,7 +181,10 @@ std::vector<std::string> Hinweise(const std::vector<const Meldepunkt*>& punkte) 
     return hinweise;
 }
 
-Meldergruppe Gruppe(const std::vector<const Meldepunkt*>& punkte, const formats::Bereichsnamen* pruefung) {
+} // namespace
+
+Meldergruppe MeldergruppeAus(const std::vector<const Meldepunkt*>& punkte,
+                             const formats::Bereichsnamen* pruefung) {
     Meldergruppe g;
     g.Knoten = punkte.front()->Knoten;
     g.Gruppe = punkte.front()->Gruppe;
@@ -217,8 +220,6 @@ Meldergruppe Gruppe(const std::vector<const Meldepunkt*>& punkte, const formats:
     }
     return g;
 }
-
-} // namespace
 
 void NachAdresseSortieren(std::vector<Meldepunkt>& punkte) {
     std::vector<Meldepunkt> sortiert;
@@ -376,7 +377,7 @@ std::string GruppenBezeichnung(const std::vector<const Meldepunkt*>& punkte) {
 std::vector<Meldergruppe> Meldergruppen(const Melderliste& liste, const formats::Bereichsnamen* pruefung) {
     std::vector<Meldergruppe> gruppen;
     for (const auto& punkte : GruppenPunkte(liste))
-        gruppen.push_back(Gruppe(punkte, pruefung));
+        gruppen.push_back(MeldergruppeAus(punkte, pruefung));
     return gruppen;
 }
 

@@ -105,6 +105,10 @@ std::vector<std::vector<const Meldepunkt*>> GruppenPunkte(const Melderliste& lis
 // characters ("Zimmer B." for "Zimmer B.01" to "Zimmer B.15"); else the label of its first point.
 std::string GruppenBezeichnung(const std::vector<const Meldepunkt*>& punkte);
 
+// The entry of one group of GruppenPunkte, its hints with it (see Meldergruppen).
+Meldergruppe MeldergruppeAus(const std::vector<const Meldepunkt*>& punkte,
+                             const formats::Bereichsnamen* pruefung = nullptr);
+
 // One entry per group and node, nodes in order, groups sorted as the points are. Points without
 // a group belong to no group. With the area names of an inspection (the Prüfplan's), a group is
 // named by its labels' common beginning and gets the hints of group_hints.h as well.

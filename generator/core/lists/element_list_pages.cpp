@@ -68,20 +68,32 @@ Tabelleninhalt MelderlisteInhalt(const Melderliste& liste) {
     };
 }
 
-Tabelleninhalt MeldergruppenInhalt(const std::vector<Meldergruppe>& gruppen) {
-    return [&gruppen](Tabellensatz& satz) {
+// The rows of the groups `gruppe(i)` makes for i from 0 to anzahl, one block per node; each
+// handed to `gesetzt` once its row is made.
+template <class Gruppe, class Gesetzt>
+Tabelleninhalt MeldergruppenInhalt(size_t anzahl, Gruppe gruppe, Gesetzt gesetzt) {
+    return [anzahl, gruppe, gesetzt](Tabellensatz& satz) {
         Tabellenblock block;
-        for (size_t i = 0; i < gruppen.size(); ++i) {
-            const Meldergruppe& g = gruppen[i];
-            if (i == 0 || g.Knoten != gruppen[i - 1].Knoten) {
+        int knoten = 0;
+        for (size_t i = 0; i < anzahl; ++i) {
+            auto&& g = gruppe(i);
+            if (i == 0 || g.Knoten != knoten) {
                 if (i > 0) satz.Block(block);
                 block = {"Knoten " + std::to_string(g.Knoten), {}, {}, false};
+                knoten = g.Knoten;
             }
             block.Zeilen.push_back({g.Gruppe, g.Bezeichnung, g.Arten, std::to_string(g.Anzahl),
                                     g.NummernVonBis, g.ModulAnschluss, platform::Joined(g.Hinweise, "; ")});
+            gesetzt(g);
         }
-        if (!gruppen.empty()) satz.Block(block);
+        if (anzahl > 0) satz.Block(block);
     };
+}
+
+Tabelleninhalt MeldergruppenInhalt(const std::vector<Meldergruppe>& gruppen) {
+    return MeldergruppenInhalt(
+        gruppen.size(), [&gruppen](size_t i) -> const Meldergruppe& { return gruppen[i]; },
+        [](const Meldergruppe&) {});
 }
 
 } // namespace
@@ -106,6 +118,20 @@ int MeldergruppenDrucken(pdf::TPReport& report, const std::vector<Meldergruppe>&
                          const std::string& dateiName, int ersteSeite, const FertigeSeite& gedruckt) {
     return TabelleDrucken(report, MeldergruppenForm(), MeldergruppenInhalt(gruppen), dateiName, ersteSeite,
                           gedruckt);
+}
+
+int MeldergruppenDrucken(pdf::TPReport& report, const Melderliste& liste,
+                         const formats::Bereichsnamen* pruefung, const std::string& dateiName, int ersteSeite,
+                         const FertigeSeite& gedruckt, const std::function<void(Meldergruppe&)>& gesetzt) {
+    const std::vector<std::vector<const Meldepunkt*>> punkte = GruppenPunkte(liste);
+    return TabelleDrucken(report, MeldergruppenForm(),
+                          MeldergruppenInhalt(
+                              punkte.size(),
+                              [&punkte, pruefung](size_t i) { return MeldergruppeAus(punkte[i], pruefung); },
+                              [&gesetzt](Meldergruppe& g) {
+                                  if (gesetzt) gesetzt(g);
+                              }),
+                          dateiName, ersteSeite, gedruckt);
 }
 
 void ListenSeitenDrucken(pdf::TPReport& report, const std::vector<ListenSeite>& seiten) {

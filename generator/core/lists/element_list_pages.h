@@ -5,6 +5,7 @@
 #include "generator/core/pages/table_typesetter.h"
 #include "generator/core/pages/text_wrap.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,12 @@ int MelderlisteDrucken(pdf::TPReport& report, const Melderliste& liste, const st
                        int ersteSeite, const FertigeSeite& gedruckt = {});
 int MeldergruppenDrucken(pdf::TPReport& report, const std::vector<Meldergruppe>& gruppen,
                          const std::string& dateiName, int ersteSeite, const FertigeSeite& gedruckt = {});
+// The groups of `liste` (Meldergruppen, with `pruefung` as there) printed so, each made when its
+// row is set and then handed to `gesetzt`, which may take its hints: a large list has them by the
+// ten thousand, and so holds those of one group at a time.
+int MeldergruppenDrucken(pdf::TPReport& report, const Melderliste& liste,
+                         const formats::Bereichsnamen* pruefung, const std::string& dateiName, int ersteSeite,
+                         const FertigeSeite& gedruckt, const std::function<void(Meldergruppe&)>& gesetzt);
 
 // Prints pages of a list table into the running document.
 void ListenSeitenDrucken(pdf::TPReport& report, const std::vector<ListenSeite>& seiten);

@@ -256,13 +256,20 @@ RunOutcome DokumentLauf(Installation& installation, PageTemplates& templates, co
     int seitenNr = 0;
     try {
         const platform::DataFolders& programDir = installation.ProgrammPfad;
-        // Each picture and module text of the program folder is read once for the whole run.
-        Programmbilder bilder(programDir);
+        // Each picture and module text of the program folder is read once for the whole run;
+        // the pictures go once the last page that shows one is printed.
+        std::optional<Programmbilder> programmbilder(std::in_place, programDir);
+        Programmbilder& bilder = *programmbilder;
         ModulTexte modulTexte(programDir);
         const std::string dateiName = DateiNameOhneOrdner(exportFileName);
         const QImage modulVorlage = vorlagen.Bild(ZentralmodulObjekte::Bild);
         installation.Debug.LsnTrace.clear();
         report.SetFileName(outcome.Output);
+        // Beside the output, as the document keeps its finished pages.
+        if (!outcome.Output.empty())
+            outcome.Hinweise = platform::TextSpill(
+                outcome.Output.has_parent_path() ? outcome.Output.parent_path() : fs::path("."),
+                outcome.Output);
         // Read first, so a faulty kinds file stops the run before any page is drawn.
         const bool liste = options.ElementList || options.TestPlan || options.RouteCards;
         const formats::ElementArten arten =
@@ -415,27 +422,31 @@ RunOutcome DokumentLauf(Installation& installation, PageTemplates& templates, co
         }
         if (nebenher) amOrt([&](auto& stelle) { nebenher->Ende(stelle); });
         knoten = slot = -1;
+        programmbilder.reset();
         if (options.ElementList) {
             ListeAnhaengen(report, gliederung, seitenNr, "Melderliste", [&](int ab) {
                 return MelderlisteDrucken(
                     report, melderliste, dateiName, ab,
                     ElementZellenVerweise(verweise, MelderlisteZiele(verweise, melderliste)));
             });
-            // With the Prüfplan the groups get the hints of an inspection too.
-            std::vector<Meldergruppe> gruppen =
-                Meldergruppen(melderliste, options.TestPlan ? &bereiche : nullptr);
-            ListeAnhaengen(report, gliederung, seitenNr, "Meldergruppenübersicht"_cp1252, [&](int ab) {
-                return MeldergruppenDrucken(report, gruppen, dateiName, ab,
-                                            GruppenVerweise(verweise, gruppen));
-            });
-            // Told where the overview that shows them is printed, as the window counts them there.
-            // Each group's own copies go as they are told: on a large export they are megabytes.
-            for (Meldergruppe& g : gruppen) {
-                for (const std::string& hinweis : g.Hinweise)
-                    outcome.Hinweise.push_back("Knoten " + std::to_string(g.Knoten) + ", MG " + g.Gruppe +
-                                               ": " + hinweis);
+            // With the Prüfplan the groups get the hints of an inspection too. Told where the
+            // overview that shows them is printed, as the window counts them there; each group's
+            // own go as soon as its row is set, as on a large export they are megabytes.
+            std::vector<Meldergruppe> gruppen; // for the links of the rows, without their hints
+            std::string hinweis;
+            const auto gesetzt = [&](Meldergruppe& g) {
+                for (const std::string& h : g.Hinweise) {
+                    hinweis.assign("Knoten ").append(std::to_string(g.Knoten)).append(", MG ");
+                    hinweis.append(g.Gruppe).append(": ").append(h);
+                    outcome.Hinweise.push_back(hinweis);
+                }
                 std::vector<std::string>().swap(g.Hinweise);
-            }
+                gruppen.push_back(std::move(g));
+            };
+            ListeAnhaengen(report, gliederung, seitenNr, "Meldergruppenübersicht"_cp1252, [&](int ab) {
+                return MeldergruppenDrucken(report, melderliste, options.TestPlan ? &bereiche : nullptr,
+                                            dateiName, ab, GruppenVerweise(verweise, gruppen), gesetzt);
+            });
         }
         if (options.TestPlan) {
             const PruefplanKopf kopf{cover.Kundenname, cover.Anlagenname,

@@ -6,6 +6,7 @@
 #include "generator/core/pages/captions.h"
 #include "generator/core/pages/cover_data.h"
 #include "generator/core/run/document_options.h"
+#include "platform/text_spill.h"
 
 #include <QImage>
 #include <filesystem>
@@ -45,8 +46,9 @@ struct RunOutcome {
     int SeitenNr = 0;       // the run's page counter at its end: the number a next page would get
     bool Cancelled = false; // the observer asked to stop; not Ok, no message, nothing written
     // The hints of the Meldergruppenübersicht, "Knoten 1, MG 19: ..." (Windows-1252): findings
-    // for the installer, which do not stop the run.
-    std::vector<std::string> Hinweise;
+    // for the installer, which do not stop the run. A large installation has them by the ten
+    // thousand: they wait in a scratch file beside the output.
+    platform::TextSpill Hinweise;
     // What the document holds otherwise than the data asked for: labels printed with "?" for
     // characters Windows-1252 cannot hold, naming the element, then the stand-ins the data files
     // allow (an element picture missing or not loading), naming the file. UTF-8, one line each.

@@ -2,6 +2,8 @@
 // Python's csv module, and over small exports made to show each inspection hint.
 #include "generator/core/lists/test_plan_csv.h"
 
+#include "generator/core/bus_picture/bus_element_library.h"
+#include "generator/core/lists/element_list.h"
 #include "generator/core/model/export_reader.h"
 #include "platform/cp1252.h"
 #include "tests/core/lists/list_export_builder.h"
@@ -111,7 +113,7 @@ TEST_F(TestPlanRun, TheInspectionHintsComeWithThePlanAndNoneOnTheCleanExample) {
             Element{"HEAT_DETECTOR", "11", "2", "Lager hinten links am Rolltor"}}}}});
     const auto mit = RunExport(faul, kProgramm, Out("faul.pdf"), {}, {.ElementList = true, .TestPlan = true});
     ASSERT_TRUE(mit.Outcome.Ok) << mit.Outcome.Cause;
-    EXPECT_EQ(mit.Outcome.Hinweise,
+    EXPECT_EQ(mit.Outcome.Hinweise.All(),
               (std::vector<std::string>{
                   "Knoten 1, MG 10: mehrere Geschosse (EG, OG)", "Knoten 1, MG 10: Bezeichnung fehlt (Nr. 4)",
                   "Knoten 1, MG 10: Nummer 3 fehlt",
@@ -133,8 +135,45 @@ TEST_F(TestPlanRun, TheInspectionHintsComeWithThePlanAndNoneOnTheCleanExample) {
         RunExport(kBeispiel, kProgramm, Out("beispiel.pdf"), {}, {.ElementList = true, .TestPlan = true});
     ASSERT_TRUE(beispiel.Outcome.Ok) << beispiel.Outcome.Cause;
     EXPECT_EQ(
-        beispiel.Outcome.Hinweise,
+        beispiel.Outcome.Hinweise.All(),
         std::vector<std::string>{"Knoten 1, MG 16: Handmelder und automatische Melder in einer Gruppe"});
+}
+
+// Hints by the thousand, over several nodes: told in the order of the overview's rows, each
+// group's as its entry gives them, also where they go past what one piece of the scratch file
+// holds.
+TEST_F(TestPlanRun, ManyHintsAreToldInTheOrderOfTheOverviewsRows) {
+    using testing_lists::Element;
+    std::vector<testing_lists::Knoten> knoten(4);
+    for (testing_lists::Knoten& k : knoten)
+        for (int slot = 2; slot <= 5; ++slot) {
+            std::vector<Element> elemente;
+            for (int g = 1; g <= 40; ++g)
+                for (int n = 1; n <= 21; n += 4) // gaps in the numbers, and labels too long
+                    elemente.push_back(Element{"OPTICAL_DETECTOR", std::to_string(100 * slot + g),
+                                               std::to_string(n),
+                                               "Raum " + std::to_string(g) + " in einem langen Flur EG"});
+            k.push_back({slot, elemente});
+        }
+    const fs::path viele = Schreiben("viele.xml", knoten);
+    const auto lauf =
+        RunExport(viele, kProgramm, Out("viele.pdf"), {}, {.ElementList = true, .TestPlan = true});
+    ASSERT_TRUE(lauf.Outcome.Ok) << lauf.Outcome.Cause;
+
+    core::BusElementBibliothek bibliothek(lauf.Installation.ProgrammPfad);
+    const core::Melderliste liste =
+        core::MelderlisteLesen(lauf.Installation, bibliothek, formats::ElementArten::Lesen(kProgramm));
+    const formats::Bereichsnamen bereiche = formats::Bereichsnamen::Lesen(kProgramm);
+    std::vector<std::string> erwartet;
+    size_t bytes = 0;
+    for (const core::Meldergruppe& g : core::Meldergruppen(liste, &bereiche))
+        for (const std::string& h : g.Hinweise) {
+            erwartet.push_back("Knoten " + std::to_string(g.Knoten) + ", MG " + g.Gruppe + ": " + h);
+            bytes += erwartet.back().size();
+        }
+    ASSERT_GT(bytes, 64u * 1024);
+    EXPECT_EQ(lauf.Outcome.Hinweise.size(), erwartet.size());
+    EXPECT_EQ(lauf.Outcome.Hinweise.All(), erwartet);
 }
 
 TEST_F(TestPlanRun, AFaultyAreaNamesFileStopsTheRunNamingFileLineAndValue) {
