@@ -320,16 +320,16 @@ Melderliste MelderlisteLesen(const Installation& installation, BusElementBibliot
     return liste;
 }
 
-std::vector<std::vector<const Meldepunkt*>> GruppenPunkte(const Melderliste& liste) {
-    std::vector<std::vector<const Meldepunkt*>> gruppen;
+void JedeGruppe(const Melderliste& liste,
+                const std::function<void(const std::vector<const Meldepunkt*>&)>& gruppe) {
+    std::vector<const Meldepunkt*> punkte, sortiert, eine;
     for (size_t i = 0; i < liste.size();) {
         const int knoten = liste[i].Knoten;
-        std::vector<const Meldepunkt*> punkte;
+        punkte.clear();
         for (; i < liste.size() && liste[i].Knoten == knoten; ++i)
             for (const Meldepunkt& p : liste[i].Punkte)
                 if (!p.Gruppe.empty()) punkte.push_back(&p);
-        std::vector<const Meldepunkt*> sortiert;
-        sortiert.reserve(punkte.size());
+        sortiert.clear();
         for (size_t k : Reihenfolge(punkte.size(), [&](size_t k) -> const Meldepunkt& { return *punkte[k]; }))
             sortiert.push_back(punkte[k]);
         for (size_t a = 0; a < sortiert.size();) {
@@ -337,10 +337,17 @@ std::vector<std::vector<const Meldepunkt*>> GruppenPunkte(const Melderliste& lis
             while (b < sortiert.size() &&
                    AdressTeilVon(sortiert[b]->Gruppe, false) == AdressTeilVon(sortiert[a]->Gruppe, false))
                 ++b;
-            gruppen.emplace_back(sortiert.begin() + long(a), sortiert.begin() + long(b));
+            eine.assign(sortiert.begin() + long(a), sortiert.begin() + long(b));
+            gruppe(eine);
             a = b;
         }
     }
+}
+
+std::vector<std::vector<const Meldepunkt*>> GruppenPunkte(const Melderliste& liste) {
+    std::vector<std::vector<const Meldepunkt*>> gruppen;
+    JedeGruppe(liste,
+               [&gruppen](const std::vector<const Meldepunkt*>& punkte) { gruppen.push_back(punkte); });
     return gruppen;
 }
 

@@ -12,6 +12,7 @@
 #include "generator/core/model/model.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,9 @@ inline constexpr int kMaxHandmelder = 10;
 // sorted as the points are, each group's points by address. Points without a group belong to no
 // group. The pointers are into `liste`.
 std::vector<std::vector<const Meldepunkt*>> GruppenPunkte(const Melderliste& liste);
+// The same groups handed to `gruppe` one at a time, holding the pointers of one node at a time.
+void JedeGruppe(const Melderliste& liste,
+                const std::function<void(const std::vector<const Meldepunkt*>&)>& gruppe);
 
 // What a group is called wherever it is named (route cards, Prüfplan, the Meldergruppenübersicht
 // beside a Prüfplan): the labels' common beginning, ended at a word, when it has at least 4

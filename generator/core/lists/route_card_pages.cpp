@@ -118,31 +118,46 @@ const std::vector<ListenSpalte>& LaufkartenSpalten() {
     return spalten;
 }
 
+namespace {
+
+// The form of every card's pages, but for its heads (KarteSetzen).
+Tabellenform KartenForm() {
+    Tabellenform form = Form(kTitel, LaufkartenSpalten());
+    form.ObenFolge = kOben + 26;
+    return form;
+}
+
+// One card's pages from ersteSeite on; returns how many.
+int KarteSetzen(Tabellenform& form, const Laufkarte& karte, const std::string& dateiName, int ersteSeite,
+                const FertigeSeite& fertig) {
+    form.KopfErste.clear();
+    form.KopfFolge.clear();
+    Planfeld(form.KopfErste);
+    form.ObenErste = Kopf(form.KopfErste, karte);
+    Planfeld(form.KopfFolge);
+    form.KopfFolge.push_back(Beschriftung(kLinks, kOben, 110, 20, karte.Titel(), 14, true));
+    form.KopfFolge.push_back(Text(kLinks + 110, kOben + 4, kDatenBreite - 110, 14,
+                                  Hoechstens(karte.Meldebereich + " (Fortsetzung)", 1, 10, false), 10,
+                                  false));
+    Tabellenblock block;
+    block.Zeilen.reserve(karte.Punkte.size());
+    for (const LaufkartenPunkt& p : karte.Punkte)
+        block.Zeilen.push_back({ListenZelle::FuerElement(p.Nummer(), p.Element()), p.Elementtyp(), p.Art(),
+                                p.Bezeichnung(), p.Verdeckt ? "×"_cp1252 : "", karte.Parallelanzeige(p)});
+    Tabellensatz satz(form, dateiName, ersteSeite, fertig);
+    satz.Block(block);
+    return satz.Ende();
+}
+
+} // namespace
+
 Laufkartenseiten LaufkartenSetzen(const std::vector<Laufkarte>& karten, const std::string& dateiName,
                                   int ersteSeite, const FertigeSeite& fertig) {
     Laufkartenseiten result;
-    Tabellenform form = Form(kTitel, LaufkartenSpalten());
-    form.ObenFolge = kOben + 26;
+    Tabellenform form = KartenForm();
     for (const Laufkarte& karte : karten) {
-        form.KopfErste.clear();
-        form.KopfFolge.clear();
-        Planfeld(form.KopfErste);
-        form.ObenErste = Kopf(form.KopfErste, karte);
-        Planfeld(form.KopfFolge);
-        form.KopfFolge.push_back(Beschriftung(kLinks, kOben, 110, 20, karte.Titel(), 14, true));
-        form.KopfFolge.push_back(Text(kLinks + 110, kOben + 4, kDatenBreite - 110, 14,
-                                      Hoechstens(karte.Meldebereich + " (Fortsetzung)", 1, 10, false), 10,
-                                      false));
-        Tabellenblock block;
-        block.Zeilen.reserve(karte.Punkte.size());
-        for (const LaufkartenPunkt& p : karte.Punkte)
-            block.Zeilen.push_back({ListenZelle::FuerElement(p.Nummer(), p.Element()), p.Elementtyp(),
-                                    p.Art(), p.Bezeichnung(), p.Verdeckt ? "×"_cp1252 : "",
-                                    karte.Parallelanzeige(p)});
         result.Anfang.push_back(result.Seiten);
-        Tabellensatz satz(form, dateiName, ersteSeite + result.Seiten, fertig);
-        satz.Block(block);
-        result.Seiten += satz.Ende();
+        result.Seiten += KarteSetzen(form, karte, dateiName, ersteSeite + result.Seiten, fertig);
     }
     return result;
 }
@@ -155,6 +170,22 @@ Laufkartenseiten LaufkartenDrucken(pdf::TPReport& report, const std::vector<Lauf
     Tabellendruck druck(report, form, gedruckt);
     return LaufkartenSetzen(karten, dateiName, ersteSeite,
                             [&](const ListenSeite& seite) { druck.Drucken(seite); });
+}
+
+int LaufkartenDrucken(pdf::TPReport& report, const Melderliste& liste, const formats::Bereichsnamen& bereiche,
+                      const std::string& stand, bool mehrereKnoten, const std::string& dateiName,
+                      int ersteSeite, const FertigeSeite& gedruckt,
+                      const std::function<void(const Laufkarte&, int anfang)>& karteGedruckt) {
+    Tabellendruck druck(report, Form(kTitel, LaufkartenSpalten()), gedruckt);
+    const FertigeSeite drucken = [&](const ListenSeite& seite) { druck.Drucken(seite); };
+    Tabellenform form = KartenForm();
+    int seiten = 0;
+    LaufkartenJe(liste, bereiche, stand, mehrereKnoten, {}, [&](const Laufkarte& karte) {
+        const int anfang = seiten;
+        seiten += KarteSetzen(form, karte, dateiName, ersteSeite + seiten, drucken);
+        if (karteGedruckt) karteGedruckt(karte, anfang);
+    });
+    return seiten;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "generator/core/lists/route_cards.h"
 #include "generator/core/pages/table_typesetter.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,13 @@ Laufkartenseiten LaufkartenSetzen(const std::vector<Laufkarte>& karten, const st
 Laufkartenseiten LaufkartenDrucken(pdf::TPReport& report, const std::vector<Laufkarte>& karten,
                                    const std::string& dateiName, int ersteSeite,
                                    const FertigeSeite& gedruckt = {});
+// The cards of `liste` (LaufkartenJe, with the same arguments) printed so, each as soon as it is
+// made and then handed to `karteGedruckt` with its first page, counted from the first card's; a
+// large list holds one card at a time. Returns how many pages.
+int LaufkartenDrucken(pdf::TPReport& report, const Melderliste& liste, const formats::Bereichsnamen& bereiche,
+                      const std::string& stand, bool mehrereKnoten, const std::string& dateiName,
+                      int ersteSeite, const FertigeSeite& gedruckt,
+                      const std::function<void(const Laufkarte&, int anfang)>& karteGedruckt);
 
 // The page(s) listing the cards to renew with the kinds of their findings.
 std::vector<ListenSeite> ErneuerungsSeitenSetzen(const std::vector<Laufkarte>& karten,

@@ -132,20 +132,27 @@ std::string Laufkarte::GeschossText() const {
     return platform::Joined(Geschosse, ", ");
 }
 
+void LaufkartenJe(const Melderliste& liste, const formats::Bereichsnamen& bereiche, const std::string& stand,
+                  bool mehrereKnoten, const GruppenAenderungen& aenderungen,
+                  const std::function<void(const Laufkarte&)>& karte) {
+    JedeGruppe(liste, [&](const std::vector<const Meldepunkt*>& punkte) {
+        if (std::none_of(punkte.begin(), punkte.end(), [](const Meldepunkt* p) { return IstMelder(*p); }))
+            return;
+        Laufkarte k = Karte(punkte, bereiche);
+        k.MehrereKnoten = mehrereKnoten;
+        k.Stand = stand;
+        if (auto it = aenderungen.find({k.Knoten, GruppenText(k.Gruppe)}); it != aenderungen.end())
+            k.Erneuern = it->second;
+        karte(k);
+    });
+}
+
 std::vector<Laufkarte> Laufkarten(const Melderliste& liste, const formats::Bereichsnamen& bereiche,
                                   const std::string& stand, bool mehrereKnoten,
                                   const GruppenAenderungen& aenderungen) {
     std::vector<Laufkarte> karten;
-    for (const auto& punkte : GruppenPunkte(liste)) {
-        if (std::none_of(punkte.begin(), punkte.end(), [](const Meldepunkt* p) { return IstMelder(*p); }))
-            continue;
-        Laufkarte karte = Karte(punkte, bereiche);
-        karte.MehrereKnoten = mehrereKnoten;
-        karte.Stand = stand;
-        if (auto it = aenderungen.find({karte.Knoten, GruppenText(karte.Gruppe)}); it != aenderungen.end())
-            karte.Erneuern = it->second;
-        karten.push_back(std::move(karte));
-    }
+    LaufkartenJe(liste, bereiche, stand, mehrereKnoten, aenderungen,
+                 [&karten](const Laufkarte& k) { karten.push_back(k); });
     return karten;
 }
 

@@ -5,6 +5,7 @@
 #include "formats/area_names.h"
 #include "generator/core/lists/element_list.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -70,5 +71,11 @@ using GruppenAenderungen = std::map<std::pair<int, std::string>, std::vector<std
 std::vector<Laufkarte> Laufkarten(const Melderliste& liste, const formats::Bereichsnamen& bereiche,
                                   const std::string& stand, bool mehrereKnoten,
                                   const GruppenAenderungen& aenderungen = {});
+
+// The same cards handed to `karte` one at a time as each is made, for a large list, whose cards
+// would hold megabytes together.
+void LaufkartenJe(const Melderliste& liste, const formats::Bereichsnamen& bereiche, const std::string& stand,
+                  bool mehrereKnoten, const GruppenAenderungen& aenderungen,
+                  const std::function<void(const Laufkarte&)>& karte);
 
 } // namespace core

@@ -103,14 +103,23 @@ std::uint64_t Verweise::Schluessel(const VerweisZiel& ziel) {
     return ziel.Schluessel | it->second;
 }
 
+template <class T> std::unique_ptr<platform::RecordSpill<T>> Verweise::Ablage() const {
+    const std::filesystem::path neben =
+        report.HasDocument() ? report.Doc().SpillBeside() : std::filesystem::path();
+    std::filesystem::path ordner;
+    if (!neben.empty()) ordner = neben.has_parent_path() ? neben.parent_path() : std::filesystem::path(".");
+    return std::make_unique<platform::RecordSpill<T>>(ordner, neben);
+}
+
 void Verweise::Merken(const VerweisZiel& ziel, int seite, Zeigt art, const pdf::TRect& stelle) {
     if (!an) return;
     const std::uint64_t schluessel = Schluessel(ziel);
+    if (!genannt) genannt = Ablage<Ort>();
     // Rows of one group name it one after the other; only the first counts.
-    if (!ziele.empty() && ziele.back().Schluessel == schluessel) return;
-    const auto folge = std::uint32_t(ziele.size()) & kFolge;
-    ziele.push_back({schluessel, Seite(seite), folge | (std::uint32_t(art) << 30), stelle});
-    sortiert = false;
+    if (genannt->Size() > 0 && zuletzt == schluessel) return;
+    const auto folge = std::uint32_t(genannt->Size()) & kFolge;
+    genannt->Add({schluessel, Seite(seite), folge | (std::uint32_t(art) << 30), stelle});
+    zuletzt = schluessel;
 }
 
 void Verweise::Ziel(const VerweisZiel& ziel, int seite) {
@@ -126,16 +135,7 @@ void Verweise::ZielGezoomt(const VerweisZiel& ziel, int seite, const pdf::TRect&
 }
 
 void Verweise::VerweisMerken(int seite, const pdf::TRect& bereich, std::uint64_t ziel) {
-    if (!quellen) {
-        // Beside the file the links go into, as the document keeps its finished pages; held in
-        // memory where the document is.
-        const std::filesystem::path neben =
-            report.HasDocument() ? report.Doc().SpillBeside() : std::filesystem::path();
-        std::filesystem::path ordner;
-        if (!neben.empty())
-            ordner = neben.has_parent_path() ? neben.parent_path() : std::filesystem::path(".");
-        quellen = std::make_unique<platform::RecordSpill<Quelle>>(ordner, neben);
-    }
+    if (!quellen) quellen = Ablage<Quelle>();
     quellen->Add({ziel, Seite(seite), bereich});
 }
 
@@ -204,7 +204,9 @@ const Verweise::Ort* Verweise::Finden(std::uint64_t ziel) const {
 
 void Verweise::Schreiben() {
     if (!an || !quellen) return;
-    if (!sortiert) {
+    if (genannt) {
+        genannt->ForEach([this](const Ort& ort) { ziele.push_back(ort); });
+        genannt.reset();
         std::sort(ziele.begin(), ziele.end(), [](const Ort& a, const Ort& b) {
             return a.Schluessel != b.Schluessel ? a.Schluessel < b.Schluessel
                                                 : (a.Folge & kFolge) < (b.Folge & kFolge);
@@ -212,7 +214,6 @@ void Verweise::Schreiben() {
         ziele.erase(std::unique(ziele.begin(), ziele.end(),
                                 [](const Ort& a, const Ort& b) { return a.Schluessel == b.Schluessel; }),
                     ziele.end());
-        sortiert = true;
     }
     const auto Seitenhoehe = [this](int seite) { return float(report.Doc().PageHeight(std::size_t(seite))); };
     quellen->ForEach([this, &Seitenhoehe](const Quelle& q) {

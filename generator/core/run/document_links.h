@@ -86,8 +86,9 @@ private:
         std::int32_t Seite;
         pdf::TRect Bereich;
     };
-    // A target where a page drew it. Kept in the order named and sorted by number once, when
-    // the links are written: the first named for a number is its place.
+    // A target where a page drew it. Kept in a scratch file in the order named, as the spots,
+    // and sorted by number once, when the links are written: the first named for a number is its
+    // place.
     struct Ort {
         std::uint64_t Schluessel;
         std::int32_t Seite;
@@ -97,6 +98,9 @@ private:
     };
 
     int Seite(int seite) const;
+    // Beside the file the links go into, as the document keeps its finished pages; in memory
+    // where the document is.
+    template <class T> std::unique_ptr<platform::RecordSpill<T>> Ablage() const;
     // The target's number; a group's text gets one when first met.
     std::uint64_t Schluessel(const VerweisZiel& ziel);
     void Merken(const VerweisZiel& ziel, int seite, Zeigt art, const pdf::TRect& stelle);
@@ -105,8 +109,11 @@ private:
 
     pdf::TPReport& report;
     bool an;
+    std::unique_ptr<platform::RecordSpill<Ort>> genannt; // as named
+    std::uint64_t zuletzt = 0;                           // the number of the target named last
+    // Sorted, once the links are written: in blocks, as the points of the lists have left the
+    // heap in pieces by then, which a block fits and one array of them all would not.
     std::deque<Ort> ziele;
-    bool sortiert = true;
     std::unordered_map<std::string, std::uint64_t> gruppenTexte;
     std::vector<std::uint64_t> auswahl; // the choices of the links that name more than one target
     std::unique_ptr<platform::RecordSpill<Quelle>> quellen;

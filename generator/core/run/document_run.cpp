@@ -167,26 +167,40 @@ void ListeAnhaengen(pdf::TPReport& report, Gliederung& gliederung, int& seitenNr
 }
 
 // The route cards after the lists; after a comparison the page of the cards to renew first.
+// Without one they are made one at a time as they are printed: a large list's cards together
+// hold megabytes.
 void LaufkartenAnhaengen(pdf::TPReport& report, Gliederung& gliederung, Verweise& verweise,
                          const Installation& installation, int& seitenNr, const Melderliste& melderliste,
                          const formats::Bereichsnamen& bereiche, const DocumentOptions& options,
                          const std::string& stand, const std::string& dateiName) {
-    const GruppenAenderungen aenderungen =
-        options.Aenderungen ? GeaenderteGruppen(options.Aenderungen->Ergebnis) : GruppenAenderungen();
-    const std::vector<Laufkarte> karten =
-        Laufkarten(melderliste, bereiche, stand, installation.KnotenAnzahl > 1, aenderungen);
-    if (options.Aenderungen)
+    const bool mehrereKnoten = installation.KnotenAnzahl > 1;
+    std::vector<Laufkarte> karten;
+    if (options.Aenderungen) {
+        karten = Laufkarten(melderliste, bereiche, stand, mehrereKnoten,
+                            GeaenderteGruppen(options.Aenderungen->Ergebnis));
         ListeAnhaengen(report, gliederung, seitenNr, "Zu erneuernde Laufkarten",
                        [&](int ab) { return ErneuerungsSeitenDrucken(report, karten, dateiName, ab); });
+    }
     const int erste = report.PageCount();
-    const Laufkartenseiten gesetzt =
-        LaufkartenDrucken(report, karten, dateiName, seitenNr, ElementZellenVerweise(verweise));
-    seitenNr += gesetzt.Seiten;
+    // The outline's entries after every card's pages, so their objects follow the pages' as before.
+    std::vector<std::pair<std::string, int>> eintraege;
+    const auto gedruckt = [&](const Laufkarte& karte, int anfang) {
+        verweise.Ziel(LaufkartenZiel(karte.Knoten, karte.Gruppe), erste + anfang);
+        eintraege.emplace_back(karte.Titel() + " – "_cp1252 + karte.Meldebereich, erste + anfang);
+    };
+    if (options.Aenderungen) {
+        const Laufkartenseiten gesetzt =
+            LaufkartenDrucken(report, karten, dateiName, seitenNr, ElementZellenVerweise(verweise));
+        for (size_t i = 0; i < karten.size() && i < gesetzt.Anfang.size(); ++i)
+            gedruckt(karten[i], gesetzt.Anfang[i]);
+        seitenNr += gesetzt.Seiten;
+    } else {
+        seitenNr += LaufkartenDrucken(report, melderliste, bereiche, stand, mehrereKnoten, dateiName,
+                                      seitenNr, ElementZellenVerweise(verweise), gedruckt);
+    }
     gliederung.Oben("Laufkarten", erste);
-    LaufkartenZiele(verweise, karten, gesetzt, erste);
-    for (size_t i = 0; i < karten.size(); ++i)
-        gliederung.Unter(karten[i].Titel() + " – "_cp1252 + karten[i].Meldebereich,
-                         erste + int(gesetzt.Anfang[i]));
+    for (const auto& [titel, seite] : eintraege)
+        gliederung.Unter(titel, seite);
 }
 
 // A run that failed: the run's message and its cause.

@@ -55,12 +55,6 @@ FertigeSeite MelderlisteZiele(Verweise& verweise, const Melderliste& liste) {
     });
 }
 
-void LaufkartenZiele(Verweise& verweise, const std::vector<Laufkarte>& karten,
-                     const Laufkartenseiten& gesetzt, int erste) {
-    for (size_t i = 0; i < karten.size() && i < gesetzt.Anfang.size(); ++i)
-        verweise.Ziel(LaufkartenZiel(karten[i].Knoten, karten[i].Gruppe), erste + gesetzt.Anfang[i]);
-}
-
 FertigeSeite GruppenVerweise(Verweise& verweise, const std::vector<Meldergruppe>& gruppen) {
     return JedeZeile(verweise, [&verweise, &gruppen](const ListenZeile& zeile, size_t n) {
         if (n >= gruppen.size() || zeile.Bereiche.empty()) return;

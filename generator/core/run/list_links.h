@@ -30,8 +30,4 @@ FertigeSeite AenderungsVerweise(Verweise& verweise, const Vergleich& vergleich);
 // what the current export no longer holds.
 std::vector<VerweisZiel> AenderungsZiele(const Aenderung& aenderung);
 
-// The first page of each card, by node and group; `erste` is the index of the first card's page.
-void LaufkartenZiele(Verweise& verweise, const std::vector<Laufkarte>& karten,
-                     const Laufkartenseiten& gesetzt, int erste);
-
 } // namespace core

@@ -106,4 +106,22 @@ TEST_F(LinkTable, LinksBeyondWhatIsKeptInMemoryAreWrittenInTheOrderTheyWereMade)
     }
 }
 
+// Targets by the ten thousand go to the scratch file too: each still leads to the first page
+// named for it, also when it is named again far later, beyond what one piece holds.
+TEST_F(LinkTable, ManyTargetsKeepTheFirstPageNamedForEach) {
+    core::Verweise verweise(report, true);
+    constexpr int kZiele = 10000;
+    const auto ziel = [](int i) { return core::ElementZiel(1 + i / 4000, 2 + i / 250 % 16, 1, 1 + i % 250); };
+    for (int runde = 0; runde < 2; ++runde)
+        for (int i = 0; i < kZiele; ++i)
+            verweise.Ziel(ziel(i), runde == 0 ? 1 + i % 2 : 2 - i % 2);
+    for (int i = 0; i < kZiele; i += 7)
+        verweise.Verweis(0, {i % 500, i / 500, i % 500 + 1, i / 500 + 1}, {ziel(i)});
+    verweise.Schreiben();
+    const std::vector<Link> links = Saved();
+    ASSERT_EQ(links.size(), size_t((kZiele + 6) / 7));
+    for (size_t k = 0; k < links.size(); ++k)
+        ASSERT_EQ(links[k].Ziel, 1 + int(k * 7) % 2) << k;
+}
+
 } // namespace
