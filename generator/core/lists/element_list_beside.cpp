@@ -50,6 +50,21 @@ void MelderlisteNebenher::Lesen(int knoten, int slot, const std::string& typ, Ge
     auftraege.push_back({{knoten, slot, typ}, std::move(bus)});
     lock.unlock();
     arbeit.notify_one();
+    Abholen();
+}
+
+void MelderlisteNebenher::Abholen() {
+    std::deque<MelderlisteModul> fertige;
+    {
+        std::lock_guard lock(mutex);
+        fertige.swap(gelesen);
+    }
+    // Copied here, so the list's memory comes from this thread's heap, as when this thread read
+    // it: what the reader made goes back to the reader's heap, where the next modules take it.
+    // Held on the reader's heap, the whole list's memory would be lost to this thread once the
+    // list is freed, and a large run's peak grew by it.
+    for (const MelderlisteModul& modul : fertige)
+        liste.push_back(modul);
 }
 
 void MelderlisteNebenher::Ende(Stelle& stelle) {
@@ -59,6 +74,7 @@ void MelderlisteNebenher::Ende(Stelle& stelle) {
         fertig.wait(lock, [&] { return fehler || (auftraege.empty() && !liest); });
     }
     FehlerWerfen(stelle);
+    Abholen();
 }
 
 void MelderlisteNebenher::FehlerWerfen(Stelle& stelle) {
@@ -85,7 +101,8 @@ void MelderlisteNebenher::Arbeiten() {
         try {
             MelderlisteModul modul = MelderlisteModulLesen(installation, auftrag.Wo.Knoten, auftrag.Wo.Slot,
                                                            auftrag.Bus, bibliothek, arten, vorrat);
-            liste.push_back(std::move(modul));
+            std::lock_guard gelesenLock(mutex);
+            gelesen.push_back(std::move(modul));
         } catch (...) {
             f = std::current_exception();
         }

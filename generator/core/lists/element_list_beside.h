@@ -52,6 +52,8 @@ private:
         GelesenerBus Bus;
     };
     void Arbeiten();
+    // Moves the modules read so far into the list, see Abholen in the source.
+    void Abholen();
     void FehlerWerfen(Stelle& stelle);
 
     const Installation& installation;
@@ -63,7 +65,8 @@ private:
     std::mutex mutex;
     std::condition_variable arbeit, fertig;
     std::deque<Auftrag> auftraege;
-    bool liest = false; // a module taken and not yet in the list
+    std::deque<MelderlisteModul> gelesen; // read, not yet in the list
+    bool liest = false;                   // a module taken and not yet in the list
     bool schluss = false;
     std::exception_ptr fehler;
     Stelle fehlerStelle;
