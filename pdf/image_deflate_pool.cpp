@@ -144,6 +144,12 @@ void ImageDeflatePool::Shrink(KeptList& list, size_t& bytes, size_t bound) {
     }
 }
 
+void ImageDeflatePool::ForgetKept() {
+    std::lock_guard lock(keptMutex);
+    Shrink(once, onceBytes, 0);
+    Shrink(again, againBytes, 0);
+}
+
 std::string ImageDeflatePool::CompressOnce(std::string raw) {
     const size_t onceBound = reuseBytes / 4, againBound = reuseBytes - onceBound;
     if (reuseBytes == 0 || raw.size() > onceBound) {

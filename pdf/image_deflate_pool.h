@@ -58,6 +58,10 @@ public:
     std::future<std::string> SubmitContent(std::string content, int level);
 
     int Workers() const { return int(threads.size()); }
+    // Lets every kept picture go, for a run past its pages of pictures: its tables show few, and
+    // those are kept anew, while the pictures kept before would stay resident to its end. Jobs
+    // still running give their bytes all the same.
+    void ForgetKept();
     // Jobs whose pixels were compressed, and jobs that took the bytes of equal pixels.
     long Compressed() const;
     long Reused() const;

@@ -80,6 +80,21 @@ TEST(ImageDeflatePool, SameBytesAsCompressingAtCreation) {
     EXPECT_EQ(first, second);
 }
 
+TEST(ImageDeflatePool, PicturesForgottenAreCompressedAgainToTheSameBytes) {
+    ImageDeflatePool pool(2);
+    const std::string raw(50000, 'x');
+    const std::string first = pool.Submit(raw).get();
+    EXPECT_EQ(pool.Submit(raw).get(), first);
+    EXPECT_EQ(pool.Compressed(), 1);
+    EXPECT_EQ(pool.Reused(), 1);
+    pool.ForgetKept();
+    EXPECT_EQ(pool.Submit(raw).get(), first);
+    EXPECT_EQ(pool.Compressed(), 2);
+    EXPECT_EQ(pool.Reused(), 1);
+    EXPECT_EQ(pool.Submit(raw).get(), first); // kept again from then on
+    EXPECT_EQ(pool.Reused(), 2);
+}
+
 TEST(ImageDeflatePool, OnlyTheThreadThatMadeItUsesIt) {
     ImageDeflatePool pool(2);
     EXPECT_EQ(ImageDeflatePool::Current(), &pool);

@@ -437,6 +437,7 @@ RunOutcome DokumentLauf(Installation& installation, PageTemplates& templates, co
         if (nebenher) amOrt([&](auto& stelle) { nebenher->Ende(stelle); });
         knoten = slot = -1;
         programmbilder.reset();
+        deflate.ForgetKept(); // the bus pages' pictures: the lists show few of their own
         if (options.ElementList) {
             ListeAnhaengen(report, gliederung, seitenNr, "Melderliste", [&](int ab) {
                 return MelderlisteDrucken(
