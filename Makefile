@@ -75,9 +75,11 @@ test-asan: deps
 	cd $(ASAN_BUILD) && $(ASAN_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The tests of the code that runs on more than one thread (the image compression pool and the
-# document run that feeds it), built with ThreadSanitizer; only their executables are built.
+# document run that feeds it, the Melderliste read beside the run), built with ThreadSanitizer; only
+# their executables are built.
 TSAN_BUILD ?= build-tsan
-TSAN_TESTS ?= pdf_image_deflate_pool_test core_run_document_run_test core_bus_picture_bus_pictures_ahead_test
+TSAN_TESTS ?= pdf_image_deflate_pool_test core_run_document_run_test core_bus_picture_bus_pictures_ahead_test \
+  core_lists_element_list_beside_test core_lists_element_list_run_test
 TSAN_ENV = TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/support/thread_suppressions.txt"
 
 test-tsan: deps

@@ -119,10 +119,24 @@ void TPRText::Print(TPRCanvas& canvas, const TRect& rect) {
     TPdfCanvas& pdfCanvas = canvas.PdfCanvas();
     ApplyTextState(pdfCanvas);
     const float h = static_cast<float>(PageHeight());
-    pdfCanvas.WrappedTextInRect(PdfRectangle(static_cast<float>(rect.Left), h - static_cast<float>(rect.Top),
-                                             static_cast<float>(rect.Right),
-                                             h - static_cast<float>(rect.Bottom)),
-                                GetText(), wordWrap);
+    const PdfRectangle box(static_cast<float>(rect.Left), h - static_cast<float>(rect.Top),
+                           static_cast<float>(rect.Right), h - static_cast<float>(rect.Bottom));
+    // One line without a break, as heads and footers are: shown as its wrapping shows it (cut to
+    // the box's width), without joining the lines and splitting them again, which cost a list
+    // page's dozen heads and footers more than its hundreds of cells.
+    if (lines.size() == 1 && !wordWrap) {
+        const std::string_view line = platform::Trim(lines.front());
+        if (line.find_first_of("\r\n") == std::string_view::npos) {
+            pdfCanvas.BeginText();
+            pdfCanvas.MoveTextPos(box.Left,
+                                  static_cast<float>(box.Top - 0.85 * pdfCanvas.Attribute().FontSize()));
+            const auto shown = static_cast<std::size_t>(pdfCanvas.FitCharCount(line, box.Right - box.Left));
+            if (shown > 0) pdfCanvas.ShowText(line.substr(0, shown));
+            pdfCanvas.EndText();
+            return;
+        }
+    }
+    pdfCanvas.WrappedTextInRect(box, GetText(), wordWrap);
 }
 
 } // namespace pdf

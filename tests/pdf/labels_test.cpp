@@ -181,6 +181,37 @@ TEST(Texts, GetTextTrimsTrailingEmptyLines) {
     EXPECT_FALSE(Contains(written, "T*"));
 }
 
+// A text of one line is shown without being joined and wrapped again, and must show what the
+// wrapping shows: the same line trimmed, cut to the box's width, at the same place. The same
+// text followed by an empty line (trimmed away) goes the wrapping's way.
+TEST(Texts, ALineAloneIsShownAsItsWrappingShowsIt) {
+    const struct {
+        const char* zeile;
+        int breite, hoehe;
+    } cases[] = {
+        {"Seite:", 200, 20},
+        {"  Melderliste  ", 200, 20},                       // trimmed at both ends
+        {"", 200, 20},                                      // nothing shown
+        {"   ", 200, 20},                                   // trimmed to nothing
+        {"ein Text, der nicht in sein Feld passt", 60, 20}, // cut at the box's right edge
+        {"Mitte  zwei  Leerzeichen", 300, 20},              // inner spaces stay
+        {"a\tb", 200, 20},                                  // a control character inside stays
+        {"zu niedrig", 200, 2},                             // one line is shown however low the box
+    };
+    for (const auto& c : cases) {
+        const auto gedruckt = [&](Lines zeilen) {
+            TemplatePage t;
+            auto& text = t.panel->Add<TPRText>("PRText1");
+            text.SetBounds(50, 100, c.breite, c.hoehe);
+            text.SetFontSize(12);
+            text.SetFontBold(true);
+            text.Lines() = std::move(zeilen);
+            return t.Print();
+        };
+        EXPECT_EQ(gedruckt({c.zeile}), gedruckt({c.zeile, ""})) << "\"" << c.zeile << "\"";
+    }
+}
+
 TEST(Texts, SetTextSplitsAtEveryLineBreak) {
     TPRText text("PRText1");
     text.SetText("eins\r\nzwei\ndrei\r\n");

@@ -56,11 +56,13 @@ Tabelleninhalt MelderlisteInhalt(const Melderliste& liste) {
         for (const MelderlisteModul& modul : liste) {
             Tabellenblock block{MelderlisteBlockTitel(modul), {}, {}, false};
             block.Zeilen.reserve(modul.Punkte.size());
+            // The points' own texts are read where they are; they outlive the block.
             for (const Meldepunkt& p : modul.Punkte)
                 block.Zeilen.push_back(
                     ZeileAus(p.Modul(), std::to_string(p.Anschluss), std::to_string(p.Position),
-                             ListenZelle::FuerElement(p.Adresse(), p.Stelle()), p.Elementtyp.str(),
-                             p.Art.str(), p.Bezeichnung, ListenZelle::MitKasten(), ""));
+                             ListenZelle::FuerElement(p.Adresse(), p.Stelle()),
+                             ListenZelle::Geliehen(p.Elementtyp.str()), ListenZelle::Geliehen(p.Art.str()),
+                             ListenZelle::Geliehen(p.Bezeichnung), ListenZelle::MitKasten(), ""));
             satz.Block(block);
         }
     };

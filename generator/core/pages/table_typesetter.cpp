@@ -55,8 +55,8 @@ ListenZelle::ListenZelle(std::vector<std::string> absaetze) : ohneText(absaetze.
 }
 
 Tabellensatz::Tabellensatz(const Tabellenform& form, const std::string& dateiName, int ersteSeite,
-                           FertigeSeite fertig)
-    : form(form), dateiName(dateiName), ersteSeite(ersteSeite), fertig(std::move(fertig)),
+                           FertigeSeite fertig, Zeilenangaben angaben)
+    : form(form), dateiName(dateiName), ersteSeite(ersteSeite), fertig(std::move(fertig)), angaben(angaben),
       zeilenJeSeite((form.Unten - form.ObenFolge - form.Blockkopf - form.Kopfhoehe - form.Zeilenrand) /
                     form.Zeilenabstand) {
     Spalten(form.Spalten);
@@ -100,8 +100,14 @@ void Tabellensatz::Spalten(const std::vector<ListenSpalte>& neu) {
         tabellenBreite += s.Breite;
 }
 
-Tabellensatz::Zellen Tabellensatz::Umbrochen(const std::vector<ListenZelle>& zeile) const {
-    Zellen zellen(spalten->size());
+Tabellensatz::Zellen Tabellensatz::Umbrochen(const std::vector<ListenZelle>& zeile) {
+    Zellen zellen = std::move(zellenVorrat);
+    zellen.resize(spalten->size());
+    for (auto& zelle : zellen) {
+        if (zeilenVorrat.empty()) break;
+        zelle = std::move(zeilenVorrat.back());
+        zeilenVorrat.pop_back();
+    }
     const Schriftmass mass{form.Breiten, form.Schrift};
     for (size_t s = 0; s < spalten->size(); ++s) {
         const float breite = float((*spalten)[s].Breite - 2 * form.Innenrand);
@@ -120,6 +126,7 @@ void Tabellensatz::NeueSeite() {
     if (seitenAnzahl > 0) {
         const size_t objekte = seite.Objekte.size(), zeilen = seite.Zeilen.size();
         fertig(seite);
+        Aufheben();
         seite = {};
         // The next page holds about as much: room for it at once rather than grown step by step.
         seite.Objekte.reserve(objekte);
@@ -131,6 +138,18 @@ void Tabellensatz::NeueSeite() {
     HausRahmen(o, form.Titel, dateiName, ersteSeite + seitenAnzahl - 1, form.Fusstexte);
     const auto& kopf = seitenAnzahl == 1 ? form.KopfErste : form.KopfFolge;
     o.insert(o.end(), kopf.begin(), kopf.end());
+}
+
+void Tabellensatz::Aufheben() {
+    // A page's worth is enough: the next page's cells need about as many. Made and freed again
+    // for each of a page's hundreds of cells, the lists were much of the setting's work.
+    const size_t hoechstens = seite.Objekte.size();
+    for (ListenObjekt& o : seite.Objekte) {
+        if (zeilenVorrat.size() >= hoechstens) break;
+        if (o.Zeilen.capacity() == 0) continue;
+        o.Zeilen.clear();
+        zeilenVorrat.push_back(std::move(o.Zeilen));
+    }
 }
 
 void Tabellensatz::Koepfe(bool fortsetzung) {
@@ -219,22 +238,30 @@ void Tabellensatz::Platzieren(Zellen zellen, const std::vector<ListenZelle>& que
         unten.Typ = ListenObjekt::Art::Linie;
         o.push_back(unten);
     }
+    const bool zellenBehalten = angaben == Zeilenangaben::MitZellen;
+    const bool zeilenAngeben = angaben != Zeilenangaben::Keine;
     int x = form.Links;
     std::vector<pdf::TRect> bereiche;
-    bereiche.reserve(spalten->size());
+    if (zeilenAngeben) bereiche.reserve(spalten->size());
+    // The lines go to the cell's text, and are copied only where the row keeps them too.
+    const auto zeilenFuerText = [zellenBehalten](std::vector<std::string>& zeilen) {
+        return zellenBehalten ? zeilen : std::move(zeilen);
+    };
     for (size_t s = 0; s < spalten->size(); ++s) {
-        const auto& zeilen = zellen[s];
+        auto& zeilen = zellen[s];
         const int breite = (*spalten)[s].Breite;
-        bereiche.push_back({x, y, x + breite, y + h});
+        if (zeilenAngeben) bereiche.push_back({x, y, x + breite, y + h});
         if (Gerahmt()) {
             if (!zeilen.empty()) {
-                o.push_back(Text(x + rand, y + 3, breite - 2 * rand,
-                                 int(zeilen.size()) * form.Zeilenabstand + 2, zeilen, form.Schrift, false));
+                const int hoehe = int(zeilen.size()) * form.Zeilenabstand + 2;
+                o.push_back(Text(x + rand, y + 3, breite - 2 * rand, hoehe, zeilenFuerText(zeilen),
+                                 form.Schrift, false));
                 o.back().Zeilenabstand = float(form.Zeilenabstand);
                 o.back().Zelle = true;
             }
         } else if (!std::all_of(zeilen.begin(), zeilen.end(), [](const auto& z) { return z.empty(); })) {
-            o.push_back(Text(x + rand - 1, y + 2, breite - 2 * rand + 2, h - 2, zeilen, form.Schrift, false));
+            o.push_back(Text(x + rand - 1, y + 2, breite - 2 * rand + 2, h - 2, zeilenFuerText(zeilen),
+                             form.Schrift, false));
             o.back().Zeilenabstand = float(form.Zeilenabstand);
             o.back().Zelle = true;
         }
@@ -244,11 +271,23 @@ void Tabellensatz::Platzieren(Zellen zellen, const std::vector<ListenZelle>& que
             kasten.Typ = ListenObjekt::Art::Kasten;
             o.push_back(kasten);
         }
-        if (zelle && zelle->Element.Gesetzt() && erster)
+        if (zeilenAngeben && zelle && zelle->Element.Gesetzt() && erster)
             seite.Elementzellen.push_back({{x, y, x + breite, y + h}, zelle->Element});
         x += breite;
     }
     y += h;
+    if (!zeilenAngeben) {
+        // What no text took, and the row's list of cells, serve the next row.
+        for (auto& zeilen : zellen)
+            if (zeilen.capacity() > 0) {
+                zeilen.clear();
+                zeilenVorrat.push_back(std::move(zeilen));
+            }
+        zellen.clear();
+        zellenVorrat = std::move(zellen);
+        return;
+    }
+    if (!zellenBehalten) zellen.clear();
     seite.Zeilen.push_back({std::move(zellen), blockNr, zeileNr, !erster, std::move(bereiche)});
 }
 
@@ -444,7 +483,10 @@ void Tabellendruck::Drucken(const ListenSeite& seite) {
 int TabelleDrucken(pdf::TPReport& report, const Tabellenform& form, const Tabelleninhalt& inhalt,
                    const std::string& dateiName, int ersteSeite, const FertigeSeite& gedruckt) {
     Tabellendruck druck(report, form, gedruckt);
-    Tabellensatz satz(form, dateiName, ersteSeite, [&](const ListenSeite& seite) { druck.Drucken(seite); });
+    // Rows and cells are asked for only by whoever is told of each printed page.
+    Tabellensatz satz(
+        form, dateiName, ersteSeite, [&](const ListenSeite& seite) { druck.Drucken(seite); },
+        gedruckt ? Zeilenangaben::OhneZellen : Zeilenangaben::Keine);
     inhalt(satz);
     return satz.Ende();
 }

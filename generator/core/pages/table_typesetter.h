@@ -42,12 +42,12 @@ struct ListenObjekt {
 // A row, or the part of one, as it stands on a page: each cell's lines, and where the row and
 // each of its cells stand, so that a link can lie on what a reader clicks.
 struct ListenZeile {
-    std::vector<std::vector<std::string>> Zellen;
-    size_t Block = 0;                 // the index of its block among those set
-    size_t Nr = 0;                    // of the row within its block
-    bool Fortsetzung = false;         // the rest of a row begun on an earlier page
-    std::vector<pdf::TRect> Bereiche; // each cell's place on the page, template pixels
-    size_t Hoehe() const;             // lines of its tallest cell, at least 1
+    std::vector<std::vector<std::string>> Zellen; // empty unless set with Zeilenangaben::MitZellen
+    size_t Block = 0;                             // the index of its block among those set
+    size_t Nr = 0;                                // of the row within its block
+    bool Fortsetzung = false;                     // the rest of a row begun on an earlier page
+    std::vector<pdf::TRect> Bereiche;             // each cell's place on the page, template pixels
+    size_t Hoehe() const;                         // lines of its tallest cell, at least 1
 };
 
 // A cell set on a page that names an element (ListenZelle::Element), where it lies.
@@ -78,7 +78,13 @@ struct ListenZelle {
     ListenZelle(const char* text) : erster(text) {}
     explicit ListenZelle(std::vector<std::string> absaetze);
     size_t AbsatzAnzahl() const { return ohneText ? 0 : 1 + weitere.size(); }
-    const std::string& Absatz(size_t i) const { return i == 0 ? erster : weitere[i - 1]; }
+    const std::string& Absatz(size_t i) const { return i == 0 ? (fremd ? *fremd : erster) : weitere[i - 1]; }
+    // A text that outlives the block (a list's own), read where it is instead of copied.
+    static ListenZelle Geliehen(const std::string& text) {
+        ListenZelle zelle("");
+        zelle.fremd = &text;
+        return zelle;
+    }
     static ListenZelle MitKasten() {
         ListenZelle zelle("");
         zelle.Kasten = true;
@@ -93,6 +99,7 @@ struct ListenZelle {
 private:
     // Most cells hold one paragraph: kept apart, a cell needs no list of its own for it.
     std::string erster;
+    const std::string* fremd = nullptr; // in place of `erster`
     std::vector<std::string> weitere;
     bool ohneText = false; // not even an empty paragraph
 };
@@ -159,11 +166,21 @@ void HausRahmen(std::vector<ListenObjekt>& objekte, const std::string& titel, co
 // Called with each page as soon as it is set; the page is gone after the call.
 using FertigeSeite = std::function<void(const ListenSeite&)>;
 
+// What a set page holds beside its objects.
+enum class Zeilenangaben {
+    MitZellen, // every row with its cells' lines and places, and the cells naming an element
+    // The same but for the rows' lines, held once, in the page's texts: what prints a page and
+    // links its rows reads no more.
+    OhneZellen,
+    Keine, // neither rows nor cells naming an element: for a page that is only printed
+};
+
 // Sets blocks, one after the other, into pages numbered from ersteSeite on, their footers reading
 // the form's title and dateiName. The form and the name must outlive it.
 class Tabellensatz {
 public:
-    Tabellensatz(const Tabellenform& form, const std::string& dateiName, int ersteSeite, FertigeSeite fertig);
+    Tabellensatz(const Tabellenform& form, const std::string& dateiName, int ersteSeite, FertigeSeite fertig,
+                 Zeilenangaben angaben = Zeilenangaben::MitZellen);
     Tabellensatz(const Tabellensatz&) = delete;
     Tabellensatz& operator=(const Tabellensatz&) = delete;
 
@@ -177,8 +194,10 @@ private:
     int Oben() const { return seitenAnzahl == 1 ? form.ObenErste : form.ObenFolge; }
     bool Gerahmt() const { return form.Gitter == Tabellenform::Linien::UmJedeZeile; }
     void Spalten(const std::vector<ListenSpalte>& neu);
-    Zellen Umbrochen(const std::vector<ListenZelle>& zeile) const;
+    Zellen Umbrochen(const std::vector<ListenZelle>& zeile);
     void NeueSeite();
+    // Keeps the line lists of the page just handed on for the cells of the next.
+    void Aufheben();
     void Koepfe(bool fortsetzung);
     void AbschnittSchliessen();
     void ZeileSetzen(Zellen zellen, const std::vector<ListenZelle>& quelle);
@@ -190,10 +209,13 @@ private:
     std::string dateiName;
     int ersteSeite;
     FertigeSeite fertig;
+    Zeilenangaben angaben;
     int zeilenJeSeite; // rows that hold more lines than a page with its heads never fit whole
     const std::vector<ListenSpalte>* spalten = nullptr; // of the block being set
     int tabellenBreite = 0;
-    ListenSeite seite; // the page being set
+    ListenSeite seite;                                  // the page being set
+    std::vector<std::vector<std::string>> zeilenVorrat; // emptied line lists, see Aufheben
+    Zellen zellenVorrat; // the cells of a row placed, emptied, for the next row
     int seitenAnzahl = 0;
     bool bloecke = false;
     std::string ueberschrift;

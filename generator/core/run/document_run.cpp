@@ -5,6 +5,7 @@
 #include "generator/core/changes/change_pages.h"
 #include "generator/core/changes/changed_groups.h"
 #include "generator/core/lists/element_list.h"
+#include "generator/core/lists/element_list_beside.h"
 #include "generator/core/lists/element_list_pages.h"
 #include "generator/core/lists/route_card_pages.h"
 #include "generator/core/lists/test_plan.h"
@@ -323,6 +324,23 @@ RunOutcome DokumentLauf(Installation& installation, PageTemplates& templates, co
         }
 
         BusElementBibliothek bibliothek(programDir);
+        // The points of the lists are read beside the drawing, from each bus as it is drawn. What
+        // failed there is told with the module it failed at.
+        std::optional<MelderlisteNebenher> nebenher;
+        if (liste) nebenher.emplace(installation, bibliothek, arten, listenTexte, melderliste);
+        const auto amOrt = [&](const auto& schritt) {
+            MelderlisteNebenher::Stelle stelle;
+            try {
+                schritt(stelle);
+            } catch (...) {
+                if (stelle.Knoten >= 0) {
+                    knoten = stelle.Knoten;
+                    slot = stelle.Slot;
+                    typ = stelle.Typ;
+                }
+                throw;
+            }
+        };
         std::optional<BusBilderVoraus> voraus;
         if (zeichner > 0) voraus.emplace(installation, bibliothek, zeichner, verweise.An());
         for (knoten = 0; knoten <= kMaxKnoten; ++knoten) {
@@ -374,8 +392,7 @@ RunOutcome DokumentLauf(Installation& installation, PageTemplates& templates, co
                 const TModul& modul = *platz.Modul;
                 typ = modul.Typ;
                 platform::LineList* spur = options.LsnSpur ? &installation.Debug.LsnTrace : nullptr;
-                const GelesenerBus bus =
-                    BusLesen(installation, modul.Start, modul.HeaderEnde, modul.Ende, spur);
+                GelesenerBus bus = BusLesen(installation, modul.Start, modul.HeaderEnde, modul.Ende, spur);
                 if (spur != nullptr) ElementeAuflisten(*spur, bus.Elemente);
                 const TLSNModul& lsn = bus.Modul;
                 const BusmodulInhalt inhalt =
@@ -410,14 +427,14 @@ RunOutcome DokumentLauf(Installation& installation, PageTemplates& templates, co
                     ElementZiele(verweise, knoten, slot, bus.Elemente, nullptr, report.PageCount() - 1);
                 }
                 // T-tap buses too: their elements are read although no picture is drawn.
-                if (liste)
-                    melderliste.push_back(MelderlisteModulLesen(installation, knoten, slot, bus, bibliothek,
-                                                                arten, listenTexte));
+                if (nebenher)
+                    amOrt([&](auto& stelle) { nebenher->Lesen(knoten, slot, typ, std::move(bus), stelle); });
                 KeepResponsive(observer);
             }
             slot = -1;
             fortschrittBis(kMaxSlot);
         }
+        if (nebenher) amOrt([&](auto& stelle) { nebenher->Ende(stelle); });
         knoten = slot = -1;
         programmbilder.reset();
         deflate.ForgetKept(); // the bus pages' pictures: the lists show few of their own

@@ -71,6 +71,7 @@ TEST(TableTypesetter, SetBlockByBlockAsFromAllBlocksAtOnce) {
 // an empty line; several paragraphs each begin a line of their own.
 TEST(TableTypesetter, EachParagraphOfACellBeginsALine) {
     using Zeilen = std::vector<std::string>;
+    static const std::string foyer = "Foyer";
     const struct {
         core::ListenZelle zelle;
         Zeilen zeilen;
@@ -81,6 +82,7 @@ TEST(TableTypesetter, EachParagraphOfACellBeginsALine) {
         {core::ListenZelle("Foyer"), {"Foyer"}, true},
         {core::ListenZelle(Zeilen{"a", "", "b"}), {"a", "", "b"}, true},
         {core::ListenZelle(Zeilen{"", "b"}), {"", "b"}, true},
+        {core::ListenZelle::Geliehen(foyer), {"Foyer"}, true}, // read where it is, set alike
     };
     core::Tabellenform form = Form();
     form.Gitter = core::Tabellenform::Linien::UmJedeZeile;
@@ -93,6 +95,43 @@ TEST(TableTypesetter, EachParagraphOfACellBeginsALine) {
         const size_t texte = size_t(std::count_if(seiten[0].Objekte.begin(), seiten[0].Objekte.end(),
                                                   [](const core::ListenObjekt& o) { return o.Zelle; }));
         EXPECT_EQ(texte, c.text ? 2u : 1u) << "the second cell's text is set in any case";
+    }
+}
+
+// Set for printing, a row's lines are held once, in the page's texts, and a page that is only
+// printed holds no rows at all: the pages are those set for looking, but for what they keep beside.
+TEST(TableTypesetter, SetForPrintingThePagesKeepOnlyWhatIsAskedFor) {
+    core::Tabellenform form = Form();
+    core::Tabellenblock mitElement = Block("zwei", 5);
+    mitElement.Zeilen[0][0] = core::ListenZelle::FuerElement("0", core::ElementStelle{1, 2, 1, 1});
+    const std::vector<core::Tabellenblock> bloecke = {Block("eins", 70), mitElement};
+    const auto alle = core::TabelleSetzen(form, bloecke, "a.xml", 1);
+    ASSERT_GE(alle.size(), 2u);
+    ASSERT_EQ(alle.back().Elementzellen.size(), 1u);
+    for (const auto angaben : {core::Zeilenangaben::OhneZellen, core::Zeilenangaben::Keine}) {
+        const bool zeilen = angaben == core::Zeilenangaben::OhneZellen;
+        std::vector<core::ListenSeite> gedruckt;
+        core::Tabellensatz satz(
+            form, "a.xml", 1, [&](const core::ListenSeite& s) { gedruckt.push_back(s); }, angaben);
+        for (const auto& block : bloecke)
+            satz.Block(block);
+        satz.Ende();
+        ASSERT_EQ(gedruckt.size(), alle.size());
+        for (size_t i = 0; i < alle.size(); ++i) {
+            ASSERT_EQ(gedruckt[i].Objekte.size(), alle[i].Objekte.size()) << i;
+            for (size_t k = 0; k < alle[i].Objekte.size(); ++k) {
+                EXPECT_EQ(gedruckt[i].Objekte[k].Zeilen, alle[i].Objekte[k].Zeilen) << i << " " << k;
+                EXPECT_EQ(gedruckt[i].Objekte[k].Rect.Top, alle[i].Objekte[k].Rect.Top) << i << " " << k;
+            }
+            EXPECT_EQ(gedruckt[i].Elementzellen.size(), zeilen ? alle[i].Elementzellen.size() : 0u) << i;
+            ASSERT_EQ(gedruckt[i].Zeilen.size(), zeilen ? alle[i].Zeilen.size() : 0u) << i;
+            for (size_t z = 0; z < gedruckt[i].Zeilen.size(); ++z) {
+                EXPECT_TRUE(gedruckt[i].Zeilen[z].Zellen.empty()) << i << " " << z;
+                EXPECT_FALSE(alle[i].Zeilen[z].Zellen.empty()) << i << " " << z;
+                EXPECT_EQ(gedruckt[i].Zeilen[z].Nr, alle[i].Zeilen[z].Nr);
+                EXPECT_EQ(gedruckt[i].Zeilen[z].Bereiche.size(), alle[i].Zeilen[z].Bereiche.size());
+            }
+        }
     }
 }
 
