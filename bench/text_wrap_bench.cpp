@@ -54,14 +54,15 @@ int main(int argc, char** argv) {
     Print("words of 40, label column", chars, zeilen, s);
 
     core::Melderliste liste(1);
-    liste[0] = {1, 1, "LSN 0300 A", "Ring", {}};
+    liste[0] = {1, 1, "LSN 0300 A", "Ring", {}, {}};
     core::Meldepunkt p;
     p.Knoten = p.Steckplatz = p.Anschluss = p.Position = 1;
     p.Gruppe = "1";
     p.Nummer = "1";
     p.Elementtyp = "Rauchmelder";
     p.Art = "A";
-    p.Bezeichnung = wort;
+    core::Zeichenvorrat labels;
+    p.Bezeichnung = labels.Text(wort);
     liste[0].Punkte.push_back(p);
     size_t seiten = 0;
     s = BestSeconds(3, [&] { seiten = core::MelderlisteSetzen(liste, "Anlage.xml", 1).size(); });

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <optional>
 
 namespace core {
 
@@ -190,7 +191,7 @@ Meldergruppe MeldergruppeAus(const std::vector<const Meldepunkt*>& punkte,
     g.Gruppe = punkte.front()->Gruppe;
     // The overview as designed names a group by its first label; with the Prüfplan, as the
     // route cards do.
-    g.Bezeichnung = pruefung ? GruppenBezeichnung(punkte) : punkte.front()->Bezeichnung;
+    g.Bezeichnung = pruefung ? GruppenBezeichnung(punkte) : punkte.front()->Bezeichnung.str();
     g.Anzahl = int(punkte.size());
     for (const char* art : kArtReihenfolge) {
         const bool da =
@@ -233,10 +234,10 @@ std::string Meldepunkt::BezeichnungUtf8() const {
     return EigenesUtf8 ? Utf8.str() : platform::Cp1252ToUtf8(Bezeichnung);
 }
 
-void Meldepunkt::BezeichnungSetzen(std::string bezeichnung, const std::string& utf8) {
-    Bezeichnung = std::move(bezeichnung);
-    EigenesUtf8 = utf8 != platform::Cp1252ToUtf8(Bezeichnung);
-    Utf8 = EigenesUtf8 ? GeteilterText(utf8) : GeteilterText();
+void Meldepunkt::BezeichnungSetzen(Textvorrat& vorrat, std::string_view bezeichnung, const std::string& utf8) {
+    Bezeichnung = vorrat.EigenerText(bezeichnung);
+    EigenesUtf8 = utf8 != platform::Cp1252ToUtf8(bezeichnung);
+    Utf8 = EigenesUtf8 ? vorrat.EigenerText(utf8) : Vorratstext();
 }
 
 MelderlisteModul MelderlisteModulLesen(const Installation& installation, int knoten, int steckplatz,
@@ -249,6 +250,7 @@ MelderlisteModul MelderlisteModulLesen(const Installation& installation, int kno
     block.Knoten = knoten;
     block.Steckplatz = steckplatz;
     block.ModulTyp = geteilt(LsnTypText(modul.Typ));
+    block.Bezeichnungen = vorrat.EigeneTexte();
     block.Kurzinfo = modul.Kurzinfo;
     int position[3] = {0, 0, 0};
     PlatzZaehler platz;
@@ -282,7 +284,7 @@ MelderlisteModul MelderlisteModulLesen(const Installation& installation, int kno
         punkt.Nummer = geteilt(std::move(w.SubNummer));
         punkt.Elementtyp = geteilt(layout.Ueberschrift);
         punkt.Art = geteilt(arten.Art(e.Name));
-        punkt.BezeichnungSetzen(std::move(w.Bezeichnung), w.BezeichnungUtf8);
+        punkt.BezeichnungSetzen(vorrat, w.Bezeichnung, w.BezeichnungUtf8);
         punkt.Zone = aufZone ? zone : 0;
         punkt.AufZone = aufZone;
         punkt.Platz = elementPlatz;
@@ -298,7 +300,7 @@ MelderlisteModul MelderlisteModulLesen(const Installation& installation, int kno
             port.Nummer = geteilt(std::move(p.W.SubNummer));
             port.Elementtyp = geteilt(layout.Ueberschrift + ", " + PortText(layout, p));
             port.Art = arten.Kennt(p.Tag) ? geteilt(arten.Art(p.Tag)) : elementArt;
-            port.BezeichnungSetzen(std::move(p.W.Bezeichnung), p.W.BezeichnungUtf8);
+            port.BezeichnungSetzen(vorrat, p.W.Bezeichnung, p.W.BezeichnungUtf8);
             block.Punkte.push_back(port);
         }
     }
@@ -353,14 +355,14 @@ std::vector<std::vector<const Meldepunkt*>> GruppenPunkte(const Melderliste& lis
 
 std::string GruppenBezeichnung(const std::vector<const Meldepunkt*>& punkte) {
     if (punkte.empty()) return {};
-    const std::string& erste = punkte.front()->Bezeichnung;
-    const std::string* vorlage = nullptr;
+    const std::string_view erste = punkte.front()->Bezeichnung;
+    std::optional<std::string_view> vorlage;
     size_t gemeinsam = 0;
     for (const Meldepunkt* p : punkte) {
-        const std::string& b = p->Bezeichnung;
+        const std::string_view b = p->Bezeichnung;
         if (platform::Trim(b).empty()) continue;
         if (!vorlage) {
-            vorlage = &b;
+            vorlage = b;
             gemeinsam = b.size();
             continue;
         }
@@ -369,8 +371,8 @@ std::string GruppenBezeichnung(const std::vector<const Meldepunkt*>& punkte) {
                 .first -
             vorlage->begin());
     }
-    if (!vorlage) return erste;
-    std::string anfang = vorlage->substr(0, gemeinsam);
+    if (!vorlage) return std::string(erste);
+    std::string anfang(vorlage->substr(0, gemeinsam));
     // Ended inside a word ("Zimmer B.0" of "Zimmer B.01" and "Zimmer B.02"): back to its start.
     if (gemeinsam < vorlage->size() && !anfang.empty() && Zeichen(anfang.back()) &&
         Zeichen((*vorlage)[gemeinsam]))
@@ -378,7 +380,7 @@ std::string GruppenBezeichnung(const std::vector<const Meldepunkt*>& punkte) {
             anfang.pop_back();
     while (!anfang.empty() && std::string_view(" ,;:-/(\x96").find(anfang.back()) != std::string_view::npos)
         anfang.pop_back();
-    return anfang.size() >= 4 ? anfang : erste;
+    return anfang.size() >= 4 ? anfang : std::string(erste);
 }
 
 std::vector<Meldergruppe> Meldergruppen(const Melderliste& liste, const formats::Bereichsnamen* pruefung) {

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,16 +45,17 @@ struct Meldepunkt {
     GeteilterText Nummer;     // subNumber; empty for an address without a number
     GeteilterText Elementtyp; // the heading of the bus page; a port adds its line's text
     GeteilterText Art;        // see element_kinds.h
-    std::string Bezeichnung;  // the label
-    GeteilterText Utf8;       // the label in UTF-8 where EigenesUtf8
+    Vorratstext Bezeichnung;  // the label
+    Vorratstext Utf8;         // the label in UTF-8 where EigenesUtf8
 
     std::string Adresse() const { return Nummer.empty() ? Gruppe.str() : Gruppe + "/" + Nummer; }
     std::string Modul() const { return std::to_string(Steckplatz) + ": " + ModulTyp; }
     ElementStelle Stelle() const { return {Knoten, Steckplatz, PlatzZaehler::Anschluss(Anschluss), Platz}; }
     // The label in UTF-8 as the export holds it, for the CSV: what Windows-1252 cannot hold stays.
     std::string BezeichnungUtf8() const;
-    // Sets the label and, where the export's UTF-8 is not its conversion, that as well.
-    void BezeichnungSetzen(std::string bezeichnung, const std::string& utf8);
+    // Sets the label and, where the export's UTF-8 is not its conversion, that as well, both kept
+    // in `vorrat`.
+    void BezeichnungSetzen(Textvorrat& vorrat, std::string_view bezeichnung, const std::string& utf8);
 };
 
 struct MelderlisteModul {
@@ -62,6 +64,8 @@ struct MelderlisteModul {
     GeteilterText ModulTyp;         // "LSN 0300 A"
     std::string Kurzinfo;           // the module's label
     std::vector<Meldepunkt> Punkte; // sorted by address
+    // Where their labels are kept: as long as the module, whoever read it.
+    std::shared_ptr<const Zeichenvorrat> Bezeichnungen;
 };
 
 using Melderliste = std::vector<MelderlisteModul>; // nodes in order, slots in order within a node

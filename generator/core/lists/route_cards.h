@@ -23,7 +23,7 @@ struct LaufkartenPunkt {
     std::string Nummer() const; // the number within the group; "–" for an address without one
     const std::string& Elementtyp() const { return Punkt->Elementtyp; }
     const std::string& Art() const { return Punkt->Art; }
-    const std::string& Bezeichnung() const { return Punkt->Bezeichnung; }
+    std::string_view Bezeichnung() const { return Punkt->Bezeichnung; }
     ElementStelle Element() const { return Punkt->Stelle(); } // where its element stands
 };
 

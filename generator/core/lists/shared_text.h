@@ -3,6 +3,8 @@
 // a hundred thousand points holds each element type, kind, module type, group and number once
 // (through one Textvorrat) instead of once per point, in a field a quarter of a string's size. Once made, a
 // text does not change; assigning another text makes the field name that one.
+#include "generator/core/lists/label_store.h"
+
 #include <atomic>
 #include <cstddef>
 #include <memory>
@@ -71,9 +73,13 @@ private:
 };
 
 // The texts already made, so that the same text read again is shared with the first. It holds
-// each of them as long as it lives.
+// each of them as long as it lives. The texts of one point alone (its label) are kept, not looked
+// up, in a store that whoever holds the points holds as well (EigeneTexte).
 class Textvorrat {
 public:
+    Vorratstext EigenerText(std::string_view text) { return eigene->Text(text); }
+    std::shared_ptr<const Zeichenvorrat> EigeneTexte() const { return eigene; }
+
     GeteilterText Text(std::string text) {
         if (text.empty()) return {};
         const auto it = texte.find(text);
@@ -85,6 +91,7 @@ public:
 
 private:
     std::unordered_map<std::string, GeteilterText> texte;
+    std::shared_ptr<Zeichenvorrat> eigene = std::make_shared<Zeichenvorrat>();
 };
 
 } // namespace core

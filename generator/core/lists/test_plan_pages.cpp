@@ -120,7 +120,7 @@ Tabelleninhalt PruefplanInhalt(const Melderliste& liste, const Pruefplan& plan) 
                 const int quartal = plan.Quartal(p);
                 if (quartal < 0) continue;
                 std::vector<ListenZelle> zeile{ListenZelle::FuerElement(p.Adresse(), p.Stelle()),
-                                               p.Elementtyp.str(), p.Art.str(), p.Bezeichnung};
+                                               p.Elementtyp.str(), p.Art.str(), p.Bezeichnung.str()};
                 for (int q = 1; q <= kQuartale; ++q)
                     zeile.push_back(quartal == 0 || quartal == q ? ListenZelle::MitKasten()
                                                                  : ListenZelle("–"_cp1252));

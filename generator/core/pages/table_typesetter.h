@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -74,15 +75,23 @@ struct ListenSpalte {
 struct ListenZelle {
     bool Kasten = false;
     ElementStelle Element{}; // the element the cell names, if any; reported where it is set
+
+private:
+    std::uint32_t fremdLaenge = 0; // of `fremd`, in the padding here; a cell's text is far shorter
+
+public:
     ListenZelle(std::string text) : erster(std::move(text)) {}
     ListenZelle(const char* text) : erster(text) {}
     explicit ListenZelle(std::vector<std::string> absaetze);
     size_t AbsatzAnzahl() const { return ohneText ? 0 : 1 + weitere.size(); }
-    const std::string& Absatz(size_t i) const { return i == 0 ? (fremd ? *fremd : erster) : weitere[i - 1]; }
+    std::string_view Absatz(size_t i) const {
+        return i == 0 ? (fremd ? std::string_view(fremd, fremdLaenge) : std::string_view(erster)) : weitere[i - 1];
+    }
     // A text that outlives the block (a list's own), read where it is instead of copied.
-    static ListenZelle Geliehen(const std::string& text) {
+    static ListenZelle Geliehen(std::string_view text) {
         ListenZelle zelle("");
-        zelle.fremd = &text;
+        zelle.fremd = text.data() ? text.data() : "";
+        zelle.fremdLaenge = std::uint32_t(text.size());
         return zelle;
     }
     static ListenZelle MitKasten() {
@@ -99,7 +108,7 @@ struct ListenZelle {
 private:
     // Most cells hold one paragraph: kept apart, a cell needs no list of its own for it.
     std::string erster;
-    const std::string* fremd = nullptr; // in place of `erster`
+    const char* fremd = nullptr; // in place of `erster`
     std::vector<std::string> weitere;
     bool ohneText = false; // not even an empty paragraph
 };

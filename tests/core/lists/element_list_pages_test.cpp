@@ -2,6 +2,7 @@
 
 #include "pdf/font_widths.h"
 #include "platform/cp1252.h"
+#include "tests/core/lists/kept_labels.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ TEST(ListPages, TextsAreWrappedAtBlanksAndALongWordAtTheColumnEdge) {
 core::Melderliste Liste(int module, int punkte, const std::string& label = "Flur") {
     core::Melderliste liste;
     for (int m = 0; m < module; ++m) {
-        core::MelderlisteModul modul{1, m + 1, "LSN 0300 A", "Ring " + std::to_string(m + 1), {}};
+        core::MelderlisteModul modul{1, m + 1, "LSN 0300 A", "Ring " + std::to_string(m + 1), {}, {}};
         for (int i = 1; i <= punkte; ++i) {
             core::Meldepunkt p;
             p.Knoten = 1;
@@ -96,7 +97,7 @@ core::Melderliste Liste(int module, int punkte, const std::string& label = "Flur
             p.Nummer = std::to_string(i);
             p.Elementtyp = "Rauchmelder";
             p.Art = "A";
-            p.Bezeichnung = label + " " + std::to_string(i);
+            p.Bezeichnung = Beschriftung(label + " " + std::to_string(i));
             modul.Punkte.push_back(p);
         }
         liste.push_back(modul);
@@ -150,7 +151,7 @@ TEST(ListPages, ALongLabelIsWrappedAndTheRowsBelowMakeRoomForIt) {
     const std::string lang = "Technikzentrale im zweiten Untergeschoss hinter der Brandschutztür links neben "
                              "dem Aufzugsschacht, Zugang nur mit Schlüssel der Haustechnik";
     auto liste = Liste(1, 3);
-    liste[0].Punkte[1].Bezeichnung = lang;
+    liste[0].Punkte[1].Bezeichnung = Beschriftung(lang);
     const auto seiten = core::MelderlisteSetzen(liste, "Anlage.xml", 1);
     ASSERT_EQ(seiten.size(), 1u);
     const auto texte = Texte(seiten[0], "Technikzentrale");
@@ -167,7 +168,7 @@ TEST(ListPages, ARowTallerThanAPageGoesOnOverTheNextPageNothingCut) {
     for (int i = 0; i < 400; ++i)
         riesig += "Wort" + std::to_string(i) + " ";
     auto liste = Liste(1, 2);
-    liste[0].Punkte[0].Bezeichnung = riesig;
+    liste[0].Punkte[0].Bezeichnung = Beschriftung(riesig);
     const auto seiten = core::MelderlisteSetzen(liste, "Anlage.xml", 1);
     ASSERT_GE(seiten.size(), 2u);
     std::vector<std::string> zeilen;
@@ -185,7 +186,7 @@ TEST(ListPages, EachRowSaysWhichRowItIsAndWhereItsCellsStand) {
     for (int i = 0; i < 400; ++i)
         riesig += "Wort" + std::to_string(i) + " ";
     auto liste = Liste(3, 40);
-    liste[1].Punkte[5].Bezeichnung = riesig; // taller than a page: set in parts
+    liste[1].Punkte[5].Bezeichnung = Beschriftung(riesig); // taller than a page: set in parts
     const auto seiten = core::MelderlisteSetzen(liste, "Anlage.xml", 1);
     size_t anfaenge = 0, teile = 0;
     for (const ListenSeite& s : seiten)

@@ -1,6 +1,7 @@
 #include "generator/core/lists/group_hints.h"
 
 #include "platform/cp1252.h"
+#include "tests/core/lists/kept_labels.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ std::vector<std::string> Hinweise(const std::vector<Punkt>& punkte) {
         m.Gruppe = "10";
         m.Nummer = p.Nummer;
         m.Art = p.Art;
-        m.Bezeichnung = p.Bezeichnung;
+        m.Bezeichnung = Beschriftung(p.Bezeichnung);
         m.Elementtyp = p.Elementtyp;
         daten.push_back(m);
     }
@@ -102,7 +103,7 @@ TEST(GroupHints, AGroupIsNamedByTheCommonBeginningOfItsLabels) {
         std::vector<core::Meldepunkt> daten(c.labels.size());
         std::vector<const core::Meldepunkt*> zeiger;
         for (size_t i = 0; i < c.labels.size(); ++i) {
-            daten[i].Bezeichnung = c.labels[i];
+            daten[i].Bezeichnung = Beschriftung(c.labels[i]);
             zeiger.push_back(&daten[i]);
         }
         EXPECT_EQ(core::GruppenBezeichnung(zeiger), c.name) << c.labels.front();

@@ -3,6 +3,7 @@
 #include "generator/core/lists/test_plan_csv.h"
 #include "generator/core/lists/test_plan_pages.h"
 #include "platform/cp1252.h"
+#include "tests/core/lists/kept_labels.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ core::Melderliste Liste(const std::vector<Gruppe>& gruppen) {
     core::Melderliste liste;
     for (const Gruppe& g : gruppen) {
         if (liste.empty() || liste.back().Knoten != g.Knoten)
-            liste.push_back({g.Knoten, 2, "LSN 0300 A", "Ring", {}});
+            liste.push_back({g.Knoten, 2, "LSN 0300 A", "Ring", {}, {}});
         for (int i = 1; i <= g.Punkte; ++i) {
             core::Meldepunkt p;
             p.Knoten = g.Knoten;
@@ -37,7 +38,7 @@ core::Melderliste Liste(const std::vector<Gruppe>& gruppen) {
             p.Nummer = std::to_string(i);
             p.Elementtyp = "Rauchmelder";
             p.Art = g.Art;
-            p.Bezeichnung = "Raum " + g.Nummer + "." + std::to_string(i);
+            p.Bezeichnung = Beschriftung("Raum " + g.Nummer + "." + std::to_string(i));
             liste.back().Punkte.push_back(p);
         }
     }

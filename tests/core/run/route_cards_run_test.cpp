@@ -76,7 +76,7 @@ TEST_F(RouteCardsRun, EachCardOfTheExampleShowsItsGroupAndEveryOneOfItsPoints) {
         EXPECT_EQ(text.find("Laufkarte erneuern"), std::string::npos);
         for (const core::LaufkartenPunkt& p : k.Punkte)
             EXPECT_NE(text.find("\n" + platform::Cp1252ToUtf8(p.Nummer() + " " + p.Elementtyp() + " " +
-                                                              p.Art() + " " + p.Bezeichnung())),
+                                                              p.Art() + " " + std::string(p.Bezeichnung()))),
                       std::string::npos)
                 << "MG " << k.Gruppe << " Nr. " << p.Nummer() << "\n"
                 << text;
