@@ -234,7 +234,8 @@ std::string Meldepunkt::BezeichnungUtf8() const {
     return EigenesUtf8 ? Utf8.str() : platform::Cp1252ToUtf8(Bezeichnung);
 }
 
-void Meldepunkt::BezeichnungSetzen(Textvorrat& vorrat, std::string_view bezeichnung, const std::string& utf8) {
+void Meldepunkt::BezeichnungSetzen(Textvorrat& vorrat, std::string_view bezeichnung,
+                                   const std::string& utf8) {
     Bezeichnung = vorrat.EigenerText(bezeichnung);
     EigenesUtf8 = utf8 != platform::Cp1252ToUtf8(bezeichnung);
     Utf8 = EigenesUtf8 ? vorrat.EigenerText(utf8) : Vorratstext();

@@ -34,8 +34,12 @@ public:
     friend bool operator==(const Vorratstext& a, const std::string& b) { return a.view() == b; }
     friend bool operator==(const Vorratstext& a, const char* b) { return a.view() == b; }
     friend std::string operator+(const Vorratstext& a, const std::string& b) { return a.str() + b; }
-    friend std::string operator+(const std::string& a, const Vorratstext& b) { return a + std::string(b.view()); }
-    friend std::string operator+(std::string&& a, const Vorratstext& b) { return std::move(a).append(b.view()); }
+    friend std::string operator+(const std::string& a, const Vorratstext& b) {
+        return a + std::string(b.view());
+    }
+    friend std::string operator+(std::string&& a, const Vorratstext& b) {
+        return std::move(a).append(b.view());
+    }
     friend std::ostream& operator<<(std::ostream& out, const Vorratstext& t) { return out << t.view(); }
 
 private:

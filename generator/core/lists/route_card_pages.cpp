@@ -143,7 +143,8 @@ int KarteSetzen(Tabellenform& form, const Laufkarte& karte, const std::string& d
     block.Zeilen.reserve(karte.Punkte.size());
     for (const LaufkartenPunkt& p : karte.Punkte)
         block.Zeilen.push_back({ListenZelle::FuerElement(p.Nummer(), p.Element()), p.Elementtyp(), p.Art(),
-                                std::string(p.Bezeichnung()), p.Verdeckt ? "×"_cp1252 : "", karte.Parallelanzeige(p)});
+                                std::string(p.Bezeichnung()), p.Verdeckt ? "×"_cp1252 : "",
+                                karte.Parallelanzeige(p)});
     Tabellensatz satz(form, dateiName, ersteSeite, fertig);
     satz.Block(block);
     return satz.Ende();

@@ -85,7 +85,8 @@ public:
     explicit ListenZelle(std::vector<std::string> absaetze);
     size_t AbsatzAnzahl() const { return ohneText ? 0 : 1 + weitere.size(); }
     std::string_view Absatz(size_t i) const {
-        return i == 0 ? (fremd ? std::string_view(fremd, fremdLaenge) : std::string_view(erster)) : weitere[i - 1];
+        return i == 0 ? (fremd ? std::string_view(fremd, fremdLaenge) : std::string_view(erster))
+                      : weitere[i - 1];
     }
     // A text that outlives the block (a list's own), read where it is instead of copied.
     static ListenZelle Geliehen(std::string_view text) {
