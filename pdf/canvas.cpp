@@ -70,30 +70,43 @@ void TPdfCanvasAttribute::SetHorizontalScaling(std::uint16_t value) {
     if (value != horizontalScaling) horizontalScaling = value;
 }
 
-float TPdfCanvasAttribute::CharAdvance(std::string_view text, std::size_t index) const {
+namespace {
+
+// One character's advance in page units. Called for every character a text is measured by, so
+// that it is inlined into the sums: codeWidths is the font's CodeWidths(), asked once per text.
+inline float CharAdvance(const TPdfCanvasAttribute& state, std::string_view text, std::size_t index,
+                         const std::uint16_t* codeWidths) {
     float w = 0;
-    if (font != nullptr)
-        w = static_cast<float>(font->CharWidth(text, static_cast<std::int32_t>(index + 1))) * fontSize / 1000;
-    if (horizontalScaling != 100) w = w * static_cast<float>(horizontalScaling) / 100;
+    if (TPdfFont* font = state.Font()) {
+        const std::int32_t units = codeWidths != nullptr
+                                       ? codeWidths[static_cast<unsigned char>(text[index])]
+                                       : font->CharWidth(text, static_cast<std::int32_t>(index + 1));
+        w = static_cast<float>(units) * state.FontSize() / 1000;
+    }
+    if (state.HorizontalScaling() != 100) w = w * static_cast<float>(state.HorizontalScaling()) / 100;
     if (w > 0)
-        w += charSpace;
+        w += state.CharSpace();
     else
         w = 0;
-    if (text[index] == ' ' && wordSpace > 0 && index + 1 != text.size()) w += wordSpace;
+    if (text[index] == ' ' && state.WordSpace() > 0 && index + 1 != text.size()) w += state.WordSpace();
     return w;
 }
 
+} // namespace
+
 float TPdfCanvasAttribute::TextWidth(std::string_view text) const {
+    const std::uint16_t* codeWidths = font != nullptr ? font->CodeWidths() : nullptr;
     float sum = 0;
     for (std::size_t i = 0; i < text.size(); ++i)
-        sum += CharAdvance(text, i);
+        sum += CharAdvance(*this, text, i, codeWidths);
     return sum - charSpace;
 }
 
 std::int32_t TPdfCanvasAttribute::FitCharCount(std::string_view text, float width) const {
+    const std::uint16_t* codeWidths = font != nullptr ? font->CodeWidths() : nullptr;
     float sum = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        sum += CharAdvance(text, i);
+        sum += CharAdvance(*this, text, i, codeWidths);
         if (sum > width) return static_cast<std::int32_t>(i);
     }
     return static_cast<std::int32_t>(text.size());
@@ -110,6 +123,12 @@ public:
     // Whether `n` more bytes fit; a number needs kShortCoordinateChars.
     bool Fits(std::size_t n) const { return static_cast<std::size_t>(end - line) + n <= kRoom; }
     void Put(std::string_view text) {
+        // Mostly an operator of a few letters: copied without a call.
+        if (text.size() <= 8) {
+            for (const char c : text)
+                *end++ = c;
+            return;
+        }
         std::memcpy(end, text.data(), text.size());
         end += text.size();
     }
@@ -122,6 +141,11 @@ public:
         return true;
     }
     void Text(std::string_view text) { end = EscapedTextAt(end, text); }
+    // A whole number of hundredths and a space (HundredthsAt).
+    void Hundredths(std::int64_t hundredths) {
+        end = HundredthsAt(end, hundredths);
+        *end++ = ' ';
+    }
     void AppendTo(std::string& out) const { out.append(line, static_cast<std::size_t>(end - line)); }
 
 private:
@@ -306,6 +330,64 @@ void TPdfCanvas::ShowTextAt(const PdfFontChoice& font, float x, float y, std::st
     std::string kept;
     text = font.Font->Shown(text, kept); // an embedded font notes its glyphs
     WriteTextAt(font.Opening, x, y, text);
+}
+
+void TPdfCanvas::ShowTextInRun(PdfTextRun& run, const PdfFontChoice& font, float x, float y,
+                               std::string_view text) {
+    const bool newFont = run.Font != &font;
+    if (newFont) UseFont(*font.Font, font.ResourceName);
+    attribute.SetFont(font.Font);
+    attribute.SetFontSize(font.Size);
+    if (!Writes()) return;
+    std::string kept;
+    text = font.Font->Shown(text, kept); // an embedded font notes its glyphs
+    std::int64_t lineX = 0, lineY = 0;
+    if (!ShortHundredths(x, lineX) || !ShortHundredths(y, lineY)) {
+        EndTextRun(run);
+        WriteTextAt(font.Opening, x, y, text);
+        run.Font = &font;
+        return;
+    }
+    // A run begins at its first line; every later line is the move from the one before, exact in
+    // hundredths, so that each text stands where its own Td would put it.
+    const std::int64_t moveX = run.Open ? lineX - run.X : lineX;
+    const std::int64_t moveY = run.Open ? lineY - run.Y : lineY;
+    constexpr std::string_view kBegin = "BT\n", kTd = "Td\n", kTj = " Tj\n";
+    std::string& out = Out();
+    StackLine line;
+    if (line.Fits(kBegin.size() + font.Selection().size() + 2 * (kShortCoordinateChars + 1) + kTd.size() +
+                  2 * text.size() + 2 + kTj.size())) {
+        if (!run.Open) line.Put(kBegin);
+        if (newFont) line.Put(font.Selection());
+        line.Hundredths(moveX);
+        line.Hundredths(moveY);
+        line.Put(kTd);
+        line.Text(text);
+        line.Put(kTj);
+        line.AppendTo(out);
+    } else {
+        if (!run.Open) out += kBegin;
+        if (newFont) out += font.Selection();
+        char numbers[2 * (kShortCoordinateChars + 1)];
+        char* end = HundredthsAt(numbers, moveX);
+        *end++ = ' ';
+        end = HundredthsAt(end, moveY);
+        *end++ = ' ';
+        out.append(numbers, static_cast<std::size_t>(end - numbers));
+        out += kTd;
+        AppendEscapedText(out, text);
+        out += kTj;
+    }
+    run.Open = true;
+    run.Font = &font;
+    run.X = lineX;
+    run.Y = lineY;
+}
+
+void TPdfCanvas::EndTextRun(PdfTextRun& run) {
+    if (!run.Open) return;
+    run.Open = false;
+    EndText();
 }
 
 void TPdfCanvas::WriteTextAt(std::string_view opening, float x, float y, std::string_view shown) {
@@ -518,8 +600,17 @@ void TPdfCanvas::ShowText(std::string_view text) {
     std::string kept;
     if (TPdfFont* font = attribute.Font()) text = font->Shown(text, kept);
     std::string& out = Out();
+    constexpr std::string_view kTj = " Tj\n";
+    // A list cell's text, mostly: written on the stack and appended at once.
+    StackLine line;
+    if (line.Fits(2 * text.size() + 2 + kTj.size())) {
+        line.Text(text);
+        line.Put(kTj);
+        line.AppendTo(out);
+        return;
+    }
     AppendEscapedText(out, text);
-    out += " Tj\n";
+    out += kTj;
 }
 
 void TPdfCanvas::PaintXObject(std::string_view name) {

@@ -14,6 +14,9 @@ public:
     const std::string& Name() const { return name; }
     // Width of the character at the 1-based position, in thousandths of the font size.
     virtual std::int32_t CharWidth(std::string_view text, std::int32_t position) const;
+    // Where each code's width alone is CharWidth's answer: those widths, by code; else nullptr.
+    // Texts are measured a character at a time, and a table read is cheaper than a call.
+    virtual const std::uint16_t* CodeWidths() const { return nullptr; }
     // Every text shown with the font passes here; the bytes returned are what the page shows
     // (`kept` may hold them). The standard fonts show each byte as it is.
     virtual std::string_view Shown(std::string_view text, std::string& kept);

@@ -11,13 +11,13 @@ namespace pdf {
 
 namespace {
 
+// Two digits a step: a content stream is mostly numbers of three to five digits.
+constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                          "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                          "8081828384858687888990919293949596979899";
+
 // Digits of an unsigned value, written backwards ending at end; returns the first digit.
 char* UnsignedDigits(char* end, std::uint64_t value) {
-    // Two digits a step: a content stream is mostly numbers of three to five digits.
-    static constexpr char kPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
     while (value >= 100) {
         const auto pair = static_cast<unsigned>(value % 100) * 2;
         value /= 100;
@@ -56,30 +56,55 @@ void AppendPadded(std::string& out, std::int64_t value, int width) {
     out.append(first, static_cast<std::size_t>(end - first));
 }
 
-char* ShortCoordinate(char* out, double x) {
+bool ShortHundredths(double x, std::int64_t& hundredths) {
     const double scaled = x * 100.0 + 0.5;
     // More than 15 digits: the general form rounds to 15.
-    if (!std::isfinite(scaled) || std::fabs(scaled) >= 1.0e15) return nullptr;
-    const auto hundredths = static_cast<std::int64_t>(scaled); // truncates toward zero
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= 1.0e15) return false;
+    hundredths = static_cast<std::int64_t>(scaled); // truncates toward zero
+    return true;
+}
+
+char* HundredthsAt(char* out, std::int64_t hundredths) {
     const bool negative = hundredths < 0;
-    std::uint64_t magnitude =
-        negative ? static_cast<std::uint64_t>(-hundredths) : static_cast<std::uint64_t>(hundredths);
-    // Written backwards, ending in the middle, and copied in one piece of fixed size: the bytes
-    // past the number's end are room the caller gave.
-    char buffer[2 * kShortCoordinateChars];
-    char* const end = buffer + kShortCoordinateChars;
-    char* first = end;
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(hundredths) : static_cast<std::uint64_t>(hundredths);
+    if (negative) *out++ = '-';
     const auto fraction = static_cast<unsigned>(magnitude % 100);
-    magnitude /= 100;
-    if (fraction != 0) {
-        if (fraction % 10 != 0) *--first = static_cast<char>('0' + fraction % 10);
-        *--first = static_cast<char>('0' + fraction / 10);
-        *--first = '.';
+    const std::uint64_t whole = magnitude / 100;
+    // Page coordinates have up to four digits before the point: written forwards, a pair at a
+    // time. Longer ones backwards through a buffer.
+    const auto pair = [&out](unsigned value) {
+        *out++ = kPairs[value * 2];
+        *out++ = kPairs[value * 2 + 1];
+    };
+    if (whole < 10) {
+        *out++ = static_cast<char>('0' + whole);
+    } else if (whole < 100) {
+        pair(static_cast<unsigned>(whole));
+    } else if (whole < 1000) {
+        *out++ = static_cast<char>('0' + whole / 100);
+        pair(static_cast<unsigned>(whole % 100));
+    } else if (whole < 10000) {
+        pair(static_cast<unsigned>(whole / 100));
+        pair(static_cast<unsigned>(whole % 100));
+    } else {
+        char buffer[24];
+        char* const end = buffer + sizeof(buffer);
+        const char* first = UnsignedDigits(end, whole);
+        while (first != end)
+            *out++ = *first++;
     }
-    first = UnsignedDigits(first, magnitude);
-    if (negative) *--first = '-';
-    std::memcpy(out, first, kShortCoordinateChars);
-    return out + (end - first);
+    if (fraction != 0) {
+        *out++ = '.';
+        *out++ = static_cast<char>('0' + fraction / 10);
+        if (fraction % 10 != 0) *out++ = static_cast<char>('0' + fraction % 10);
+    }
+    return out;
+}
+
+char* ShortCoordinate(char* out, double x) {
+    std::int64_t hundredths = 0;
+    return ShortHundredths(x, hundredths) ? HundredthsAt(out, hundredths) : nullptr;
 }
 
 void AppendCoordinate(std::string& out, double x) {

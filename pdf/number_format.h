@@ -19,6 +19,12 @@ void AppendCoordinate(std::string& out, double x);
 // and gives nullptr: AppendCoordinate says what becomes of it.
 inline constexpr std::size_t kShortCoordinateChars = 20;
 char* ShortCoordinate(char* out, double x);
+// What ShortCoordinate writes, as a whole number of hundredths: false where it writes nothing.
+bool ShortHundredths(double x, std::int64_t& hundredths);
+// A whole number of hundredths written exactly in that form ("10", "-8.5", "0.01") at `out`,
+// which has room for kShortCoordinateChars; returns its end. Any value ShortHundredths gives,
+// and the difference of two, fits.
+char* HundredthsAt(char* out, std::int64_t hundredths);
 
 // Real objects: up to 15 significant digits, no exponent, no trailing zeros. Not-a-number and
 // infinities are refused with EPdfInvalidValue "FormatReal --invalid number".

@@ -29,6 +29,7 @@ public:
                      std::uint32_t flags, bool bold);
 
     std::int32_t CharWidth(std::string_view text, std::int32_t position) const override;
+    const std::uint16_t* CodeWidths() const override { return widths.data(); }
     // Notes the codes for the subset; drops the control codes, which have no glyph.
     std::string_view Shown(std::string_view text, std::string& kept) override;
     // Adds the subset of the codes shown (FontFile2) and the font descriptor, and gives BaseFont

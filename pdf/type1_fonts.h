@@ -20,6 +20,7 @@ public:
     // Fills Widths from the dictionary's "FirstChar" and "Widths" ("MissingWidth" elsewhere).
     void SetData(TPdfDictionary* dictionary) override;
     std::int32_t CharWidth(std::string_view text, std::int32_t position) const override;
+    const std::uint16_t* CodeWidths() const override { return widths.data(); }
     std::uint16_t WidthOfCode(unsigned char code) const { return widths[code]; }
 
     std::uint8_t FirstChar() const { return firstChar; }

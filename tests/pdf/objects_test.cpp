@@ -53,11 +53,40 @@ const CoordinateCase coordinateCases[] = {
     {0.1f, "0.1"},
     {0.29f, "0.29"},
     {574.8f, "574.8"},
+    // every count of digits before the point
+    {9.99, "9.99"},
+    {10, "10"},
+    {99.5, "99.5"},
+    {100, "100"},
+    {999.01, "999.01"},
+    {1000, "1000"},
+    {9999.99, "9999.99"},
+    {10000, "10000"},
+    {-10000.5, "-10000.49"},
+    {123456.78, "123456.78"},
 };
 
 TEST(NumberForms, FormatCoordinateFollowsTheHundredthsRule) {
     for (const auto& c : coordinateCases)
         EXPECT_EQ(FormatCoordinate(c.value), c.written) << c.value;
+}
+
+// Whole hundredths are written exactly, also where the coordinate rule would round them.
+TEST(NumberForms, HundredthsAreWrittenExactly) {
+    const struct {
+        std::int64_t hundredths;
+        const char* written;
+    } cases[] = {
+        {0, "0"},       {-1000, "-10"},      {5, "0.05"},        {-5, "-0.05"},
+        {-950, "-9.5"}, {123456, "1234.56"}, {1000000, "10000"}, {-1999999999999999, "-19999999999999.99"}};
+    for (const auto& c : cases) {
+        char out[kShortCoordinateChars];
+        EXPECT_EQ(std::string(out, HundredthsAt(out, c.hundredths)), c.written) << c.hundredths;
+    }
+    std::int64_t hundredths = 0;
+    EXPECT_TRUE(ShortHundredths(-10, hundredths));
+    EXPECT_EQ(hundredths, -999) << "as the coordinate rule has it";
+    EXPECT_FALSE(ShortHundredths(1e13, hundredths));
 }
 
 TEST(NumberForms, NumbersThatAreNoNumbersAreRefused) {

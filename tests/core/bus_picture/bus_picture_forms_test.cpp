@@ -14,8 +14,9 @@
 #include "tests/core/bus_picture/bus_test_support.h"
 
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -25,6 +26,32 @@ namespace {
 
 using namespace bustest;
 namespace fs = std::filesystem;
+
+// Where each text shown stands: the line that the moves of its text object lead to (texts that
+// follow one another share one, each moved from the one before).
+std::vector<std::pair<double, double>> TextOrte(const std::string& inhalt) {
+    std::vector<std::pair<double, double>> orte;
+    double x = 0, y = 0;
+    size_t anfang = 0;
+    while (anfang < inhalt.size()) {
+        const size_t ende = std::min(inhalt.find('\n', anfang), inhalt.size());
+        const std::string_view zeile(inhalt.data() + anfang, ende - anfang);
+        anfang = ende + 1;
+        if (zeile == "BT") {
+            x = y = 0;
+        } else if (zeile.ends_with(" Td")) {
+            double dx = 0, dy = 0;
+            const char* ende = zeile.data() + zeile.size();
+            const auto erste = std::from_chars(zeile.data(), ende, dx);
+            std::from_chars(erste.ptr + 1, ende, dy);
+            x += dx;
+            y += dy;
+        } else if (zeile.ends_with(" Tj")) {
+            orte.emplace_back(x, y);
+        }
+    }
+    return orte;
+}
 
 const fs::path kDaten = testing_support::kShippedData;
 
@@ -175,14 +202,7 @@ TEST_F(BusPictureFormsTest, BothCanvasesDrawTheSameElementsAtTheSamePlaces) {
     ASSERT_EQ(vektor.seiten.size(), bitmap.size());
     for (size_t n = 0; n < bitmap.size(); ++n) {
         SCOPED_TRACE("page " + std::to_string(n + 1));
-        const QString inhalt = QString::fromLatin1(vektor.seiten[n].Operators.c_str());
-        QRegularExpression textOp("/\\w+ (\\d+) Tf\\n([-\\d.]+) ([-\\d.]+) Td\\n\\(");
-        auto it = textOp.globalMatch(inhalt);
-        std::vector<std::pair<double, double>> orte;
-        while (it.hasNext()) {
-            const auto m = it.next();
-            orte.emplace_back(m.captured(2).toDouble(), m.captured(3).toDouble());
-        }
+        const std::vector<std::pair<double, double>> orte = TextOrte(vektor.seiten[n].Operators);
         std::vector<Aufruf> texte;
         for (const auto& t : Aufzeichnung::Texte(bitmap[n]))
             if (!t.text.empty()) texte.push_back(t);
