@@ -67,7 +67,12 @@ void Tabellensatz::Block(const Tabellenblock& block) {
     bloecke = true;
     Spalten(block.Spalten.empty() ? form.Spalten : block.Spalten);
     if (block.AufNeueSeite && y > Oben()) NeueSeite();
-    const int ersteZeile = block.Zeilen.empty() ? 1 : ZeilenAnzahl(Umbrochen(block.Zeilen.front()));
+    int ersteZeile = 1;
+    if (!block.Zeilen.empty()) {
+        Zellen erste = Umbrochen(block.Zeilen.front());
+        ersteZeile = ZeilenAnzahl(erste);
+        Zurueckgeben(erste);
+    }
     const int brauchtMindestens = form.Blockkopf + form.Kopfhoehe +
                                   std::min(ersteZeile, zeilenJeSeite) * form.Zeilenabstand + form.Zeilenrand;
     if (y > Oben() && y + brauchtMindestens > form.Unten) NeueSeite();
@@ -121,16 +126,26 @@ Tabellensatz::Zellen Tabellensatz::Umbrochen(const std::vector<ListenZelle>& zei
     return zellen;
 }
 
+void Tabellensatz::Zurueckgeben(Zellen& zellen) {
+    // What no text took, and the row's list of cells, serve the next row.
+    for (auto& zeilen : zellen)
+        if (zeilen.capacity() > 0) {
+            zeilen.clear();
+            zeilenVorrat.push_back(std::move(zeilen));
+        }
+    zellen.clear();
+    zellenVorrat = std::move(zellen);
+}
+
 void Tabellensatz::NeueSeite() {
     AbschnittSchliessen();
     if (seitenAnzahl > 0) {
-        const size_t objekte = seite.Objekte.size(), zeilen = seite.Zeilen.size();
         fertig(seite);
         Aufheben();
-        seite = {};
-        // The next page holds about as much: room for it at once rather than grown step by step.
-        seite.Objekte.reserve(objekte);
-        seite.Zeilen.reserve(zeilen);
+        // Emptied, not made anew: the next page holds about as much.
+        seite.Objekte.clear();
+        seite.Zeilen.clear();
+        seite.Elementzellen.clear();
     }
     ++seitenAnzahl;
     y = Oben();
@@ -149,6 +164,12 @@ void Tabellensatz::Aufheben() {
         if (o.Zeilen.capacity() == 0) continue;
         o.Zeilen.clear();
         zeilenVorrat.push_back(std::move(o.Zeilen));
+    }
+    for (ListenZeile& zeile : seite.Zeilen) {
+        if (bereicheVorrat.size() >= seite.Zeilen.size()) break;
+        if (zeile.Bereiche.capacity() == 0) continue;
+        zeile.Bereiche.clear();
+        bereicheVorrat.push_back(std::move(zeile.Bereiche));
     }
 }
 
@@ -242,7 +263,13 @@ void Tabellensatz::Platzieren(Zellen zellen, const std::vector<ListenZelle>& que
     const bool zeilenAngeben = angaben != Zeilenangaben::Keine;
     int x = form.Links;
     std::vector<pdf::TRect> bereiche;
-    if (zeilenAngeben) bereiche.reserve(spalten->size());
+    if (zeilenAngeben) {
+        if (!bereicheVorrat.empty()) {
+            bereiche = std::move(bereicheVorrat.back());
+            bereicheVorrat.pop_back();
+        }
+        bereiche.reserve(spalten->size());
+    }
     // The lines go to the cell's text, and are copied only where the row keeps them too.
     const auto zeilenFuerText = [zellenBehalten](std::vector<std::string>& zeilen) {
         return zellenBehalten ? zeilen : std::move(zeilen);
@@ -276,19 +303,12 @@ void Tabellensatz::Platzieren(Zellen zellen, const std::vector<ListenZelle>& que
         x += breite;
     }
     y += h;
-    if (!zeilenAngeben) {
-        // What no text took, and the row's list of cells, serve the next row.
-        for (auto& zeilen : zellen)
-            if (zeilen.capacity() > 0) {
-                zeilen.clear();
-                zeilenVorrat.push_back(std::move(zeilen));
-            }
-        zellen.clear();
-        zellenVorrat = std::move(zellen);
+    if (zellenBehalten) {
+        seite.Zeilen.push_back({std::move(zellen), blockNr, zeileNr, !erster, std::move(bereiche)});
         return;
     }
-    if (!zellenBehalten) zellen.clear();
-    seite.Zeilen.push_back({std::move(zellen), blockNr, zeileNr, !erster, std::move(bereiche)});
+    Zurueckgeben(zellen);
+    if (zeilenAngeben) seite.Zeilen.push_back({{}, blockNr, zeileNr, !erster, std::move(bereiche)});
 }
 
 size_t ListenZeile::Hoehe() const {
