@@ -22,6 +22,13 @@ float Abstand(float groesse) {
     return groesse + 2;
 }
 
+// One line moved into its list: a braced list would copy it once more.
+std::vector<std::string> EineZeile(std::string zeile) {
+    std::vector<std::string> zeilen;
+    zeilen.push_back(std::move(zeile));
+    return zeilen;
+}
+
 int ZeilenAnzahl(const std::vector<std::vector<std::string>>& zellen) {
     size_t n = 1;
     for (const auto& z : zellen)
@@ -91,7 +98,7 @@ void Tabellensatz::Block(const Tabellenblock& block) {
 
 int Tabellensatz::Ende() {
     if (!bloecke && !form.Leer.empty())
-        seite.Objekte.push_back(Text(form.Links, y, 600, 16, {form.Leer}, 11, false));
+        seite.Objekte.push_back(Text(form.Links, y, 600, 16, EineZeile(form.Leer), 11, false));
     AbschnittSchliessen();
     fertig(seite);
     seite = {};
@@ -176,9 +183,9 @@ void Tabellensatz::Aufheben() {
 void Tabellensatz::Koepfe(bool fortsetzung) {
     auto& o = seite.Objekte;
     if (form.Blockkopf > 0) {
-        const std::string text = fortsetzung ? ueberschrift + " (Fortsetzung)" : ueberschrift;
-        o.push_back(
-            Text(form.Links, y + 4, kSeitenBreite - 2 * form.Links, form.Blockkopf - 4, {text}, 11, true));
+        std::string text = fortsetzung ? ueberschrift + " (Fortsetzung)" : ueberschrift;
+        o.push_back(Text(form.Links, y + 4, kSeitenBreite - 2 * form.Links, form.Blockkopf - 4,
+                         EineZeile(std::move(text)), 11, true));
         y += form.Blockkopf;
     }
     abschnittOben = y;
@@ -193,7 +200,7 @@ void Tabellensatz::Koepfe(bool fortsetzung) {
             // One pixel more, so neighbouring cells share their edge instead of drawing two lines.
             o.push_back(Rahmen(x, y, spalte.Breite + 1, form.Kopfhoehe + 1, 0.5f, form.Kopffarbe));
             o.push_back(Text(x + rand - 1, y + 3, spalte.Breite - 2 * rand + 2, form.Kopfhoehe - 3,
-                             {spalte.Kopf}, form.Schrift, true));
+                             EineZeile(spalte.Kopf), form.Schrift, true));
             o.back().Zeilenabstand = float(form.Zeilenabstand);
         }
         x += spalte.Breite;
@@ -214,7 +221,7 @@ void Tabellensatz::AbschnittSchliessen() {
         x += (*spalten)[s].Breite;
         ListenObjekt linie = Rahmen(x, abschnittOben, 1, y - abschnittOben, 0.5f);
         linie.Typ = ListenObjekt::Art::Linie;
-        o.push_back(linie);
+        o.push_back(std::move(linie));
     }
 }
 
@@ -257,7 +264,7 @@ void Tabellensatz::Platzieren(Zellen zellen, const std::vector<ListenZelle>& que
         // The line below the row; the section's frame and column lines close it at the sides.
         ListenObjekt unten = Rahmen(form.Links, y + h, tabellenBreite + 1, 1, 0.5f);
         unten.Typ = ListenObjekt::Art::Linie;
-        o.push_back(unten);
+        o.push_back(std::move(unten));
     }
     const bool zellenBehalten = angaben == Zeilenangaben::MitZellen;
     const bool zeilenAngeben = angaben != Zeilenangaben::Keine;
@@ -296,7 +303,7 @@ void Tabellensatz::Platzieren(Zellen zellen, const std::vector<ListenZelle>& que
         if (zelle && zelle->Kasten && erster) {
             ListenObjekt kasten = Rahmen(x + (breite - 9) / 2, y + 3, 9, 9, 0.75f);
             kasten.Typ = ListenObjekt::Art::Kasten;
-            o.push_back(kasten);
+            o.push_back(std::move(kasten));
         }
         if (zeilenAngeben && zelle && zelle->Element.Gesetzt() && erster)
             seite.Elementzellen.push_back({{x, y, x + breite, y + h}, zelle->Element});
@@ -340,7 +347,7 @@ ListenObjekt Text(int x, int y, int w, int h, std::vector<std::string> zeilen, f
 
 ListenObjekt Beschriftung(int x, int y, int w, int h, std::string text, float groesse, bool fett,
                           pdf::TColor farbe) {
-    ListenObjekt o = Text(x, y, w, h, {std::move(text)}, groesse, fett);
+    ListenObjekt o = Text(x, y, w, h, EineZeile(std::move(text)), groesse, fett);
     o.Typ = ListenObjekt::Art::Beschriftung;
     o.Farbe = farbe;
     return o;
@@ -349,7 +356,7 @@ ListenObjekt Beschriftung(int x, int y, int w, int h, std::string text, float gr
 void HausRahmen(std::vector<ListenObjekt>& objekte, const std::string& titel, const std::string& dateiName,
                 int seitenNr, ListenObjekt::Art texte) {
     const auto fuss = [&](int x, int w, std::string text, float groesse, bool fett) {
-        ListenObjekt o = Text(x, kFussTextOben, w, kFussTextHoehe, {std::move(text)}, groesse, fett);
+        ListenObjekt o = Text(x, kFussTextOben, w, kFussTextHoehe, EineZeile(std::move(text)), groesse, fett);
         o.Typ = texte;
         objekte.push_back(std::move(o));
     };
