@@ -347,6 +347,8 @@ int Run(const Options& options) {
         core::DocumentOptions additions = options.Additions;
         additions.Aenderungen = changes;
         additions.LsnSpur = options.Debug;
+        // Only the list files read the export again after the run.
+        additions.ExportLoslassen = lists.empty();
         outcome = core::DocumentRun(installation, templates, captions, cover, exportName, *pdfFile, progress,
                                     additions);
         progress.Finish();

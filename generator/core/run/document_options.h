@@ -27,6 +27,10 @@ struct DocumentOptions {
     // No addition either: whether the run keeps the LSN trace (Debug.LsnTrace) for --debug or the
     // window's debug view. Kept only when asked, since it grows with every bus of the export.
     bool LsnSpur = false;
+    // Neither: the caller reads the export's lines no more once the run is done, so the run lets
+    // them go after the bus pages, and a large export's lists and save need that much less memory.
+    // The model stays; only the lines go.
+    bool ExportLoslassen = false;
 };
 
 // "Vektor=1", "Melderliste=0", "Lesezeichen=1", "Pruefplan=1": one "key=value" a line; a missing file, line

@@ -436,6 +436,15 @@ RunOutcome DokumentLauf(Installation& installation, PageTemplates& templates, co
         }
         if (nebenher) amOrt([&](auto& stelle) { nebenher->Ende(stelle); });
         knoten = slot = -1;
+        voraus.reset();
+        nebenher.reset();
+        // What the rest of the run takes from the export's lines, taken while they are there.
+        std::vector<std::string> bezeichnungsWarnungen = BezeichnungenAusserhalbCp1252(installation);
+        const PruefplanKopf pruefplanKopf{cover.Kundenname, cover.Anlagenname,
+                                          ExportBenannt(installation.ExportZeilen, dateiName),
+                                          ExportDatum(installation.ExportZeilen)};
+        const std::string kartenStand = options.RouteCards ? LaufkartenStand(installation, cover.Datum) : "";
+        if (options.ExportLoslassen) installation.ExportZeilen.clear();
         programmbilder.reset();
         deflate.ForgetKept(); // the bus pages' pictures: the lists show few of their own
         if (options.ElementList) {
@@ -464,18 +473,15 @@ RunOutcome DokumentLauf(Installation& installation, PageTemplates& templates, co
             });
         }
         if (options.TestPlan) {
-            const PruefplanKopf kopf{cover.Kundenname, cover.Anlagenname,
-                                     ExportBenannt(installation.ExportZeilen, dateiName),
-                                     ExportDatum(installation.ExportZeilen)};
             const Pruefplan plan(melderliste);
             ListeAnhaengen(report, gliederung, seitenNr, "Prüfplan"_cp1252, [&](int ab) {
-                return PruefplanDrucken(report, melderliste, plan, kopf, dateiName, ab,
+                return PruefplanDrucken(report, melderliste, plan, pruefplanKopf, dateiName, ab,
                                         ElementZellenVerweise(verweise));
             });
         }
         if (options.RouteCards) {
             LaufkartenAnhaengen(report, gliederung, verweise, installation, seitenNr, melderliste, bereiche,
-                                options, LaufkartenStand(installation, cover.Datum), dateiName);
+                                options, kartenStand, dateiName);
         }
         // Every list is printed, and nothing after them reads a point again: let the points go
         // before the links are written and the file is saved, where the run needs the most.
@@ -483,7 +489,7 @@ RunOutcome DokumentLauf(Installation& installation, PageTemplates& templates, co
         listenTexte = Textvorrat();
         outcome.Pages = report.PageCount();
         outcome.SeitenNr = seitenNr;
-        outcome.Warnungen = BezeichnungenAusserhalbCp1252(installation);
+        outcome.Warnungen = std::move(bezeichnungsWarnungen);
         for (std::string& warnung : bibliothek.Warnungen())
             outcome.Warnungen.push_back(std::move(warnung));
         verweise.Schreiben();

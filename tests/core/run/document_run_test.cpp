@@ -1,5 +1,7 @@
 #include "generator/core/run/document_run.h"
 
+#include "generator/core/run/additions.h"
+
 #include "platform/cp1252.h"
 #include "tests/support/address_space_room.h"
 #include "tests/support/program_folder.h"
@@ -13,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <system_error>
 #include <thread>
 #ifdef __unix__
@@ -176,6 +179,37 @@ TEST_F(DocumentRunTest, TheLsnTraceIsKeptOnlyWhenAskedFor) {
     EXPECT_EQ(ohne.Installation.Debug.LsnTrace.Count(), 0);
     EXPECT_GT(mit.Installation.Debug.LsnTrace.Count(), 10);
     EXPECT_TRUE(Bytes(out / "ohne.pdf") == Bytes(out / "mit.pdf"));
+}
+
+// The command line lets the export's lines go after the bus pages: the lists, the cards, the
+// warnings about labels and the Prüfplan's head still come out as with the lines kept.
+TEST_F(DocumentRunTest, LettingTheExportGoAfterTheBusPagesChangesNothingOfTheDocument) {
+    std::string text = Bytes(testing_support::ShippedExample("Beispielanlage.xml"));
+    const std::string label = "<label>Abluft RLT 1</label>";
+    ASSERT_NE(text.find(label), std::string::npos);
+    text.replace(text.find(label), label.size(), "<label>Abluft RLT 1 Č</label>");
+    const fs::path exportFile = dir.Path() / "Beispielanlage.xml";
+    const fs::path programm = VELMORA_PROGRAM_DIR;
+    std::ofstream(exportFile, std::ios::binary) << text;
+
+    qputenv("SOURCE_DATE_EPOCH", "1767225600");
+    core::DocumentOptions alles;
+    for (const core::Addition& addition : core::Additions())
+        addition.Set(alles, true);
+    auto behalten = RunExport(exportFile, programm, out / "behalten.pdf", {}, alles);
+    alles.ExportLoslassen = true;
+    auto losgelassen = RunExport(exportFile, programm, out / "losgelassen.pdf", {}, alles);
+    qunsetenv("SOURCE_DATE_EPOCH");
+    ASSERT_TRUE(behalten.Outcome.Ok) << behalten.Outcome.Cause;
+    ASSERT_TRUE(losgelassen.Outcome.Ok) << losgelassen.Outcome.Cause;
+    EXPECT_GT(behalten.Installation.ExportZeilen.Count(), 100);
+    EXPECT_EQ(losgelassen.Installation.ExportZeilen.Count(), 0);
+    EXPECT_EQ(losgelassen.Installation.KnotenAnzahl, behalten.Installation.KnotenAnzahl);
+    ASSERT_FALSE(behalten.Outcome.Warnungen.empty());
+    EXPECT_EQ(losgelassen.Outcome.Warnungen, behalten.Outcome.Warnungen);
+    ASSERT_FALSE(behalten.Outcome.Hinweise.empty());
+    EXPECT_EQ(losgelassen.Outcome.Hinweise.All(), behalten.Outcome.Hinweise.All());
+    EXPECT_TRUE(Bytes(out / "losgelassen.pdf") == Bytes(out / "behalten.pdf"));
 }
 
 // The window's bar: after the cover, every node runs through 0..50 over its module pages and
