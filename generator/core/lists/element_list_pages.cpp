@@ -53,16 +53,19 @@ Tabellenform MeldergruppenForm() {
 // One module's block at a time: the list's cells exist for one block, never for the whole list.
 Tabelleninhalt MelderlisteInhalt(const Melderliste& liste) {
     return [&liste](Tabellensatz& satz) {
+        // One block for every module: its rows keep their room from one module to the next.
+        Tabellenblock block;
         for (const MelderlisteModul& modul : liste) {
-            Tabellenblock block{MelderlisteBlockTitel(modul), {}, {}, false};
-            block.Zeilen.reserve(modul.Punkte.size());
+            block.Ueberschrift = MelderlisteBlockTitel(modul);
+            block.Zeilen.resize(modul.Punkte.size());
             // The points' own texts are read where they are; they outlive the block.
-            for (const Meldepunkt& p : modul.Punkte)
-                block.Zeilen.push_back(
-                    ZeileAus(p.Modul(), std::to_string(p.Anschluss), std::to_string(p.Position),
-                             ListenZelle::FuerElement(p.Adresse(), p.Stelle()),
+            for (size_t i = 0; i < modul.Punkte.size(); ++i) {
+                const Meldepunkt& p = modul.Punkte[i];
+                ZeileFuellen(block.Zeilen[i], p.Modul(), std::to_string(p.Anschluss),
+                             std::to_string(p.Position), ListenZelle::FuerElement(p.Adresse(), p.Stelle()),
                              ListenZelle::Geliehen(p.Elementtyp.str()), ListenZelle::Geliehen(p.Art.str()),
-                             ListenZelle::Geliehen(p.Bezeichnung), ListenZelle::MitKasten(), ""));
+                             ListenZelle::Geliehen(p.Bezeichnung), ListenZelle::MitKasten(), "");
+            }
             satz.Block(block);
         }
     };
@@ -73,20 +76,28 @@ Tabelleninhalt MelderlisteInhalt(const Melderliste& liste) {
 template <class Gruppe, class Gesetzt>
 Tabelleninhalt MeldergruppenInhalt(size_t anzahl, Gruppe gruppe, Gesetzt gesetzt) {
     return [anzahl, gruppe, gesetzt](Tabellensatz& satz) {
+        // One block for every node: its rows keep their room from one node to the next.
         Tabellenblock block;
+        size_t zeilen = 0;
+        const auto setzen = [&] {
+            block.Zeilen.resize(zeilen);
+            satz.Block(block);
+        };
         int knoten = 0;
         for (size_t i = 0; i < anzahl; ++i) {
             auto&& g = gruppe(i);
             if (i == 0 || g.Knoten != knoten) {
-                if (i > 0) satz.Block(block);
-                block = {"Knoten " + std::to_string(g.Knoten), {}, {}, false};
+                if (i > 0) setzen();
+                block.Ueberschrift = "Knoten " + std::to_string(g.Knoten);
+                zeilen = 0;
                 knoten = g.Knoten;
             }
-            block.Zeilen.push_back({g.Gruppe, g.Bezeichnung, g.Arten, std::to_string(g.Anzahl),
-                                    g.NummernVonBis, g.ModulAnschluss, platform::Joined(g.Hinweise, "; ")});
+            if (zeilen == block.Zeilen.size()) block.Zeilen.emplace_back();
+            ZeileFuellen(block.Zeilen[zeilen++], g.Gruppe, g.Bezeichnung, g.Arten, std::to_string(g.Anzahl),
+                         g.NummernVonBis, g.ModulAnschluss, platform::Joined(g.Hinweise, "; "));
             gesetzt(g);
         }
-        if (anzahl > 0) satz.Block(block);
+        if (anzahl > 0) setzen();
     };
 }
 

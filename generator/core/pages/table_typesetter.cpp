@@ -22,6 +22,13 @@ float Abstand(float groesse) {
     return groesse + 2;
 }
 
+// One line moved into its list: a braced list would copy it once more.
+std::vector<std::string> EineZeile(std::string zeile) {
+    std::vector<std::string> zeilen;
+    zeilen.push_back(std::move(zeile));
+    return zeilen;
+}
+
 int ZeilenAnzahl(const std::vector<std::vector<std::string>>& zellen) {
     size_t n = 1;
     for (const auto& z : zellen)
@@ -67,7 +74,12 @@ void Tabellensatz::Block(const Tabellenblock& block) {
     bloecke = true;
     Spalten(block.Spalten.empty() ? form.Spalten : block.Spalten);
     if (block.AufNeueSeite && y > Oben()) NeueSeite();
-    const int ersteZeile = block.Zeilen.empty() ? 1 : ZeilenAnzahl(Umbrochen(block.Zeilen.front()));
+    int ersteZeile = 1;
+    if (!block.Zeilen.empty()) {
+        Zellen erste = Umbrochen(block.Zeilen.front());
+        ersteZeile = ZeilenAnzahl(erste);
+        Zurueckgeben(erste);
+    }
     const int brauchtMindestens = form.Blockkopf + form.Kopfhoehe +
                                   std::min(ersteZeile, zeilenJeSeite) * form.Zeilenabstand + form.Zeilenrand;
     if (y > Oben() && y + brauchtMindestens > form.Unten) NeueSeite();
@@ -86,7 +98,7 @@ void Tabellensatz::Block(const Tabellenblock& block) {
 
 int Tabellensatz::Ende() {
     if (!bloecke && !form.Leer.empty())
-        seite.Objekte.push_back(Text(form.Links, y, 600, 16, {form.Leer}, 11, false));
+        seite.Objekte.push_back(Text(form.Links, y, 600, 16, EineZeile(form.Leer), 11, false));
     AbschnittSchliessen();
     fertig(seite);
     seite = {};
@@ -121,16 +133,26 @@ Tabellensatz::Zellen Tabellensatz::Umbrochen(const std::vector<ListenZelle>& zei
     return zellen;
 }
 
+void Tabellensatz::Zurueckgeben(Zellen& zellen) {
+    // What no text took, and the row's list of cells, serve the next row.
+    for (auto& zeilen : zellen)
+        if (zeilen.capacity() > 0) {
+            zeilen.clear();
+            zeilenVorrat.push_back(std::move(zeilen));
+        }
+    zellen.clear();
+    zellenVorrat = std::move(zellen);
+}
+
 void Tabellensatz::NeueSeite() {
     AbschnittSchliessen();
     if (seitenAnzahl > 0) {
-        const size_t objekte = seite.Objekte.size(), zeilen = seite.Zeilen.size();
         fertig(seite);
         Aufheben();
-        seite = {};
-        // The next page holds about as much: room for it at once rather than grown step by step.
-        seite.Objekte.reserve(objekte);
-        seite.Zeilen.reserve(zeilen);
+        // Emptied, not made anew: the next page holds about as much.
+        seite.Objekte.clear();
+        seite.Zeilen.clear();
+        seite.Elementzellen.clear();
     }
     ++seitenAnzahl;
     y = Oben();
@@ -150,14 +172,20 @@ void Tabellensatz::Aufheben() {
         o.Zeilen.clear();
         zeilenVorrat.push_back(std::move(o.Zeilen));
     }
+    for (ListenZeile& zeile : seite.Zeilen) {
+        if (bereicheVorrat.size() >= seite.Zeilen.size()) break;
+        if (zeile.Bereiche.capacity() == 0) continue;
+        zeile.Bereiche.clear();
+        bereicheVorrat.push_back(std::move(zeile.Bereiche));
+    }
 }
 
 void Tabellensatz::Koepfe(bool fortsetzung) {
     auto& o = seite.Objekte;
     if (form.Blockkopf > 0) {
-        const std::string text = fortsetzung ? ueberschrift + " (Fortsetzung)" : ueberschrift;
-        o.push_back(
-            Text(form.Links, y + 4, kSeitenBreite - 2 * form.Links, form.Blockkopf - 4, {text}, 11, true));
+        std::string text = fortsetzung ? ueberschrift + " (Fortsetzung)" : ueberschrift;
+        o.push_back(Text(form.Links, y + 4, kSeitenBreite - 2 * form.Links, form.Blockkopf - 4,
+                         EineZeile(std::move(text)), 11, true));
         y += form.Blockkopf;
     }
     abschnittOben = y;
@@ -172,7 +200,7 @@ void Tabellensatz::Koepfe(bool fortsetzung) {
             // One pixel more, so neighbouring cells share their edge instead of drawing two lines.
             o.push_back(Rahmen(x, y, spalte.Breite + 1, form.Kopfhoehe + 1, 0.5f, form.Kopffarbe));
             o.push_back(Text(x + rand - 1, y + 3, spalte.Breite - 2 * rand + 2, form.Kopfhoehe - 3,
-                             {spalte.Kopf}, form.Schrift, true));
+                             EineZeile(spalte.Kopf), form.Schrift, true));
             o.back().Zeilenabstand = float(form.Zeilenabstand);
         }
         x += spalte.Breite;
@@ -193,7 +221,7 @@ void Tabellensatz::AbschnittSchliessen() {
         x += (*spalten)[s].Breite;
         ListenObjekt linie = Rahmen(x, abschnittOben, 1, y - abschnittOben, 0.5f);
         linie.Typ = ListenObjekt::Art::Linie;
-        o.push_back(linie);
+        o.push_back(std::move(linie));
     }
 }
 
@@ -236,13 +264,19 @@ void Tabellensatz::Platzieren(Zellen zellen, const std::vector<ListenZelle>& que
         // The line below the row; the section's frame and column lines close it at the sides.
         ListenObjekt unten = Rahmen(form.Links, y + h, tabellenBreite + 1, 1, 0.5f);
         unten.Typ = ListenObjekt::Art::Linie;
-        o.push_back(unten);
+        o.push_back(std::move(unten));
     }
     const bool zellenBehalten = angaben == Zeilenangaben::MitZellen;
     const bool zeilenAngeben = angaben != Zeilenangaben::Keine;
     int x = form.Links;
     std::vector<pdf::TRect> bereiche;
-    if (zeilenAngeben) bereiche.reserve(spalten->size());
+    if (zeilenAngeben) {
+        if (!bereicheVorrat.empty()) {
+            bereiche = std::move(bereicheVorrat.back());
+            bereicheVorrat.pop_back();
+        }
+        bereiche.reserve(spalten->size());
+    }
     // The lines go to the cell's text, and are copied only where the row keeps them too.
     const auto zeilenFuerText = [zellenBehalten](std::vector<std::string>& zeilen) {
         return zellenBehalten ? zeilen : std::move(zeilen);
@@ -269,26 +303,19 @@ void Tabellensatz::Platzieren(Zellen zellen, const std::vector<ListenZelle>& que
         if (zelle && zelle->Kasten && erster) {
             ListenObjekt kasten = Rahmen(x + (breite - 9) / 2, y + 3, 9, 9, 0.75f);
             kasten.Typ = ListenObjekt::Art::Kasten;
-            o.push_back(kasten);
+            o.push_back(std::move(kasten));
         }
         if (zeilenAngeben && zelle && zelle->Element.Gesetzt() && erster)
             seite.Elementzellen.push_back({{x, y, x + breite, y + h}, zelle->Element});
         x += breite;
     }
     y += h;
-    if (!zeilenAngeben) {
-        // What no text took, and the row's list of cells, serve the next row.
-        for (auto& zeilen : zellen)
-            if (zeilen.capacity() > 0) {
-                zeilen.clear();
-                zeilenVorrat.push_back(std::move(zeilen));
-            }
-        zellen.clear();
-        zellenVorrat = std::move(zellen);
+    if (zellenBehalten) {
+        seite.Zeilen.push_back({std::move(zellen), blockNr, zeileNr, !erster, std::move(bereiche)});
         return;
     }
-    if (!zellenBehalten) zellen.clear();
-    seite.Zeilen.push_back({std::move(zellen), blockNr, zeileNr, !erster, std::move(bereiche)});
+    Zurueckgeben(zellen);
+    if (zeilenAngeben) seite.Zeilen.push_back({{}, blockNr, zeileNr, !erster, std::move(bereiche)});
 }
 
 size_t ListenZeile::Hoehe() const {
@@ -320,7 +347,7 @@ ListenObjekt Text(int x, int y, int w, int h, std::vector<std::string> zeilen, f
 
 ListenObjekt Beschriftung(int x, int y, int w, int h, std::string text, float groesse, bool fett,
                           pdf::TColor farbe) {
-    ListenObjekt o = Text(x, y, w, h, {std::move(text)}, groesse, fett);
+    ListenObjekt o = Text(x, y, w, h, EineZeile(std::move(text)), groesse, fett);
     o.Typ = ListenObjekt::Art::Beschriftung;
     o.Farbe = farbe;
     return o;
@@ -329,7 +356,7 @@ ListenObjekt Beschriftung(int x, int y, int w, int h, std::string text, float gr
 void HausRahmen(std::vector<ListenObjekt>& objekte, const std::string& titel, const std::string& dateiName,
                 int seitenNr, ListenObjekt::Art texte) {
     const auto fuss = [&](int x, int w, std::string text, float groesse, bool fett) {
-        ListenObjekt o = Text(x, kFussTextOben, w, kFussTextHoehe, {std::move(text)}, groesse, fett);
+        ListenObjekt o = Text(x, kFussTextOben, w, kFussTextHoehe, EineZeile(std::move(text)), groesse, fett);
         o.Typ = texte;
         objekte.push_back(std::move(o));
     };

@@ -104,11 +104,16 @@ private:
     bool ohneText = false; // not even an empty paragraph
 };
 
-// A row's cells made in place: a braced list would copy each of them once more.
-template <class... Texte> std::vector<ListenZelle> ZeileAus(Texte&&... texte) {
-    std::vector<ListenZelle> zeile;
+// A row's cells made in place: a braced list would copy each of them once more. Filled anew, a
+// row of an earlier block keeps its room for the cells.
+template <class... Texte> void ZeileFuellen(std::vector<ListenZelle>& zeile, Texte&&... texte) {
+    zeile.clear();
     zeile.reserve(sizeof...(texte));
     (zeile.emplace_back(std::forward<Texte>(texte)), ...);
+}
+template <class... Texte> std::vector<ListenZelle> ZeileAus(Texte&&... texte) {
+    std::vector<ListenZelle> zeile;
+    ZeileFuellen(zeile, std::forward<Texte>(texte)...);
     return zeile;
 }
 
@@ -195,6 +200,8 @@ private:
     bool Gerahmt() const { return form.Gitter == Tabellenform::Linien::UmJedeZeile; }
     void Spalten(const std::vector<ListenSpalte>& neu);
     Zellen Umbrochen(const std::vector<ListenZelle>& zeile);
+    // The line lists of a row no longer needed, for the rows after it.
+    void Zurueckgeben(Zellen& zellen);
     void NeueSeite();
     // Keeps the line lists of the page just handed on for the cells of the next.
     void Aufheben();
@@ -216,6 +223,7 @@ private:
     ListenSeite seite;                                  // the page being set
     std::vector<std::vector<std::string>> zeilenVorrat; // emptied line lists, see Aufheben
     Zellen zellenVorrat; // the cells of a row placed, emptied, for the next row
+    std::vector<std::vector<pdf::TRect>> bereicheVorrat; // the cells' places of a handed-on page
     int seitenAnzahl = 0;
     bool bloecke = false;
     std::string ueberschrift;

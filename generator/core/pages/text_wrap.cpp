@@ -37,13 +37,47 @@ void TextUmbrechen(std::string_view text, float breite, const Schriftmass& mass,
         }
     }
 
-    std::vector<std::int64_t> bis(text.size() + 1, 0); // bis[i]: the width of text[0, i)
-    for (size_t i = 0; i < text.size(); ++i)
-        bis[i + 1] = bis[i] + zeichen(text[i]);
-
+    const auto breiteVon = [&](size_t von, size_t bis) {
+        std::int64_t summe = 0;
+        for (size_t k = von; k < bis; ++k)
+            summe += zeichen(text[k]);
+        return summe;
+    };
     const std::int64_t blank = zeichen(' ');
     const size_t vorher = zeilen.size();
-    std::string zeile;
+    // The line being set is mostly a piece of the text itself (its words one blank apart): it is
+    // then copied once, at its length, when done. Only where blanks ran together is it built.
+    size_t anfang = 0, schluss = 0; // the piece, while `gebaut` is not used
+    bool leer = true, bauen = false;
+    std::string gebaut;
+    const auto neu = [&](size_t von, size_t ende) {
+        anfang = von;
+        schluss = ende;
+        leer = von == ende;
+        bauen = false;
+    };
+    const auto anhaengen = [&](size_t von, size_t ende) {
+        if (leer) return neu(von, ende);
+        if (!bauen && von == schluss + 1) {
+            schluss = ende;
+            return;
+        }
+        if (!bauen) {
+            gebaut.assign(text.substr(anfang, schluss - anfang));
+            bauen = true;
+        }
+        gebaut += ' ';
+        gebaut.append(text.substr(von, ende - von));
+    };
+    const auto abgeben = [&] {
+        if (bauen) {
+            zeilen.push_back(std::move(gebaut));
+            gebaut.clear();
+        } else {
+            zeilen.emplace_back(text.substr(anfang, schluss - anfang));
+        }
+        neu(0, 0);
+    };
     std::int64_t zeilenBreite = 0;
     size_t i = 0;
     while (i < text.size()) {
@@ -52,28 +86,29 @@ void TextUmbrechen(std::string_view text, float breite, const Schriftmass& mass,
         size_t von = i;
         i = ende + 1;
         if (von == ende) continue;
-        const std::int64_t wortBreite = bis[ende] - bis[von];
-        const std::int64_t mit = zeile.empty() ? wortBreite : zeilenBreite + blank + wortBreite;
+        const std::int64_t wortBreite = breiteVon(von, ende);
+        const std::int64_t mit = leer ? wortBreite : zeilenBreite + blank + wortBreite;
         if (passt(mit)) {
-            if (!zeile.empty()) zeile += ' ';
-            zeile.append(text.substr(von, ende - von));
+            anhaengen(von, ende);
             zeilenBreite = mit;
             continue;
         }
-        if (!zeile.empty()) zeilen.push_back(std::move(zeile));
-        zeile.clear();
+        if (!leer) abgeben();
         // A word wider than the column: as many characters a line as fit, at least one.
-        while (!passt(bis[ende] - bis[von])) {
+        std::int64_t rest = wortBreite;
+        while (!passt(rest)) {
+            std::int64_t summe = zeichen(text[von]);
             size_t n = 1;
-            while (von + n < ende && passt(bis[von + n + 1] - bis[von]))
-                ++n;
+            while (von + n < ende && passt(summe + zeichen(text[von + n])))
+                summe += zeichen(text[von + n++]);
             zeilen.emplace_back(text.substr(von, n));
             von += n;
+            rest -= summe;
         }
-        zeile.assign(text.substr(von, ende - von));
-        zeilenBreite = bis[ende] - bis[von];
+        neu(von, ende);
+        zeilenBreite = rest;
     }
-    if (!zeile.empty() || zeilen.size() == vorher) zeilen.push_back(std::move(zeile));
+    if (!leer || zeilen.size() == vorher) abgeben();
 }
 
 std::vector<std::string> TextUmbrechen(const std::string& text, int breite, float groesse, bool fett) {

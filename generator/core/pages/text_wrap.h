@@ -1,8 +1,8 @@
 #pragma once
 // Word wrapping for the table cells of the list and change pages: greedy, at blanks, a word
-// wider than its column broken where it reaches the edge, so nothing is ever cut off. The text is
-// measured once, a character at a time; every later width is a difference of two running sums,
-// so a label of a million characters wraps in time proportional to its length.
+// wider than its column broken where it reaches the edge, so nothing is ever cut off. Widths
+// are summed word by word, and a word too wide once more piece by piece, so a label of a million
+// characters wraps in time proportional to its length.
 #include <cstdint>
 #include <string>
 #include <string_view>
