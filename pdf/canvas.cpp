@@ -141,11 +141,6 @@ public:
         return true;
     }
     void Text(std::string_view text) { end = EscapedTextAt(end, text); }
-    // A whole number of hundredths and a space (HundredthsAt).
-    void Hundredths(std::int64_t hundredths) {
-        end = HundredthsAt(end, hundredths);
-        *end++ = ' ';
-    }
     void AppendTo(std::string& out) const { out.append(line, static_cast<std::size_t>(end - line)); }
 
 private:
@@ -330,64 +325,6 @@ void TPdfCanvas::ShowTextAt(const PdfFontChoice& font, float x, float y, std::st
     std::string kept;
     text = font.Font->Shown(text, kept); // an embedded font notes its glyphs
     WriteTextAt(font.Opening, x, y, text);
-}
-
-void TPdfCanvas::ShowTextInRun(PdfTextRun& run, const PdfFontChoice& font, float x, float y,
-                               std::string_view text) {
-    const bool newFont = run.Font != &font;
-    if (newFont) UseFont(*font.Font, font.ResourceName);
-    attribute.SetFont(font.Font);
-    attribute.SetFontSize(font.Size);
-    if (!Writes()) return;
-    std::string kept;
-    text = font.Font->Shown(text, kept); // an embedded font notes its glyphs
-    std::int64_t lineX = 0, lineY = 0;
-    if (!ShortHundredths(x, lineX) || !ShortHundredths(y, lineY)) {
-        EndTextRun(run);
-        WriteTextAt(font.Opening, x, y, text);
-        run.Font = &font;
-        return;
-    }
-    // A run begins at its first line; every later line is the move from the one before, exact in
-    // hundredths, so that each text stands where its own Td would put it.
-    const std::int64_t moveX = run.Open ? lineX - run.X : lineX;
-    const std::int64_t moveY = run.Open ? lineY - run.Y : lineY;
-    constexpr std::string_view kBegin = "BT\n", kTd = "Td\n", kTj = " Tj\n";
-    std::string& out = Out();
-    StackLine line;
-    if (line.Fits(kBegin.size() + font.Selection().size() + 2 * (kShortCoordinateChars + 1) + kTd.size() +
-                  2 * text.size() + 2 + kTj.size())) {
-        if (!run.Open) line.Put(kBegin);
-        if (newFont) line.Put(font.Selection());
-        line.Hundredths(moveX);
-        line.Hundredths(moveY);
-        line.Put(kTd);
-        line.Text(text);
-        line.Put(kTj);
-        line.AppendTo(out);
-    } else {
-        if (!run.Open) out += kBegin;
-        if (newFont) out += font.Selection();
-        char numbers[2 * (kShortCoordinateChars + 1)];
-        char* end = HundredthsAt(numbers, moveX);
-        *end++ = ' ';
-        end = HundredthsAt(end, moveY);
-        *end++ = ' ';
-        out.append(numbers, static_cast<std::size_t>(end - numbers));
-        out += kTd;
-        AppendEscapedText(out, text);
-        out += kTj;
-    }
-    run.Open = true;
-    run.Font = &font;
-    run.X = lineX;
-    run.Y = lineY;
-}
-
-void TPdfCanvas::EndTextRun(PdfTextRun& run) {
-    if (!run.Open) return;
-    run.Open = false;
-    EndText();
 }
 
 void TPdfCanvas::WriteTextAt(std::string_view opening, float x, float y, std::string_view shown) {

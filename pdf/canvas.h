@@ -35,19 +35,8 @@ struct PdfContent {
 struct PdfFontChoice {
     TPdfFont* Font = nullptr;
     float Size = 0;
-    std::string ResourceName;                                                          // "F0"
-    std::string Opening;                                                               // "BT\n/F0 12 Tf\n"
-    std::string_view Selection() const { return std::string_view(Opening).substr(3); } // "/F0 12 Tf\n"
-};
-
-// Texts of moved content that follow one another, written as one text object
-// (TPdfCanvas::ShowTextInRun): the font only where it changes, each text's line by its move
-// from the line of the text before. One run a content, made afresh with it; the font stays
-// selected between its text objects, as the text state does.
-struct PdfTextRun {
-    bool Open = false;                   // a text object begun and not yet ended
-    const PdfFontChoice* Font = nullptr; // selected last in the content
-    std::int64_t X = 0, Y = 0;           // the line of the last text, in hundredths
+    std::string ResourceName; // "F0"
+    std::string Opening;      // "BT\n/F0 12 Tf\n"
 };
 
 // An image of the document chosen once for many placements (TPdfCanvas::ChooseImage).
@@ -119,12 +108,6 @@ public:
     // BeginText, SelectFont, MoveTextPos(x, y), ShowText, EndText in one: the operators those
     // write, for the many single texts of moved content.
     void ShowTextAt(const PdfFontChoice& font, float x, float y, std::string_view text);
-    // The text at (x, y) in the run's text object, begun if it is not open; the font is the
-    // choice's, which must outlive the run. Where (x, y) has no short form the text gets a text
-    // object of its own, as ShowTextAt writes it. While the run is open nothing but colours may
-    // be written; EndTextRun ends its text object.
-    void ShowTextInRun(PdfTextRun& run, const PdfFontChoice& font, float x, float y, std::string_view text);
-    void EndTextRun(PdfTextRun& run);
 
     float TextWidth(std::string_view text) const { return attribute.TextWidth(text); }
     std::int32_t FitCharCount(std::string_view text, float width) const {

@@ -3,7 +3,6 @@
 #include "pdf/canvas.h"
 #include "pdf/deflate.h"
 #include "pdf/document.h"
-#include "pdf/number_format.h"
 #include "platform/cp1252.h"
 #include "writer_test_support.h"
 
@@ -389,36 +388,6 @@ TEST_F(CanvasTest, ChosenFontsAndImagesWriteWhatTheStepsWrite) {
     }
     Canvas().SetIsMeasureOnly(true);
     EXPECT_EQ(Written([&](TPdfCanvas& c) { c.ShowTextAt(c.ChooseFont("Arial", 12), 1, 2, "x"); }), "");
-}
-
-// Texts that follow one another share a text object: the font where it changes (also from one
-// object to the next, as the text state stays), each line as the exact move from the line
-// before, whichever way it goes. A place with no short form gets an object of its own.
-TEST_F(CanvasTest, TextsInARunShareOneTextObject) {
-    PdfContent drawn;
-    TPdfCanvas apart(&doc, drawn);
-    const PdfFontChoice fett = apart.ChooseFont("Arial-Bold", 14);
-    const PdfFontChoice normal = apart.ChooseFont("Arial", 12);
-    EXPECT_EQ(fett.Selection(), "/" + fett.ResourceName + " 14 Tf\n");
-    PdfTextRun run;
-    apart.ShowTextInRun(run, fett, 157, 536, "Rauchmelder");
-    apart.ShowTextInRun(run, normal, 157, 526, "Adr. 1/1");
-    apart.SetFillColor(0x008000);
-    apart.ShowTextInRun(run, normal, 157.25f, 516.5f, "(Lager)");
-    apart.ShowTextInRun(run, normal, 150, 530, "x");
-    apart.EndTextRun(run);
-    apart.EndTextRun(run);
-    apart.ShowTextInRun(run, normal, 10, 20, "y");
-    apart.ShowTextInRun(run, fett, 1.0e14f, 20, "z");
-    apart.ShowTextInRun(run, fett, -0.25f, -3, "w");
-    apart.EndTextRun(run);
-    const std::string f = "/" + fett.ResourceName + " 14 Tf\n", n = "/" + normal.ResourceName + " 12 Tf\n";
-    EXPECT_EQ(drawn.Operators, "BT\n" + f + "157 536 Td\n(Rauchmelder) Tj\n" + n +
-                                   "0 -10 Td\n(Adr. 1/1) Tj\n0 0.5 0 rg\n0.25 -9.5 Td\n(\\(Lager\\)) Tj\n"
-                                   "-7.25 13.5 Td\n(x) Tj\nET\nBT\n10 20 Td\n(y) Tj\nET\nBT\n" +
-                                   f + FormatCoordinate(1.0e14f) +
-                                   " 20 Td\n(z) Tj\nET\nBT\n-0.24 -2.99 Td\n(w) Tj\nET\n");
-    EXPECT_EQ(drawn.Fonts, (std::vector<std::string>{fett.ResourceName, normal.ResourceName}));
 }
 
 // Labels take turns with two or three colours; each colour keeps its own spelling.

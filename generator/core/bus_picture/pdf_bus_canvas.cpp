@@ -33,7 +33,6 @@ PdfBusCanvas::PdfBusCanvas(pdf::TPdfDoc& doc, BusElementBibliothek* bibliothek, 
 void PdfBusCanvas::Fuellen() {
     // A white page covers everything drawn before.
     inhalt = {};
-    textLauf = {};
     zeichner.SaveState();
     pfadLeer = true;
     pfadOffen = false;
@@ -53,7 +52,6 @@ void PdfBusCanvas::MoveTo(int x, int y) {
 
 void PdfBusCanvas::PfadBeginnen() {
     if (!pfadLeer) return;
-    zeichner.EndTextRun(textLauf);
     // The pen of a path is fixed (a new pen strokes the path first), so its state can go first.
     StiftSchreiben();
     pfadLeer = false;
@@ -134,10 +132,8 @@ void PdfBusCanvas::TextOut(int x, int y, const std::string& text) {
     std::optional<pdf::PdfFontChoice>& gewaehlt = schriften[size_t(schrift)];
     if (!gewaehlt) gewaehlt = zeichner.ChooseFont(SchriftName(schrift), SchriftGroesse(schrift));
     // Placed by its top as on the bitmap: the baseline one ascent of the one metric below it.
-    // Texts that follow one another share a text object, as an element's heading, number,
-    // label and info lines do.
-    zeichner.ShowTextInRun(textLauf, *gewaehlt, links + static_cast<float>(x),
-                           oben - static_cast<float>(y + metrik.Oberlaenge(schrift)), text);
+    zeichner.ShowTextAt(*gewaehlt, links + static_cast<float>(x),
+                        oben - static_cast<float>(y + metrik.Oberlaenge(schrift)), text);
 }
 
 int PdfBusCanvas::TextBreite(const std::string& text) {
@@ -169,7 +165,6 @@ const pdf::PdfImageChoice& PdfBusCanvas::BildWahl(const QImage& bild) {
 void PdfBusCanvas::Zeichnen(int x, int y, const QImage& bild) {
     if (bild.isNull() || bild.width() == 0 || bild.height() == 0) return;
     PfadZeichnen();
-    zeichner.EndTextRun(textLauf);
     // At the picture's own size; a companion fills the same box at four pixels a point.
     zeichner.DrawXObject(links + static_cast<float>(x), oben - static_cast<float>(y + bild.height()),
                          static_cast<float>(bild.width()), static_cast<float>(bild.height()), BildWahl(bild));
@@ -177,7 +172,6 @@ void PdfBusCanvas::Zeichnen(int x, int y, const QImage& bild) {
 
 BusVektorSeite PdfBusCanvas::SeiteAbnehmen() {
     PfadZeichnen();
-    zeichner.EndTextRun(textLauf);
     zeichner.RestoreState();
     BusVektorSeite seite = std::move(inhalt);
     Fuellen();

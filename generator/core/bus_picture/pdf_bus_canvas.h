@@ -78,7 +78,6 @@ private:
     // Each picture drawn, by its QImage::cacheKey, as the image of the document that shows it.
     std::map<qint64, pdf::PdfImageChoice> eigeneBilder;
     std::array<std::optional<pdf::PdfFontChoice>, 3> schriften; // by BusSchrift
-    pdf::PdfTextRun textLauf; // the page's texts since the last path or picture
 };
 
 } // namespace core
