@@ -262,25 +262,36 @@ void TPdfCanvas::SetPage(TPdfDictionary* newPage) {
     attribute.SetLeading(0);
 }
 
+namespace {
+
+// The name a font's resource is known by in the page's content; empty for a font without one.
+const std::string& FontResourceName(const TPdfFont& font) {
+    static const std::string noName;
+    const TPdfName* key = font.Data()->FindName("Name");
+    return key != nullptr ? key->Value() : noName;
+}
+
+// "/F1 10 Tf", the font's selection.
+void AppendFontOperator(std::string& out, const std::string& resourceName, float size) {
+    out += '/';
+    out.append(resourceName);
+    out += ' ';
+    AppendCoordinate(out, size);
+    out += " Tf\n";
+}
+
+} // namespace
+
 void TPdfCanvas::SetFont(const std::string& name, float size) {
     TPdfFont& font = GetDoc().GetFont(name);
     if (&font == attribute.Font() && size == attribute.FontSize()) return;
-    static const std::string noName;
-    const TPdfName* key = font.Data()->FindName("Name");
-    const std::string& resourceName = key != nullptr ? key->Value() : noName;
+    const std::string& resourceName = FontResourceName(font);
     UseFont(font, resourceName);
     if (!InRange(size, 0, 300)) { // refused after the font was selected, before anything is written
         attribute.SetFont(&font);
         throw EPdfInvalidValue(InvalidFontSize);
     }
-    if (contentStream != nullptr && Writes()) {
-        std::string& out = Out();
-        out += '/';
-        out.append(resourceName);
-        out += ' ';
-        AppendCoordinate(out, size);
-        out += " Tf\n";
-    }
+    if (contentStream != nullptr && Writes()) AppendFontOperator(Out(), resourceName, size);
     attribute.SetFont(&font);
     attribute.SetFontSize(size);
 }
@@ -289,18 +300,9 @@ void TPdfCanvas::SelectFont(const std::string& name, float size) {
     TPdfFont& font = GetDoc().GetFont(name);
     if (!InRange(size, 0, 300)) throw EPdfInvalidValue(InvalidFontSize);
     // Every text of a moved content selects its font: no copies of the name on the way.
-    static const std::string noName;
-    const TPdfName* key = font.Data()->FindName("Name");
-    const std::string& resourceName = key != nullptr ? key->Value() : noName;
+    const std::string& resourceName = FontResourceName(font);
     UseFont(font, resourceName);
-    if (Writes()) {
-        std::string& out = Out();
-        out += '/';
-        out.append(resourceName);
-        out += ' ';
-        AppendCoordinate(out, size);
-        out += " Tf\n";
-    }
+    if (Writes()) AppendFontOperator(Out(), resourceName, size);
     attribute.SetFont(&font);
     attribute.SetFontSize(size);
 }
@@ -310,10 +312,9 @@ PdfFontChoice TPdfCanvas::ChooseFont(const std::string& name, float size) {
     choice.Font = &GetDoc().GetFont(name);
     if (!InRange(size, 0, 300)) throw EPdfInvalidValue(InvalidFontSize);
     choice.Size = size;
-    if (const TPdfName* key = choice.Font->Data()->FindName("Name")) choice.ResourceName = key->Value();
-    choice.Opening = "BT\n/" + choice.ResourceName + ' ';
-    AppendCoordinate(choice.Opening, size);
-    choice.Opening += " Tf\n";
+    choice.ResourceName = FontResourceName(*choice.Font);
+    choice.Opening = "BT\n";
+    AppendFontOperator(choice.Opening, choice.ResourceName, size);
     return choice;
 }
 
