@@ -28,6 +28,19 @@ std::string Nummer(const core::ListenSeite& seite) {
     return seite.Objekte.at(5).Zeilen.at(0);
 }
 
+// The pages as a Tabellensatz hands them on, set a block at a time from page 1.
+std::vector<core::ListenSeite>
+BlockweiseGesetzt(const core::Tabellenform& form, const std::vector<core::Tabellenblock>& bloecke,
+                  core::Zeilenangaben angaben = core::Zeilenangaben::MitZellen) {
+    std::vector<core::ListenSeite> seiten;
+    core::Tabellensatz satz(
+        form, "a.xml", 1, [&](const core::ListenSeite& s) { seiten.push_back(s); }, angaben);
+    for (const auto& block : bloecke)
+        satz.Block(block);
+    satz.Ende();
+    return seiten;
+}
+
 TEST(TableTypesetter, HandsOnEachPageAsSoonAsTheNextBegins) {
     const core::Tabellenform form = Form();
     std::vector<std::string> gesehen;
@@ -47,11 +60,7 @@ TEST(TableTypesetter, SetBlockByBlockAsFromAllBlocksAtOnce) {
     const core::Tabellenform form = Form();
     const std::vector<core::Tabellenblock> bloecke = {Block("eins", 30), Block("zwei", 70), Block("drei", 5)};
     const auto alle = core::TabelleSetzen(form, bloecke, "a.xml", 1);
-    std::vector<core::ListenSeite> einzeln;
-    core::Tabellensatz satz(form, "a.xml", 1, [&](const core::ListenSeite& s) { einzeln.push_back(s); });
-    for (const auto& block : bloecke)
-        satz.Block(block);
-    satz.Ende();
+    const std::vector<core::ListenSeite> einzeln = BlockweiseGesetzt(form, bloecke);
     ASSERT_EQ(einzeln.size(), alle.size());
     for (size_t i = 0; i < alle.size(); ++i) {
         ASSERT_EQ(einzeln[i].Objekte.size(), alle[i].Objekte.size()) << i;
@@ -110,12 +119,7 @@ TEST(TableTypesetter, SetForPrintingThePagesKeepOnlyWhatIsAskedFor) {
     ASSERT_EQ(alle.back().Elementzellen.size(), 1u);
     for (const auto angaben : {core::Zeilenangaben::OhneZellen, core::Zeilenangaben::Keine}) {
         const bool zeilen = angaben == core::Zeilenangaben::OhneZellen;
-        std::vector<core::ListenSeite> gedruckt;
-        core::Tabellensatz satz(
-            form, "a.xml", 1, [&](const core::ListenSeite& s) { gedruckt.push_back(s); }, angaben);
-        for (const auto& block : bloecke)
-            satz.Block(block);
-        satz.Ende();
+        const std::vector<core::ListenSeite> gedruckt = BlockweiseGesetzt(form, bloecke, angaben);
         ASSERT_EQ(gedruckt.size(), alle.size());
         for (size_t i = 0; i < alle.size(); ++i) {
             ASSERT_EQ(gedruckt[i].Objekte.size(), alle[i].Objekte.size()) << i;
