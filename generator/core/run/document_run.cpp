@@ -440,9 +440,11 @@ RunOutcome DokumentLauf(Installation& installation, PageTemplates& templates, co
         nebenher.reset();
         // What the rest of the run takes from the export's lines, taken while they are there.
         std::vector<std::string> bezeichnungsWarnungen = BezeichnungenAusserhalbCp1252(installation);
-        const PruefplanKopf pruefplanKopf{cover.Kundenname, cover.Anlagenname,
-                                          ExportBenannt(installation.ExportZeilen, dateiName),
-                                          ExportDatum(installation.ExportZeilen)};
+        const PruefplanKopf pruefplanKopf =
+            options.TestPlan ? PruefplanKopf{cover.Kundenname, cover.Anlagenname,
+                                             ExportBenannt(installation.ExportZeilen, dateiName),
+                                             ExportDatum(installation.ExportZeilen)}
+                             : PruefplanKopf{};
         const std::string kartenStand = options.RouteCards ? LaufkartenStand(installation, cover.Datum) : "";
         if (options.ExportLoslassen) installation.ExportZeilen.clear();
         programmbilder.reset();
