@@ -104,6 +104,11 @@ struct ScratchFile::Handle {
 
 #endif
 
+fs::path ScratchFolderBeside(const fs::path& target) {
+    if (target.empty()) return {};
+    return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
+
 ScratchFile::ScratchFile(const fs::path& folder, const fs::path& forFile)
     : handle(std::make_unique<Handle>()), shown(forFile.empty() ? folder : forFile) {
     if (handle->OpenIn(folder.empty() ? fs::path(".") : folder)) return;

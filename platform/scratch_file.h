@@ -11,6 +11,10 @@
 
 namespace platform {
 
+// The folder a scratch file for `target`'s bytes goes into: beside it, "." for a bare name, and
+// none without a target (where the spills keep their bytes in memory).
+std::filesystem::path ScratchFolderBeside(const std::filesystem::path& target);
+
 class ScratchFile {
 public:
     // forFile: what messages name (the file whose bytes wait here), else the scratch file.

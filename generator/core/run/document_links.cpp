@@ -106,9 +106,7 @@ std::uint64_t Verweise::Schluessel(const VerweisZiel& ziel) {
 template <class T> std::unique_ptr<platform::RecordSpill<T>> Verweise::Ablage() const {
     const std::filesystem::path neben =
         report.HasDocument() ? report.Doc().SpillBeside() : std::filesystem::path();
-    std::filesystem::path ordner;
-    if (!neben.empty()) ordner = neben.has_parent_path() ? neben.parent_path() : std::filesystem::path(".");
-    return std::make_unique<platform::RecordSpill<T>>(ordner, neben);
+    return std::make_unique<platform::RecordSpill<T>>(platform::ScratchFolderBeside(neben), neben);
 }
 
 void Verweise::Merken(const VerweisZiel& ziel, int seite, Zeigt art, const pdf::TRect& stelle) {

@@ -280,10 +280,7 @@ RunOutcome DokumentLauf(Installation& installation, PageTemplates& templates, co
         installation.Debug.LsnTrace.clear();
         report.SetFileName(outcome.Output);
         // Beside the output, as the document keeps its finished pages.
-        if (!outcome.Output.empty())
-            outcome.Hinweise = platform::TextSpill(
-                outcome.Output.has_parent_path() ? outcome.Output.parent_path() : fs::path("."),
-                outcome.Output);
+        outcome.Hinweise = platform::TextSpill(platform::ScratchFolderBeside(outcome.Output), outcome.Output);
         // Read first, so a faulty kinds file stops the run before any page is drawn.
         const bool liste = options.ElementList || options.TestPlan || options.RouteCards;
         const formats::ElementArten arten =
